@@ -1,0 +1,107 @@
+#pragma once
+// Ordered multicast callbacks.
+//
+// - Adding the same callback twice calls it twice.
+// - Removal is by identity: (object, member function) or a token; it removes the LAST
+//   matching entry, so a state that added a handler removes exactly what it added.
+// - Raise iterates over the list as it was when the raise began: a callback removed during
+//   the raise still runs in that raise, one added during it does not.
+// The list is copy-on-write, so raising allocates nothing.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// Identity of a subscription: who subscribed and with what.
+struct CallbackKey {
+    const void* object = nullptr;
+    const void* function = nullptr;
+    std::uint64_t token = 0;
+    bool operator==(const CallbackKey&) const = default;
+};
+
+namespace detail {
+// One address per member function pointer value, used as its identity.
+template <auto Member>
+struct MemberId {
+    static inline const char id = 0;
+};
+std::uint64_t NextEventToken();
+}  // namespace detail
+
+using EventToken = std::uint64_t;
+
+template <class... Args>
+class Event {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    // Subscribes obj->Member. Remove with Remove<&C::Member>(obj).
+    template <auto Member, class C>
+    void Add(C* obj) {
+        CallbackKey key{obj, &detail::MemberId<Member>::id, 0};
+        Append(key, [obj](Args... args) { (obj->*Member)(args...); });
+    }
+    template <auto Member, class C>
+    void Remove(C* obj) {
+        RemoveKey(CallbackKey{obj, &detail::MemberId<Member>::id, 0});
+    }
+
+    // Subscribes any callable; the returned token removes it.
+    EventToken Add(Callback cb) {
+        EventToken t = detail::NextEventToken();
+        Append(CallbackKey{nullptr, nullptr, t}, std::move(cb));
+        return t;
+    }
+    void Remove(EventToken token) { RemoveKey(CallbackKey{nullptr, nullptr, token}); }
+
+    void Clear() { entries_.reset(); }
+    bool HasSubscribers() const { return entries_ && !entries_->empty(); }
+    std::size_t Count() const { return entries_ ? entries_->size() : 0; }
+
+    // Raising with no subscribers does nothing.
+    void Invoke(Args... args) const {
+        if (!HasSubscribers()) return;
+        std::shared_ptr<const List> snapshot = entries_;  // keeps the list alive
+        for (const Entry& e : *snapshot) e.callback(args...);
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+private:
+    struct Entry {
+        CallbackKey key;
+        Callback callback;
+    };
+    using List = std::vector<Entry>;
+
+    // Returns a list that no raise in progress is iterating.
+    List& Writable() {
+        if (!entries_) {
+            entries_ = std::make_shared<List>();
+        } else if (entries_.use_count() > 1) {
+            entries_ = std::make_shared<List>(*entries_);
+        }
+        return *entries_;
+    }
+    void Append(const CallbackKey& key, Callback cb) {
+        Writable().push_back(Entry{key, std::move(cb)});
+    }
+    void RemoveKey(const CallbackKey& key) {
+        if (!entries_) return;
+        for (std::size_t i = entries_->size(); i-- > 0;) {
+            if ((*entries_)[i].key == key) {
+                List& list = Writable();
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+        }
+    }
+
+    std::shared_ptr<List> entries_;
+};
+
+}  // namespace engine

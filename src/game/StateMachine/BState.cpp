@@ -1,0 +1,9 @@
+#include "game/StateMachine/BState.h"
+
+#include <typeinfo>
+
+#include "engine/TypeName.h"
+
+void BState::Initialize() {
+    if (_stateName.empty()) _stateName = engine::UnqualifiedTypeName(typeid(*this));
+}
