@@ -1,30 +1,118 @@
 // Elevens: the command line of the game.
+#include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "HeadlessRunner.h"
+#include "game/Utilities/Enums.h"
 
 namespace {
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: elevens [--version] [--help]\n"
+                 "Usage: elevens [--headless [OPTIONS]] [--version] [--help]\n"
                  "\n"
-                 "  --version   print the version and exit\n"
-                 "  --help      print this text and exit\n");
+                 "  --headless              play one match between two computer teams, no window\n"
+                 "  --seed N                random seed (same seed, same match)\n"
+                 "  --half-length 3|4|5     real minutes per half (default 3)\n"
+                 "  --difficulty Easy|Normal|Hard\n"
+                 "  --home SHORTNAME        home team (default: the first team)\n"
+                 "  --away SHORTNAME        away team (default: the next team)\n"
+                 "  --home-kit I            kit index of the home team (default 0)\n"
+                 "  --away-kit I            kit index of the away team (default 1)\n"
+                 "  --no-extra-time         end a level match after normal time\n"
+                 "  --max-game-seconds S    stop after S seconds of game time\n"
+                 "  --events FILE           write one JSON object per line for every event\n"
+                 "  --quiet                 log errors only\n"
+                 "  --version               print the version and exit\n"
+                 "  --help                  print this text and exit\n"
+                 "\n"
+                 "The last line of a headless run is a JSON summary of the match.\n");
+}
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "elevens: %s\n\n", message.c_str());
+    PrintUsage(stderr);
+    return 2;
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtoll(text.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0';
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::printf("Elevens %s\n", ELEVENS_VERSION);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) return 0;
-        if (std::strcmp(argv[i], "--help") == 0) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    HeadlessOptions options;
+    options.seed = static_cast<std::uint32_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    bool headless = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        double d = 0.0;
+        if (a == "--version") {
+            std::printf("Elevens %s\n", ELEVENS_VERSION);
+            return 0;
+        } else if (a == "--help") {
             PrintUsage(stdout);
             return 0;
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseInt(v, n) || n < 0 || n > 0xffffffffLL)
+                return UsageError("--seed needs a whole number from 0 to 4294967295");
+            options.seed = static_cast<std::uint32_t>(n);
+        } else if (a == "--half-length") {
+            if (!value(v) || (v != "3" && v != "4" && v != "5"))
+                return UsageError("--half-length takes 3, 4 or 5");
+            options.halfLength = static_cast<float>(std::stoi(v));
+        } else if (a == "--difficulty") {
+            std::optional<MatchDifficultyEnum> level;
+            if (value(v)) level = EnumFromString<MatchDifficultyEnum>(v);
+            if (!level) return UsageError("--difficulty takes Easy, Normal or Hard");
+            options.difficulty = *level;
+        } else if (a == "--home" || a == "--away") {
+            if (!value(v) || v.empty()) return UsageError(a + " needs a team's short name");
+            (a == "--home" ? options.home : options.away) = v;
+        } else if (a == "--home-kit" || a == "--away-kit") {
+            if (!value(v) || !ParseInt(v, n) || n < 0 || n > 99)
+                return UsageError(a + " needs a kit index");
+            (a == "--home-kit" ? options.homeKit : options.awayKit) = static_cast<int>(n);
+        } else if (a == "--no-extra-time") {
+            options.extraTime = false;
+        } else if (a == "--max-game-seconds") {
+            if (!value(v) || !ParseDouble(v, d) || d <= 0.0)
+                return UsageError("--max-game-seconds needs a positive number");
+            options.maxGameSeconds = d;
+        } else if (a == "--events") {
+            if (!value(v) || v.empty()) return UsageError("--events needs a file name");
+            options.eventsFile = v;
+        } else if (a == "--quiet") {
+            options.quiet = true;
+        } else {
+            return UsageError("unknown option '" + a + "'");
         }
-        std::fprintf(stderr, "elevens: unknown option '%s'\n", argv[i]);
-        PrintUsage(stderr);
-        return 2;
     }
-    PrintUsage(stdout);
-    return 0;
+    // Until the windowed game exists every match is played headless.
+    (void)headless;
+    return RunHeadlessMatch(options);
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Plays a match between two computer-controlled teams with no window, at a fixed frame
+// time, as fast as the machine allows, acting as the application does (the go signal,
+// continuing after half time and into extra time), and reports what happened.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/Utilities/Enums.h"
+
+struct HeadlessOptions {
+    std::uint32_t seed = 1;
+    float halfLength = 3.0f;
+    MatchDifficultyEnum difficulty = MatchDifficultyEnum::Normal;
+    std::string home;
+    std::string away;
+    int homeKit = 0;
+    int awayKit = 1;
+    bool extraTime = true;
+    std::optional<double> maxGameSeconds;
+    std::string eventsFile;
+    bool quiet = false;
+};
+
+// The last line on stdout is one JSON object (the summary). Returns the process exit code:
+// 0 when the match ended, 1 on an error or when it was cut short.
+int RunHeadlessMatch(const HeadlessOptions& options);

@@ -1,0 +1,9 @@
+#include "game/Entities/AnimationRelays/ParentBallToHand.h"
+
+#include "engine/Transform.h"
+
+void ParentBallToHand::Update() {
+    if (!_ball || !_hand) return;
+    _ball->SetPosition(_hand->position());
+    _ball->SetRotation(_hand->rotation());
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Lives on the footballer's model next to its animator (the animator talks only to the
+// components on its own object) and passes what the animation says on to the footballer:
+// the contact frame of a kick, throw or catch, the goalkeeper's return to idle, and the
+// animator's root-motion and IK passes, which go to the footballer's active machine.
+
+#include <string>
+
+#include "engine/AnimatorEvents.h"
+#include "engine/Component.h"
+
+class Player;
+
+class PlayerAnimationEvents : public engine::Component, public engine::AnimationEventReceiver {
+public:
+    // The footballer this model belongs to (authored).
+    Player* Owner = nullptr;
+
+    // Animation event on the contact frame of kick, throw and catch clips.
+    void Invoke_InteractWithBall();
+    // Animation event at the end of a goalkeeper's catch; outfield footballers ignore it.
+    void GoToIdleState();
+
+    bool OnAnimationEvent(const std::string& function, const engine::AnimationEvent& event) override;
+    void OnAnimatorIK(int layerIndex) override;
+    void OnAnimatorMove() override;
+};

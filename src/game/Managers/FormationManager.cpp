@@ -1,0 +1,21 @@
+#include "game/Managers/FormationManager.h"
+
+#include "engine/Assets.h"
+#include "engine/GameObject.h"
+#include "game/Data/FormationLoader.h"
+#include "game/Entities/Formation.h"
+
+Formation* FormationManager::GetFormation(FormationTypeEnum formationType) const {
+    for (Formation* formation : _formations)
+        if (formation && formation->FormationType() == formationType) return formation;
+    return nullptr;
+}
+
+void FormationManager::LoadTemplates() { LoadTemplates(engine::AssetPath("data/formations.json")); }
+
+void FormationManager::LoadTemplates(const std::string& path) {
+    const std::vector<FormationLayout> layouts = LoadFormationLayouts(path);
+    for (const FormationLayout& layout : layouts)
+        _formations.push_back(
+            &BuildFormationTemplate(gameObject().scene(), &transform(), layout));
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Readies the engine for a match and hands a match over to the match scene, the way the
+// application flow does it: the authored content in the scene of objects that survive
+// loads, the two match-time team records (the computer's side is the away team), the two
+// difficulty records, the match scene, and the match controller's Init and
+// Invoke_OnInitialize. The headless runner, the quick match and the application share it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Data/MatchDifficulty.h"
+#include "game/Data/MatchSettingsDto.h"
+#include "game/Utilities/Enums.h"
+
+namespace engine {
+class Engine;
+}
+class InGameScriptableTeam;
+class ScriptableTeam;
+class MatchManager;
+
+struct MatchChoice {
+    std::string homeShortName;  // empty: the first authored team
+    std::string awayShortName;  // empty: the first authored team other than home
+    int homeKit = 0;
+    int awayKit = 1;
+    float halfLength = 3.0f;  // real minutes per half
+    MatchDifficultyEnum difficulty = MatchDifficultyEnum::Normal;
+    bool homeUserControlled = true;
+};
+
+class MatchLauncher {
+public:
+    // Adds the physics and animator modules, registers the scene components and the
+    // animation behaviours, and loads the authored content (teams, tactics, formations,
+    // difficulty table) once.
+    explicit MatchLauncher(engine::Engine& engine);
+
+    // Throws std::invalid_argument for an unknown team or kit.
+    MatchManager& StartMatch(const MatchChoice& choice);
+
+    const std::vector<std::shared_ptr<ScriptableTeam>>& Teams() const;
+    std::shared_ptr<InGameScriptableTeam> homeData;
+    std::shared_ptr<InGameScriptableTeam> awayData;
+
+private:
+    std::shared_ptr<InGameScriptableTeam> BuildTeam(const ScriptableTeam& team, int kit) const;
+    const ScriptableTeam& FindTeam(const std::string& shortName, const ScriptableTeam* other) const;
+
+    engine::Engine& engine_;
+    std::vector<MatchDifficulty> difficulties_;
+};

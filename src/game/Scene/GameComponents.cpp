@@ -1,0 +1,184 @@
+#include "game/Scene/GameComponents.h"
+
+#include "engine/BuiltinComponents.h"
+#include "engine/ComponentRegistry.h"
+#include "game/Entities/AnimationRelays/AnimationRelays.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/EighteenArea.h"
+#include "game/Entities/Goal.h"
+#include "game/Entities/Pitch.h"
+#include "game/Entities/PitchRegions.h"
+#include "game/Entities/Player.h"
+#include "game/Entities/SupportSpot.h"
+#include "game/Entities/Team.h"
+#include "game/Managers/MatchManager.h"
+#include "game/Managers/TimeManager.h"
+#include "game/Movement/RPGMovement.h"
+#include "game/Shell/CameraController.h"
+#include "game/Shell/MyGameManager.h"
+#include "game/StateMachines/GoalKeeperFSM.h"
+#include "game/StateMachines/InFieldPlayerFSM.h"
+#include "game/StateMachines/MatchManagerFSM.h"
+#include "game/StateMachines/TeamFSM.h"
+#include "game/Triggers/CornerGoalKickTrigger.h"
+#include "game/Triggers/CornerGoalKickTriggers.h"
+#include "game/Triggers/GoalTrigger.h"
+#include "game/Triggers/ThrowInTrigger.h"
+
+using engine::FieldReader;
+using engine::FieldUse;
+
+namespace {
+
+constexpr FieldUse Required = FieldUse::Required;
+
+void RegisterPitchComponents(engine::ComponentRegistry& registry) {
+    registry.Register<Pitch>("Pitch", [](Pitch& p, FieldReader& r) {
+        r.Ref<Team>("_awayTeam", p._awayTeam, Required);
+        r.Ref<Team>("_homeTeam", p._homeTeam, Required);
+        r.RefTransform("CenterSpot", p.CenterSpot, Required);
+    });
+    registry.Register<Goal>("Goal", [](Goal& g, FieldReader& r) {
+        r.Ref<EighteenArea>("EighteenArea", g.EighteenArea);
+        r.Object(
+            "_goalMouth",
+            [&g](FieldReader& m) {
+                m.RefTransform("_pointBottomLeft", g._goalMouth._pointBottomLeft, Required);
+                m.RefTransform("_pointBottomRight", g._goalMouth._pointBottomRight, Required);
+                m.RefTransform("_pointTopLeft", g._goalMouth._pointTopLeft, Required);
+                m.RefTransform("_pointTopRight", g._goalMouth._pointTopRight, Required);
+            },
+            Required);
+        r.Ref<GoalTrigger>("_goalTrigger", g._goalTrigger, Required);
+        r.RefTransform("GoalLineReference", g.GoalLineReference, Required);
+        r.RefTransform("_shotTargetReferencePoint", g._shotTargetReferencePoint, Required);
+    });
+    registry.Register<EighteenArea>("EighteenArea", [](EighteenArea& a, FieldReader& r) {
+        r.Ref<Goal>("Goal", a.Goal, Required);
+    });
+    registry.Register<SupportSpot>("SupportSpot", [](SupportSpot& s, FieldReader& r) {
+        r.RefObject("MeshRenderer", s.MeshRenderer);
+    });
+    registry.Register<RegionMesh>("RegionMesh", [](RegionMesh& m, FieldReader& r) {
+        r.Vec3List("_vertices", m._vertices, Required);
+    });
+
+    // The goal's volume learns its goal from the goal itself.
+    registry.Register<GoalTrigger>("GoalTrigger");
+    registry.Register<BTrigger>("BTrigger");
+    registry.Register<ThrowInTrigger>("ThrowInTrigger");
+    registry.Register<CornerGoalKickTrigger>("CornerGoalKickTrigger");
+    registry.Register<CornerGoalKickTriggers>(
+        "CornerGoalKickTriggers", [](CornerGoalKickTriggers& t, FieldReader& r) {
+            r.Ref<CornerGoalKickTrigger>("CentralCornerGoalKickTrigger",
+                                         t.CentralCornerGoalKickTrigger, Required);
+            r.Ref<CornerGoalKickTrigger>("LeftCornerGoalKickTrigger", t.LeftCornerGoalKickTrigger,
+                                         Required);
+            r.Ref<CornerGoalKickTrigger>("RightCornerGoalKickTrigger", t.RightCornerGoalKickTrigger,
+                                         Required);
+            r.Ref<Team>("_owner", t._owner, Required);
+        });
+}
+
+void RegisterTeam(engine::ComponentRegistry& registry) {
+    registry.Register<Team>("Team", [](Team& t, FieldReader& r) {
+        r.Bool("_isUserControlled", t._isUserControlled);
+        r.Ref<Goal>("_goal", t._goal, Required);
+        r.Ref<Team>("_opponent", t._opponent, Required);
+        r.Ref<CornerGoalKickTriggers>("_cornerGoalKickTriggers", t._cornerGoalKickTriggers,
+                                      Required);
+        r.Object("_pitchRegions", [&t](FieldReader& p) {
+            p.RefObject("CornerKickDefendRegion", t._pitchRegions.CornerKickDefendRegion);
+            p.RefObject("CornerKickSupportRegion", t._pitchRegions.CornerKickSupportRegion);
+        });
+        r.RefTransform("_leftSideCornerKickSpot", t._leftSideCornerKickSpot);
+        r.RefTransform("_rightSideCornerKickSpot", t._rightSideCornerKickSpot);
+        r.RefTransform("_leftSideGoalKickSpot", t._leftSideGoalKickSpot);
+        r.RefTransform("_rightSideGoalKickSpot", t._rightSideGoalKickSpot);
+        r.RefTransform("_pitchCenterSpot", t._pitchCenterSpot);
+        r.RefTransform("_kickOffRefDirection", t._kickOffRefDirection);
+        r.RefTransform("_playerSupportSpots", t._playerSupportSpots);
+        r.RefTransform("_rootFormations", t._rootFormations);
+        r.RefTransform("_rootPlayers", t._rootPlayers, Required);
+    });
+}
+
+void ReadIkTargets(FieldReader& r, const char* name, IKTargets& t) {
+    r.Object(name, [&t](FieldReader& k) {
+        k.RefTransform("_ikTargetBack", t._ikTargetBack);
+        k.RefTransform("_ikTargetBottom", t._ikTargetBottom);
+        k.RefTransform("_ikTargetFront", t._ikTargetFront);
+        k.RefTransform("_ikTargetLeft", t._ikTargetLeft);
+        k.RefTransform("_ikTargetRight", t._ikTargetRight);
+        k.RefTransform("_ikTargetTop", t._ikTargetTop);
+    });
+}
+
+void RegisterBallAndMovement(engine::ComponentRegistry& registry) {
+    registry.Register<Ball>("Ball", [](Ball& b, FieldReader& r) {
+        r.Float("_friction", b._friction);
+        r.String("_groundMaskName", b._groundMaskName, Required);
+        r.RefObject("BallModel", b.BallModel);
+        ReadIkTargets(r, "BallIkTargets", b.BallIkTargets);
+        r.Bool("_isAutoRotatingBall", b._isAutoRotatingBall);
+    });
+    registry.Register<BallReference>("BallReference", [](BallReference& b, FieldReader& r) {
+        ReadIkTargets(r, "_ballIkTargets", b._ballIkTargets);
+    });
+    registry.Register<RPGMovement>("RPGMovement", [](RPGMovement& m, FieldReader& r) {
+        r.Float("Acceleration", m.Acceleration);
+        r.Float("RotationSpeed", m.RotationSpeed);
+        r.Float("Speed", m.Speed);
+        r.Bool("LimitPlayerRotation", m.LimitPlayerRotation);
+        r.Bool("Steer", m.Steer);
+        r.Bool("Track", m.Track);
+    });
+}
+
+}  // namespace
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterEngineComponents(registry);
+    RegisterPitchComponents(registry);
+    RegisterTeam(registry);
+    RegisterBallAndMovement(registry);
+    // The match controller, its clock and machine, and the shell pieces the match reads.
+    registry.Register<MatchManager>("MatchManager", [](MatchManager& m, FieldReader& r) {
+        r.Ref<ThrowInTrigger>("_leftThrowInTrigger", m._leftThrowInTrigger, FieldUse::Required);
+        r.Ref<ThrowInTrigger>("_rightThrowInTrigger", m._rightThrowInTrigger, FieldUse::Required);
+        r.Ref<Team>("_teamAway", m._teamAway, FieldUse::Required);
+        r.Ref<Team>("_teamHome", m._teamHome, FieldUse::Required);
+        r.RefTransform("_rootTeam", m._rootTeam, FieldUse::Required);
+        r.RefTransform("_transformCentreSpot", m._transformCentreSpot, FieldUse::Required);
+    });
+    registry.Register<MatchManagerFSM>("MatchManagerFSM");
+    registry.Register<TimeManager>("TimeManager", [](TimeManager& t, FieldReader& r) {
+        r.Float("_timeUpdateFrequency", t._timeUpdateFrequency);
+    });
+    registry.Register<CameraController>("CameraController", [](CameraController& c, FieldReader& r) {
+        r.Bool("_canAutoFollowTarget", c._canAutoFollowTarget);
+        r.Float("_distanceFollow", c._distanceFollow);
+        r.Float("_distanceMaxXDisplacement", c._distanceMaxXDisplacement);
+        r.Float("_distanceMinXDisplacement", c._distanceMinXDisplacement);
+        r.Float("_distanceMaxZDisplacement", c._distanceMaxZDisplacement);
+        r.Float("_height", c._height);
+        r.Float("_speedFollow", c._speedFollow);
+        r.RefTransform("_target", c._target);
+    });
+    registry.Register<MyGameManager>("MyGameManager", [](MyGameManager& g, FieldReader& r) {
+        r.Bool("isSceneplaying", g.isSceneplaying);
+    });
+    // The outfield footballer's machine; its owner is the Player on the same object.
+    registry.Register<InFieldPlayerFSM>("InFieldPlayerFSM");
+    // The goalkeeper's machine; its owner is the Player on the same object.
+    registry.Register<GoalKeeperFSM>("GoalKeeperFSM");
+    // The relay of animation events and passes on the footballer's model, and the hand
+    // that carries the ball.
+    RegisterAnimationRelayComponents(registry);
+    // The team's machine; its owner is the Team on the same object.
+    registry.Register<TeamFSM>("TeamFSM");
+}
+
+void RegisterGameComponents() {
+    RegisterGameComponents(engine::ComponentRegistry::Global());
+}

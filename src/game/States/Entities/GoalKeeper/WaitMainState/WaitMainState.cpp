@@ -1,0 +1,39 @@
+#include "game/States/Entities/GoalKeeper/WaitMainState/WaitMainState.h"
+
+#include "game/Movement/RPGMovement.h"
+#include "game/States/Entities/GoalKeeper/GoToHomeMainState/GoToHomeMainState.h"
+#include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
+#include "game/States/Entities/GoalKeeper/TakeGoalKickMainState/TakeGoalKickMainState.h"
+
+namespace goalkeeper {
+
+void WaitMainState::Enter() {
+    Player* owner = Owner();
+    SetTrigger(owner, "Idle");
+    owner->RPGMovement()->SetSteeringOff();
+    owner->RPGMovement()->SetTrackingOff();
+    owner->OnInstructedToDefendCornerKick.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(this);
+    owner->OnInstructedToGoToHome.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(this);
+    owner->OnInstructedToTakeGoalKick.Add<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(this);
+}
+
+void WaitMainState::Exit() {
+    Player* owner = Owner();
+    ResetTrigger(owner, "Idle");
+    owner->OnInstructedToDefendCornerKick.Remove<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(this);
+    owner->OnInstructedToGoToHome.Remove<&WaitMainState::Instance_OnInstructedToGoToHome>(this);
+    owner->OnInstructedToTakeGoalKick.Remove<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(this);
+}
+
+// A corner against us: the goalkeeper's place is on its line.
+void WaitMainState::Instance_OnInstructedToDefendCornerKick() {
+    Machine()->ChangeState<ProtectGoalMainState>();
+}
+
+void WaitMainState::Instance_OnInstructedToGoToHome() { Machine()->ChangeState<GoToHomeMainState>(); }
+
+void WaitMainState::Instance_OnInstructedToTakeGoalKick() {
+    Machine()->ChangeState<TakeGoalKickMainState>();
+}
+
+}  // namespace goalkeeper

@@ -1,0 +1,85 @@
+#include "game/States/Entities/InFieldPlayer/ChaseBallMainState/AutomaticChase.h"
+
+#include "engine/Physics.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Goal.h"
+#include "game/Movement/RPGMovement.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/TackleMainState/TackleMainState.h"
+
+using engine::Vec3;
+
+namespace infield::chase_ball {
+
+void AutomaticChase::Enter() {
+    Player* owner = Owner();
+    SteeringTarget = Ball::Instance()->NormalizedPosition();
+    ::RPGMovement* movement = owner->RPGMovement();
+    movement->SetMoveTarget(SteeringTarget);
+    movement->SetRotateFacePosition(SteeringTarget);
+    movement->SetSteeringOn();
+    movement->SetTrackingOn();
+}
+
+void AutomaticChase::Execute() {
+    Player* owner = Owner();
+    Ball* ball = Ball::Instance();
+    Player* holder = ball->CurrentOwner;
+
+    // Win the ball: tackle its holder, or take a loose ball that is low enough. The rest of
+    // the frame still runs after either change.
+    if (holder && IsBallAtHoldersFeet(holder) && owner->IsBallTacklable())
+        SuperMachine()->ChangeState<TackleMainState>();
+    else if (owner->IsBallContrallable())
+        SuperMachine()->ChangeState<ControlBallMainState>();
+
+    _timeToTarget = Vec3::Distance(owner->Position(), ball->NormalizedPosition()) / owner->ActualJogSpeed;
+
+    Vec3 direction;
+    if (!holder) {
+        _targetPosition = ball->Position();
+        _targetVelocity = ball->Rigidbody->velocity();
+        _targetSpeed = _targetVelocity.magnitude();
+        direction = _targetVelocity;
+    } else {
+        ::RPGMovement* holderMovement = holder->RPGMovement();
+        _targetPosition = holder->Position();
+        _targetSpeed = holderMovement->Speed;
+        direction = holderMovement->MovementDirection;
+    }
+
+    // Aim where the target will be after half of the chaser's own jogging time.
+    _distance = _targetSpeed * _timeToTarget * 0.5f;
+    _targetFuturePosition = _targetPosition + direction.normalized() * _distance;
+    SteeringTarget = _targetFuturePosition;
+
+    // Goal-side chasers jog; the others sprint to get back. The second test can only come
+    // true if the aim point were farther than the chaser's own time allows, which the aim
+    // above never produces.
+    _isBewteenBallAndTeamGoal =
+        owner->IsPositionBetweenTwoPoints(ball->Position(), owner->TeamGoal()->Position(), owner->Position());
+    _timeOfTargetToPoint = _targetSpeed > 0.0f
+                               ? Vec3::Distance(_targetPosition, _targetFuturePosition) / _targetSpeed
+                               : 0.0f;
+    _shouldSprint = !_isBewteenBallAndTeamGoal || _timeOfTargetToPoint > _timeToTarget;
+
+    ::RPGMovement* movement = owner->RPGMovement();
+    if (_shouldSprint) {
+        movement->Speed = owner->ActualSprintSpeed;
+        SetForward(owner, owner->SprintAnimatorValue);
+    } else {
+        movement->Speed = owner->ActualJogSpeed;
+        SetForward(owner, 0.5f);
+    }
+    movement->SetMoveTarget(SteeringTarget);
+    movement->SetRotateFacePosition(SteeringTarget);
+}
+
+void AutomaticChase::Exit() {
+    Player* owner = Owner();
+    owner->RPGMovement()->SetSteeringOff();
+    owner->RPGMovement()->SetTrackingOff();
+    SetForwardNow(owner, 0.0f);
+}
+
+}  // namespace infield::chase_ball

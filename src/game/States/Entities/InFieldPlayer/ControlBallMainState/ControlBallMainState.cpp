@@ -1,0 +1,86 @@
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
+
+#include "engine/Physics.h"
+#include "engine/Transform.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Team.h"
+#include "game/Movement/RPGMovement.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/AutomaticControl.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ChooseControlType.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ManualControl.h"
+#include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
+#include "game/States/Entities/InFieldPlayer/WaitMainState/WaitMainState.h"
+
+namespace infield {
+
+void ControlBallMainState::AddStates() {
+    AddState<control_ball::AutomaticControl>();
+    AddState<control_ball::ChooseControlType>();
+    AddState<control_ball::ManualControl>();
+    SetInitialState<control_ball::ChooseControlType>();
+}
+
+void ControlBallMainState::Enter() {
+    // The chooser hands over at once, so the dribbling sub-state is set up before the
+    // footballer's speeds are scaled by its rating below.
+    InFieldPlayerHState::Enter();
+    Player* owner = Owner();
+    ::RPGMovement* movement = owner->RPGMovement();
+    movement->RotationSpeed *= owner->Speed();
+    movement->Speed *= owner->Speed();
+
+    owner->OnTackled.Add<&ControlBallMainState::Instance_OnTackled>(this);
+    owner->OnInstructedToWait.Add<&ControlBallMainState::Instance_OnInstructedToWait>(this);
+
+    Ball* ball = Ball::Instance();
+    ball->CurrentOwner = owner;
+    ball->OwnerWithLastTouch = owner;
+    ball->SetIsAutoRotatingBall(false);
+    // The ball is carried at the feet, not simulated, while the footballer has it.
+    ball->Rigidbody->SetIsKinematic(true);
+
+    owner->Team()->ControllingPlayer = owner;
+    owner->Invoke_OnControlBall();
+
+    ShowWidget(owner->_playerControlInfoWidget, true);
+    ShowWidget(owner->_playerNameInfoWidget, true);
+}
+
+void ControlBallMainState::Execute() {
+    InFieldPlayerHState::Execute();
+    Player* owner = Owner();
+    owner->PlaceBallInfronOfMe();
+    // Roll the ball model with the footballer's running speed.
+    Ball* ball = Ball::Instance();
+    float speed = 0.0f;
+    if (engine::CharacterController* controller = owner->RPGMovement()->CharacterController)
+        speed = controller->velocity().magnitude();
+    ball->RotateBallModel(ball->BallModel->transform().right(), speed * 200.0f);
+}
+
+void ControlBallMainState::Exit() {
+    InFieldPlayerHState::Exit();
+    Player* owner = Owner();
+    ::RPGMovement* movement = owner->RPGMovement();
+    movement->RotationSpeed = owner->ActualRotationSpeed;
+    movement->Speed = owner->ActualJogSpeed;
+
+    owner->OnTackled.Remove<&ControlBallMainState::Instance_OnTackled>(this);
+    owner->OnInstructedToWait.Remove<&ControlBallMainState::Instance_OnInstructedToWait>(this);
+
+    Ball* ball = Ball::Instance();
+    ball->CurrentOwner = nullptr;
+    ball->SetIsAutoRotatingBall(true);
+    ball->Rigidbody->SetIsKinematic(false);
+
+    owner->Team()->ControllingPlayer = nullptr;
+
+    ShowWidget(owner->_playerControlInfoWidget, false);
+    ShowWidget(owner->_playerNameInfoWidget, false);
+}
+
+void ControlBallMainState::Instance_OnTackled() { SuperMachine()->ChangeState<TackledMainState>(); }
+
+void ControlBallMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
+
+}  // namespace infield

@@ -1,0 +1,27 @@
+#include "game/States/Entities/InFieldPlayer/InitMainState/InitMainState.h"
+
+#include "game/States/Entities/InFieldPlayer/WaitMainState/WaitMainState.h"
+
+namespace infield {
+
+void InitMainState::Enter() {
+    Player* owner = Owner();
+    SetTrigger(owner, "Idle");
+    // The markers over the footballer stay hidden until a state that needs one shows it.
+    ShowWidget(owner->_playerControlInfoWidget, false);
+    ShowWidget(owner->_playerDirectionInfoWidget, false);
+    ShowWidget(owner->_playerHealthInfoWidget, false);
+    ShowWidget(owner->_playerNameInfoWidget, false);
+    owner->Init();
+    owner->OnInstructedToWait.Add<&InitMainState::Instance_OnInstructedToWait>(this);
+}
+
+void InitMainState::Exit() {
+    Player* owner = Owner();
+    owner->OnInstructedToWait.Remove<&InitMainState::Instance_OnInstructedToWait>(this);
+    ResetTrigger(owner, "Idle");
+}
+
+void InitMainState::Instance_OnInstructedToWait() { Machine()->ChangeState<WaitMainState>(); }
+
+}  // namespace infield

@@ -1,0 +1,55 @@
+#include "game/States/Entities/InFieldPlayer/KickBallMainState/RotateToFaceTarget.h"
+
+#include "engine/Physics.h"
+#include "game/Entities/Ball.h"
+#include "game/Movement/RPGMovement.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/KickBallMainState/CheckKickType.h"
+#include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
+
+namespace infield::kick_ball {
+
+void RotateToFaceTarget::Enter() {
+    Player* owner = Owner();
+    _waitTime = 1.5f;
+    _kickTarget = owner->KickDecision == KickDecisions::Pass ? owner->Pass.ToPosition()
+                                                             : owner->Shot.ToPosition();
+    // Already facing it: kick without taking hold of the ball.
+    if (owner->IsInfrontOfPlayer(_kickTarget, kFacingAngle)) {
+        Machine()->ChangeState<CheckKickType>();
+        return;
+    }
+    ::RPGMovement* movement = owner->RPGMovement();
+    movement->Speed *= 0.95f;
+    owner->OnTackled.Add<&RotateToFaceTarget::Instance_OnTackled>(this);
+    Ball* ball = Ball::Instance();
+    ball->CurrentOwner = owner;
+    ball->Rigidbody->SetIsKinematic(true);
+    movement->SetRotateFacePosition(_kickTarget);
+    movement->SetTrackingOn();
+}
+
+void RotateToFaceTarget::Execute() {
+    Player* owner = Owner();
+    _waitTime -= engine::Time::deltaTime();
+    if (_waitTime <= 0.0f) {
+        SuperMachine()->ChangeState<ControlBallMainState>();
+        return;
+    }
+    owner->PlaceBallInfronOfMe();
+    if (owner->IsInfrontOfPlayer(_kickTarget, kFacingAngle)) Machine()->ChangeState<CheckKickType>();
+}
+
+void RotateToFaceTarget::Exit() {
+    Player* owner = Owner();
+    owner->RPGMovement()->Speed = owner->ActualSprintSpeed;
+    owner->OnTackled.Remove<&RotateToFaceTarget::Instance_OnTackled>(this);
+    Ball* ball = Ball::Instance();
+    ball->CurrentOwner = nullptr;
+    ball->Rigidbody->SetIsKinematic(false);
+    owner->RPGMovement()->SetTrackingOff();
+}
+
+void RotateToFaceTarget::Instance_OnTackled() { SuperMachine()->ChangeState<TackledMainState>(); }
+
+}  // namespace infield::kick_ball

@@ -1,0 +1,34 @@
+#include "game/States/Entities/InFieldPlayer/KickBallMainState/ShootBall.h"
+
+#include "game/States/Entities/InFieldPlayer/KickBallMainState/RecoverFromKick.h"
+
+namespace infield::kick_ball {
+
+void ShootBall::Enter() {
+    Player* owner = Owner();
+    _contactWaitTime = 0.0f;
+    owner->OnInstructedToInteractWithBall.Add<&ShootBall::Instance_OnInstructedToInteractWithBall>(this);
+    // The shot plays from the short-pass branch of the kick layer; the flag stays up until
+    // the next pass clears it.
+    if (engine::Animator* a = owner->Animator()) a->SetBool("IsShortPass", true);
+    SetTrigger(owner, "ShootBall");
+}
+
+void ShootBall::Execute() {
+    _contactWaitTime += engine::Time::deltaTime();
+    if (_contactWaitTime >= kMaxContactWaitTime) Instance_OnInstructedToInteractWithBall();
+}
+
+void ShootBall::Exit() {
+    Player* owner = Owner();
+    owner->OnInstructedToInteractWithBall.Remove<&ShootBall::Instance_OnInstructedToInteractWithBall>(this);
+    ResetTrigger(owner, "ShootBall");
+}
+
+void ShootBall::Instance_OnInstructedToInteractWithBall() {
+    Player* owner = Owner();
+    owner->MakeShot(owner->Shot);
+    Machine()->ChangeState<RecoverFromKick>();
+}
+
+}  // namespace infield::kick_ball

@@ -1,0 +1,45 @@
+#pragma once
+// The tackler slides in at the ball: the holder goes down at once, the tackler slides up to
+// a few metres with the ball caught at its feet, and once the tackle animation has played
+// out it takes the ball. A tackle always wins the ball.
+
+#include "engine/Animator.h"
+#include "engine/WeakRef.h"
+#include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
+
+class FinishTackleAnimBehaviour;
+
+namespace infield {
+
+class TackleMainState : public InFieldPlayerState {
+public:
+    ~TackleMainState() override;
+
+    void Initialize() override;
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+
+    // If the tackle animation has not reported its end this long after the tackle began
+    // (it takes about 2 s), the tackle counts as played out. A footballer without the
+    // animation, or whose animator skipped it, would otherwise never get up from the slide.
+    static constexpr float kMaxTackleAnimationTime = 3.0f;
+
+    float _maxTravelDistance = 3.0f;
+    float _waitTime = 0.0f;
+    engine::Vec3 _playerStartPosition;
+    engine::Vec3 _target;
+    bool _hasReachedTarget = false;
+    bool _hasExitedFinishTackleState = false;
+    bool _isTackleSuccessful = false;
+    FinishTackleAnimBehaviour* _finishTackleAnimBehaviour = nullptr;
+    // Seconds since the tackle began.
+    float _tackleTime = 0.0f;
+
+private:
+    void Instance_OnFinishTackleAnimExit();
+
+    engine::WeakRef<engine::Animator> _animator;
+};
+
+}  // namespace infield

@@ -1,0 +1,9 @@
+#pragma once
+// Set-piece state of the outfield footballer. It is registered so that every state the
+// team can send a footballer to exists; its behaviour comes with the set pieces.
+
+#include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
+
+namespace infield {
+class TakeCornerKickMainState : public InFieldPlayerState {};
+}  // namespace infield

@@ -1,0 +1,20 @@
+#pragma once
+// The team's first state: it builds its squad from the match-time record, ties every
+// footballer to its formation markers and makes the connections that last the whole match,
+// then reports that it is ready and waits for the first kick-off.
+
+#include "game/States/Entities/Team/TeamState.h"
+
+namespace team {
+
+class InitMainState : public TeamState {
+public:
+    void Enter() override;
+    void Exit() override;
+
+private:
+    void Instance_OnMessagedToTakeKickOff();
+    void Instance_OnOppFinishedInit();
+};
+
+}  // namespace team

@@ -1,0 +1,11 @@
+#pragma once
+// The team takes or defends a throw-in. The set-piece play arrives with the set pieces;
+// until then the state only completes the team's roster.
+
+#include "game/States/Entities/Team/TeamState.h"
+
+namespace team {
+
+class ThrowInMainState : public TeamState {};
+
+}  // namespace team

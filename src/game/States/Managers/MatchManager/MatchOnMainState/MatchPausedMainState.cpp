@@ -1,0 +1,27 @@
+#include "game/States/Managers/MatchManager/MatchOnMainState/MatchPausedMainState.h"
+
+#include "engine/Time.h"
+#include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
+#include "game/Utilities/ActionUtility.h"
+
+namespace match::match_on {
+
+void MatchPausedMainState::Enter() {
+    MatchManagerState::Enter();
+    Owner()->OnExitMatchPaused.Add<&MatchPausedMainState::Instance_OnExitMatchPaused>(this);
+    // Physics, animation, every countdown and the clock stand still.
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void MatchPausedMainState::Exit() {
+    MatchManagerState::Exit();
+    engine::Time::SetTimeScale(1.0f);
+    Owner()->OnExitMatchPaused.Remove<&MatchPausedMainState::Instance_OnExitMatchPaused>(this);
+    ActionUtility::Invoke_Action(Owner()->OnExitMatchPausedState);
+}
+
+void MatchPausedMainState::Instance_OnExitMatchPaused() {
+    Machine()->ChangeState<ExhaustHalf>();
+}
+
+}  // namespace match::match_on

@@ -1,0 +1,106 @@
+#include "game/States/Managers/MatchManager/MatchOnMainState/WaitForKickOffToComplete.h"
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Team.h"
+#include "game/Shell/CameraController.h"
+#include "game/Shell/MyGameManager.h"
+#include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
+#include "game/States/Managers/MatchManager/RestartCall.h"
+#include "game/Utilities/ActionUtility.h"
+
+namespace match::match_on {
+
+void WaitForKickOffToComplete::Enter() {
+    MatchManagerState::Enter();
+    MatchManager& m = *Owner();
+
+    hasInvokedKickOffEvent = false;
+    once = false;
+
+    // A match scene without the walk-out cut-scene has nothing to wait for.
+    MyGameManager* cutScene = engine::FindObjectOfType<MyGameManager>(false);
+    _cutScene = cutScene ? cutScene->WeakSelf(cutScene) : engine::WeakRef<MyGameManager>();
+    if (IsCutScenePlaying()) {
+        waitTime = 19.0f;
+    } else {
+        once = true;
+        waitTime = 1.0f;
+    }
+
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetCanAutoFollowTarget(false);
+
+    PlaceBallOnCentreSpot();
+
+    m.OnBroadcastTakeKickOff.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamAway());
+    m.OnBroadcastTakeKickOff.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamHome());
+    m.TeamAway()->OnTakeKickOff.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
+    m.TeamHome()->OnTakeKickOff.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
+}
+
+void WaitForKickOffToComplete::Execute() {
+    MatchManagerState::Execute();
+    if (hasInvokedKickOffEvent) {
+        // A team that was still busy when play stopped never heard the stop or the call.
+        callRepeatWaitTime -= engine::Time::deltaTime();
+        if (callRepeatWaitTime < 0.0f) {
+            callRepeatWaitTime = RestartCallRepeatInterval;
+            PlaceBallOnCentreSpot();
+            RemindTeamsToStop(*Owner());
+            MakeCall();
+        }
+        return;
+    }
+
+    waitTime -= engine::Time::deltaTime();
+
+    if (!IsCutScenePlaying() && !once) {
+        waitTime = 0.0f;
+        once = true;
+        // The walk-out music would hand over to the crowd here; the match scene has no
+        // sound manager yet.
+    }
+
+    if (waitTime < 0.0f) {
+        hasInvokedKickOffEvent = true;
+        callRepeatWaitTime = RestartCallRepeatInterval;
+        MakeCall();
+    }
+}
+
+void WaitForKickOffToComplete::PlaceBallOnCentreSpot() {
+    Ball* ball = Ball::Instance();
+    ball->Trap();
+    ball->SetPosition(Owner()->TransformCentreSpot()->position());
+}
+
+void WaitForKickOffToComplete::MakeCall() {
+    // The teams decide from their HasKickOff who takes it.
+    ActionUtility::Invoke_Action(Owner()->OnBroadcastTakeKickOff);
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetPosition(camera->CalculateNextPosition(Ball::Instance()->Position()));
+}
+
+void WaitForKickOffToComplete::Exit() {
+    MatchManagerState::Exit();
+    MatchManager& m = *Owner();
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetCanAutoFollowTarget(true);
+    m.OnBroadcastTakeKickOff.Remove<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamAway());
+    m.OnBroadcastTakeKickOff.Remove<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamHome());
+    m.TeamAway()->OnTakeKickOff.Remove<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
+    m.TeamHome()->OnTakeKickOff.Remove<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
+}
+
+bool WaitForKickOffToComplete::IsCutScenePlaying() const {
+    const MyGameManager* cutScene = _cutScene.get();
+    return cutScene && cutScene->isSceneplaying;
+}
+
+void WaitForKickOffToComplete::Instance_OnTakeKickOff() {
+    Machine()->ChangeState<ExhaustHalf>();
+}
+
+}  // namespace match::match_on

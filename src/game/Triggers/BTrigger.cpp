@@ -1,0 +1,13 @@
+#include "game/Triggers/BTrigger.h"
+
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "game/Utilities/ActionUtility.h"
+
+bool BTrigger::IsBall(const engine::Collider& other) {
+    return other.gameObject().CompareTag("Ball");
+}
+
+void BTrigger::OnTriggerEnter(engine::Collider& other) {
+    if (IsBall(other)) ActionUtility::Invoke_Action(OnCollidedWithBall);
+}

@@ -1,0 +1,15 @@
+#include "game/Triggers/CornerGoalKickTriggers.h"
+
+#include "game/Triggers/CornerGoalKickTrigger.h"
+#include "game/Utilities/ActionUtility.h"
+
+void CornerGoalKickTriggers::Awake() {
+    for (CornerGoalKickTrigger* t :
+         {CentralCornerGoalKickTrigger, LeftCornerGoalKickTrigger, RightCornerGoalKickTrigger})
+        if (t)
+            t->OnCollidedWithBall.Add<&CornerGoalKickTriggers::Instance_OnCollidedWithBall>(this);
+}
+
+void CornerGoalKickTriggers::Instance_OnCollidedWithBall(engine::Vec3 position) {
+    ActionUtility::Invoke_Action<Team*, engine::Vec3>(_owner, position, OnCollidedWithBall);
+}

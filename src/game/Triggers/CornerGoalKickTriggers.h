@@ -1,0 +1,29 @@
+#pragma once
+// The three goal-line volumes behind one team's goal, heard as one: whichever of them the
+// ball enters, listeners learn whose goal line it crossed and where.
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+class CornerGoalKickTrigger;
+class Team;
+
+class CornerGoalKickTriggers : public engine::Component {
+public:
+    using CollidedWithBall = engine::Event<Team*, engine::Vec3>;
+
+    CornerGoalKickTrigger* CentralCornerGoalKickTrigger = nullptr;
+    CornerGoalKickTrigger* LeftCornerGoalKickTrigger = nullptr;
+    CornerGoalKickTrigger* RightCornerGoalKickTrigger = nullptr;
+    // The team whose goal line this is.
+    Team* _owner = nullptr;
+
+    // (owner, where the ball went out)
+    CollidedWithBall OnCollidedWithBall;
+
+    void Awake() override;
+
+private:
+    void Instance_OnCollidedWithBall(engine::Vec3 position);
+};
