@@ -63,6 +63,8 @@ public:
     }
 
     bool Finished() const { return finished_; }
+    bool Stopped() const { return stopped_; }
+    std::vector<json>& Events() { return log_; }
     const std::string& Result() const { return result_; }
     const TeamStats& Stats(int side) const { return stats_[side]; }
     std::string Clock() const {
@@ -73,11 +75,11 @@ public:
 
 private:
     void Emit(const std::string& type, json fields = json::object()) {
-        if (!events_.is_open()) return;
         fields["t"] = std::round(engine::Time::time() * 1000.0) / 1000.0;
         fields["clock"] = Clock();
         fields["type"] = type;
-        events_ << fields.dump() << '\n';
+        if (events_.is_open()) events_ << fields.dump() << '\n';
+        log_.push_back(std::move(fields));
     }
     int SideOf(const Team* t) const { return t == match_.TeamHome() ? 0 : 1; }
     const char* SideName(int side) const { return side == 0 ? "home" : "away"; }
@@ -93,6 +95,10 @@ private:
         });
         match_.OnEnterExhaustHalfState.Add([this] { playRunning_ = true; });
         match_.OnExitExhaustHalfState.Add([this] { playRunning_ = false; });
+        match_.OnStopMatch.Add([this] {
+            stopped_ = true;
+            Emit("stop");
+        });
         match_.OnGoalScored.Add([this](std::string scoreLine) {
             int home = match_.TeamHome()->Goals, away = match_.TeamAway()->Goals;
             int scorer = home > lastGoals_[0] ? 0 : 1;
@@ -182,7 +188,9 @@ private:
     Player* intendedReceiver_[2] = {nullptr, nullptr};
     bool playRunning_ = false;
     bool finished_ = false;
+    bool stopped_ = false;
     std::string result_;
+    std::vector<json> log_;
     int minutes_ = 0, seconds_ = 0;
     std::vector<std::function<void()>> pending_;
 };
@@ -201,11 +209,13 @@ json TeamJson(const TeamStats& s, double totalPossession) {
 
 }  // namespace
 
-int RunHeadlessMatch(const HeadlessOptions& options) {
+HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
     auto wallStart = std::chrono::steady_clock::now();
+    engine::LogLevel previousLevel = engine::Log::MinimumLevel();
     if (options.quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    json summary;
-    int exitCode = 1;
+    HeadlessReport report;
+    json& summary = report.summary;
+    int& exitCode = report.exitCode;
     try {
         engine::Engine engine;
         engine::Random::InitState(options.seed);
@@ -224,7 +234,8 @@ int RunHeadlessMatch(const HeadlessOptions& options) {
         // A match that has not ended after several times its length is stuck: stop it.
         double limit = options.maxGameSeconds.value_or(options.halfLength * 60.0 * 2.0 * 4.0 + 900.0);
         std::int64_t frames = 0;
-        while (!reporter.Finished() && engine::Time::time() < limit) {
+        while (!reporter.Finished() && engine::Time::time() < limit &&
+               !(options.stopAtFirstStoppage && reporter.Stopped())) {
             engine.StepFrame(kFrameTime);
             reporter.AfterFrame();
             ++frames;
@@ -244,11 +255,18 @@ int RunHeadlessMatch(const HeadlessOptions& options) {
                    {"seed", options.seed},
                    {"teams", {{"home", TeamJson(home, possession)}, {"away", TeamJson(away, possession)}}}};
         exitCode = reporter.Finished() ? 0 : 1;
+        report.events = std::move(reporter.Events());
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("headless match failed: ") + e.what());
         summary = {{"result", "Error"}, {"error", e.what()}, {"seed", options.seed}};
         exitCode = 1;
     }
-    std::cout << summary.dump() << std::endl;
-    return exitCode;
+    engine::Log::SetMinimumLevel(previousLevel);
+    return report;
+}
+
+int RunHeadlessMatch(const HeadlessOptions& options) {
+    HeadlessReport report = PlayHeadlessMatch(options);
+    std::cout << report.summary.dump() << std::endl;
+    return report.exitCode;
 }

@@ -4,8 +4,10 @@
 // continuing after half time and into extra time), and reports what happened.
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Utilities/Enums.h"
 
@@ -21,7 +23,18 @@ struct HeadlessOptions {
     std::optional<double> maxGameSeconds;
     std::string eventsFile;
     bool quiet = false;
+    // Stop as soon as play stops for the first time (a goal, the ball out of play).
+    bool stopAtFirstStoppage = false;
 };
+
+struct HeadlessReport {
+    nlohmann::json summary;             // the summary line's object
+    std::vector<nlohmann::json> events;  // the events, as written to the events file
+    int exitCode = 1;
+};
+
+// Plays the match and reports it without printing anything.
+HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options);
 
 // The last line on stdout is one JSON object (the summary). Returns the process exit code:
 // 0 when the match ended, 1 on an error or when it was cut short.

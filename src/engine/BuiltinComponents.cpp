@@ -5,6 +5,7 @@
 
 #include "engine/AnimatorSystem.h"
 #include "engine/Physics.h"
+#include "engine/UIComponents.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ void ReadCollider(Collider& c, FieldReader& r) {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimatorComponents(registry);
+    RegisterUIComponents(registry);
     registry.Register<Rigidbody>("Rigidbody", [](Rigidbody& b, FieldReader& r) {
         r.Float("mass", b.mass);
         r.Float("drag", b.drag);

@@ -192,13 +192,20 @@ bool Player::IsAtTarget(const Vec3& position) const {
     return IsPositionWithinDistance(Position(), position, 0.1f);
 }
 
+namespace {
+// A dribbled ball is carried exactly at the edge of the footballer's reach; the millimetre
+// keeps float rounding from deciding whether the carrier still has it.
+constexpr float kReachTolerance = 0.001f;
+}  // namespace
+
 bool Player::IsBallWithinControllableDistance() const {
     return IsPositionWithinDistance(Position(), Ball::Instance()->NormalizedPosition(),
-                                    BallContrallableDistance() + Radius());
+                                    BallContrallableDistance() + Radius() + kReachTolerance);
 }
 
 bool Player::IsBallWithinControllableDistance(const Vec3& from, const Vec3& to) const {
-    return IsPositionWithinDistance(from, to, BallContrallableDistance() + Radius());
+    return IsPositionWithinDistance(from, to,
+                                    BallContrallableDistance() + Radius() + kReachTolerance);
 }
 
 bool Player::IsBallWithinControllableHeight() const {

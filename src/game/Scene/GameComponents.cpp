@@ -1,5 +1,9 @@
 #include "game/Scene/GameComponents.h"
 
+#include <optional>
+#include <string>
+
+#include "engine/Animator.h"
 #include "engine/BuiltinComponents.h"
 #include "engine/ComponentRegistry.h"
 #include "game/Entities/AnimationRelays/AnimationRelays.h"
@@ -135,6 +139,41 @@ void RegisterBallAndMovement(engine::ComponentRegistry& registry) {
     });
 }
 
+void ReadWidget(FieldReader& r, const char* name, PlayerInfoWidget& w) {
+    r.RefObject(name, w.Root);
+}
+
+void RegisterPlayer(engine::ComponentRegistry& registry) {
+    registry.Register<Player>("Player", [](Player& p, FieldReader& r) {
+        std::string type;
+        if (r.String("_playerType", type, Required)) {
+            std::optional<PlayerTypes> t = EnumFromString<PlayerTypes>(type);
+            if (!t) r.Fail("_playerType", "must be \"Goalkeeper\" or \"InFieldPlayer\"");
+            else p._playerType = *t;
+        }
+        r.Float("_ballContrallableDistance", p._ballContrallableDistance);
+        r.Float("_ballTacklableDistance", p._ballTacklableDistance);
+        r.Float("_rotationSpeed", p._rotationSpeed);
+        r.Float("_tendGoalHorizontalMovemetInfluence", p._tendGoalHorizontalMovemetInfluence);
+        r.Float("_tendGoalSpeed", p._tendGoalSpeed);
+        r.Ref<engine::Animator>("_animator", p._animator, Required);
+        r.RefObject("_glovesMesh", p._glovesMesh);
+        r.RefObject("_kitMesh", p._kitMesh);
+        r.RefTransform("_modelRoot", p._modelRoot);
+        r.RefTransform("_ballDropKickPosition", p._ballDropKickPosition, Required);
+        r.RefTransform("_ballFrontPosition", p._ballFrontPosition, Required);
+        r.RefTransform("_ballTopPosition", p._ballTopPosition, Required);
+        r.Ref<BallReference>("_ballReference", p._ballReference, Required);
+        r.RefObject("_radarItem", p._radarItem);
+        r.RefTransform("_ballLeftHand", p._ballLeftHand, Required);
+        r.RefTransform("_ballRightHand", p._ballRightHand, Required);
+        ReadWidget(r, "_playerControlInfoWidget", p._playerControlInfoWidget);
+        ReadWidget(r, "_playerDirectionInfoWidget", p._playerDirectionInfoWidget);
+        ReadWidget(r, "_playerHealthInfoWidget", p._playerHealthInfoWidget);
+        ReadWidget(r, "_playerNameInfoWidget", p._playerNameInfoWidget);
+    });
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -142,6 +181,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterPitchComponents(registry);
     RegisterTeam(registry);
     RegisterBallAndMovement(registry);
+    RegisterPlayer(registry);
     // The match controller, its clock and machine, and the shell pieces the match reads.
     registry.Register<MatchManager>("MatchManager", [](MatchManager& m, FieldReader& r) {
         r.Ref<ThrowInTrigger>("_leftThrowInTrigger", m._leftThrowInTrigger, FieldUse::Required);

@@ -208,14 +208,16 @@ TEST_F(KickReceive, ReceiverThatCanJogThereInTimeJogsToTheTargetAndWaitsFacingTh
     Vec3 target(6, 0, -20);
     r->OnInstructedToReceiveBall.Invoke(4.0f, target);  // 1.5 m/s would do: it jogs
     ASSERT_TRUE((InSub<ReceiveBallMainState, SteerToReceiveTarget>(r)));
-    EXPECT_FALSE(SubState<ReceiveBallMainState, SteerToReceiveTarget>(r)->_isSprinting);
+    EXPECT_FALSE((SubState<ReceiveBallMainState, SteerToReceiveTarget>(r)->_isSprinting));
     EXPECT_FLOAT_EQ(Movement(r)->Speed, kJogSpeed);
     EXPECT_EQ(ball->CurrentOwner, r);
     EXPECT_EQ(home.team->ReceivingPlayer, r);
 
     int frames = 0;
     ASSERT_TRUE(StepUntil([&] { ++frames; return InSub<ReceiveBallMainState, WaitForBallAtReceiveTarget>(r); }, 4.0f));
-    EXPECT_NEAR(frames * kFrame, 6.0f / kJogSpeed, 0.15f);
+    // 6 m at jogging speed (the first steps are slower while the legs get going).
+    EXPECT_GT(frames * kFrame, 6.0f / kJogSpeed - 0.05f);
+    EXPECT_LT(frames * kFrame, 6.0f / kJogSpeed + 0.3f);
     StepSeconds(1.5f);
     EXPECT_TRUE(In<ReceiveBallMainState>(r));
     EXPECT_GT(Vec3::Dot(r->transform().forward(), (ball->NormalizedPosition() - r->Position()).normalized()), 0.99f);
@@ -286,8 +288,9 @@ TEST_F(KickReceive, HolderTurnsToItsTargetAndPassesOnTheContactFrame) {
 
     // It turns with the ball at its feet.
     ASSERT_TRUE(StepUntil([&] {
-        if (InSub<KickBallMainState, RotateToFaceTarget>(holder))
+        if (InSub<KickBallMainState, RotateToFaceTarget>(holder)) {
             EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), Feet(holder)), 1e-3f);
+        }
         return InSub<KickBallMainState, PassBall>(holder);
     }, 1.5f));
     EXPECT_LE(Vec3::Angle(holder->transform().forward(), r->Position() - holder->Position()), 15.0f);
@@ -371,6 +374,20 @@ TEST_F(KickReceive, HolderShootsOnTheShotClipsContactFrame) {
     EXPECT_TRUE((InSub<KickBallMainState, RecoverFromKick>(holder)));
     Vec3 v = ball->Rigidbody->velocity();
     EXPECT_GT(Vec3::Dot(v.Flat().normalized(), (target - holder->Position()).Flat().normalized()), 0.99f);
+}
+
+TEST_F(KickReceive, HolderCloseInTurnsToAShotAimedHighAndTakesIt) {
+    // 5 m out, aiming just under the bar: 24 degrees above the line of sight.
+    Player* holder = AddFootballer(home, {0, 0, 45}, {1, 0, 0});
+    Start();
+    PlaceBall(Feet(holder));
+    Vec3 target(0, 2.2f, kGoalDistance);
+    holder->KickDecision = KickDecisions::Shot;
+    holder->Shot.Init(0.5f, 15.0f, ShotTypesEnum::Default, ball->Position(), target, nullptr);
+    StartKick(holder);
+    ASSERT_TRUE((InSub<KickBallMainState, RotateToFaceTarget>(holder)));
+    ASSERT_TRUE(StepUntil([&] { return !InSub<KickBallMainState, RotateToFaceTarget>(holder); }, 2.0f));
+    EXPECT_TRUE((InSub<KickBallMainState, ShootBall>(holder))) << "it must not give up the turn";
 }
 
 TEST_F(KickReceive, WithoutAContactFrameThePassIsStruckAfterTheWaitRunsOut) {

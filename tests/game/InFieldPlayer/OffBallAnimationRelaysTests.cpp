@@ -27,20 +27,39 @@ TEST_F(AnimationRelays, IdleAnimationPicksAVariationAfterARandomPartOfItsWait) {
     EXPECT_FLOAT_EQ(chooser->_waitTime, 3.0f);
     EXPECT_EQ(chooser->_numberOfStates, 2);
 
-    // Every idler leaves for one of the two variations within the 3 s wait plus the
-    // cross-fade, and "RandomState" is back to 0 once the idle state has been left.
+    // Every idler leaves for one of the two variations within the 3 s wait, and
+    // "RandomState" is back to 0 once the idle state has been left.
+    struct Watch {
+        int chosen = -1;
+        std::string next;
+        bool left = false;
+        int afterLeaving = -1;
+    };
+    std::vector<Watch> watch(animators.size());
+    auto allLeft = [&] {
+        for (std::size_t i = 0; i < animators.size(); ++i) {
+            engine::Animator* a = animators[i];
+            Watch& w = watch[i];
+            if (w.chosen < 0 && a->IsInTransition(0)) {
+                w.chosen = a->GetInteger("RandomState");
+                w.next = a->GetNextAnimatorStateInfo(0).name();
+            } else if (w.chosen >= 0 && !w.left && !a->IsInTransition(0)) {
+                w.left = true;
+                w.afterLeaving = a->GetInteger("RandomState");
+            }
+        }
+        for (const Watch& w : watch)
+            if (!w.left) return false;
+        return true;
+    };
+    ASSERT_TRUE(StepUntil(allLeft, 3.0f + 0.5f));
     std::set<std::string> variations;
-    for (engine::Animator* a : animators) {
-        SCOPED_TRACE(a->gameObject().name());
-        ASSERT_TRUE(StepUntil([&] { return a->IsInTransition(0); }, 3.0f + 2 * kFrame));
-        const int chosen = a->GetInteger("RandomState");
-        EXPECT_GE(chosen, 1);
-        EXPECT_LE(chosen, 2);
-        const std::string next = a->GetNextAnimatorStateInfo(0).name();
-        EXPECT_TRUE(next == "IdleLookAround" || next == "IdleStretch") << next;
-        variations.insert(next);
-        ASSERT_TRUE(StepUntil([&] { return !a->IsInTransition(0); }, 1.0f));
-        EXPECT_EQ(a->GetInteger("RandomState"), 0);
+    for (const Watch& w : watch) {
+        EXPECT_GE(w.chosen, 1);
+        EXPECT_LE(w.chosen, 2);
+        EXPECT_TRUE(w.next == "IdleLookAround" || w.next == "IdleStretch") << w.next;
+        EXPECT_EQ(w.afterLeaving, 0);
+        variations.insert(w.next);
     }
     EXPECT_EQ(variations.size(), 2u);
 }

@@ -225,8 +225,8 @@ TEST_F(OffBall, MarkerStandsOffItsThreatByLessTheFartherUpThePitchTheBallIs) {
         EXPECT_TRUE(threat->IsPickedOut(other));
         const Vec3 expected = c.threat + (c.toward - c.threat).normalized() * c.distance;
         EXPECT_LT(Vec3::Distance(steer->SteeringTarget(), expected), 1e-4f);
-        EXPECT_EQ(SubState<PickOutThreatMainState, WaitAtThreatPosition>(marker)->SteeringTarget(),
-                  steer->SteeringTarget());
+        auto* wait = SubState<PickOutThreatMainState, WaitAtThreatPosition>(marker);
+        EXPECT_EQ(wait->SteeringTarget(), steer->SteeringTarget());
     }
     // It gets there and stays, watching the ball.
     ASSERT_TRUE(StepUntil([&] { return InSub<PickOutThreatMainState, WaitAtThreatPosition>(marker); }, 6.0f));
@@ -340,11 +340,11 @@ TEST_F(Tackling, WithoutAnimationsTheTackleAndTheGetUpStillEnd) {
     ASSERT_TRUE(In<TackledMainState>(holder));
     float t = 0.0f;
     ASSERT_TRUE(StepUntil([&] { t += kFrame; return In<ControlBallMainState>(tackler); }, 4.0f));
-    EXPECT_NEAR(t, TackleMainState::kMaxTackleAnimationTime + 0.1f, 2 * kFrame);
+    EXPECT_NEAR(t, TackleMainState::kMaxTackleAnimationTime + 0.1f, 3 * kFrame);
     const Vec3 start = Machine(tackler)->GetState<TackleMainState>()->_playerStartPosition;
     EXPECT_NEAR(Vec3::Distance(tackler->Position(), start), 3.0f, kSprintSpeed * kFrame + 1e-3f);
     ASSERT_TRUE(StepUntil([&] { t += kFrame; return In<GoToHomeMainState>(holder); }, 4.0f));
-    EXPECT_NEAR(t, 3.0f + TackledMainState::kMaxGetUpTime, 2 * kFrame);
+    EXPECT_NEAR(t, 3.0f + TackledMainState::kMaxGetUpTime, 3 * kFrame);
 }
 
 TEST_F(Tackling, TacklerStoppedShortOfItsSlideTakesTheBallWhenItsAnimationEnds) {

@@ -374,8 +374,10 @@ TEST_F(MatchScene, TeamsHaveElevenFootballersInTheirOwnHalfAndTheirSetUpObjects)
         // The kick-off taker faces back into its own half.
         EXPECT_NEAR(team->_kickOffRefDirection->forward().z, own, 1e-5f);
 
+        // Teams wait inactive until the match has initialised them.
+        EXPECT_FALSE(team->gameObject().activeSelf());
         std::vector<SupportSpot*> spots =
-            team->_playerSupportSpots->gameObject().GetComponentsInChildren<SupportSpot>();
+            team->_playerSupportSpots->gameObject().GetComponentsInChildren<SupportSpot>(true);
         EXPECT_GE(spots.size(), 20u);
         for (SupportSpot* s : spots) {
             EXPECT_LT(s->Position().z * own, 0.0f) << "support spots cover the attacking half";

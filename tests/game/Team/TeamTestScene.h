@@ -190,7 +190,21 @@ private:
         GameObject& g = scene.CreateGameObject(name, &parent.transform());
         g.transform().SetPosition(position);
         g.transform().SetRotation(Quat::Euler(0.0f, yaw, 0.0f));
-        return g.AddComponent<Goal>();
+        Goal& goal = g.AddComponent<Goal>();
+        // The goal line frame and the mouth, 7.32 m by 2.44 m, for the goalkeepers.
+        auto child = [&](const char* n, const Vec3& local) {
+            GameObject& c = scene.CreateGameObject(n, &g.transform());
+            c.transform().SetLocalPosition(local);
+            return &c.transform();
+        };
+        goal.GoalLineReference = child("GoalLineReference", {0, 0, 0});
+        goal._shotTargetReferencePoint = child("ShotTargetReferencePoint", {0, 1, 0});
+        goal._goalMouth._pointBottomLeft = child("PointBottomLeft", {-3.66f, 0, 0});
+        goal._goalMouth._pointBottomRight = child("PointBottomRight", {3.66f, 0, 0});
+        goal._goalMouth._pointTopLeft = child("PointTopLeft", {-3.66f, 2.44f, 0});
+        goal._goalMouth._pointTopRight = child("PointTopRight", {3.66f, 2.44f, 0});
+        goal.Awake();  // again, now that the markers exist
+        return goal;
     }
 
     void BuildBall() {

@@ -3,6 +3,8 @@
 // components on its own object) and passes what the animation says on to the footballer:
 // the contact frame of a kick, throw or catch, the goalkeeper's return to idle, and the
 // animator's root-motion and IK passes, which go to the footballer's active machine.
+// It belongs on the model child, not on the footballer's own object: the machine there
+// hears an animator on its own object directly and would get every pass twice.
 
 #include <string>
 

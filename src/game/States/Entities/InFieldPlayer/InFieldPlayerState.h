@@ -63,7 +63,7 @@ inline bool HasStickInput(const engine::Vec3& input) { return input.sqrMagnitude
 // float rounding puts that point a fraction of a micrometre outside the reach, which would
 // make the holder untouchable there: allow a millimetre.
 inline bool IsBallAtHoldersFeet(const Player* holder) {
-    constexpr float kCarryTolerance = 0.0f;
+    constexpr float kCarryTolerance = 1e-3f;
     return holder->IsPositionWithinDistance(holder->Position(), Ball::Instance()->NormalizedPosition(),
                                             holder->BallContrallableDistance() + holder->Radius() +
                                                 kCarryTolerance);

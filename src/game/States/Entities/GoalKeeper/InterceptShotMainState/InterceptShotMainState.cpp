@@ -1,9 +1,17 @@
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/InterceptShotMainState.h"
 
-#include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
+#include "game/States/Entities/GoalKeeper/InterceptShotMainState/CheckIfIShouldDiveOrMoveToInterceptPoint.h"
+#include "game/States/Entities/GoalKeeper/InterceptShotMainState/DiveToInterceptPoint.h"
+#include "game/States/Entities/GoalKeeper/InterceptShotMainState/MoveToInterceptPoint.h"
 
 namespace goalkeeper {
 
-void InterceptShotMainState::Enter() { Machine()->ChangeState<ProtectGoalMainState>(); }
+void InterceptShotMainState::AddStates() {
+    GoalKeeperHState::AddStates();
+    AddState<intercept_shot::CheckIfIShouldDiveOrMoveToInterceptPoint>();
+    AddState<intercept_shot::DiveToInterceptPoint>();
+    AddState<intercept_shot::MoveToInterceptPoint>();
+    SetInitialState<intercept_shot::CheckIfIShouldDiveOrMoveToInterceptPoint>();
+}
 
 }  // namespace goalkeeper

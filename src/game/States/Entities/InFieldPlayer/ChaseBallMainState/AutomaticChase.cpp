@@ -35,6 +35,8 @@ void AutomaticChase::Execute() {
 
     _timeToTarget = Vec3::Distance(owner->Position(), ball->NormalizedPosition()) / owner->ActualJogSpeed;
 
+    // Whoever has the ball now: a change above may have handed it over.
+    holder = ball->CurrentOwner;
     Vec3 direction;
     if (!holder) {
         _targetPosition = ball->Position();

@@ -15,7 +15,7 @@ void RotateToFaceTarget::Enter() {
     _kickTarget = owner->KickDecision == KickDecisions::Pass ? owner->Pass.ToPosition()
                                                              : owner->Shot.ToPosition();
     // Already facing it: kick without taking hold of the ball.
-    if (owner->IsInfrontOfPlayer(_kickTarget, kFacingAngle)) {
+    if (IsFacingTarget()) {
         Machine()->ChangeState<CheckKickType>();
         return;
     }
@@ -37,7 +37,14 @@ void RotateToFaceTarget::Execute() {
         return;
     }
     owner->PlaceBallInfronOfMe();
-    if (owner->IsInfrontOfPlayer(_kickTarget, kFacingAngle)) Machine()->ChangeState<CheckKickType>();
+    if (IsFacingTarget()) Machine()->ChangeState<CheckKickType>();
+}
+
+bool RotateToFaceTarget::IsFacingTarget() const {
+    // The turn is about the vertical axis only, so the facing is judged on the ground: a
+    // shot aimed under the crossbar from close in lies well above any footballer's line of
+    // sight and would otherwise never count as in front, however well it turned.
+    return Owner()->IsInfrontOfPlayer(_kickTarget.Flat(), kFacingAngle);
 }
 
 void RotateToFaceTarget::Exit() {

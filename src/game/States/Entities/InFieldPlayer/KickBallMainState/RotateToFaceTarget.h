@@ -19,6 +19,7 @@ public:
     engine::Vec3 _kickTarget;
 
 private:
+    bool IsFacingTarget() const;
     void Instance_OnTackled();
 };
 

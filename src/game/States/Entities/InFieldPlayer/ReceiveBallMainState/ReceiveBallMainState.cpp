@@ -54,8 +54,9 @@ void ReceiveBallMainState::Execute() {
 
 void ReceiveBallMainState::ManualExecute() {
     InFieldPlayerHState::ManualExecute();
-    // The ball has not come within the pass time plus 5 s: go and get it.
-    if (_ballTime <= 0.0f) SuperMachine()->ChangeState<ChaseBallMainState>();
+    // The ball has not come within the pass time plus 5 s: go and get it. (Written so that a
+    // pass time that is not a number counts as over rather than as endless.)
+    if (!(_ballTime > 0.0f)) SuperMachine()->ChangeState<ChaseBallMainState>();
 }
 
 void ReceiveBallMainState::Exit() {

@@ -1,7 +1,6 @@
 #include "game/States/Entities/Team/AttackMainState/AttackMainState.h"
 
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"

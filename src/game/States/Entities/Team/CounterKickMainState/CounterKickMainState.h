@@ -1,16 +1,23 @@
 #pragma once
-// A goalkeeper holds the ball and puts it back into play. The set-piece play arrives with
-// the set pieces; until then the state only completes the team's roster and keeps whose
-// goalkeeper made the catch.
+// A goalkeeper holds the ball: its team pushes up and waits for it to throw or kick the
+// ball back into play, the other team drops back. The clock runs on meanwhile, so a stop
+// (the end of a half) can come in the middle of it: then the team waits like any other.
 
 #include "game/States/Entities/Team/TeamState.h"
 
 namespace team {
 
-class CounterKickMainState : public TeamState {
+class CounterKickMainState : public TeamHState {
 public:
-    // The catch was made by this team's own goalkeeper.
+    void AddStates() override;
+    void Enter() override;
+    void Exit() override;
+
+    // The catch was made by this team's own goalkeeper; set by the state that comes here.
     bool GoalKeeperHasBall = false;
+
+private:
+    void Instance_OnMessagedToStop();
 };
 
 }  // namespace team

@@ -4,7 +4,6 @@
 #include "game/Entities/Player.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/States/Entities/InFieldPlayer/TakeKickOffMainState/TakeKickOffMainState.h"
-#include "game/States/Entities/InFieldPlayer/WaitMainState/WaitMainState.h"
 #include "game/States/Entities/Team/AttackMainState/AttackMainState.h"
 #include "game/Utilities/ActionUtility.h"
 

@@ -1,11 +1,15 @@
 #pragma once
-// The team takes or defends a throw-in. The set-piece play arrives with the set pieces;
-// until then the state only completes the team's roster.
+// The team takes or defends a throw-in: it lines up, then the thrower is told to throw, or
+// the team waits for the opponent's throw. Either way it goes back to open play once the
+// ball has been thrown.
 
 #include "game/States/Entities/Team/TeamState.h"
 
 namespace team {
 
-class ThrowInMainState : public TeamState {};
+class ThrowInMainState : public TeamHState {
+public:
+    void AddStates() override;
+};
 
 }  // namespace team

@@ -1,0 +1,108 @@
+#include "game/States/Entities/GoalKeeper/InterceptShotMainState/MoveToInterceptPoint.h"
+
+#include "engine/Transform.h"
+#include "game/Entities/Ball.h"
+#include "game/Movement/RPGMovement.h"
+#include "game/States/Entities/GoalKeeper/IdleMainState/IdleMainState.h"
+#include "game/States/Entities/GoalKeeper/InterceptShotMainState/CheckIfIShouldDiveOrMoveToInterceptPoint.h"
+#include "game/States/Entities/GoalKeeper/KickBallMainState/GoalKeeperBallActions.h"
+#include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
+#include "game/Utilities/ActionUtility.h"
+
+using engine::AvatarIKGoal;
+using engine::Vec3;
+
+namespace goalkeeper::intercept_shot {
+
+namespace {
+// Standing this close to the intercept point counts as having arrived (metres)...
+constexpr float kArrivedDistance = 0.3f;
+// ...and after this long there without the ball the goalkeeper gives up (seconds).
+constexpr float kGiveUpWait = 0.5f;
+}  // namespace
+
+void MoveToInterceptPoint::Enter() {
+    Player* owner = Owner();
+    _waitTime = kGiveUpWait;
+    _hasGrabbedBall = false;
+    _isCountingDown = false;
+    _timeSinceCatch = 0.0f;
+    owner->HasBall = false;
+    owner->OnInstructedToInteractWithBall.Add<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(this);
+    _animatorHeightValue = InterceptHeightValue(*owner, _relativeBallPositionAtInitialBallInterceptPoint);
+    _turn = InterceptSideValue(*owner, _dirOfPlayerToInitialBallInterceptPoint,
+                               _relativeDirectionOfPlayerToBallInterceptPoint);
+    SetFloatNow(owner, "Turn", _turn);
+}
+
+void MoveToInterceptPoint::Execute() {
+    Player* owner = Owner();
+    Ball* ball = Ball::Instance();
+    const float dt = engine::Time::deltaTime();
+
+    owner->SetPosition(Vec3::MoveTowards(owner->Position(), _initialBallInterceptPoint,
+                                         owner->TendGoalSpeed() * dt));
+
+    if (!owner->HasBall) {
+        if (Vec3::Distance(owner->Position(), _initialBallInterceptPoint) <= kArrivedDistance &&
+            !_isCountingDown) {
+            _isCountingDown = true;
+            SetFloatNow(owner, "Turn", 0.0f);
+        } else if (_isCountingDown) {
+            _waitTime -= dt;
+            // The ball did not come: back to the line. The rest of this frame still runs,
+            // so a ball arriving on this very frame is still caught.
+            if (_waitTime <= 0.0f) SuperMachine()->ChangeState<ProtectGoalMainState>();
+        }
+    }
+
+    if (!owner->HasBall && owner->IsBallWithinControllableDistance()) {
+        ::RPGMovement* movement = owner->RPGMovement();
+        if (movement->Steer) movement->SetSteeringOff();
+        ball->DisablePhysics();
+        ball->transform().SetRotation(owner->Rotation());
+        owner->HasBall = true;
+        ActionUtility::Invoke_Action(owner->OnGoalKeeperGainedControlOfBall);
+        SetFloatNow(owner, "Height", _animatorHeightValue);
+        SetTrigger(owner, "CatchBall");
+    } else if (owner->HasBall && !_hasGrabbedBall) {
+        // The catch clip closes the hands on the ball at its contact frame; if that frame
+        // never comes the hands close all the same, or the goalkeeper would stand here for
+        // good with the ball hanging in front of it.
+        _timeSinceCatch += dt;
+        if (_timeSinceCatch >= kContactTimeout) Instance_OnInstructedToInteractWithBall();
+    }
+
+    if (_hasGrabbedBall) {
+        if (IsLayerAtRest(*owner, kCatchLayer)) SuperMachine()->ChangeState<IdleMainState>();
+        PutBallInHand(owner->_ballRightHand);
+    }
+}
+
+void MoveToInterceptPoint::OnAnimatorExecuteIK(int /*layerIndex*/) {
+    if (_hasGrabbedBall) return;
+    Player* owner = Owner();
+    engine::Animator* animator = owner->Animator();
+    if (!animator) return;
+    animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, animator->GetFloat("WeightHandLeft"));
+    animator->SetIKPositionWeight(AvatarIKGoal::RightHand, animator->GetFloat("WeightHandRight"));
+    const IKTargets& targets = Ball::Instance()->BallIkTargets;
+    if (targets.IkTargetLeft())
+        animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft()->position());
+    if (targets.IkTargetRight())
+        animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight()->position());
+}
+
+void MoveToInterceptPoint::Exit() {
+    Player* owner = Owner();
+    owner->OnInstructedToInteractWithBall.Remove<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(this);
+    owner->RPGMovement()->Steer = false;
+    owner->RPGMovement()->Track = false;
+}
+
+void MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall() {
+    _hasGrabbedBall = true;
+    Owner()->HasBall = true;
+}
+
+}  // namespace goalkeeper::intercept_shot

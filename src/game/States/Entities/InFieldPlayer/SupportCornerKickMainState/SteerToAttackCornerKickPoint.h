@@ -1,0 +1,21 @@
+#pragma once
+// The supporter jogs to the free point it chose.
+
+#include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
+
+namespace infield::support_corner_kick {
+
+class SteerToAttackCornerKickPoint : public InFieldPlayerState {
+public:
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+
+    // Set by the finding state before the change.
+    const engine::Vec3& Target() const { return _target; }
+    void SetTarget(const engine::Vec3& v) { _target = v; }
+
+    engine::Vec3 _target;
+};
+
+}  // namespace infield::support_corner_kick

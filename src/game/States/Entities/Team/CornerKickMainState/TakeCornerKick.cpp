@@ -1,0 +1,100 @@
+#include "game/States/Entities/Team/CornerKickMainState/TakeCornerKick.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Player.h"
+#include "game/Shell/CameraController.h"
+#include "game/StateMachine/IFSM.h"
+#include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
+#include "game/States/Entities/InFieldPlayer/TakeCornerKickMainState/TakeCornerKickMainState.h"
+#include "game/States/Entities/Team/DefendMainState/DefendMainState.h"
+#include "game/States/Entities/Team/SetPieceFallback.h"
+#include "game/Utilities/ActionUtility.h"
+
+namespace team::corner_kick {
+
+namespace {
+// No corner is in the air longer than this. A flight time beyond it (or none at all) from a
+// kick that reached nobody would otherwise keep both teams and the match waiting for a ball
+// that has long come down.
+constexpr float kLongestFlight = 5.0f;
+// The kicking team turns to defending up to this long after the ball lands.
+constexpr float kLandingSpread = 0.05f;
+}  // namespace
+
+void TakeCornerKick::Enter() {
+    Team* team = Owner();
+    _taker = team->ControllingPlayer;
+    for (const auto& tp : team->Players)
+        if (tp->Player != _taker) tp->Player->Invoke_OnInstructedToSupportCornerKick();
+    isExecuted = false;
+    isCornerKickTaken = false;
+    _sinceInstructed = 0.0f;
+    _taker->OnTakeCornerKick.Add<&TakeCornerKick::Instance_OnTakeCornerKick>(this);
+}
+
+void TakeCornerKick::Execute() {
+    const float dt = engine::Time::deltaTime();
+    if (!isExecuted) {
+        waitTime -= dt;
+        if (waitTime <= 0.0f) {
+            isExecuted = true;
+            _taker->Invoke_OnInstructedToTakeCornerKick();
+        }
+        return;
+    }
+    if (isCornerKickTaken) {
+        waitTime -= dt;
+        if (waitTime <= 0.0f) {
+            Team* team = Owner();
+            SuperMachine()->ChangeState<DefendMainState>();
+            ActionUtility::Invoke_Action(team->OnTakeCornerKick);
+        }
+        return;
+    }
+    // Only a waiting footballer hears the instruction; one that was still busy when it went
+    // out would keep the ball on the corner spot for good. It is told to wait and
+    // instructed again until it is taking the corner.
+    if (TakerMissedInstruction()) {
+        _taker->Invoke_OnInstructedToWait();
+        _taker->Invoke_OnInstructedToTakeCornerKick();
+    }
+    _sinceInstructed += dt;
+    if (_sinceInstructed >= kTakerGiveUpTime) KickForTaker();
+}
+
+void TakeCornerKick::Exit() {
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetTarget(&Ball::Instance()->transform());
+    _taker->OnTakeCornerKick.Remove<&TakeCornerKick::Instance_OnTakeCornerKick>(this);
+}
+
+bool TakeCornerKick::TakerMissedInstruction() const {
+    // Without a machine there is nothing to tell about the taker's readiness.
+    const IFSM* machine = _taker->InFieldPlayerFSM;
+    return machine && !machine->IsCurrentState<infield::TakeCornerKickMainState>();
+}
+
+void TakeCornerKick::KickForTaker() {
+    Player& taker = *_taker;
+    // Out of its corner first, so that its clip cannot strike the ball a second time.
+    if (IFSM* machine = taker.InFieldPlayerFSM) machine->ChangeState<infield::GoToHomeMainState>();
+    const Pass pass = TakerFallbackPass(taker);
+    StrikeBall(taker, pass);
+    // Reported as the taker's own kick, so that the defenders go for the ball as well.
+    ActionUtility::Invoke_Action(pass.BallTimeToTarget(), std::optional<engine::Vec3>(pass.ToPosition()),
+                                 pass.Receiver(), taker.OnTakeCornerKick);
+}
+
+void TakeCornerKick::Instance_OnTakeCornerKick(float ballTime, std::optional<engine::Vec3> /*position*/,
+                                               Player* /*receiver*/) {
+    isCornerKickTaken = true;
+    const float flight = std::isfinite(ballTime) ? std::min(ballTime, kLongestFlight) : 0.0f;
+    waitTime = flight + engine::Random::value() * kLandingSpread;
+}
+
+}  // namespace team::corner_kick

@@ -1,0 +1,241 @@
+#include "render/FootballerRig.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace render {
+
+namespace {
+
+constexpr float kDeg = 3.14159265358979f / 180.0f;
+
+glm::mat3 RotX(float deg) {
+    const float c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+    // Columns: images of x, y, z.
+    return glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, c, s), glm::vec3(0, -s, c));
+}
+glm::mat3 RotY(float deg) {
+    const float c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+    return glm::mat3(glm::vec3(c, 0, -s), glm::vec3(0, 1, 0), glm::vec3(s, 0, c));
+}
+glm::mat3 RotZ(float deg) {
+    const float c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+    return glm::mat3(glm::vec3(c, s, 0), glm::vec3(-s, c, 0), glm::vec3(0, 0, 1));
+}
+
+glm::vec3 Orthogonal(const glm::vec3& v, const glm::vec3& axis, const glm::vec3& fallback) {
+    glm::vec3 o = v - axis * glm::dot(v, axis);
+    const float len = glm::length(o);
+    if (len > 1e-4f) return o / len;
+    o = fallback - axis * glm::dot(fallback, axis);
+    const float l2 = glm::length(o);
+    return l2 > 1e-4f ? o / l2 : glm::vec3(1, 0, 0);
+}
+
+glm::vec4 Colour(const Rgb& c) { return {c.r, c.g, c.b, 1.0f}; }
+
+Instance Make(const glm::mat4& model, const Rgb& a, const Rgb& b, Pattern pattern, float param = 0.0f) {
+    Instance i;
+    i.model = model;
+    i.colourA = Colour(a);
+    i.colourB = Colour(b);
+    i.params = {static_cast<float>(pattern), param, 1.0f, 0.0f};
+    return i;
+}
+
+glm::mat4 FrameMatrix(const glm::vec3& origin, const glm::mat3& frame, const glm::vec3& scale) {
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(frame[0] * scale.x, 0.0f);
+    m[1] = glm::vec4(frame[1] * scale.y, 0.0f);
+    m[2] = glm::vec4(frame[2] * scale.z, 0.0f);
+    m[3] = glm::vec4(origin, 1.0f);
+    return m;
+}
+
+Rgb Pick(const std::uint32_t* palette, int count, std::uint32_t hash) {
+    return HexColour(palette[hash % static_cast<std::uint32_t>(count)]);
+}
+
+}  // namespace
+
+Pattern PatternFor(KitPatternEnum kitPattern) {
+    switch (kitPattern) {
+        case KitPatternEnum::Stripes: return Pattern::Stripes;
+        case KitPatternEnum::Hoops: return Pattern::Hoops;
+        case KitPatternEnum::Halves: return Pattern::Halves;
+        case KitPatternEnum::Sash: return Pattern::Sash;
+        case KitPatternEnum::Plain: break;
+    }
+    return Pattern::Plain;
+}
+
+FigureLook LookFor(const KitLook& kit, bool goalkeeper, std::uint32_t person) {
+    static const std::uint32_t kSkins[] = {0xf1c27d, 0xe0ac69, 0xc68642, 0x8d5524, 0xffdbac, 0x5c3a21, 0xd8a47f};
+    static const std::uint32_t kHair[] = {0x1b120c, 0x3b2314, 0x6b4423, 0x0e0e0e, 0xa67b4f, 0x2a1b10};
+    FigureLook look;
+    look.shirtPattern = PatternFor(kit.Pattern);
+    look.shirt = {kit.Base.r, kit.Base.g, kit.Base.b};
+    look.second = {kit.Second.r, kit.Second.g, kit.Second.b};
+    look.shorts = {kit.Shorts.r, kit.Shorts.g, kit.Shorts.b};
+    look.socks = {kit.Socks.r, kit.Socks.g, kit.Socks.b};
+    const std::uint32_t h = person * 2654435761u;
+    look.skin = Pick(kSkins, 7, h >> 7);
+    look.hair = Pick(kHair, 6, h >> 17);
+    look.goalkeeper = goalkeeper;
+    // Gloves stand out against any keeper shirt.
+    look.gloves = goalkeeper ? Mix(Rgb{0.97f, 0.97f, 0.95f}, look.second, 0.25f) : look.skin;
+    return look;
+}
+
+void SolveTwoBone(const glm::vec3& root, glm::vec3& mid, glm::vec3& end, const glm::vec3& target,
+                  float weight, const glm::vec3& bendHint) {
+    weight = std::clamp(weight, 0.0f, 1.0f);
+    if (weight <= 0.0f) return;
+    const float a = glm::length(mid - root), b = glm::length(end - mid);
+    const glm::vec3 goal = end + (target - end) * weight;
+    glm::vec3 toGoal = goal - root;
+    float d = glm::length(toGoal);
+    if (d < 1e-5f || a < 1e-5f || b < 1e-5f) return;
+    const glm::vec3 u = toGoal / d;
+    d = std::clamp(d, std::fabs(a - b) + 1e-4f, a + b - 1e-4f);
+    // The bend keeps to the plane of the current chain; a straight chain uses the hint.
+    const glm::vec3 pole = Orthogonal(mid - root, u, bendHint);
+    const float cosA = std::clamp((a * a + d * d - b * b) / (2.0f * a * d), -1.0f, 1.0f);
+    const float sinA = std::sqrt(std::max(0.0f, 1.0f - cosA * cosA));
+    mid = root + u * (a * cosA) + pole * (a * sinA);
+    end = root + u * d;
+}
+
+glm::mat4 SegmentMatrix(const glm::vec3& top, const glm::vec3& bottom, float diameter,
+                        const glm::vec3& forwardHint, float overlap) {
+    glm::vec3 down = bottom - top;
+    float len = glm::length(down);
+    down = len > 1e-5f ? down / len : glm::vec3(0, -1, 0);
+    const glm::vec3 y = -down;
+    const glm::vec3 z = Orthogonal(forwardHint, y, glm::vec3(0, 0, 1));
+    const glm::vec3 x = glm::cross(y, z);
+    glm::mat4 m(1.0f);
+    m[0] = glm::vec4(x * diameter, 0.0f);
+    m[1] = glm::vec4(y * (len + 2.0f * overlap), 0.0f);
+    m[2] = glm::vec4(z * diameter, 0.0f);
+    m[3] = glm::vec4(top - down * overlap, 1.0f);
+    return m;
+}
+
+FigureJoints PoseFigure(const BodyPose& p, const glm::mat4& root, const FigureIK& ik) {
+    using S = FigureSizes;
+    const glm::mat3 R(root);
+    const glm::vec3 O(root[3]);
+    auto W = [&](const glm::vec3& local) { return O + R * local; };
+
+    FigureJoints j;
+    // Local frames first (in the footballer's frame), then everything to world.
+    const glm::vec3 pelvis = glm::vec3(0.0f, S::PelvisHeight, 0.0f) + p.pelvisOffset;
+    const glm::mat3 P = RotY(p.bodyYaw) * RotX(p.bodyPitch) * RotZ(-p.bodyRoll);
+    const glm::vec3 spine = pelvis + P * glm::vec3(0.0f, 0.08f, 0.0f);
+    const glm::mat3 C = P * RotY(p.spineYaw) * RotX(p.spinePitch) * RotZ(-p.spineRoll);
+    const glm::vec3 neck = spine + C * glm::vec3(0.0f, S::Torso, 0.0f);
+    const glm::mat3 H = C * RotY(p.headYaw) * RotX(p.headPitch);
+    const glm::vec3 head = neck + C * glm::vec3(0.0f, 0.07f, 0.0f) + H * glm::vec3(0.0f, 0.115f, 0.01f);
+
+    j.pelvis = W(pelvis);
+    j.spine = W(spine);
+    j.neck = W(neck);
+    j.headCentre = W(head);
+    j.pelvisFrame = R * P;
+    j.chestFrame = R * C;
+    j.headFrame = R * H;
+
+    for (int s = 0; s < 2; ++s) {
+        const float side = s == Left ? -1.0f : 1.0f;
+        // Arms hang from the shoulders; spread first (sideways), then swing (forwards).
+        const glm::vec3 shoulder = spine + C * glm::vec3(side * 0.2f, 0.42f, 0.0f);
+        const glm::mat3 A = C * RotX(-p.arm[s].swing) * RotZ(side * p.arm[s].spread);
+        const glm::vec3 elbow = shoulder + A * glm::vec3(0.0f, -S::UpperArm, 0.0f);
+        const glm::mat3 F = A * RotX(-p.arm[s].bend);
+        const glm::vec3 wrist = elbow + F * glm::vec3(0.0f, -S::Forearm, 0.0f);
+        j.shoulder[s] = W(shoulder);
+        j.elbow[s] = W(elbow);
+        j.wrist[s] = W(wrist);
+
+        const glm::vec3 hip = pelvis + P * glm::vec3(side * 0.1f, -0.05f, 0.0f);
+        const glm::mat3 T = P * RotX(-p.leg[s].swing) * RotZ(side * p.leg[s].spread);
+        const glm::vec3 knee = hip + T * glm::vec3(0.0f, -S::Thigh, 0.0f);
+        const glm::mat3 K = T * RotX(p.leg[s].bend);
+        const glm::vec3 ankle = knee + K * glm::vec3(0.0f, -S::Shin, 0.0f);
+        j.hip[s] = W(hip);
+        j.knee[s] = W(knee);
+        j.ankle[s] = W(ankle);
+        // The foot halfway between square to the shin and flat with the body.
+        j.footFrame[s] = R * K;
+    }
+
+    // The game's IK goals: hands to where the goalkeeper reaches, feet to the ball.
+    const glm::vec3 fwd = R * (P * glm::vec3(0, 0, 1));
+    for (int s = 0; s < 2; ++s) {
+        const glm::vec3 outward = R * (P * glm::vec3(s == Left ? -1.0f : 1.0f, 0, 0));
+        SolveTwoBone(j.shoulder[s], j.elbow[s], j.wrist[s], ik.hand[s].position, ik.hand[s].weight,
+                     -fwd * 0.3f + outward - R * glm::vec3(0, 1, 0) * 0.5f);
+        SolveTwoBone(j.hip[s], j.knee[s], j.ankle[s], ik.foot[s].position, ik.foot[s].weight, fwd);
+    }
+
+    for (int s = 0; s < 2; ++s) {
+        const glm::vec3 forearm = glm::normalize(j.wrist[s] - j.elbow[s]);
+        j.hand[s] = j.wrist[s] + forearm * 0.05f;
+
+        const glm::vec3 shinDown = glm::normalize(j.ankle[s] - j.knee[s]);
+        const glm::vec3 bodyFwd = j.pelvisFrame * glm::vec3(0, 0, 1);
+        const glm::vec3 square = Orthogonal(j.footFrame[s] * glm::vec3(0, 0, 1), shinDown, bodyFwd);
+        const glm::vec3 z = glm::normalize(square + Orthogonal(bodyFwd, shinDown, square));
+        const glm::vec3 x = Orthogonal(j.pelvisFrame * glm::vec3(1, 0, 0), z, glm::vec3(1, 0, 0));
+        const glm::vec3 y = glm::cross(z, x);
+        j.footFrame[s] = glm::mat3(x, y, z);
+        j.footCentre[s] = j.ankle[s] - y * 0.03f + z * 0.06f;
+    }
+    return j;
+}
+
+void AddFigure(const FigureJoints& j, const FigureLook& look, InstanceBatches& out) {
+    const glm::vec3 fwdBody = j.pelvisFrame * glm::vec3(0, 0, 1);
+    const glm::vec3 fwdChest = j.chestFrame * glm::vec3(0, 0, 1);
+    const Rgb sleeve = look.goalkeeper ? look.shirt : look.second;
+    auto& limbs = out.of(Shape::Limb);
+    auto& spheres = out.of(Shape::Sphere);
+    auto& boxes = out.of(Shape::Box);
+
+    // Shirt with its pattern, shorts below it.
+    out.of(Shape::Torso).push_back(Make(FrameMatrix(j.spine - j.chestFrame * glm::vec3(0, 0.05f, 0), j.chestFrame,
+                                                    {0.40f, FigureSizes::Torso + 0.05f, 0.23f}),
+                                        look.shirt, look.second, look.shirtPattern));
+    limbs.push_back(Make(FrameMatrix(j.pelvis + j.pelvisFrame * glm::vec3(0, 0.12f, 0), j.pelvisFrame,
+                                     {0.35f, 0.24f, 0.23f}),
+                         look.shorts, look.shorts, Pattern::Plain));
+    // Neck and head.
+    limbs.push_back(Make(SegmentMatrix(j.neck + j.chestFrame * glm::vec3(0, 0.1f, 0), j.neck, 0.1f, fwdChest, 0.0f),
+                         look.skin, look.skin, Pattern::Plain));
+    spheres.push_back(Make(FrameMatrix(j.headCentre, j.headFrame, {0.21f, 0.245f, 0.23f}), look.skin, look.hair,
+                           Pattern::Head));
+
+    for (int s = 0; s < 2; ++s) {
+        // Arms: sleeves (long for goalkeepers) and skin.
+        limbs.push_back(Make(SegmentMatrix(j.shoulder[s], j.elbow[s], 0.105f, fwdChest, 0.04f), sleeve, look.skin,
+                             Pattern::Split, look.goalkeeper ? 1.1f : 0.55f));
+        limbs.push_back(Make(SegmentMatrix(j.elbow[s], j.wrist[s], 0.085f, fwdChest, 0.03f),
+                             look.goalkeeper ? sleeve : look.skin, look.skin, Pattern::Plain));
+        const float handSize = look.goalkeeper ? 0.12f : 0.09f;
+        spheres.push_back(Make(FrameMatrix(j.hand[s], j.chestFrame, glm::vec3(handSize)), look.gloves, look.gloves,
+                               Pattern::Plain));
+        // Legs: shorts over the thigh, skin, socks to below the knee.
+        limbs.push_back(Make(SegmentMatrix(j.hip[s], j.knee[s], 0.155f, fwdBody, 0.05f), look.shorts, look.skin,
+                             Pattern::Split, 0.42f));
+        limbs.push_back(Make(SegmentMatrix(j.knee[s], j.ankle[s], 0.11f, fwdBody, 0.04f), look.skin, look.socks,
+                             Pattern::Split, 0.14f));
+        boxes.push_back(Make(FrameMatrix(j.footCentre[s], j.footFrame[s], {0.10f, 0.07f, 0.25f}), look.boots,
+                             look.boots, Pattern::Plain));
+    }
+}
+
+}  // namespace render

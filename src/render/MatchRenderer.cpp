@@ -1,0 +1,660 @@
+#include "render/MatchRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <imgui.h>
+
+#include "engine/Animator.h"
+#include "engine/Assets.h"
+#include "engine/Engine.h"
+#include "engine/GL.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/UIImGuiRenderer.h"
+#include "engine/Window.h"
+#include "game/Data/InGameKitDto.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Goal.h"
+#include "game/Entities/Pitch.h"
+#include "game/Entities/Player.h"
+#include "game/Entities/Team.h"
+#include "game/Shell/CameraController.h"
+#include "render/Shaders.h"
+
+namespace render {
+
+namespace {
+
+// How many shapes of one kind a frame may draw: 22 footballers need about a tenth of it.
+constexpr int kInstanceCapacity = 1024;
+
+const Rgb kSky{0.60f, 0.73f, 0.88f};
+const glm::vec3 kSunDirection = glm::normalize(glm::vec3(0.45f, 0.85f, 0.30f));
+const glm::vec3 kSunColour{0.50f, 0.48f, 0.44f};
+const glm::vec3 kAmbient{0.56f, 0.58f, 0.63f};
+
+glm::vec3 G(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
+
+glm::mat4 RootMatrix(const engine::Transform& t) {
+    glm::mat4 m = glm::mat4_cast(t.rotation().q);
+    m[3] = glm::vec4(G(t.position()), 1.0f);
+    return m;
+}
+
+// Kits for footballers whose team has not dressed them yet (a scene shown before a match
+// was set up): red at home, blue away, keepers in green and yellow.
+KitLook DefaultKit(bool home, bool goalkeeper) {
+    KitLook k;
+    auto C = [](std::uint32_t hex) {
+        const Rgb c = HexColour(hex);
+        return Color{c.r, c.g, c.b, 1.0f};
+    };
+    if (goalkeeper) {
+        k.Base = C(home ? 0x43a047 : 0xfdd835);
+        k.Second = C(0x212121);
+        k.Shorts = C(0x212121);
+        k.Socks = k.Base;
+    } else {
+        k.Base = C(home ? 0xc62828 : 0x1565c0);
+        k.Second = C(0xffffff);
+        k.Shorts = C(home ? 0xffffff : 0x0d47a1);
+        k.Socks = k.Base;
+    }
+    return k;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- GL objects
+
+struct MatchRenderer::Gpu {
+    struct Mesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei count = 0;
+    };
+    GLuint staticProgram = 0, instancedProgram = 0;
+    GLint sViewProj = -1, sSun = -1, sSunColour = -1, sAmbient = -1, sCamera = -1, sHaze = -1;
+    GLint iViewProj = -1, iSun = -1, iSunColour = -1, iAmbient = -1;
+    Mesh ground, markings, solids, nets;
+    // Unit shapes, one instance region each in `instances`.
+    enum Kind { Limb, Torso, Sphere, Box, Quad, BallSphere, KindCount };
+    Mesh shapes[KindCount];
+    GLuint instances = 0;
+    std::size_t staticTriangles = 0;
+    // The context went away first: the GL names are gone with it.
+    bool abandoned = false;
+
+    const engine::GLFunctions& gl = engine::GL();
+
+    static void VertexLayout(const engine::GLFunctions& gl) {
+        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
+    }
+
+    void Upload(Mesh& m, const MeshData& data) {
+        Release(m);
+        if (data.empty()) return;
+        gl.GenVertexArrays(1, &m.vao);
+        gl.BindVertexArray(m.vao);
+        gl.GenBuffers(1, &m.vbo);
+        gl.BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                      data.vertices.data(), GL_STATIC_DRAW);
+        gl.GenBuffers(1, &m.ibo);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                      data.indices.data(), GL_STATIC_DRAW);
+        VertexLayout(gl);
+        gl.EnableVertexAttribArray(2);
+        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(sizeof(Vertex)),
+                               reinterpret_cast<const void*>(24));
+        gl.BindVertexArray(0);
+        m.count = static_cast<GLsizei>(data.indices.size());
+    }
+
+    void UploadLines(Mesh& m, const LineData& data) {
+        Release(m);
+        if (data.vertices.empty()) return;
+        gl.GenVertexArrays(1, &m.vao);
+        gl.BindVertexArray(m.vao);
+        gl.GenBuffers(1, &m.vbo);
+        gl.BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
+                      data.vertices.data(), GL_STATIC_DRAW);
+        VertexLayout(gl);
+        gl.EnableVertexAttribArray(2);
+        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(sizeof(Vertex)),
+                               reinterpret_cast<const void*>(24));
+        gl.BindVertexArray(0);
+        m.count = static_cast<GLsizei>(data.vertices.size());
+    }
+
+    // A unit shape whose per-instance attributes come from its region of `instances`.
+    void UploadShape(Kind kind, const MeshData& data) {
+        Mesh& m = shapes[kind];
+        Upload(m, data);
+        gl.BindVertexArray(m.vao);
+        gl.DisableVertexAttribArray(2);
+        gl.BindBuffer(GL_ARRAY_BUFFER, instances);
+        const auto stride = static_cast<GLsizei>(sizeof(Instance));
+        const std::size_t base = RegionOffset(kind);
+        for (int i = 0; i < 7; ++i) {
+            const auto loc = static_cast<GLuint>(2 + i);
+            gl.EnableVertexAttribArray(loc);
+            gl.VertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, stride,
+                                   reinterpret_cast<const void*>(base + static_cast<std::size_t>(i) * 16));
+            gl.VertexAttribDivisor(loc, 1);
+        }
+        gl.BindVertexArray(0);
+    }
+
+    static std::size_t RegionOffset(Kind kind) {
+        return static_cast<std::size_t>(kind) * kInstanceCapacity * sizeof(Instance);
+    }
+
+    void Release(Mesh& m) {
+        if (m.vao) gl.DeleteVertexArrays(1, &m.vao);
+        if (m.vbo) gl.DeleteBuffers(1, &m.vbo);
+        if (m.ibo) gl.DeleteBuffers(1, &m.ibo);
+        m = Mesh{};
+    }
+
+    explicit Gpu(const char* header) {
+        staticProgram = BuildProgram(header, kStaticVertexShader, kStaticFragmentShader, "pitch");
+        instancedProgram = BuildProgram(header, kInstancedVertexShader, kInstancedFragmentShader, "figures");
+        sViewProj = gl.GetUniformLocation(staticProgram, "uViewProj");
+        sSun = gl.GetUniformLocation(staticProgram, "uSunDirection");
+        sSunColour = gl.GetUniformLocation(staticProgram, "uSunColour");
+        sAmbient = gl.GetUniformLocation(staticProgram, "uAmbient");
+        sCamera = gl.GetUniformLocation(staticProgram, "uCameraPosition");
+        sHaze = gl.GetUniformLocation(staticProgram, "uHaze");
+        iViewProj = gl.GetUniformLocation(instancedProgram, "uViewProj");
+        iSun = gl.GetUniformLocation(instancedProgram, "uSunDirection");
+        iSunColour = gl.GetUniformLocation(instancedProgram, "uSunColour");
+        iAmbient = gl.GetUniformLocation(instancedProgram, "uAmbient");
+
+        gl.GenBuffers(1, &instances);
+        gl.BindBuffer(GL_ARRAY_BUFFER, instances);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(RegionOffset(KindCount)), nullptr, GL_DYNAMIC_DRAW);
+        UploadShape(Limb, MakeUnitLimb(8));
+        UploadShape(Torso, MakeUnitTorso(10));
+        UploadShape(Sphere, MakeUnitSphere(1));
+        UploadShape(Box, MakeUnitBox());
+        UploadShape(Quad, MakeUnitQuad());
+        UploadShape(BallSphere, MakeUnitSphere(3));
+        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
+    }
+
+    ~Gpu() {
+        if (abandoned) return;
+        for (Mesh* m : {&ground, &markings, &solids, &nets}) Release(*m);
+        for (Mesh& m : shapes) Release(m);
+        if (instances) gl.DeleteBuffers(1, &instances);
+        if (staticProgram) gl.DeleteProgram(staticProgram);
+        if (instancedProgram) gl.DeleteProgram(instancedProgram);
+    }
+
+    // Uploads one region and draws it; returns whether a draw call was made.
+    bool DrawInstances(Kind kind, const std::vector<Instance>& list) {
+        const Mesh& m = shapes[kind];
+        if (list.empty() || !m.vao) return false;
+        const auto n = static_cast<GLsizei>(std::min<std::size_t>(list.size(), kInstanceCapacity));
+        gl.BindBuffer(GL_ARRAY_BUFFER, instances);
+        gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(RegionOffset(kind)),
+                         static_cast<GLsizeiptr>(static_cast<std::size_t>(n) * sizeof(Instance)), list.data());
+        gl.BindVertexArray(m.vao);
+        gl.DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, n);
+        return true;
+    }
+
+    bool DrawMesh(const Mesh& m, GLenum mode = GL_TRIANGLES) {
+        if (!m.vao) return false;
+        gl.BindVertexArray(m.vao);
+        if (mode == GL_LINES)
+            gl.DrawArrays(GL_LINES, 0, m.count);
+        else
+            gl.DrawElements(mode, m.count, GL_UNSIGNED_INT, nullptr);
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------- name plates
+
+// A Dear ImGui context of the renderer's own for the texts over the footballers (the
+// widgets' context belongs to the UI system, which draws above this layer).
+struct MatchRenderer::Overlay {
+    ImGuiContext* context = nullptr;
+    ImFont* font = nullptr;
+    std::unique_ptr<engine::UIImGuiRenderer> renderer;
+    unsigned fontTexture = 0;
+    static constexpr float kBakedSize = 40.0f;
+
+    Overlay(const char* header, const std::string& fontPath) {
+        ImGuiContext* previous = ImGui::GetCurrentContext();
+        context = ImGui::CreateContext();
+        ImGui::SetCurrentContext(context);
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+        std::error_code ec;
+        std::string path = fontPath.empty() ? engine::AssetPath("fonts/DejaVuSans.ttf") : fontPath;
+        if (!std::filesystem::is_regular_file(path, ec)) path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        ImFontConfig cfg;
+        cfg.OversampleH = 2;
+        cfg.OversampleV = 1;
+        if (std::filesystem::is_regular_file(path, ec)) font = io.Fonts->AddFontFromFileTTF(path.c_str(), kBakedSize, &cfg);
+        if (!font) {
+            engine::Log::Warning("name plates: cannot load the font " + path + "; using ImGui's own");
+            font = io.Fonts->AddFontDefault();
+        }
+        unsigned char* pixels = nullptr;
+        int w = 0, h = 0;
+        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        renderer = std::make_unique<engine::UIImGuiRenderer>(header);
+        fontTexture = renderer->CreateTexture(pixels, w, h);
+        io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture)));
+        ImGui::SetCurrentContext(previous);
+    }
+    ~Overlay() {
+        if (renderer && fontTexture) renderer->DestroyTexture(fontTexture);
+        renderer.reset();
+        ImGuiContext* previous = ImGui::GetCurrentContext();
+        ImGui::DestroyContext(context);
+        if (previous != context) ImGui::SetCurrentContext(previous);
+    }
+};
+
+// ---------------------------------------------------------------- the renderer
+
+MatchRenderer::MatchRenderer(engine::Window& window, RenderSettings s, int drawOrder)
+    : settings(std::move(s)), window_(&window) {
+    gpu_ = std::make_unique<Gpu>(window.ShaderHeader());
+    for (int i = 0; i < 4; ++i) previousClear_[i] = window.clearColor[i];
+    window.clearColor[0] = kSky.r;
+    window.clearColor[1] = kSky.g;
+    window.clearColor[2] = kSky.b;
+    window.clearColor[3] = 1.0f;
+    for (auto& v : figures_.shapes) v.reserve(kInstanceCapacity);
+    decals_.reserve(kInstanceCapacity);
+    ball_.reserve(4);
+    labels_.reserve(128);
+    layerId_ = window.AddDrawLayer(drawOrder, [this](engine::Window& w) { Draw(w.width(), w.height()); });
+}
+
+MatchRenderer::~MatchRenderer() {
+    if (engine::Window::Current() != window_) {
+        // The window (and its GL context) went first: nothing left to free on the GPU.
+        if (gpu_) gpu_->abandoned = true;
+        if (overlay_) {
+            overlay_->renderer->Abandon();
+            overlay_->fontTexture = 0;
+        }
+        return;
+    }
+    window_->RemoveDrawLayer(layerId_);
+    for (int i = 0; i < 4; ++i) window_->clearColor[i] = previousClear_[i];
+    window_->MakeCurrent();
+    overlay_.reset();
+    gpu_.reset();
+}
+
+bool MatchRenderer::WorldToScreen(const glm::vec3& world, glm::vec2& screen) const {
+    const glm::vec4 clip = viewProj_ * glm::vec4(world, 1.0f);
+    if (clip.w <= 1e-4f) return false;
+    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+    screen = {(ndc.x * 0.5f + 0.5f) * static_cast<float>(width_), (0.5f - ndc.y * 0.5f) * static_cast<float>(height_)};
+    return true;
+}
+
+void MatchRenderer::UpdateCamera(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+    // The match camera: the camera controller's object, else the scene's main camera.
+    const engine::Transform* cam = nullptr;
+    if (CameraController* controller = CameraController::Instance()) cam = &controller->transform();
+    if (!cam && engine::Engine::Exists()) {
+        engine::SceneManager& scenes = engine::Engine::Current().scenes();
+        engine::GameObject* o = scenes.FindWithTag("MainCamera");
+        if (!o) o = scenes.Find("Main Camera");
+        if (o) cam = &o->transform();
+    }
+    glm::mat4 world(1.0f);
+    if (cam) {
+        world = RootMatrix(*cam);
+    } else {
+        // No camera in the scene: look at the centre spot from the side.
+        world = glm::inverse(glm::lookAt(glm::vec3(52, 26, 0), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0)));
+        world = world * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+    }
+    cameraPosition_ = glm::vec3(world[3]);
+    // The scene's cameras look along their +z with +x to their right; GL's eye space looks
+    // along -z, so the view flips z.
+    view_ = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
+    proj_ = glm::perspective(glm::radians(settings.fieldOfView), static_cast<float>(width_) / static_cast<float>(height_),
+                             settings.nearPlane, settings.farPlane);
+    viewProj_ = proj_ * view_;
+}
+
+void MatchRenderer::EnsureStaticGeometry() {
+    const Pitch* pitch = Pitch::Instance();
+    const Goal* goals[2] = {nullptr, nullptr};
+    if (pitch) {
+        if (pitch->_homeTeam) goals[0] = pitch->_homeTeam->Goal();
+        if (pitch->_awayTeam) goals[1] = pitch->_awayTeam->Goal();
+    }
+    glm::vec3 key(0.0f);
+    for (const Goal* g : goals)
+        if (g) key += G(g->transform().position()) * (g == goals[0] ? 1.0f : 3.0f);
+    if (built_ && pitch == builtFor_ && key == builtGoalKey_) return;
+    builtFor_ = pitch;
+    builtGoalKey_ = key;
+    built_ = true;
+
+    PitchLayout layout;
+    layout.width = settings.pitchWidth;
+    std::vector<GoalFrameLayout> frames;
+    if (goals[0] && goals[1]) {
+        const glm::vec3 a = G(goals[0]->transform().position()), b = G(goals[1]->transform().position());
+        layout.centre = (a + b) * 0.5f;
+        layout.centre.y = 0.0f;
+        layout.length = std::fabs(b.z - a.z);
+    }
+    if (pitch && pitch->CenterSpot) {
+        layout.centre.x = pitch->CenterSpot->position().x;
+        layout.centre.z = pitch->CenterSpot->position().z;
+    }
+    for (const Goal* g : goals) {
+        if (!g) continue;
+        GoalFrameLayout f;
+        const GoalMouth& mouth = g->_goalMouth;
+        if (mouth._pointBottomLeft && mouth._pointBottomRight && mouth._pointTopLeft && mouth._pointTopRight) {
+            f.bottomLeft = G(mouth._pointBottomLeft->position());
+            f.bottomRight = G(mouth._pointBottomRight->position());
+            f.topLeft = G(mouth._pointTopLeft->position());
+            f.topRight = G(mouth._pointTopRight->position());
+        } else {
+            const glm::mat4 m = RootMatrix(g->transform());
+            f.bottomLeft = glm::vec3(m * glm::vec4(-3.66f, 0, 0, 1));
+            f.bottomRight = glm::vec3(m * glm::vec4(3.66f, 0, 0, 1));
+            f.topLeft = glm::vec3(m * glm::vec4(-3.66f, 2.44f, 0, 1));
+            f.topRight = glm::vec3(m * glm::vec4(3.66f, 2.44f, 0, 1));
+        }
+        f.intoPitch = G(g->transform().forward());
+        // The back of the net where the goal's frame has one.
+        if (const engine::Transform* backNet = g->transform().Find("Frame/BackNet"))
+            f.netDepth = std::max(0.5f, std::fabs(backNet->localPosition().z));
+        frames.push_back(f);
+    }
+    const float nearSide = cameraPosition_.x >= layout.centre.x ? 1.0f : -1.0f;
+    StaticGeometry geo;
+    geo.ground = BuildGrass(layout);
+    geo.markings = BuildMarkings(layout);
+    for (const GoalFrameLayout& f : frames) BuildGoal(f, geo.solids, geo.nets);
+    geo.solids.Append(BuildBoards(layout));
+    if (settings.drawStands) geo.solids.Append(BuildStands(layout, nearSide));
+    gpu_->Upload(gpu_->ground, geo.ground);
+    gpu_->Upload(gpu_->markings, geo.markings);
+    gpu_->Upload(gpu_->solids, geo.solids);
+    gpu_->UploadLines(gpu_->nets, geo.nets);
+    gpu_->staticTriangles = geo.ground.triangleCount() + geo.markings.triangleCount() + geo.solids.triangleCount();
+}
+
+void MatchRenderer::AddDecal(Pattern pattern, const glm::vec3& centre, const glm::vec3& forward, float width,
+                             float length, const Rgb& colour, float alpha) {
+    if (decals_.size() >= kInstanceCapacity) return;
+    glm::vec3 z(forward.x, 0.0f, forward.z);
+    const float len = glm::length(z);
+    z = len > 1e-5f ? z / len : glm::vec3(0, 0, 1);
+    const glm::vec3 x = glm::cross(glm::vec3(0, 1, 0), z);
+    Instance d;
+    d.model[0] = glm::vec4(x * width, 0.0f);
+    d.model[1] = glm::vec4(0, 1, 0, 0);
+    d.model[2] = glm::vec4(z * length, 0.0f);
+    d.model[3] = glm::vec4(centre.x, centre.y, centre.z, 1.0f);
+    d.colourA = {colour.r, colour.g, colour.b, 1.0f};
+    d.colourB = d.colourA;
+    d.params = {static_cast<float>(pattern), 0.0f, alpha, 0.0f};
+    decals_.push_back(d);
+}
+
+void MatchRenderer::GatherFootballers() {
+    const Pitch* pitch = Pitch::Instance();
+    if (!pitch) return;
+    const Team* teams[2] = {pitch->_homeTeam, pitch->_awayTeam};
+    for (int side = 0; side < 2; ++side) {
+        const Team* team = teams[side];
+        if (!team || !team->RootPlayers() || !team->gameObject().activeInHierarchy()) continue;
+        const engine::Transform& root = *team->RootPlayers();
+        for (int i = 0; i < root.childCount(); ++i) {
+            engine::GameObject& object = root.GetChild(i)->gameObject();
+            if (!object.activeInHierarchy() || object.IsDestroyed()) continue;
+            Player* player = object.GetComponent<Player>();
+            const engine::Animator* animator = player ? player->Animator() : nullptr;
+            if (!animator) animator = object.GetComponent<engine::Animator>();
+
+            const bool keeper = player ? (player->_kit ? player->_wearsGoalKeeperKit
+                                                       : player->PlayerType() == PlayerTypes::Goalkeeper)
+                                       : i == 0;
+            KitLook kit = DefaultKit(side == 0, keeper);
+            if (player && player->Kit())
+                kit = keeper ? player->Kit()->GoalKeeperKit() : player->Kit()->InFieldPlayerKit();
+            const std::string& who = player && !player->PlayerName().empty() ? player->PlayerName() : object.name();
+            const auto person = static_cast<std::uint32_t>(std::hash<std::string>{}(who) ^ (side * 0x9e3779b9u));
+            const FigureLook look = LookFor(kit, keeper, person);
+
+            const BodyPose pose = animator ? PoseFromAnimator(*animator) : NeutralPose();
+            FigureIK ik;
+            if (animator) {
+                using engine::AvatarIKGoal;
+                const AvatarIKGoal goals[4] = {AvatarIKGoal::LeftHand, AvatarIKGoal::RightHand, AvatarIKGoal::LeftFoot,
+                                               AvatarIKGoal::RightFoot};
+                IKTarget* targets[4] = {&ik.hand[0], &ik.hand[1], &ik.foot[0], &ik.foot[1]};
+                for (int g = 0; g < 4; ++g) {
+                    const engine::AnimatorIKGoalState& s = animator->ikGoal(goals[g]);
+                    targets[g]->position = G(s.position);
+                    targets[g]->weight = s.positionWeight;
+                }
+            }
+            const glm::mat4 rootMatrix = RootMatrix(object.transform());
+            const FigureJoints joints = PoseFigure(pose, rootMatrix, ik);
+            AddFigure(joints, look, figures_);
+            ++stats_.footballers;
+
+            // A soft shadow under the body, stretched when it lies on the ground.
+            const glm::vec3 ground(joints.pelvis.x, 0.004f, joints.pelvis.z);
+            const glm::vec3 headGround(joints.headCentre.x, 0.0f, joints.headCentre.z);
+            glm::vec3 along = headGround - glm::vec3(ground.x, 0.0f, ground.z);
+            const float spread = glm::length(along);
+            const glm::vec3 facing = G(object.transform().forward());
+            AddDecal(Pattern::Blob, ground + along * 0.3f, spread > 0.2f ? along : facing, 1.0f,
+                     1.0f + spread * 1.3f, Rgb{0.02f, 0.05f, 0.02f}, 0.5f);
+
+            if (!player || !settings.drawInfoWidgets) continue;
+            const glm::vec3 feet(G(object.transform().position()).x, 0.006f, G(object.transform().position()).z);
+            auto shown = [](const PlayerInfoWidget& w) { return w.Root && w.Root->activeInHierarchy(); };
+            if (shown(player->_playerControlInfoWidget))
+                AddDecal(Pattern::Ring, feet, facing, 1.5f, 1.5f, Rgb{1.0f, 0.84f, 0.15f}, 0.95f);
+            if (shown(player->_playerDirectionInfoWidget)) {
+                const glm::vec3 dir = G(player->_playerDirectionInfoWidget.Root->transform().forward());
+                glm::vec3 flat(dir.x, 0.0f, dir.z);
+                if (glm::length(flat) > 1e-4f) {
+                    flat = glm::normalize(flat);
+                    AddDecal(Pattern::Arrow, feet + flat * 1.45f, flat, 0.75f, 1.3f, Rgb{1.0f, 1.0f, 1.0f}, 0.85f);
+                }
+            }
+            const glm::vec3 overHead = joints.headCentre + glm::vec3(0.0f, 0.42f, 0.0f);
+            if (shown(player->_playerHealthInfoWidget))
+                labels_.push_back({overHead + glm::vec3(0.0f, 0.25f, 0.0f), nullptr,
+                                   std::clamp(player->_playerHealthInfoWidget.FillAmount, 0.0f, 1.0f)});
+            if (shown(player->_playerNameInfoWidget) && !player->_playerNameInfoWidget.Text.empty())
+                labels_.push_back({overHead, &player->_playerNameInfoWidget.Text, -1.0f});
+        }
+    }
+}
+
+void MatchRenderer::GatherBall() {
+    Ball* ball = Ball::Instance();
+    if (!ball || !ball->gameObject().activeInHierarchy()) return;
+    float radius = 0.11f;
+    if (const auto* sphere = ball->SphereCollider ? ball->SphereCollider : ball->GetComponent<engine::SphereCollider>())
+        radius = sphere->radius;
+    glm::mat4 model(1.0f);
+    glm::vec3 centre;
+    if (ball->BallModel) {
+        model = RootMatrix(ball->BallModel->transform());
+        centre = glm::vec3(model[3]);
+    } else {
+        centre = G(ball->Position()) + glm::vec3(0.0f, radius, 0.0f);
+        model = RootMatrix(ball->transform());
+        model[3] = glm::vec4(centre, 1.0f);
+    }
+    const float d = radius * 2.0f;
+    Instance b;
+    b.model = model * glm::scale(glm::mat4(1.0f), glm::vec3(d));
+    b.colourA = {0.97f, 0.97f, 0.97f, 1.0f};
+    b.colourB = {0.08f, 0.09f, 0.14f, 1.0f};
+    b.params = {static_cast<float>(Pattern::Ball), 0.0f, 1.0f, 0.0f};
+    ball_.push_back(b);
+    // The shadow stays on the ground, so a ball in the air shows its height.
+    const float height = std::max(0.0f, centre.y - radius);
+    const float fade = std::clamp(1.0f - height / 12.0f, 0.15f, 1.0f);
+    AddDecal(Pattern::Blob, glm::vec3(centre.x, 0.005f, centre.z), glm::vec3(0, 0, 1), d * (1.6f + height * 0.06f),
+             d * (1.6f + height * 0.06f), Rgb{0.0f, 0.03f, 0.0f}, 0.65f * fade);
+}
+
+void MatchRenderer::Draw(int width, int height) {
+    const auto started = std::chrono::steady_clock::now();
+    const engine::GLFunctions& gl = engine::GL();
+    stats_ = RenderStats{};
+    figures_.Clear();
+    decals_.clear();
+    ball_.clear();
+    labels_.clear();
+
+    UpdateCamera(width, height);
+    if (!Pitch::Instance()) {
+        stats_.cpuMilliseconds = 0.0;
+        return;  // no match scene: nothing of ours to show
+    }
+    EnsureStaticGeometry();
+    GatherFootballers();
+    GatherBall();
+
+    gl.Viewport(0, 0, width, height);
+    gl.Disable(GL_CULL_FACE);
+    // Meshes are wound counter-clockwise seen from outside; the view's z flip mirrors that.
+    gl.FrontFace(GL_CW);
+    gl.Enable(GL_DEPTH_TEST);
+    gl.Disable(GL_BLEND);
+
+    // The pitch, its paint and the stadium.
+    gl.UseProgram(gpu_->staticProgram);
+    gl.UniformMatrix4fv(gpu_->sViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl.Uniform3fv(gpu_->sSun, 1, glm::value_ptr(kSunDirection));
+    gl.Uniform3fv(gpu_->sSunColour, 1, glm::value_ptr(kSunColour));
+    gl.Uniform3fv(gpu_->sAmbient, 1, glm::value_ptr(kAmbient));
+    gl.Uniform3fv(gpu_->sCamera, 1, glm::value_ptr(cameraPosition_));
+    gl.Uniform4f(gpu_->sHaze, kSky.r, kSky.g, kSky.b, 70.0f);
+    // Ground-level layers go down in order (grass, paint, shadows) with no depth fight:
+    // the grass sets the depth, the layers on it only test nothing and write nothing.
+    gl.DepthFunc(GL_ALWAYS);
+    gl.DepthMask(GL_TRUE);
+    stats_.drawCalls += gpu_->DrawMesh(gpu_->ground);
+    gl.DepthMask(GL_FALSE);
+    stats_.drawCalls += gpu_->DrawMesh(gpu_->markings);
+
+    gl.UseProgram(gpu_->instancedProgram);
+    gl.UniformMatrix4fv(gpu_->iViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl.Uniform3fv(gpu_->iSun, 1, glm::value_ptr(kSunDirection));
+    gl.Uniform3fv(gpu_->iSunColour, 1, glm::value_ptr(kSunColour));
+    gl.Uniform3fv(gpu_->iAmbient, 1, glm::value_ptr(kAmbient));
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    stats_.drawCalls += gpu_->DrawInstances(Gpu::Quad, decals_);
+    gl.Disable(GL_BLEND);
+
+    gl.DepthFunc(GL_LESS);
+    gl.DepthMask(GL_TRUE);
+    gl.UseProgram(gpu_->staticProgram);
+    stats_.drawCalls += gpu_->DrawMesh(gpu_->solids);
+
+    gl.UseProgram(gpu_->instancedProgram);
+    stats_.drawCalls += gpu_->DrawInstances(Gpu::Limb, figures_.of(Shape::Limb));
+    stats_.drawCalls += gpu_->DrawInstances(Gpu::Torso, figures_.of(Shape::Torso));
+    stats_.drawCalls += gpu_->DrawInstances(Gpu::Sphere, figures_.of(Shape::Sphere));
+    stats_.drawCalls += gpu_->DrawInstances(Gpu::Box, figures_.of(Shape::Box));
+    stats_.drawCalls += gpu_->DrawInstances(Gpu::BallSphere, ball_);
+
+    // The nets last, so that what is inside them shows through the mesh.
+    gl.UseProgram(gpu_->staticProgram);
+    gl.DepthMask(GL_FALSE);
+    stats_.drawCalls += gpu_->DrawMesh(gpu_->nets, GL_LINES);
+    gl.DepthMask(GL_TRUE);
+
+    gl.BindVertexArray(0);
+    gl.UseProgram(0);
+    gl.Disable(GL_DEPTH_TEST);
+    gl.FrontFace(GL_CCW);
+
+    stats_.staticTriangles = gpu_->staticTriangles;
+    stats_.instances = figures_.Count() + decals_.size() + ball_.size();
+    stats_.labels = static_cast<int>(labels_.size());
+    if (!labels_.empty()) DrawOverlay(width, height);
+    stats_.cpuMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+void MatchRenderer::DrawOverlay(int width, int height) {
+    if (!overlay_) overlay_ = std::make_unique<Overlay>(window_->ShaderHeader(), settings.fontPath);
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(overlay_->context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
+    io.DeltaTime = 1.0f / 60.0f;
+    ImGui::NewFrame();
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    // Sized for a phone held sideways: readable, yet small against the pitch.
+    const float textSize = std::max(13.0f, static_cast<float>(height) / 42.0f);
+    for (const Label& label : labels_) {
+        glm::vec2 p;
+        if (!WorldToScreen(label.world, p)) continue;
+        if (label.text) {
+            const char* text = label.text->c_str();
+            const ImVec2 size = overlay_->font->CalcTextSizeA(textSize, 1e6f, 0.0f, text);
+            const ImVec2 a(p.x - size.x * 0.5f - 5.0f, p.y - size.y - 2.0f);
+            const ImVec2 b(p.x + size.x * 0.5f + 5.0f, p.y + 2.0f);
+            dl.AddRectFilled(a, b, IM_COL32(10, 16, 30, 170), 4.0f);
+            dl.AddText(overlay_->font, textSize, ImVec2(a.x + 5.0f, a.y + 2.0f), IM_COL32(255, 255, 255, 255), text);
+        } else {
+            const float w = textSize * 3.0f, h = std::max(4.0f, textSize * 0.35f);
+            const ImVec2 a(p.x - w * 0.5f, p.y - h), b(p.x + w * 0.5f, p.y);
+            dl.AddRectFilled(ImVec2(a.x - 1.5f, a.y - 1.5f), ImVec2(b.x + 1.5f, b.y + 1.5f), IM_COL32(10, 16, 30, 200), 2.0f);
+            const float f = label.fill;
+            const auto r = static_cast<int>(255.0f * std::min(1.0f, 2.0f * (1.0f - f)));
+            const auto g = static_cast<int>(255.0f * std::min(1.0f, 2.0f * f));
+            dl.AddRectFilled(a, ImVec2(a.x + w * f, b.y), IM_COL32(r, g, 40, 255), 1.5f);
+        }
+    }
+    ImGui::Render();
+    overlay_->renderer->Render(*ImGui::GetDrawData(), width, height);
+    ImGui::SetCurrentContext(previous);
+    ++stats_.drawCalls;
+}
+
+}  // namespace render

@@ -1,0 +1,115 @@
+#pragma once
+// Draws the match scene in 3D as the window's bottom draw layer: the pitch and stadium,
+// the footballers in their kits posed from their animators, the ball, blob shadows and the
+// markers over the footballers (control ring, direction arrow, recovery meter, name plate).
+//
+// It only reads the scene: transforms, animator poses and IK goals, kits, widget roots.
+// Nothing it does changes what happens in the match.
+//
+//   engine::Window& window = ...;
+//   render::MatchRenderer renderer(window);   // registers itself as layer 0
+//   engine.RunRealtime();
+// Destroy the renderer before the window.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "render/FootballerRig.h"
+#include "render/PitchGeometry.h"
+
+namespace engine {
+class Window;
+class GameObject;
+}  // namespace engine
+class Pitch;
+
+namespace render {
+
+struct RenderSettings {
+    // Vertical field of view of the match camera, degrees.
+    float fieldOfView = 34.0f;
+    float nearPlane = 0.5f;
+    float farPlane = 700.0f;
+    // The scene gives the goals (and so the length); the width is the pitch's standard.
+    float pitchWidth = 60.0f;
+    bool drawInfoWidgets = true;
+    bool drawStands = true;
+    // TTF font of the name plates; empty: the game's bundled font.
+    std::string fontPath;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    std::size_t staticTriangles = 0;
+    std::size_t instances = 0;
+    int footballers = 0;
+    int labels = 0;
+    double cpuMilliseconds = 0.0;  // building and issuing the last frame
+};
+
+class MatchRenderer {
+public:
+    explicit MatchRenderer(engine::Window& window, RenderSettings settings = {}, int drawOrder = 0);
+    ~MatchRenderer();
+    MatchRenderer(const MatchRenderer&) = delete;
+    MatchRenderer& operator=(const MatchRenderer&) = delete;
+
+    RenderSettings settings;
+
+    // The draw layer's body (the window calls it); draws into the current framebuffer.
+    void Draw(int width, int height);
+
+    const RenderStats& stats() const { return stats_; }
+    // The camera of the last frame drawn.
+    const glm::mat4& viewProjection() const { return viewProj_; }
+    const glm::vec3& cameraPosition() const { return cameraPosition_; }
+    // Pixel position (y down) of a world point in the last frame; false behind the camera.
+    bool WorldToScreen(const glm::vec3& world, glm::vec2& screen) const;
+
+private:
+    struct Gpu;
+    struct Overlay;
+    struct Label {
+        glm::vec3 world;
+        const std::string* text = nullptr;
+        float fill = -1.0f;  // a recovery meter when >= 0
+    };
+
+    void UpdateCamera(int width, int height);
+    void EnsureStaticGeometry();
+    void GatherFootballers();
+    void GatherBall();
+    void DrawOverlay(int width, int height);
+    void AddDecal(Pattern pattern, const glm::vec3& centre, const glm::vec3& forward, float width,
+                  float length, const Rgb& colour, float alpha);
+
+    engine::Window* window_;
+    int layerId_ = 0;
+    float previousClear_[4];
+    std::unique_ptr<Gpu> gpu_;
+    std::unique_ptr<Overlay> overlay_;
+
+    // Rebuilt when the match scene changes.
+    const Pitch* builtFor_ = nullptr;
+    glm::vec3 builtGoalKey_{0.0f};
+    bool built_ = false;
+
+    // Reused every frame.
+    InstanceBatches figures_;
+    std::vector<Instance> decals_;
+    std::vector<Instance> ball_;
+    std::vector<Label> labels_;
+
+    glm::mat4 view_{1.0f}, proj_{1.0f}, viewProj_{1.0f};
+    glm::vec3 cameraPosition_{0.0f};
+    int width_ = 1, height_ = 1;
+    RenderStats stats_;
+};
+
+}  // namespace render

@@ -1,0 +1,403 @@
+#include "render/PitchGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+
+namespace render {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Small deterministic noise for colour variation. The match's own random source is never
+// touched: drawing must not change what happens on the pitch.
+float Hash01(std::int32_t x, std::int32_t y, std::uint32_t seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+                      seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
+}
+
+class Lcg {
+public:
+    explicit Lcg(std::uint32_t seed) : state_(seed) {}
+    float Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+void AddDisc(MeshData& m, glm::vec2 c, float r, float y, const Rgb& colour) {
+    const int sides = 16;
+    const std::uint32_t centre = m.AddVertex({c.x, y, c.y}, {0, 1, 0}, colour);
+    std::uint32_t first = 0, prev = 0;
+    for (int i = 0; i < sides; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / sides;
+        const std::uint32_t v = m.AddVertex({c.x + r * std::cos(a), y, c.y + r * std::sin(a)}, {0, 1, 0}, colour);
+        if (i == 0)
+            first = v;
+        else
+            m.AddTriangle(centre, v, prev);
+        prev = v;
+    }
+    m.AddTriangle(centre, first, prev);
+}
+
+void AddCylinder(MeshData& m, const glm::vec3& a, const glm::vec3& b, float radius, int sides,
+                 const Rgb& colour) {
+    const glm::vec3 axis = glm::normalize(b - a);
+    const glm::vec3 helper = std::fabs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    const glm::vec3 u = glm::normalize(glm::cross(axis, helper));
+    const glm::vec3 v = glm::cross(u, axis);
+    for (int i = 0; i < sides; ++i) {
+        const float a0 = 2.0f * kPi * static_cast<float>(i) / sides;
+        const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / sides;
+        const glm::vec3 d0 = u * std::cos(a0) + v * std::sin(a0);
+        const glm::vec3 d1 = u * std::cos(a1) + v * std::sin(a1);
+        const std::uint32_t i0 = m.AddVertex(a + d0 * radius, d0, colour);
+        const std::uint32_t i1 = m.AddVertex(a + d1 * radius, d1, colour);
+        const std::uint32_t i2 = m.AddVertex(b + d1 * radius, d1, colour);
+        const std::uint32_t i3 = m.AddVertex(b + d0 * radius, d0, colour);
+        // Outward facing whichever way u, v turn.
+        const glm::vec3 p0 = a + d0 * radius, p1 = a + d1 * radius, p2 = b + d1 * radius;
+        if (glm::dot(glm::cross(p1 - p0, p2 - p0), d0 + d1) >= 0.0f) {
+            m.AddTriangle(i0, i1, i2);
+            m.AddTriangle(i0, i2, i3);
+        } else {
+            m.AddTriangle(i0, i2, i1);
+            m.AddTriangle(i0, i3, i2);
+        }
+    }
+}
+
+std::vector<glm::vec2> Arc(glm::vec2 centre, float radius, float fromRad, float toRad, int segments) {
+    std::vector<glm::vec2> pts;
+    for (int i = 0; i <= segments; ++i) {
+        const float a = fromRad + (toRad - fromRad) * static_cast<float>(i) / segments;
+        pts.emplace_back(centre.x + radius * std::sin(a), centre.y + radius * std::cos(a));
+    }
+    return pts;
+}
+
+}  // namespace
+
+Rgb GrassLight() { return {0.30f, 0.58f, 0.22f}; }
+Rgb GrassDark() { return {0.24f, 0.49f, 0.18f}; }
+
+std::vector<MarkingPiece> PitchMarkings(const PitchLayout& layout) {
+    using S = MarkingSizes;
+    const float hl = layout.halfLength(), hw = layout.halfWidth();
+    const float in = layout.lineWidth * 0.5f;  // lines lie inside the areas they bound
+    const glm::vec2 c(layout.centre.x, layout.centre.z);
+    std::vector<MarkingPiece> out;
+    auto Line = [&](std::vector<glm::vec2> pts, bool closed = false) {
+        for (auto& p : pts) p += c;
+        MarkingPiece piece;
+        piece.points = std::move(pts);
+        piece.closed = closed;
+        out.push_back(std::move(piece));
+    };
+    auto Spot = [&](glm::vec2 p, float r) {
+        MarkingPiece piece;
+        piece.points = {p + c};
+        piece.filled = true;
+        piece.radius = r;
+        out.push_back(std::move(piece));
+    };
+
+    // Touch lines and goal lines.
+    Line({{-hw + in, -hl + in}, {-hw + in, hl - in}, {hw - in, hl - in}, {hw - in, -hl + in}}, true);
+    // Halfway line, centre circle and spot.
+    Line({{-hw + in, 0.0f}, {hw - in, 0.0f}});
+    {
+        auto circle = Arc({0, 0}, S::CentreCircleRadius, 0.0f, 2.0f * kPi, 96);
+        circle.pop_back();  // closed: the last point repeats the first
+        Line(circle, true);
+    }
+    Spot({0, 0}, S::SpotRadius);
+
+    for (float s : {-1.0f, 1.0f}) {
+        const float goalLine = s * (hl - in);
+        const float pa = S::PenaltyAreaWidth * 0.5f, ga = S::GoalAreaWidth * 0.5f;
+        const float paFront = s * (hl - S::PenaltyAreaDepth);
+        const float gaFront = s * (hl - S::GoalAreaDepth);
+        Line({{-pa, goalLine}, {-pa, paFront}, {pa, paFront}, {pa, goalLine}});
+        Line({{-ga, goalLine}, {-ga, gaFront}, {ga, gaFront}, {ga, goalLine}});
+        const glm::vec2 spot(0.0f, s * (hl - S::PenaltySpotDistance));
+        Spot(spot, S::SpotRadius);
+        // The arc: the part of the circle about the penalty spot outside the penalty area.
+        const float half = std::acos((S::PenaltyAreaDepth - S::PenaltySpotDistance) / S::PenaltyArcRadius);
+        // Angles measured from the direction towards the halfway line.
+        std::vector<glm::vec2> arc;
+        for (int i = 0; i <= 32; ++i) {
+            const float a = -half + 2.0f * half * static_cast<float>(i) / 32.0f;
+            arc.emplace_back(spot.x + S::PenaltyArcRadius * std::sin(a),
+                             spot.y - s * S::PenaltyArcRadius * std::cos(a));
+        }
+        Line(arc);
+        // Corner arcs, a quarter circle inside each corner.
+        for (float sx : {-1.0f, 1.0f}) {
+            const glm::vec2 corner(sx * (hw - in), s * (hl - in));
+            std::vector<glm::vec2> q;
+            for (int i = 0; i <= 8; ++i) {
+                const float a = 0.5f * kPi * static_cast<float>(i) / 8.0f;
+                q.emplace_back(corner.x - sx * S::CornerArcRadius * std::sin(a),
+                               corner.y - s * S::CornerArcRadius * std::cos(a));
+            }
+            Line(q);
+        }
+    }
+    return out;
+}
+
+MeshData BuildMarkings(const PitchLayout& layout) {
+    MeshData m;
+    const Rgb paint{0.93f, 0.95f, 0.93f};
+    const float y = layout.centre.y + 0.003f;
+    for (const MarkingPiece& p : PitchMarkings(layout)) {
+        if (p.filled)
+            AddDisc(m, p.points.front(), p.radius, y, paint);
+        else
+            m.AddGroundPolyline(p.points, layout.lineWidth, y, paint, p.closed);
+    }
+    return m;
+}
+
+MeshData BuildGrass(const PitchLayout& layout) {
+    MeshData m;
+    const float hl = layout.halfLength(), hw = layout.halfWidth();
+    const float cx = layout.centre.x, cz = layout.centre.z, y = layout.centre.y;
+    // Grass runs past the lines to the boards and a little beyond.
+    const float grassX = hw + 7.0f, grassZ = hl + 7.5f;
+    const float band = std::max(1.0f, layout.mowingBand);
+    const float cell = 3.0f;
+    // Bands are counted from a goal line, so that both goal lines sit on band edges.
+    const int firstBand = static_cast<int>(std::floor((-grassZ + hl) / band));
+    const int lastBand = static_cast<int>(std::ceil((grassZ + hl) / band));
+    for (int b = firstBand; b < lastBand; ++b) {
+        const float z0 = std::max(-grassZ, -hl + static_cast<float>(b) * band);
+        const float z1 = std::min(grassZ, -hl + static_cast<float>(b + 1) * band);
+        if (z1 <= z0) continue;
+        const Rgb base = (b % 2 + 2) % 2 == 0 ? GrassLight() : GrassDark();
+        // Gentle patches of colour; the same at a shared corner, so they blend smoothly.
+        auto Tint = [&](float x, float z) {
+            const auto ix = static_cast<std::int32_t>(std::lround(x / cell));
+            const auto iz = static_cast<std::int32_t>(std::lround(z / cell));
+            const float n = Hash01(ix, iz, 7u) * 0.08f - 0.04f;
+            return Scale(base, 1.0f + n);
+        };
+        for (float x0 = -grassX; x0 < grassX - 1e-3f; x0 += cell) {
+            const float x1 = std::min(grassX, x0 + cell);
+            const glm::vec3 up(0, 1, 0);
+            const std::uint32_t a = m.AddVertex({cx + x0, y, cz + z0}, up, Tint(x0, z0));
+            const std::uint32_t bq = m.AddVertex({cx + x0, y, cz + z1}, up, Tint(x0, z1));
+            const std::uint32_t c = m.AddVertex({cx + x1, y, cz + z1}, up, Tint(x1, z1));
+            const std::uint32_t d = m.AddVertex({cx + x1, y, cz + z0}, up, Tint(x1, z0));
+            m.AddTriangle(a, bq, c);
+            m.AddTriangle(a, c, d);
+        }
+    }
+    // The track around the grass, then the ground out to the horizon.
+    const Rgb track{0.36f, 0.38f, 0.35f};
+    const float trackX = hw + 9.0f, trackZ = hl + 10.0f;
+    m.AddGroundQuad(cx - trackX, cz - trackZ, cx - grassX, cz + trackZ, y, track);
+    m.AddGroundQuad(cx + grassX, cz - trackZ, cx + trackX, cz + trackZ, y, track);
+    m.AddGroundQuad(cx - grassX, cz - trackZ, cx + grassX, cz - grassZ, y, track);
+    m.AddGroundQuad(cx - grassX, cz + grassZ, cx + grassX, cz + trackZ, y, track);
+    const Rgb outside{0.25f, 0.27f, 0.25f};
+    const float far = 400.0f;
+    m.AddGroundQuad(cx - far, cz - far, cx - trackX, cz + far, y, outside);
+    m.AddGroundQuad(cx + trackX, cz - far, cx + far, cz + far, y, outside);
+    m.AddGroundQuad(cx - trackX, cz - far, cx + trackX, cz - trackZ, y, outside);
+    m.AddGroundQuad(cx - trackX, cz + trackZ, cx + trackX, cz + far, y, outside);
+    return m;
+}
+
+void BuildGoal(const GoalFrameLayout& g, MeshData& solids, LineData& nets) {
+    const Rgb white{0.97f, 0.97f, 0.97f};
+    const Rgb net{0.86f, 0.88f, 0.90f};
+    const Rgb support{0.55f, 0.57f, 0.60f};
+    const float r = g.postThickness * 0.5f;
+    glm::vec3 into = glm::normalize(glm::vec3(g.intoPitch.x, 0.0f, g.intoPitch.z));
+    const glm::vec3 across = glm::normalize(g.bottomRight - g.bottomLeft);
+    const glm::vec3 back = -into * g.netDepth;
+    // The posts stand just outside the mouth; the crossbar sits on top of it.
+    const glm::vec3 lb = g.bottomLeft - across * r, rb = g.bottomRight + across * r;
+    const float height = g.topLeft.y - g.bottomLeft.y;
+    const glm::vec3 up(0, 1, 0);
+    const glm::vec3 lt = lb + up * (height + r), rt = rb + up * (height + r);
+    AddCylinder(solids, lb, lt + up * r, r, 8, white);
+    AddCylinder(solids, rb, rt + up * r, r, 8, white);
+    AddCylinder(solids, lt - across * r, rt + across * r, r, 8, white);
+    // Thin supports at the back of the net.
+    const float s = 0.025f;
+    AddCylinder(solids, lb + back, lt + back, s, 6, support);
+    AddCylinder(solids, rb + back, rt + back, s, 6, support);
+    AddCylinder(solids, lt + back, rt + back, s, 6, support);
+    AddCylinder(solids, lt, lt + back, s, 6, support);
+    AddCylinder(solids, rt, rt + back, s, 6, support);
+    AddCylinder(solids, lb + back, rb + back, s, 6, support);
+
+    // The net: a grid on the back, the two sides and the roof.
+    const float mesh = 0.22f;
+    const float width = glm::length(rb - lb);
+    const int nAcross = std::max(1, static_cast<int>(std::round(width / mesh)));
+    const int nUp = std::max(1, static_cast<int>(std::round((height + r) / mesh)));
+    const int nDeep = std::max(1, static_cast<int>(std::round(g.netDepth / mesh)));
+    for (int i = 0; i <= nAcross; ++i) {
+        const glm::vec3 p = lb + (rb - lb) * (static_cast<float>(i) / nAcross);
+        nets.Add(p + back, p + back + up * (height + r), net);         // back, vertical
+        nets.Add(p + back + up * (height + r), p + up * (height + r), net);  // roof, lengthwise
+    }
+    for (int j = 0; j <= nUp; ++j) {
+        const glm::vec3 h = up * ((height + r) * static_cast<float>(j) / nUp);
+        nets.Add(lb + back + h, rb + back + h, net);  // back, across
+        nets.Add(lb + h, lb + back + h, net);         // sides, lengthwise
+        nets.Add(rb + h, rb + back + h, net);
+    }
+    for (int k = 0; k <= nDeep; ++k) {
+        const glm::vec3 d = back * (static_cast<float>(k) / nDeep);
+        nets.Add(lb + d, lb + d + up * (height + r), net);  // sides, vertical
+        nets.Add(rb + d, rb + d + up * (height + r), net);
+        nets.Add(lt + d, rt + d, net);  // roof, across
+    }
+}
+
+MeshData BuildBoards(const PitchLayout& layout) {
+    MeshData m;
+    const float hl = layout.halfLength(), hw = layout.halfWidth();
+    const float cx = layout.centre.x, cz = layout.centre.z, y = layout.centre.y;
+    const float gapSide = 4.0f, gapEnd = 4.5f, height = 0.9f, thick = 0.08f, panel = 6.0f;
+    static const std::uint32_t kBrands[][2] = {
+        {0xd32f2f, 0xffffff}, {0x1565c0, 0xffeb3b}, {0x212121, 0xff9800}, {0x2e7d32, 0xffffff},
+        {0xffffff, 0x1a237e}, {0x6a1b9a, 0xffffff}, {0xf9a825, 0x212121}, {0x00838f, 0xffffff}};
+    int brand = 0;
+    // A run of panels from a to b (ground points); each panel a box with a lighter name
+    // band on both faces.
+    auto Run = [&](glm::vec3 a, glm::vec3 b) {
+        const float len = glm::length(b - a);
+        const glm::vec3 dir = (b - a) / len;
+        const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), dir));
+        const int count = std::max(1, static_cast<int>(std::round(len / panel)));
+        const float step = len / count;
+        for (int i = 0; i < count; ++i) {
+            const auto& colours = kBrands[brand++ % 8];
+            const glm::vec3 mid = a + dir * (step * (static_cast<float>(i) + 0.5f));
+            const glm::mat3 basis(dir, glm::vec3(0, 1, 0), side);
+            m.AddBox(mid + glm::vec3(0, height * 0.5f, 0), {step * 0.5f - 0.02f, height * 0.5f, thick * 0.5f},
+                     basis, HexColour(colours[0]));
+            // The name: a band a little proud of both faces.
+            for (float f : {-1.0f, 1.0f}) {
+                const glm::vec3 face = mid + side * (f * (thick * 0.5f + 0.01f)) + glm::vec3(0, height * 0.5f, 0);
+                const glm::vec3 u = dir * (step * 0.32f), v = glm::vec3(0, height * 0.22f, 0);
+                if (f > 0)
+                    m.AddQuad(face - u - v, face - u + v, face + u + v, face + u - v, HexColour(colours[1]));
+                else
+                    m.AddQuad(face + u - v, face + u + v, face - u + v, face - u - v, HexColour(colours[1]));
+            }
+        }
+    };
+    const float bx = hw + gapSide, bz = hl + gapEnd;
+    const glm::vec3 o(cx, y, cz);
+    Run(o + glm::vec3(-bx, 0, -bz + 1.0f), o + glm::vec3(-bx, 0, bz - 1.0f));
+    Run(o + glm::vec3(bx, 0, bz - 1.0f), o + glm::vec3(bx, 0, -bz + 1.0f));
+    Run(o + glm::vec3(bx - 1.0f, 0, -bz), o + glm::vec3(-bx + 1.0f, 0, -bz));
+    Run(o + glm::vec3(-bx + 1.0f, 0, bz), o + glm::vec3(bx - 1.0f, 0, bz));
+    return m;
+}
+
+MeshData BuildStands(const PitchLayout& layout, float nearSideX) {
+    MeshData m;
+    const float hl = layout.halfLength(), hw = layout.halfWidth();
+    const glm::vec3 o = layout.centre;
+    const int rows = 14;
+    const float rise = 0.5f, depth = 0.8f, base = 1.2f, seat = 0.6f;
+    const Rgb concrete{0.52f, 0.53f, 0.55f};
+    const Rgb concreteDark{0.40f, 0.41f, 0.43f};
+    const Rgb empty{0.33f, 0.34f, 0.38f};
+    static const std::uint32_t kCrowd[] = {0xe53935, 0x1e88e5, 0xfdd835, 0xffffff, 0x43a047,
+                                           0x212121, 0xfb8c00, 0x8e24aa, 0x6d4c41, 0x90a4ae,
+                                           0xf06292, 0x3949ab};
+    Lcg rng(20240917u);
+
+    // One stand along an edge: `front` is the ground point where its first step starts,
+    // `along` runs the length of the edge, `away` points out of the pitch.
+    auto Stand = [&](glm::vec3 front, glm::vec3 along, float length, glm::vec3 away) {
+        const glm::vec3 up(0, 1, 0);
+        // The wall at the front, up to the first step.
+        const glm::vec3 a = front, b = front + along * length;
+        m.AddQuad(a, a + up * base, b + up * base, b, concreteDark);
+        for (int r = 0; r < rows; ++r) {
+            const float h = base + rise * static_cast<float>(r);
+            const glm::vec3 p0 = front + away * (depth * static_cast<float>(r)) + up * h;
+            const glm::vec3 p1 = p0 + away * depth;
+            // Tread, then the riser up to the next row.
+            m.AddQuad(p0, p1, p1 + along * length, p0 + along * length, (r % 2) ? concrete : concreteDark);
+            m.AddQuad(p1, p1 + up * rise, p1 + up * rise + along * length, p1 + along * length, concreteDark);
+            // Spectators: a coloured block per seat, some seats empty.
+            const int seats = static_cast<int>(length / seat);
+            for (int s = 0; s < seats; ++s) {
+                const float t0 = static_cast<float>(s) * seat + 0.06f, t1 = t0 + seat - 0.12f;
+                const bool filled = rng.Next() < 0.82f;
+                const float hgt = filled ? 0.62f + 0.18f * rng.Next() : 0.35f;
+                Rgb colour = filled ? HexColour(kCrowd[static_cast<int>(rng.Next() * 12.0f) % 12]) : empty;
+                colour = Scale(colour, 0.75f + 0.3f * rng.Next());
+                const glm::vec3 f = p0 + away * 0.25f;
+                const glm::vec3 q0 = f + along * t0, q1 = f + along * t1;
+                // Facing the pitch (towards -away).
+                m.AddQuad(q0, q0 + up * hgt, q1 + up * hgt, q1, colour);
+                // The top, so that the crowd has depth from above.
+                m.AddQuad(q0 + up * hgt, q0 + up * hgt + away * 0.3f, q1 + up * hgt + away * 0.3f, q1 + up * hgt,
+                          Scale(colour, 0.85f));
+            }
+        }
+        // The back wall and a roof over the top rows.
+        const float top = base + rise * rows;
+        const glm::vec3 backFoot = front + away * (depth * rows);
+        m.AddQuad(backFoot + up * top, backFoot + up * (top + 4.0f), backFoot + up * (top + 4.0f) + along * length,
+                  backFoot + up * top + along * length, concreteDark);
+        const glm::vec3 roof0 = backFoot + up * (top + 4.0f);
+        const glm::vec3 roof1 = roof0 - away * (depth * rows * 0.6f) + up * 0.6f;
+        m.AddQuad(roof1, roof0, roof0 + along * length, roof1 + along * length, Rgb{0.30f, 0.32f, 0.36f});
+        m.AddQuad(roof0, roof1, roof1 + along * length, roof0 + along * length, Rgb{0.22f, 0.23f, 0.26f});
+    };
+    const float sx = nearSideX >= 0.0f ? 1.0f : -1.0f;
+    const float sideOff = hw + 9.0f, endOff = hl + 10.0f;
+    // The far touch line's stand.
+    {
+        const glm::vec3 away(-sx, 0, 0);
+        const float len = 2.0f * endOff;
+        const glm::vec3 along(0, 0, sx);
+        const glm::vec3 start = o + glm::vec3(-sx * sideOff, 0, -sx * endOff);
+        Stand(start, along, len, away);
+    }
+    // Behind both goals.
+    for (float sz : {-1.0f, 1.0f}) {
+        const glm::vec3 away(0, 0, sz);
+        const glm::vec3 along(-sz, 0, 0);
+        const glm::vec3 start = o + glm::vec3(sz * sideOff, 0, sz * endOff);
+        Stand(start, along, 2.0f * sideOff, away);
+    }
+    return m;
+}
+
+StaticGeometry BuildStaticGeometry(const PitchLayout& layout, const std::vector<GoalFrameLayout>& goals,
+                                   float nearSideX) {
+    StaticGeometry g;
+    g.ground = BuildGrass(layout);
+    g.markings = BuildMarkings(layout);
+    for (const GoalFrameLayout& goal : goals) BuildGoal(goal, g.solids, g.nets);
+    g.solids.Append(BuildBoards(layout));
+    g.solids.Append(BuildStands(layout, nearSideX));
+    return g;
+}
+
+}  // namespace render

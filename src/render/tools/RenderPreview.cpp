@@ -1,0 +1,235 @@
+// Renders the match scene to a PNG, for looking at what the renderer draws:
+//   SDL_VIDEODRIVER=offscreen elevens_render_preview --at 4 --out kickoff.png
+// It starts a match the way the game does, lets it play (both teams computer-controlled)
+// and writes the window at the chosen game time. With --frames N it goes on for N frames
+// and prints the time spent simulating and drawing each one. --gallery lines up the
+// footballers near the camera in a set of poses instead.
+
+#include <GL/glcorearb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Engine.h"
+#include "engine/GL.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Screenshot.h"
+#include "engine/Time.h"
+#include "engine/Window.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Player.h"
+#include "game/Entities/Team.h"
+#include "game/Managers/MatchLauncher.h"
+#include "game/Managers/MatchManager.h"
+#include "game/Shell/CameraController.h"
+#include "render/MatchRenderer.h"
+
+namespace {
+
+struct Options {
+    std::string out = "preview.png";
+    double at = 3.0;
+    int width = 1280, height = 720;
+    std::string home, away;
+    unsigned seed = 7;
+    bool es = false;
+    float fov = 0.0f;
+    int frames = 0;
+    bool gallery = false;
+    bool userControlled = false;
+    bool haveClose = false;
+    engine::Vec3 closeFrom, closeAt;
+};
+
+bool ParseVec(const char* text, engine::Vec3& v) {
+    return std::sscanf(text, "%f,%f,%f", &v.x, &v.y, &v.z) == 3;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: elevens_render_preview [--out FILE] [--at SECONDS] [--size WxH] [--home S] [--away S]\n"
+                 "       [--seed N] [--es] [--fov DEG] [--frames N] [--user] [--gallery]\n"
+                 "       [--camera X,Y,Z --look X,Y,Z]\n");
+    return 2;
+}
+
+// Poses for the gallery: state per layer, parameters, normalised time.
+struct GalleryPose {
+    const char* label;
+    const char* layer0;
+    float t0;
+    const char* action;  // a state on `actionLayer`, or nullptr
+    int actionLayer;
+    float t1;
+    float forward, turn, height;
+};
+
+void LineUp(const std::vector<Player*>& players, const std::vector<GalleryPose>& poses, float x, float z0) {
+    for (std::size_t i = 0; i < players.size() && i < poses.size(); ++i) {
+        Player* p = players[i];
+        const GalleryPose& g = poses[i];
+        engine::Animator* a = p->Animator();
+        p->transform().SetPosition({x, 0.0f, z0 + 2.2f * static_cast<float>(i)});
+        p->transform().SetRotation(engine::Quat::Euler(0.0f, 90.0f, 0.0f));  // facing the camera (+x)
+        if (!a) continue;
+        if (a->HasParameter("Forward")) a->SetFloat("Forward", g.forward);
+        if (a->HasParameter("Turn")) a->SetFloat("Turn", g.turn);
+        if (a->HasParameter("Height")) a->SetFloat("Height", g.height);
+        if (g.layer0) a->Play(g.layer0, 0, g.t0);
+        if (g.action) a->Play(g.action, g.actionLayer, g.t1);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        const char* v = nullptr;
+        if (a == "--out" && (v = next())) o.out = v;
+        else if (a == "--at" && (v = next())) o.at = std::atof(v);
+        else if (a == "--size" && (v = next())) { if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) return Usage(); }
+        else if (a == "--home" && (v = next())) o.home = v;
+        else if (a == "--away" && (v = next())) o.away = v;
+        else if (a == "--seed" && (v = next())) o.seed = static_cast<unsigned>(std::atoi(v));
+        else if (a == "--fov" && (v = next())) o.fov = static_cast<float>(std::atof(v));
+        else if (a == "--frames" && (v = next())) o.frames = std::atoi(v);
+        else if (a == "--camera" && (v = next())) { if (!ParseVec(v, o.closeFrom)) return Usage(); o.haveClose = true; }
+        else if (a == "--look" && (v = next())) { if (!ParseVec(v, o.closeAt)) return Usage(); }
+        else if (a == "--es") o.es = true;
+        else if (a == "--user") o.userControlled = true;
+        else if (a == "--gallery") o.gallery = true;
+        else return Usage();
+    }
+    if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+
+    try {
+        engine::Engine engine;
+        engine::Random::InitState(o.seed);
+        engine::WindowSettings ws;
+        ws.width = o.width;
+        ws.height = o.height;
+        ws.hidden = true;
+        ws.vsync = false;
+        ws.preferES = o.es;
+        // Not a module of the engine: this tool decides when to draw.
+        engine::Window window(ws);
+        std::printf("GL: %s (%s)\n", window.glVersion().c_str(), window.glRenderer().c_str());
+
+        MatchLauncher launcher(engine);
+        MatchChoice choice;
+        choice.homeShortName = o.home;
+        choice.awayShortName = o.away;
+        choice.homeUserControlled = o.userControlled;
+        MatchManager& match = launcher.StartMatch(choice);
+        std::vector<std::function<void()>> pending;
+        match.OnEnterWaitForMatchOnInstruction.Add(
+            [&] { pending.push_back([&] { match.Instance_OnMessagedSwitchToMatchOn(); }); });
+        match.OnEnterHalfTimeState.Add([&](std::string) { pending.push_back([&] { match.Instance_OnContinueToSecondHalf(); }); });
+
+        render::MatchRenderer renderer(window);
+        if (o.fov > 0.0f) renderer.settings.fieldOfView = o.fov;
+
+        const float frame = 1.0f / 60.0f;
+        auto step = [&] {
+            engine.StepFrame(frame);
+            std::vector<std::function<void()>> run;
+            run.swap(pending);
+            for (auto& f : run) f();
+        };
+        while (engine::Time::time() < o.at) step();
+
+        if (o.gallery) {
+            engine::Time::SetTimeScale(0.0f);
+            std::vector<Player*> home, away;
+            for (Player* p : match.TeamHome()->RootPlayers()->gameObject().GetComponentsInChildren<Player>()) home.push_back(p);
+            for (Player* p : match.TeamAway()->RootPlayers()->gameObject().GetComponentsInChildren<Player>()) away.push_back(p);
+            const std::vector<GalleryPose> front = {
+                {"dive right low", "Idle", 0.0f, "Dive", 3, 0.5f, 0, 1, 0},
+                {"idle", "Idle", 0.3f, nullptr, 0, 0, 0, 0, 0},
+                {"jog", "Move", 0.2f, nullptr, 0, 0, 0.5f, 0, 0},
+                {"sprint", "Move", 0.2f, nullptr, 0, 0, 1.0f, 0, 0},
+                {"short pass", "Idle", 0.0f, "PassBallShort", 1, 0.34f, 0, 0, 0},
+                {"shot", "Idle", 0.0f, "ShootBall", 1, 0.3f, 0, 0, 0},
+                {"slide", "TackleSlide", 0.6f, nullptr, 0, 0, 0, 0, 0},
+                {"fallen", "TackledFall", 1.0f, nullptr, 0, 0, 0, 0, 0},
+                {"get up", "TackledGetUp", 0.4f, nullptr, 0, 0, 0, 0, 0},
+                {"throw hold", "Idle", 0.0f, "ThrowInHold", 1, 0.3f, 0, 0, 0},
+                {"throw release", "Idle", 0.0f, "ThrowInRelease", 1, 0.35f, 0, 0, 0},
+            };
+            const std::vector<GalleryPose> back = {
+                {"dive left high", "Idle", 0.0f, "Dive", 3, 0.45f, 0, -1, 1},
+                {"look around", "IdleLookAround", 0.3f, nullptr, 0, 0, 0, 0, 0},
+                {"stretch", "IdleStretch", 0.5f, nullptr, 0, 0, 0, 0, 0},
+                {"sprint b", "Move", 0.7f, nullptr, 0, 0, 1.0f, 0, 0},
+                {"long pass", "Idle", 0.0f, "PassBallLong", 1, 0.2f, 0, 0, 0},
+                {"slide start", "TackleSlide", 0.2f, nullptr, 0, 0, 0, 0, 0},
+                {"recover", "TackleRecover", 0.45f, nullptr, 0, 0, 0, 0, 0},
+                {"stumble", "TackledFall", 0.3f, nullptr, 0, 0, 0, 0, 0},
+                {"throw lift", "Idle", 0.0f, "ThrowInLift", 1, 0.5f, 0, 0, 0},
+                {"jog b", "Move", 0.7f, nullptr, 0, 0, 0.5f, 0, 0},
+                {"stand", "Move", 0.0f, nullptr, 0, 0, 0.0f, 0, 0},
+            };
+            for (auto* list : {&home, &away})
+                for (Player* p : *list)
+                    std::printf("  %s/%s: type %d, kit %s, keeper look %d\n", p->Team() ? "team" : "-",
+                                p->gameObject().name().c_str(), static_cast<int>(p->PlayerType()),
+                                p->Kit() ? "yes" : "no", p->_wearsGoalKeeperKit ? 1 : 0);
+            LineUp(home, front, 16.0f, -11.0f);
+            LineUp(away, back, 12.0f, -11.0f);
+            if (!o.haveClose) {
+                o.haveClose = true;
+                o.closeFrom = {34.0f, 5.5f, 0.0f};
+                o.closeAt = {14.0f, 0.8f, 0.0f};
+            }
+        }
+        if (o.haveClose) {
+            if (CameraController* cam = CameraController::Instance()) {
+                cam->SetCanAutoFollowTarget(false);
+                cam->transform().SetPosition(o.closeFrom);
+                cam->transform().LookAt(o.closeAt);
+            }
+        }
+
+        bool written = false;
+        window.RequestScreenshot(o.out, [&](bool ok) { written = ok; });
+        window.DrawFrame();
+        std::printf("%s: %s at %.2f s of game time; %d draw calls, %zu static triangles, %zu instances\n",
+                    o.out.c_str(), written ? "written" : "NOT written", engine::Time::time(),
+                    renderer.stats().drawCalls, renderer.stats().staticTriangles, renderer.stats().instances);
+
+        if (o.frames > 0) {
+            const engine::GLFunctions& gl = engine::GL();
+            double sim = 0.0, draw = 0.0, cpu = 0.0;
+            for (int f = 0; f < o.frames; ++f) {
+                const auto t0 = std::chrono::steady_clock::now();
+                if (!o.gallery) step();
+                const auto t1 = std::chrono::steady_clock::now();
+                window.DrawFrame();
+                gl.Finish();
+                window.Present();
+                const auto t2 = std::chrono::steady_clock::now();
+                sim += std::chrono::duration<double, std::milli>(t1 - t0).count();
+                draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+                cpu += renderer.stats().cpuMilliseconds;
+            }
+            std::printf("%d frames at %dx%d: simulation %.2f ms, drawing %.2f ms (renderer CPU %.2f ms) per frame; "
+                        "%.1f fps if both share a frame\n",
+                        o.frames, window.width(), window.height(), sim / o.frames, draw / o.frames, cpu / o.frames,
+                        1000.0 / ((sim + draw) / o.frames));
+        }
+        return written ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "elevens_render_preview: %s\n", e.what());
+        return 1;
+    }
+}
