@@ -50,7 +50,9 @@ void Engine::ForEachActiveComponent(F&& f) {
         std::size_t nObjects = s.objects().size();
         for (std::size_t i = 0; i < nObjects && i < s.objects().size(); ++i) {
             GameObject& o = *s.objects()[i];
-            if (o.destroyRequested_ || !o.activeInHierarchy()) continue;
+            // Most objects are markers and joints without components: skip them before
+            // the (parent-walking) activity test.
+            if (o.components_.empty() || o.destroyRequested_ || !o.activeInHierarchy()) continue;
             std::size_t nComps = o.components_.size();
             for (std::size_t j = 0; j < nComps && j < o.components_.size(); ++j) {
                 Component& c = *o.components_[j];

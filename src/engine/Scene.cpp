@@ -23,6 +23,7 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
+    destroyPending_ = true;  // an arriving object may carry a destruction request
     objects_.push_back(std::move(object));
     return *objects_.back();
 }
@@ -68,6 +69,8 @@ void Scene::EndBuild() {
 }
 
 void Scene::FlushDestroyed() {
+    if (!destroyPending_) return;
+    destroyPending_ = false;
     bool any = false;
     for (const auto& o : objects_) {
         if (o->destroyRequested_) {
@@ -116,6 +119,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::DestroyAll() {
+    destroyPending_ = true;
     for (const auto& o : objects_) {
         o->destroyRequested_ = true;
         for (const auto& c : o->components_) c->destroyRequested_ = true;
@@ -126,6 +130,7 @@ void Scene::DestroyAll() {
 // --- free functions ---
 
 void Destroy(GameObject& object) {
+    object.scene().destroyPending_ = true;
     std::vector<Transform*> stack{&object.transform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -137,7 +142,10 @@ void Destroy(GameObject& object) {
     }
 }
 
-void Destroy(Component& component) { component.destroyRequested_ = true; }
+void Destroy(Component& component) {
+    component.destroyRequested_ = true;
+    if (component.gameObject_) component.gameObject().scene().destroyPending_ = true;
+}
 
 GameObject& Instantiate(const GameObject& original, Transform* parent) {
     Scene& scene = parent ? parent->gameObject().scene() : original.scene();

@@ -39,6 +39,8 @@ private:
     friend class SceneManager;
     friend class Engine;
     friend GameObject& Instantiate(const GameObject&, Transform*);
+    friend void Destroy(GameObject&);
+    friend void Destroy(Component&);
 
     GameObject& Adopt(std::unique_ptr<GameObject> object);
     std::unique_ptr<GameObject> Release(GameObject& object);
@@ -49,6 +51,8 @@ private:
     std::string name_;
     int buildIndex_;
     bool building_ = false;
+    // Some destruction was requested since the last flush (saves a walk every frame).
+    bool destroyPending_ = false;
     std::vector<std::unique_ptr<GameObject>> objects_;
 };
 

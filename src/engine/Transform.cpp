@@ -10,7 +10,24 @@ namespace engine {
 
 void Transform::MarkChanged() {
     hasChanged = true;
+    worldDirty_ = true;
     for (Transform* c : children_) c->MarkChanged();
+}
+
+void Transform::UpdateWorld() const {
+    if (!worldDirty_) return;
+    if (parent_) {
+        parent_->UpdateWorld();
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
+        worldPosition_ = parent_->worldPosition_ +
+                         parent_->worldRotation_ * Vec3::Scale(parent_->worldScale_, localPosition_);
+    } else {
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+        worldPosition_ = localPosition_;
+    }
+    worldDirty_ = false;
 }
 
 void Transform::DetachFromParent() {
@@ -119,18 +136,18 @@ void Transform::SetLocalScale(const Vec3& s) {
 }
 
 Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+    UpdateWorld();
+    return worldPosition_;
 }
 
 Quat Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    return parent_->rotation() * localRotation_;
+    UpdateWorld();
+    return worldRotation_;
 }
 
 Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    return Vec3::Scale(parent_->lossyScale(), localScale_);
+    UpdateWorld();
+    return worldScale_;
 }
 
 void Transform::SetPosition(const Vec3& p) {
@@ -147,16 +164,16 @@ void Transform::SetPositionAndRotation(const Vec3& p, const Quat& r) {
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-    Vec3 p = localRotation_ * Vec3::Scale(localScale_, local) + localPosition_;
-    return parent_ ? parent_->TransformPoint(p) : p;
+    UpdateWorld();
+    return worldPosition_ + worldRotation_ * Vec3::Scale(worldScale_, local);
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    Vec3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Vec3 unrotated = Quat::Inverse(localRotation_) * (p - localPosition_);
+    UpdateWorld();
+    Vec3 unrotated = Quat::Inverse(worldRotation_) * (world - worldPosition_);
     auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
-            safeDiv(unrotated.z, localScale_.z)};
+    return {safeDiv(unrotated.x, worldScale_.x), safeDiv(unrotated.y, worldScale_.y),
+            safeDiv(unrotated.z, worldScale_.z)};
 }
 
 Vec3 Transform::TransformVector(const Vec3& local) const {

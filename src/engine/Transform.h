@@ -90,6 +90,13 @@ private:
     void MarkChanged();
     void DetachFromParent();
 
+    // World pose, computed when first asked for after a change here or above.
+    void UpdateWorld() const;
+    mutable bool worldDirty_ = true;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_{1, 1, 1};
+
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

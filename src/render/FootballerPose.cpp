@@ -207,10 +207,12 @@ const std::unordered_map<std::string_view, PoseFn>& Library() {
             return p;
         };
         m["idle_stretch"] = [](float t, const PoseContext&) {
-            const float e = std::sin(3.14159265f * t);
+            // Arms up over the head by the sides, a lean one way and the other.
+            const float e = std::sin(3.14159265f * std::min(1.0f, t * 1.15f));
             BodyPose p = NeutralPose();
-            for (LimbPose& a : p.arm) a = {8.0f + 160.0f * e, 10.0f + 10.0f * e, 12.0f};
-            p.spinePitch = -10.0f * e;
+            for (LimbPose& a : p.arm) a = {8.0f + 12.0f * e, 9.0f + 150.0f * e, 14.0f + 20.0f * e};
+            p.spineRoll = 10.0f * std::sin(kTwoPi * t) * e;
+            p.spinePitch = -6.0f * e;
             return p;
         };
         m["move_stand"] = [](float t, const PoseContext&) {

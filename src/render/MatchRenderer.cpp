@@ -83,7 +83,8 @@ struct MatchRenderer::Gpu {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
-    GLuint staticProgram = 0, instancedProgram = 0;
+    GLuint staticProgram = 0, paintProgram = 0, instancedProgram = 0;
+    GLint pViewProj = -1, pViewport = -1, pMinPixels = -1;
     GLint sViewProj = -1, sSun = -1, sSunColour = -1, sAmbient = -1, sCamera = -1, sHaze = -1;
     GLint iViewProj = -1, iSun = -1, iSunColour = -1, iAmbient = -1;
     Mesh ground, markings, solids, nets;
@@ -175,7 +176,11 @@ struct MatchRenderer::Gpu {
 
     explicit Gpu(const char* header) {
         staticProgram = BuildProgram(header, kStaticVertexShader, kStaticFragmentShader, "pitch");
+        paintProgram = BuildProgram(header, kPaintVertexShader, kPaintFragmentShader, "paint");
         instancedProgram = BuildProgram(header, kInstancedVertexShader, kInstancedFragmentShader, "figures");
+        pViewProj = gl.GetUniformLocation(paintProgram, "uViewProj");
+        pViewport = gl.GetUniformLocation(paintProgram, "uViewport");
+        pMinPixels = gl.GetUniformLocation(paintProgram, "uMinPixels");
         sViewProj = gl.GetUniformLocation(staticProgram, "uViewProj");
         sSun = gl.GetUniformLocation(staticProgram, "uSunDirection");
         sSunColour = gl.GetUniformLocation(staticProgram, "uSunColour");
@@ -205,6 +210,7 @@ struct MatchRenderer::Gpu {
         for (Mesh& m : shapes) Release(m);
         if (instances) gl.DeleteBuffers(1, &instances);
         if (staticProgram) gl.DeleteProgram(staticProgram);
+        if (paintProgram) gl.DeleteProgram(paintProgram);
         if (instancedProgram) gl.DeleteProgram(instancedProgram);
     }
 
@@ -523,7 +529,15 @@ void MatchRenderer::GatherBall() {
         model = RootMatrix(ball->transform());
         model[3] = glm::vec4(centre, 1.0f);
     }
-    const float d = radius * 2.0f;
+    float d = radius * 2.0f;
+    // From the broadcast camera the ball is a few pixels across: keep it big enough to
+    // follow (close up it is drawn at its true size).
+    const glm::vec4 clip = viewProj_ * glm::vec4(centre, 1.0f);
+    if (clip.w > 1e-3f) {
+        const float pixels = d * proj_[1][1] * 0.5f * static_cast<float>(height_) / clip.w;
+        const float minPixels = std::max(4.0f, static_cast<float>(height_) / 140.0f);
+        if (pixels > 1e-3f && pixels < minPixels) d *= std::min(minPixels / pixels, 2.0f);
+    }
     Instance b;
     b.model = model * glm::scale(glm::mat4(1.0f), glm::vec3(d));
     b.colourA = {0.97f, 0.97f, 0.97f, 1.0f};
@@ -547,6 +561,7 @@ void MatchRenderer::Draw(int width, int height) {
     labels_.clear();
 
     UpdateCamera(width, height);
+    if (getenv("SKIP_ALL")) return;
     if (!Pitch::Instance()) {
         stats_.cpuMilliseconds = 0.0;
         return;  // no match scene: nothing of ours to show
@@ -574,27 +589,31 @@ void MatchRenderer::Draw(int width, int height) {
     // the grass sets the depth, the layers on it only test nothing and write nothing.
     gl.DepthFunc(GL_ALWAYS);
     gl.DepthMask(GL_TRUE);
-    stats_.drawCalls += gpu_->DrawMesh(gpu_->ground);
+    if (!getenv("SKIP_GROUND")) stats_.drawCalls += gpu_->DrawMesh(gpu_->ground);
     gl.DepthMask(GL_FALSE);
-    stats_.drawCalls += gpu_->DrawMesh(gpu_->markings);
+    gl.Enable(GL_BLEND);
+    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl.UseProgram(gpu_->paintProgram);
+    gl.UniformMatrix4fv(gpu_->pViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl.Uniform2f(gpu_->pViewport, static_cast<float>(width), static_cast<float>(height));
+    gl.Uniform1f(gpu_->pMinPixels, 1.4f);
+    if (!getenv("SKIP_PAINT")) stats_.drawCalls += gpu_->DrawMesh(gpu_->markings);
 
     gl.UseProgram(gpu_->instancedProgram);
     gl.UniformMatrix4fv(gpu_->iViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
     gl.Uniform3fv(gpu_->iSun, 1, glm::value_ptr(kSunDirection));
     gl.Uniform3fv(gpu_->iSunColour, 1, glm::value_ptr(kSunColour));
     gl.Uniform3fv(gpu_->iAmbient, 1, glm::value_ptr(kAmbient));
-    gl.Enable(GL_BLEND);
-    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Quad, decals_);
     gl.Disable(GL_BLEND);
 
     gl.DepthFunc(GL_LESS);
     gl.DepthMask(GL_TRUE);
     gl.UseProgram(gpu_->staticProgram);
-    stats_.drawCalls += gpu_->DrawMesh(gpu_->solids);
+    if (!getenv("SKIP_SOLIDS")) stats_.drawCalls += gpu_->DrawMesh(gpu_->solids);
 
     gl.UseProgram(gpu_->instancedProgram);
-    stats_.drawCalls += gpu_->DrawInstances(Gpu::Limb, figures_.of(Shape::Limb));
+    if (!getenv("SKIP_FIG")) stats_.drawCalls += gpu_->DrawInstances(Gpu::Limb, figures_.of(Shape::Limb));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Torso, figures_.of(Shape::Torso));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Sphere, figures_.of(Shape::Sphere));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Box, figures_.of(Shape::Box));

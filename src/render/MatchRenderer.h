@@ -33,7 +33,7 @@ namespace render {
 
 struct RenderSettings {
     // Vertical field of view of the match camera, degrees.
-    float fieldOfView = 34.0f;
+    float fieldOfView = 50.0f;
     float nearPlane = 0.5f;
     float farPlane = 700.0f;
     // The scene gives the goals (and so the length); the width is the pitch's standard.

@@ -94,43 +94,6 @@ void MeshData::AddBox(const glm::vec3& centre, const glm::vec3& h, const glm::ma
     AddQuad(P(-1, -1, -1), P(-1, 1, -1), P(1, 1, -1), P(1, -1, -1), colour, lit);  // -z
 }
 
-void MeshData::AddGroundPolyline(const std::vector<glm::vec2>& points, float width, float y,
-                                 const Rgb& colour, bool closed) {
-    const std::size_t n = points.size();
-    if (n < 2) return;
-    const float half = width * 0.5f;
-    // Offset each point along the mitred normal of its two segments, so that the strip has
-    // the same width everywhere and no gaps at the corners (the curves here turn gently).
-    std::vector<glm::vec2> left(n), right(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool hasPrev = closed || i > 0;
-        const bool hasNext = closed || i + 1 < n;
-        const glm::vec2 p = points[i];
-        const glm::vec2 prev = points[(i + n - 1) % n];
-        const glm::vec2 next = points[(i + 1) % n];
-        glm::vec2 d0 = hasPrev ? glm::normalize(p - prev) : glm::normalize(next - p);
-        glm::vec2 d1 = hasNext ? glm::normalize(next - p) : d0;
-        glm::vec2 tangent = glm::normalize(d0 + d1);
-        if (!std::isfinite(tangent.x)) tangent = d1;
-        const glm::vec2 normal(-tangent.y, tangent.x);
-        const float miter = std::max(0.5f, glm::dot(normal, glm::vec2(-d1.y, d1.x)));
-        left[i] = p + normal * (half / miter);
-        right[i] = p - normal * (half / miter);
-    }
-    const std::size_t segments = closed ? n : n - 1;
-    for (std::size_t i = 0; i < segments; ++i) {
-        const std::size_t j = (i + 1) % n;
-        // Winding so that the face looks up whichever way the polyline runs.
-        glm::vec3 a(right[i].x, y, right[i].y), b(left[i].x, y, left[i].y);
-        glm::vec3 c(left[j].x, y, left[j].y), d(right[j].x, y, right[j].y);
-        if (glm::cross(b - a, c - a).y < 0.0f) {
-            std::swap(a, b);
-            std::swap(c, d);
-        }
-        AddQuad(a, b, c, d, colour);
-    }
-}
-
 void MeshData::Transform(const glm::mat4& m) {
     const glm::mat3 r = glm::transpose(glm::inverse(glm::mat3(m)));
     for (Vertex& v : vertices) {

@@ -54,9 +54,6 @@ public:
                 float lit = 1.0f);
     void AddBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::mat3& basis,
                 const Rgb& colour, float lit = 1.0f);
-    // A strip of quads along a polyline on the ground (y fixed), `width` wide, centred on it.
-    void AddGroundPolyline(const std::vector<glm::vec2>& points, float width, float y,
-                           const Rgb& colour, bool closed);
     // Every vertex through a matrix (normals through its rotation part).
     void Transform(const glm::mat4& m);
 };

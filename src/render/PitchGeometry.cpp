@@ -35,13 +35,19 @@ private:
     std::uint32_t state_;
 };
 
+// Paint vertices keep the centre of the line as their position and the way to its edge
+// in the normal's place: the paint shader widens lines far from the camera to a pixel.
+std::uint32_t Paint(MeshData& m, glm::vec2 centre, glm::vec2 offset, float y, const Rgb& colour) {
+    return m.AddVertex({centre.x, y, centre.y}, {offset.x, 0.0f, offset.y}, colour, 0.0f);
+}
+
 void AddDisc(MeshData& m, glm::vec2 c, float r, float y, const Rgb& colour) {
     const int sides = 16;
-    const std::uint32_t centre = m.AddVertex({c.x, y, c.y}, {0, 1, 0}, colour);
+    const std::uint32_t centre = Paint(m, c, {0.0f, 0.0f}, y, colour);
     std::uint32_t first = 0, prev = 0;
     for (int i = 0; i < sides; ++i) {
         const float a = 2.0f * kPi * static_cast<float>(i) / sides;
-        const std::uint32_t v = m.AddVertex({c.x + r * std::cos(a), y, c.y + r * std::sin(a)}, {0, 1, 0}, colour);
+        const std::uint32_t v = Paint(m, c, {r * std::cos(a), r * std::sin(a)}, y, colour);
         if (i == 0)
             first = v;
         else
@@ -49,6 +55,38 @@ void AddDisc(MeshData& m, glm::vec2 c, float r, float y, const Rgb& colour) {
         prev = v;
     }
     m.AddTriangle(centre, first, prev);
+}
+
+// A strip along a polyline, `width` wide and centred on it, mitred at the corners so that
+// it keeps its width (the curves here turn gently, the corners are right angles).
+void AddStrip(MeshData& m, const std::vector<glm::vec2>& points, float width, float y, const Rgb& colour,
+              bool closed) {
+    const std::size_t n = points.size();
+    if (n < 2) return;
+    const float half = width * 0.5f;
+    std::vector<glm::vec2> offsets(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool hasPrev = closed || i > 0;
+        const bool hasNext = closed || i + 1 < n;
+        const glm::vec2 p = points[i];
+        const glm::vec2 d1 = hasNext ? glm::normalize(points[(i + 1) % n] - p) : glm::normalize(p - points[i - 1]);
+        const glm::vec2 d0 = hasPrev ? glm::normalize(p - points[(i + n - 1) % n]) : d1;
+        glm::vec2 tangent = d0 + d1;
+        tangent = glm::length(tangent) > 1e-5f ? glm::normalize(tangent) : d1;
+        const glm::vec2 normal(-tangent.y, tangent.x);
+        const float miter = std::max(0.5f, glm::dot(normal, glm::vec2(-d1.y, d1.x)));
+        offsets[i] = normal * (half / miter);
+    }
+    const std::size_t segments = closed ? n : n - 1;
+    for (std::size_t i = 0; i < segments; ++i) {
+        const std::size_t j = (i + 1) % n;
+        const std::uint32_t a = Paint(m, points[i], -offsets[i], y, colour);
+        const std::uint32_t b = Paint(m, points[i], offsets[i], y, colour);
+        const std::uint32_t c = Paint(m, points[j], offsets[j], y, colour);
+        const std::uint32_t d = Paint(m, points[j], -offsets[j], y, colour);
+        m.AddTriangle(a, b, c);
+        m.AddTriangle(a, c, d);
+    }
 }
 
 void AddCylinder(MeshData& m, const glm::vec3& a, const glm::vec3& b, float radius, int sides,
@@ -166,7 +204,7 @@ MeshData BuildMarkings(const PitchLayout& layout) {
         if (p.filled)
             AddDisc(m, p.points.front(), p.radius, y, paint);
         else
-            m.AddGroundPolyline(p.points, layout.lineWidth, y, paint, p.closed);
+            AddStrip(m, p.points, layout.lineWidth, y, paint, p.closed);
     }
     return m;
 }

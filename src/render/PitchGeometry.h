@@ -52,7 +52,7 @@ struct GoalFrameLayout {
 
 struct StaticGeometry {
     MeshData ground;    // grass, surround and track: drawn first, at ground level
-    MeshData markings;  // white paint on the grass
+    MeshData markings;  // white paint on the grass (see BuildMarkings)
     MeshData solids;    // goal frames, boards, stands
     LineData nets;      // the nets' mesh as thin lines
 };
@@ -67,6 +67,8 @@ struct MarkingPiece {
 std::vector<MarkingPiece> PitchMarkings(const PitchLayout& layout);
 
 MeshData BuildGrass(const PitchLayout& layout);
+// The paint: each vertex's position is on the centre of its line and its normal holds the
+// offset from there to the line's edge (the paint shader widens far lines from it).
 MeshData BuildMarkings(const PitchLayout& layout);
 void BuildGoal(const GoalFrameLayout& goal, MeshData& solids, LineData& nets);
 MeshData BuildBoards(const PitchLayout& layout);

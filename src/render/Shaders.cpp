@@ -47,6 +47,38 @@ void main() {
 }
 )";
 
+// Lines far away would be thinner than a pixel and break up; each vertex moves out along
+// its offset until the line is at least uMinPixels wide on screen, and fades by as much,
+// so that the line keeps the brightness its true width would give.
+const char* const kPaintVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aOffset;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uViewProj;
+uniform vec2 uViewport;
+uniform float uMinPixels;
+out vec4 vColour;
+void main() {
+    vec4 c = uViewProj * vec4(aPosition, 1.0);
+    vec4 e = uViewProj * vec4(aPosition + aOffset, 1.0);
+    float k = 1.0;
+    if (c.w > 0.0 && e.w > 0.0) {
+        float px = length((e.xy / e.w - c.xy / c.w) * 0.5 * uViewport);
+        if (px > 1e-4 && px < uMinPixels) k = min(uMinPixels / px, 16.0);
+    }
+    vColour = vec4(aColour.rgb, 1.0 / k);
+    gl_Position = uViewProj * vec4(aPosition + aOffset * k, 1.0);
+}
+)";
+
+const char* const kPaintFragmentShader = R"(
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    fragColour = vColour;
+}
+)";
+
 const char* const kInstancedVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;

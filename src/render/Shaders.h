@@ -1,6 +1,7 @@
 #pragma once
-// The renderer's two shader programs: lit vertex-coloured surfaces (pitch, stands, goals)
-// and instanced shapes painted by pattern (footballers, ball, shadows, markers). Written
+// The renderer's shader programs: lit vertex-coloured surfaces (pitch, stands, goals), the
+// paint of the line markings, and instanced shapes painted by pattern (footballers, ball,
+// shadows, markers). Written
 // once for the subset OpenGL 3.3 core and OpenGL ES 3.0 share; the window's header line
 // picks the dialect.
 
@@ -10,6 +11,8 @@ namespace render {
 
 extern const char* const kStaticVertexShader;
 extern const char* const kStaticFragmentShader;
+extern const char* const kPaintVertexShader;
+extern const char* const kPaintFragmentShader;
 extern const char* const kInstancedVertexShader;
 extern const char* const kInstancedFragmentShader;
 

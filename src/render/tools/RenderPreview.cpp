@@ -43,6 +43,8 @@ struct Options {
     float fov = 0.0f;
     int frames = 0;
     bool gallery = false;
+    bool noStands = false;
+    bool noRender = false;
     bool userControlled = false;
     bool haveClose = false;
     engine::Vec3 closeFrom, closeAt;
@@ -108,6 +110,8 @@ int main(int argc, char** argv) {
         else if (a == "--es") o.es = true;
         else if (a == "--user") o.userControlled = true;
         else if (a == "--gallery") o.gallery = true;
+        else if (a == "--no-stands") o.noStands = true;
+        else if (a == "--no-render") o.noRender = true;
         else return Usage();
     }
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -136,8 +140,11 @@ int main(int argc, char** argv) {
             [&] { pending.push_back([&] { match.Instance_OnMessagedSwitchToMatchOn(); }); });
         match.OnEnterHalfTimeState.Add([&](std::string) { pending.push_back([&] { match.Instance_OnContinueToSecondHalf(); }); });
 
-        render::MatchRenderer renderer(window);
+        render::RenderSettings rs;
+        rs.drawStands = !o.noStands;
+        render::MatchRenderer renderer(window, rs);
         if (o.fov > 0.0f) renderer.settings.fieldOfView = o.fov;
+        if (o.noRender) renderer.settings.drawInfoWidgets = false;
 
         const float frame = 1.0f / 60.0f;
         auto step = [&] {

@@ -195,18 +195,31 @@ TEST_F(InterceptTest, DiveAtABallThatNeverComesIsGivenUpAndPlayedOutBeforeTheGoa
     // The ball lies still far up the pitch; only the record says a shot is coming.
     ShotRecordOnly({0, 0, -20}, {0, 1, -45.5f}, 12.0f);
     ASSERT_TRUE(Diving());
-    const float due = Dive()->_waitTime;
+    DiveToInterceptPoint& dive = *Dive();
+    const float due = dive._waitTime;
     EXPECT_NEAR(due, 24.0f / 12.0f + 0.1f, 1e-4f);
-    // Before giving up the hands are out of play (the ball is far away).
-    StepSeconds(1.0f);
-    EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);
 
-    const int frames = StepUntil([&] { return !Diving(); }, 10.0f);
+    // The dive holds its last pose, hands out of play (the ball is far), until the ball
+    // was due; then it is given up.
+    Step(10);
+    int frames = 10;
+    while (!dive.IsGivenUp()) {
+        ASSERT_TRUE(LayerPlays(3, "Dive"));
+        ASSERT_FALSE(LayerPlays(3, "DiveGetUp"));
+        ASSERT_FLOAT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);
+        Step(1);
+        ++frames;
+        ASSERT_LT(frames, 600);
+    }
+    EXPECT_NEAR(frames * kFrame, due, 1.5f * kFrame);
+    EXPECT_TRUE(Diving());
+
+    // The goalkeeper gets up and is idle only once the dive clip is over.
+    const int gettingUp = StepUntil([&] { return !Diving(); }, 5.0f);
+    EXPECT_GT(gettingUp * kFrame, 0.8f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(3).IsName("New State"));
     EXPECT_FALSE(keeper->HasBall);
     EXPECT_EQ(gainedControl, 0);
-    // Given up once the ball was due, then the dive clip is played to its end first.
-    EXPECT_GT((frames + 60) * kFrame, due + 0.5f);
-    EXPECT_TRUE(In<IdleMainState>() || In<ProtectGoalMainState>());
     // Idle without the ball and the ball within 50 m: back to the line.
     Step(2);
     EXPECT_TRUE(In<ProtectGoalMainState>());

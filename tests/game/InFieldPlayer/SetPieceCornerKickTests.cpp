@@ -123,6 +123,8 @@ struct StuckCorner {
     int receiver;            // index into mates, or -1 for none
     Vec3 target;
 };
+void PrintTo(const StuckCorner& c, std::ostream* os) { *os << c.name; }
+
 
 class SetPieceCornerKickStuck : public SetPieceCornerKick,
                                 public ::testing::WithParamInterface<StuckCorner> {};
@@ -247,7 +249,7 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
     GameObject* region = AddSupportRegion(home, local, {0, 0, 42}, 90.0f);
     Player* goer = AddFootballer(home, {-2, 0, 40});
     Player* stayer = AddFootballer(home, {12, 0, 36});
-    Player* taker = AddTaker();
+    AddTaker();
     AddFootballer(away, {0, 0, 44});
     Start();
     goer->SetCanJoinCornerKick(true);
@@ -259,7 +261,6 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
     }
     EveryoneWaits();
     for (Player* p : {goer, stayer}) p->Invoke_OnInstructedToSupportCornerKick();
-    (void)taker;
 
     const Vec3 stayerAt = stayer->Position();
     const Vec3 goerHome = goer->HomePosition()->position();
@@ -267,7 +268,6 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
     std::set<std::pair<float, float>> targets;
     int arrivals = 0;
     bool wasSteering = false;
-    Run(0.0f);
     StepFor([&] {
         const bool steering = InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(goer);
         if (steering && !wasSteering) {
@@ -382,7 +382,6 @@ TEST_F(SetPieceCornerDefence, DefenderMarksTheFirstUnmarkedAttackerNearItsPlaceO
     // It gets there, stands watching the ball, and keeps going back whenever it is off the
     // fixed check point.
     bool stood = false;
-    Run(0.0f);
     StepFor([&] {
         EXPECT_TRUE(Marking(first)) << clock;
         if (InSub<DefendCornerKickMainState, WaitAtCornerKickThreatTarget>(defender)) {
@@ -441,13 +440,12 @@ TEST_F(SetPieceCornerDefence, DefenderWithNobodyToMarkTakesFreeSpaceWhereTheAtta
     std::vector<Vec3> points;
     for (float x = -4; x <= 6; x += 1.0f) points.push_back({x, 0, 46});
     AddSupportRegion(home, points);
-    Player* attacker = AddFootballer(home, {20, 0, 30});
+    AddFootballer(home, {20, 0, 30});  // far from the defender's place
     const Vec3 defenderHome{1, 0, 46};
     defender = AddFootballer(away, {1, 0, 46}, {0, 0, -1}, &defenderHome);
     Start();
     EveryoneWaits();
     defender->Invoke_OnInstructedToDefendCornerKick();
-    (void)attacker;
 
     auto* steer = SubState<DefendCornerKickMainState, SteerToDefendCornerKickPoint>(defender);
     std::set<float> xs;

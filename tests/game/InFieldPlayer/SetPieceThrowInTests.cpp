@@ -140,6 +140,8 @@ struct TurnCase {
     Vec3 mate;
     bool turns;
 };
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SetPieceThrowInTurn : public SetPieceThrowIn, public ::testing::WithParamInterface<TurnCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/Transform.h"
@@ -78,11 +79,12 @@ protected:
         for (int i = 0; i < static_cast<int>(squad.size()); ++i) squad[i].SetCanJoinCornerKick(GoesUpForCorners(i));
         authoredTeam.SetPlayers(squad);
 
+        // In the match scene the away team object faces the other way; everything the base
+        // scene put under it keeps its place on the pitch.
+        TurnRoundKeepingChildren(away.object->transform());
+        // The spots and regions are laid out in each team's own frame.
         BuildSetPieceObjects(home, homeObjects);
         BuildSetPieceObjects(away, awayObjects);
-        // In the match scene the away team object faces the other way; everything under
-        // it keeps its place on the pitch.
-        TurnRoundKeepingChildren(away.object->transform());
         for (Side* s : {&home, &away}) ListenToSetPieceInstructions(*s);
     }
 
@@ -150,6 +152,25 @@ protected:
     }
 
     Side& Other(Side& s) { return &s == &home ? away : home; }
+
+    static int IndexOf(const Side& s, const Player* p) {
+        for (int i = 0; i < kOnThePitch; ++i)
+            if (s.players[i] == p) return i;
+        return -1;
+    }
+
+    // The team is in set-piece state Main with sub-state Sub current.
+    template <class Main, class Sub>
+    static bool InSub(const Side& s) {
+        return s.fsm->IsCurrentState<Main>() && s.fsm->GetState<Main>()->template IsCurrentState<Sub>();
+    }
+
+    // Counts the raises of a team event from now on.
+    static std::shared_ptr<int> Count(engine::Event<>& e) {
+        auto n = std::make_shared<int>(0);
+        e.Add([n] { ++*n; });
+        return n;
+    }
 
     static Vec3 World(const Side& s, const Vec3& local) { return s.object->transform().TransformPoint(local); }
 

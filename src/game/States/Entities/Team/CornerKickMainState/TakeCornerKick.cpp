@@ -93,7 +93,7 @@ void TakeCornerKick::KickForTaker() {
 void TakeCornerKick::Instance_OnTakeCornerKick(float ballTime, std::optional<engine::Vec3> /*position*/,
                                                Player* /*receiver*/) {
     isCornerKickTaken = true;
-    const float flight = std::isfinite(ballTime) ? std::min(ballTime, kLongestFlight) : 0.0f;
+    const float flight = std::isnan(ballTime) ? 0.0f : std::min(ballTime, kLongestFlight);
     waitTime = flight + engine::Random::value() * kLandingSpread;
 }
 
