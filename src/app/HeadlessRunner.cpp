@@ -21,6 +21,9 @@
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/TimeManager.h"
+#include "game/StateMachine/IFSM.h"
+#include "game/States/Entities/GoalKeeper/InterceptShotMainState/DiveToInterceptPoint.h"
+#include "game/States/Entities/GoalKeeper/InterceptShotMainState/InterceptShotMainState.h"
 
 using nlohmann::json;
 
@@ -30,6 +33,10 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 
 struct TeamStats {
     int shots = 0;
+    int shotsOnTarget = 0;
+    int keeperCatches = 0;
+    int keeperDives = 0;
+    int counterKicks = 0;
     int passes = 0;
     int passesReceived = 0;
     int tackles = 0;
@@ -60,6 +67,7 @@ public:
         for (auto& action : pending) action();
         if (playRunning_ && possessionTeam_ >= 0)
             stats_[possessionTeam_].possessionSeconds += engine::Time::deltaTime();
+        WatchDives();
     }
 
     bool Finished() const { return finished_; }
@@ -164,7 +172,34 @@ private:
                 });
                 // A tackle on this footballer counts for the other side.
                 p->OnTackled.Add([this, side] { ++stats_[1 - side].tackles; });
+                if (p->PlayerType() == PlayerTypes::Goalkeeper && !keepers_[side]) keepers_[side] = p;
+                p->OnGoalKeeperGainedControlOfBall.Add([this, &stats, side] {
+                    ++stats.keeperCatches;
+                    Emit("catch", {{"team", SideName(side)}});
+                });
+                p->OnPutBallBackIntoPlay.Add([this, &stats, side] {
+                    ++stats.counterKicks;
+                    Emit("restart", {{"kind", "counter_kick"}, {"team", SideName(side)}});
+                });
             }
+        }
+    }
+
+    // A dive shows only as the goalkeeper's machine entering its dive: look each frame.
+    void WatchDives() {
+        for (int side = 0; side < 2; ++side) {
+            Player* keeper = keepers_[side];
+            IFSM* fsm = keeper ? keeper->GoalKeeperFSM : nullptr;
+            bool diving = false;
+            if (fsm && fsm->IsCurrentState<goalkeeper::InterceptShotMainState>()) {
+                auto* intercept = fsm->GetCurrentState<goalkeeper::InterceptShotMainState>();
+                diving = intercept->IsCurrentState<goalkeeper::intercept_shot::DiveToInterceptPoint>();
+            }
+            if (diving && !wasDiving_[side]) {
+                ++stats_[side].keeperDives;
+                Emit("dive", {{"team", SideName(side)}});
+            }
+            wasDiving_[side] = diving;
         }
     }
 
@@ -176,7 +211,13 @@ private:
         float toAwayGoal = engine::Vec3::Distance(shot.ToPosition(), away.Goal()->Position());
         int shooter = toAwayGoal < toHomeGoal ? 0 : 1;
         ++stats_[shooter].shots;
-        Emit("shot", {{"team", SideName(shooter)}, {"power", shot.KickPower()}});
+        // On target: aimed inside the posts and under the bar of the goal it flies at.
+        const Goal& goal = *(shooter == 0 ? away : home).Goal();
+        engine::Vec3 local = goal.transform().InverseTransformPoint(shot.ToPosition());
+        float halfWidth = std::fabs(goal.BottomRightRelativePosition.x - goal.BottomLeftRelativePosition.x) * 0.5f;
+        bool onTarget = std::fabs(local.x) <= halfWidth && shot.ToPosition().y <= goal.GoalHeight();
+        if (onTarget) ++stats_[shooter].shotsOnTarget;
+        Emit("shot", {{"team", SideName(shooter)}, {"power", shot.KickPower()}, {"on_target", onTarget}});
     }
 
     const HeadlessOptions& options_;
@@ -186,6 +227,8 @@ private:
     int lastGoals_[2] = {0, 0};
     int possessionTeam_ = -1;
     Player* intendedReceiver_[2] = {nullptr, nullptr};
+    Player* keepers_[2] = {nullptr, nullptr};
+    bool wasDiving_[2] = {false, false};
     bool playRunning_ = false;
     bool finished_ = false;
     bool stopped_ = false;
@@ -198,13 +241,16 @@ private:
 json TeamJson(const TeamStats& s, double totalPossession) {
     double share = totalPossession > 0.0 ? s.possessionSeconds / totalPossession : 0.0;
     return {{"shots", s.shots},
+            {"shots_on_target", s.shotsOnTarget},
+            {"keeper_catches", s.keeperCatches},
+            {"keeper_dives", s.keeperDives},
             {"passes", s.passes},
             {"passes_received", s.passesReceived},
             {"tackles", s.tackles},
             {"possession", std::round(share * 1000.0) / 1000.0},
             {"restarts",
              {{"kick_offs", s.kickOffs}, {"throw_ins", s.throwIns}, {"corners", s.corners},
-              {"goal_kicks", s.goalKicks}}}};
+              {"goal_kicks", s.goalKicks}, {"counter_kicks", s.counterKicks}}}};
 }
 
 }  // namespace

@@ -40,7 +40,6 @@ namespace {
 constexpr int kInstanceCapacity = 1024;
 
 const Rgb kSky{0.60f, 0.73f, 0.88f};
-const glm::vec3 kSunDirection = glm::normalize(glm::vec3(0.45f, 0.85f, 0.30f));
 const glm::vec3 kSunColour{0.50f, 0.48f, 0.44f};
 const glm::vec3 kAmbient{0.56f, 0.58f, 0.63f};
 
@@ -83,7 +82,11 @@ struct MatchRenderer::Gpu {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei count = 0;
     };
-    GLuint staticProgram = 0, paintProgram = 0, instancedProgram = 0;
+    GLuint staticProgram = 0, paintProgram = 0, instancedProgram = 0, crowdProgram = 0;
+    GLint cViewProj = -1, cCamera = -1, cHaze = -1, cTexture = -1;
+    GLuint crowdTexture = 0;
+    GLuint crowdVao = 0, crowdVbo = 0, crowdIbo = 0;
+    GLsizei crowdCount = 0;
     GLint pViewProj = -1, pViewport = -1, pMinPixels = -1;
     GLint sViewProj = -1, sSun = -1, sSunColour = -1, sAmbient = -1, sCamera = -1, sHaze = -1;
     GLint iViewProj = -1, iSun = -1, iSunColour = -1, iAmbient = -1;
@@ -167,6 +170,38 @@ struct MatchRenderer::Gpu {
         return static_cast<std::size_t>(kind) * kInstanceCapacity * sizeof(Instance);
     }
 
+    void ReleaseCrowd() {
+        if (crowdVao) gl.DeleteVertexArrays(1, &crowdVao);
+        if (crowdVbo) gl.DeleteBuffers(1, &crowdVbo);
+        if (crowdIbo) gl.DeleteBuffers(1, &crowdIbo);
+        crowdVao = crowdVbo = crowdIbo = 0;
+        crowdCount = 0;
+    }
+
+    void UploadCrowd(const TexMeshData& data) {
+        ReleaseCrowd();
+        if (data.empty()) return;
+        gl.GenVertexArrays(1, &crowdVao);
+        gl.BindVertexArray(crowdVao);
+        gl.GenBuffers(1, &crowdVbo);
+        gl.BindBuffer(GL_ARRAY_BUFFER, crowdVbo);
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(TexVertex)),
+                      data.vertices.data(), GL_STATIC_DRAW);
+        gl.GenBuffers(1, &crowdIbo);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, crowdIbo);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                      data.indices.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(TexVertex));
+        gl.EnableVertexAttribArray(0);
+        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+        gl.EnableVertexAttribArray(1);
+        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
+        gl.EnableVertexAttribArray(2);
+        gl.VertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(20));
+        gl.BindVertexArray(0);
+        crowdCount = static_cast<GLsizei>(data.indices.size());
+    }
+
     void Release(Mesh& m) {
         if (m.vao) gl.DeleteVertexArrays(1, &m.vao);
         if (m.vbo) gl.DeleteBuffers(1, &m.vbo);
@@ -177,6 +212,24 @@ struct MatchRenderer::Gpu {
     explicit Gpu(const char* header) {
         staticProgram = BuildProgram(header, kStaticVertexShader, kStaticFragmentShader, "pitch");
         paintProgram = BuildProgram(header, kPaintVertexShader, kPaintFragmentShader, "paint");
+        crowdProgram = BuildProgram(header, kCrowdVertexShader, kCrowdFragmentShader, "crowd");
+        cViewProj = gl.GetUniformLocation(crowdProgram, "uViewProj");
+        cCamera = gl.GetUniformLocation(crowdProgram, "uCameraPosition");
+        cHaze = gl.GetUniformLocation(crowdProgram, "uHaze");
+        cTexture = gl.GetUniformLocation(crowdProgram, "uCrowd");
+        {
+            const Image img = CrowdImage(kCrowdSeats, 20240917u);
+            gl.GenTextures(1, &crowdTexture);
+            gl.BindTexture(GL_TEXTURE_2D, crowdTexture);
+            gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+            gl.GenerateMipmap(GL_TEXTURE_2D);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            gl.BindTexture(GL_TEXTURE_2D, 0);
+        }
         instancedProgram = BuildProgram(header, kInstancedVertexShader, kInstancedFragmentShader, "figures");
         pViewProj = gl.GetUniformLocation(paintProgram, "uViewProj");
         pViewport = gl.GetUniformLocation(paintProgram, "uViewport");
@@ -211,6 +264,9 @@ struct MatchRenderer::Gpu {
         if (instances) gl.DeleteBuffers(1, &instances);
         if (staticProgram) gl.DeleteProgram(staticProgram);
         if (paintProgram) gl.DeleteProgram(paintProgram);
+        if (crowdProgram) gl.DeleteProgram(crowdProgram);
+        if (crowdTexture) gl.DeleteTextures(1, &crowdTexture);
+        ReleaseCrowd();
         if (instancedProgram) gl.DeleteProgram(instancedProgram);
     }
 
@@ -412,12 +468,14 @@ void MatchRenderer::EnsureStaticGeometry() {
     geo.markings = BuildMarkings(layout);
     for (const GoalFrameLayout& f : frames) BuildGoal(f, geo.solids, geo.nets);
     geo.solids.Append(BuildBoards(layout));
-    if (settings.drawStands) geo.solids.Append(BuildStands(layout, nearSide));
+    if (settings.drawStands) BuildStands(layout, nearSide, geo.solids, geo.crowd);
     gpu_->Upload(gpu_->ground, geo.ground);
     gpu_->Upload(gpu_->markings, geo.markings);
     gpu_->Upload(gpu_->solids, geo.solids);
     gpu_->UploadLines(gpu_->nets, geo.nets);
-    gpu_->staticTriangles = geo.ground.triangleCount() + geo.markings.triangleCount() + geo.solids.triangleCount();
+    gpu_->UploadCrowd(geo.crowd);
+    gpu_->staticTriangles = geo.ground.triangleCount() + geo.markings.triangleCount() + geo.solids.triangleCount() +
+                            geo.crowd.triangleCount();
 }
 
 void MatchRenderer::AddDecal(Pattern pattern, const glm::vec3& centre, const glm::vec3& forward, float width,
@@ -476,7 +534,9 @@ void MatchRenderer::GatherFootballers() {
                     targets[g]->weight = s.positionWeight;
                 }
             }
-            const glm::mat4 rootMatrix = RootMatrix(object.transform());
+            // The model may sit on a child of the footballer's object.
+            const engine::Transform& body = player && player->_modelRoot ? *player->_modelRoot : object.transform();
+            const glm::mat4 rootMatrix = RootMatrix(body);
             const FigureJoints joints = PoseFigure(pose, rootMatrix, ik);
             AddFigure(joints, look, figures_);
             ++stats_.footballers;
@@ -561,7 +621,6 @@ void MatchRenderer::Draw(int width, int height) {
     labels_.clear();
 
     UpdateCamera(width, height);
-    if (getenv("SKIP_ALL")) return;
     if (!Pitch::Instance()) {
         stats_.cpuMilliseconds = 0.0;
         return;  // no match scene: nothing of ours to show
@@ -574,46 +633,61 @@ void MatchRenderer::Draw(int width, int height) {
     gl.Disable(GL_CULL_FACE);
     // Meshes are wound counter-clockwise seen from outside; the view's z flip mirrors that.
     gl.FrontFace(GL_CW);
-    gl.Enable(GL_DEPTH_TEST);
     gl.Disable(GL_BLEND);
+    const glm::vec3 sun = SunDirection();
 
-    // The pitch, its paint and the stadium.
+    // Ground-level layers go down in order (grass, paint, shadows and markers) with no depth
+    // test at all: nothing of the ground can hide anything above it, and everything above
+    // it is drawn later with the depth test on.
+    gl.Disable(GL_DEPTH_TEST);
+    gl.DepthMask(GL_FALSE);
     gl.UseProgram(gpu_->staticProgram);
     gl.UniformMatrix4fv(gpu_->sViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-    gl.Uniform3fv(gpu_->sSun, 1, glm::value_ptr(kSunDirection));
+    gl.Uniform3fv(gpu_->sSun, 1, glm::value_ptr(sun));
     gl.Uniform3fv(gpu_->sSunColour, 1, glm::value_ptr(kSunColour));
     gl.Uniform3fv(gpu_->sAmbient, 1, glm::value_ptr(kAmbient));
     gl.Uniform3fv(gpu_->sCamera, 1, glm::value_ptr(cameraPosition_));
     gl.Uniform4f(gpu_->sHaze, kSky.r, kSky.g, kSky.b, 70.0f);
-    // Ground-level layers go down in order (grass, paint, shadows) with no depth fight:
-    // the grass sets the depth, the layers on it only test nothing and write nothing.
-    gl.DepthFunc(GL_ALWAYS);
-    gl.DepthMask(GL_TRUE);
-    if (!getenv("SKIP_GROUND")) stats_.drawCalls += gpu_->DrawMesh(gpu_->ground);
-    gl.DepthMask(GL_FALSE);
+    stats_.drawCalls += gpu_->DrawMesh(gpu_->ground);
+
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.UseProgram(gpu_->paintProgram);
     gl.UniformMatrix4fv(gpu_->pViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
     gl.Uniform2f(gpu_->pViewport, static_cast<float>(width), static_cast<float>(height));
     gl.Uniform1f(gpu_->pMinPixels, 1.4f);
-    if (!getenv("SKIP_PAINT")) stats_.drawCalls += gpu_->DrawMesh(gpu_->markings);
+    stats_.drawCalls += gpu_->DrawMesh(gpu_->markings);
 
     gl.UseProgram(gpu_->instancedProgram);
     gl.UniformMatrix4fv(gpu_->iViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-    gl.Uniform3fv(gpu_->iSun, 1, glm::value_ptr(kSunDirection));
+    gl.Uniform3fv(gpu_->iSun, 1, glm::value_ptr(sun));
     gl.Uniform3fv(gpu_->iSunColour, 1, glm::value_ptr(kSunColour));
     gl.Uniform3fv(gpu_->iAmbient, 1, glm::value_ptr(kAmbient));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Quad, decals_);
     gl.Disable(GL_BLEND);
 
+    // Everything standing on the ground.
+    gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LESS);
     gl.DepthMask(GL_TRUE);
+    if (gpu_->crowdVao) {
+        gl.UseProgram(gpu_->crowdProgram);
+        gl.UniformMatrix4fv(gpu_->cViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+        gl.Uniform3fv(gpu_->cCamera, 1, glm::value_ptr(cameraPosition_));
+        gl.Uniform4f(gpu_->cHaze, kSky.r, kSky.g, kSky.b, 70.0f);
+        gl.Uniform1i(gpu_->cTexture, 0);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.BindTexture(GL_TEXTURE_2D, gpu_->crowdTexture);
+        gl.BindVertexArray(gpu_->crowdVao);
+        gl.DrawElements(GL_TRIANGLES, gpu_->crowdCount, GL_UNSIGNED_INT, nullptr);
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+        ++stats_.drawCalls;
+    }
     gl.UseProgram(gpu_->staticProgram);
-    if (!getenv("SKIP_SOLIDS")) stats_.drawCalls += gpu_->DrawMesh(gpu_->solids);
+    stats_.drawCalls += gpu_->DrawMesh(gpu_->solids);
 
     gl.UseProgram(gpu_->instancedProgram);
-    if (!getenv("SKIP_FIG")) stats_.drawCalls += gpu_->DrawInstances(Gpu::Limb, figures_.of(Shape::Limb));
+    stats_.drawCalls += gpu_->DrawInstances(Gpu::Limb, figures_.of(Shape::Limb));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Torso, figures_.of(Shape::Torso));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Sphere, figures_.of(Shape::Sphere));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Box, figures_.of(Shape::Box));

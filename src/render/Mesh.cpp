@@ -108,6 +108,12 @@ void MeshData::Transform(const glm::mat4& m) {
     }
 }
 
+void TexMeshData::AddQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], float shade) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (int i = 0; i < 4; ++i) vertices.push_back({p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, shade});
+    for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + i);
+}
+
 void LineData::Add(const glm::vec3& a, const glm::vec3& b, const Rgb& colour) {
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
     vertices.push_back(MakeVertex(a, up, colour, 0.0f));

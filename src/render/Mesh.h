@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -63,6 +64,30 @@ struct LineData {
     std::vector<Vertex> vertices;  // two per segment
     void Add(const glm::vec3& a, const glm::vec3& b, const Rgb& colour);
     std::size_t segmentCount() const { return vertices.size() / 2; }
+};
+
+// Textured surfaces (the crowd on the stands): position, texture coordinates and how much
+// light the surface gets (worked out once: these surfaces never move).
+struct TexVertex {
+    float px, py, pz;
+    float u, v;
+    float shade;
+};
+static_assert(sizeof(TexVertex) == 24, "the vertex layout is uploaded as is");
+
+struct TexMeshData {
+    std::vector<TexVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::size_t triangleCount() const { return indices.size() / 3; }
+    bool empty() const { return indices.empty(); }
+    // Corners in order with their texture coordinates.
+    void AddQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], float shade);
+};
+
+// An RGBA8 image, rows from the top.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
 };
 
 // --- unit shapes the instanced draws scale into place ---

@@ -352,79 +352,87 @@ MeshData BuildBoards(const PitchLayout& layout) {
     return m;
 }
 
-MeshData BuildStands(const PitchLayout& layout, float nearSideX) {
-    MeshData m;
+glm::vec3 SunDirection() { return glm::normalize(glm::vec3(0.45f, 0.85f, 0.30f)); }
+
+float SunShade(const glm::vec3& normal) {
+    const float ambient = 0.58f, sun = 0.49f;
+    return ambient + sun * std::fabs(glm::dot(glm::normalize(normal), SunDirection()));
+}
+
+Image CrowdImage(int seats, std::uint32_t seed) {
+    static const std::uint32_t kCrowd[] = {0xe53935, 0x1e88e5, 0xfdd835, 0xffffff, 0x43a047, 0x212121,
+                                           0xfb8c00, 0x8e24aa, 0x6d4c41, 0x90a4ae, 0xf06292, 0x3949ab};
+    Image img;
+    img.width = seats;
+    img.height = kCrowdRows * kCrowdTexelsPerRow;
+    img.rgba.resize(static_cast<std::size_t>(img.width * img.height) * 4);
+    Lcg rng(seed);
+    auto Put = [&](int x, int y, const Rgb& c) {
+        std::uint8_t* px = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+        px[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
+        px[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
+        px[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);
+        px[3] = 255;
+    };
+    const Rgb step{0.50f, 0.51f, 0.53f}, seat{0.33f, 0.34f, 0.38f};
+    for (int r = 0; r < kCrowdRows; ++r) {
+        // Rows from the top of the picture are the back rows of the stand.
+        const int y0 = r * kCrowdTexelsPerRow;
+        for (int x = 0; x < seats; ++x) {
+            const bool filled = rng.Next() < 0.84f;
+            const Rgb shirt = Scale(HexColour(kCrowd[static_cast<int>(rng.Next() * 12.0f) % 12]), 0.75f + 0.3f * rng.Next());
+            const Rgb face = Scale(HexColour(0xd9a877), 0.8f + 0.3f * rng.Next());
+            Put(x, y0, filled ? face : seat);
+            Put(x, y0 + 1, filled ? shirt : seat);
+            Put(x, y0 + 2, filled ? Scale(shirt, 0.8f) : seat);
+            Put(x, y0 + 3, step);
+        }
+    }
+    return img;
+}
+
+void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMeshData& crowd) {
     const float hl = layout.halfLength(), hw = layout.halfWidth();
     const glm::vec3 o = layout.centre;
-    const int rows = 14;
-    const float rise = 0.5f, depth = 0.8f, base = 1.2f, seat = 0.6f;
-    const Rgb concrete{0.52f, 0.53f, 0.55f};
+    const float rise = 0.5f, depth = 0.8f, base = 1.2f, seatWidth = 0.6f;
     const Rgb concreteDark{0.40f, 0.41f, 0.43f};
-    const Rgb empty{0.33f, 0.34f, 0.38f};
-    static const std::uint32_t kCrowd[] = {0xe53935, 0x1e88e5, 0xfdd835, 0xffffff, 0x43a047,
-                                           0x212121, 0xfb8c00, 0x8e24aa, 0x6d4c41, 0x90a4ae,
-                                           0xf06292, 0x3949ab};
-    Lcg rng(20240917u);
+    const Rgb roofTop{0.30f, 0.32f, 0.36f}, roofUnder{0.22f, 0.23f, 0.26f};
+    const glm::vec3 up(0, 1, 0);
 
-    // One stand along an edge: `front` is the ground point where its first step starts,
-    // `along` runs the length of the edge, `away` points out of the pitch.
-    auto Stand = [&](glm::vec3 front, glm::vec3 along, float length, glm::vec3 away) {
-        const glm::vec3 up(0, 1, 0);
-        // The wall at the front, up to the first step.
+    // One stand along an edge: `front` is the ground point where it starts, `along` runs
+    // its length, `away` points out of the pitch. `offset` shifts it along the crowd
+    // picture, so that the stands do not repeat one another.
+    auto Stand = [&](glm::vec3 front, glm::vec3 along, float length, glm::vec3 away, float offset) {
         const glm::vec3 a = front, b = front + along * length;
         m.AddQuad(a, a + up * base, b + up * base, b, concreteDark);
-        for (int r = 0; r < rows; ++r) {
-            const float h = base + rise * static_cast<float>(r);
-            const glm::vec3 p0 = front + away * (depth * static_cast<float>(r)) + up * h;
-            const glm::vec3 p1 = p0 + away * depth;
-            // Tread, then the riser up to the next row.
-            m.AddQuad(p0, p1, p1 + along * length, p0 + along * length, (r % 2) ? concrete : concreteDark);
-            m.AddQuad(p1, p1 + up * rise, p1 + up * rise + along * length, p1 + along * length, concreteDark);
-            // Spectators: a coloured block per seat, some seats empty.
-            const int seats = static_cast<int>(length / seat);
-            for (int s = 0; s < seats; ++s) {
-                const float t0 = static_cast<float>(s) * seat + 0.06f, t1 = t0 + seat - 0.12f;
-                const bool filled = rng.Next() < 0.82f;
-                const float hgt = filled ? 0.62f + 0.18f * rng.Next() : 0.35f;
-                Rgb colour = filled ? HexColour(kCrowd[static_cast<int>(rng.Next() * 12.0f) % 12]) : empty;
-                colour = Scale(colour, 0.75f + 0.3f * rng.Next());
-                const glm::vec3 f = p0 + away * 0.25f;
-                const glm::vec3 q0 = f + along * t0, q1 = f + along * t1;
-                // Facing the pitch (towards -away).
-                m.AddQuad(q0, q0 + up * hgt, q1 + up * hgt, q1, colour);
-                // The top, so that the crowd has depth from above.
-                m.AddQuad(q0 + up * hgt, q0 + up * hgt + away * 0.3f, q1 + up * hgt + away * 0.3f, q1 + up * hgt,
-                          Scale(colour, 0.85f));
-            }
-        }
-        // The back wall and a roof over the top rows.
-        const float top = base + rise * rows;
-        const glm::vec3 backFoot = front + away * (depth * rows);
-        m.AddQuad(backFoot + up * top, backFoot + up * (top + 4.0f), backFoot + up * (top + 4.0f) + along * length,
+        const float top = base + rise * kCrowdRows;
+        const glm::vec3 deck0 = front + up * base;
+        const glm::vec3 deck1 = front + away * (depth * kCrowdRows) + up * top;
+        const float u0 = offset / kCrowdSeats, u1 = (offset + length / seatWidth) / kCrowdSeats;
+        const glm::vec3 deckNormal = glm::cross(along, deck1 - deck0);
+        // The picture's top row is the back of the stand.
+        crowd.AddQuad({deck0, deck1, deck1 + along * length, deck0 + along * length},
+                      {glm::vec2(u0, 1.0f), glm::vec2(u0, 0.0f), glm::vec2(u1, 0.0f), glm::vec2(u1, 1.0f)},
+                      SunShade(deckNormal));
+        // The back wall above the top row, and a roof over the back half.
+        const glm::vec3 backFoot = front + away * (depth * kCrowdRows);
+        m.AddQuad(backFoot + up * top, backFoot + up * (top + 3.0f), backFoot + up * (top + 3.0f) + along * length,
                   backFoot + up * top + along * length, concreteDark);
-        const glm::vec3 roof0 = backFoot + up * (top + 4.0f);
-        const glm::vec3 roof1 = roof0 - away * (depth * rows * 0.6f) + up * 0.6f;
-        m.AddQuad(roof1, roof0, roof0 + along * length, roof1 + along * length, Rgb{0.30f, 0.32f, 0.36f});
-        m.AddQuad(roof0, roof1, roof1 + along * length, roof0 + along * length, Rgb{0.22f, 0.23f, 0.26f});
+        const glm::vec3 roof0 = backFoot + up * (top + 3.0f);
+        const glm::vec3 roof1 = roof0 - away * (depth * kCrowdRows * 0.45f) + up * 0.8f;
+        m.AddQuad(roof1, roof0, roof0 + along * length, roof1 + along * length, roofTop);
+        // Its front edge, so that the roof has some thickness from below.
+        m.AddQuad(roof1, roof1 - up * 0.5f, roof1 - up * 0.5f + along * length, roof1 + along * length, roofUnder);
     };
     const float sx = nearSideX >= 0.0f ? 1.0f : -1.0f;
     const float sideOff = hw + 9.0f, endOff = hl + 10.0f;
     // The far touch line's stand.
-    {
-        const glm::vec3 away(-sx, 0, 0);
-        const float len = 2.0f * endOff;
-        const glm::vec3 along(0, 0, sx);
-        const glm::vec3 start = o + glm::vec3(-sx * sideOff, 0, -sx * endOff);
-        Stand(start, along, len, away);
-    }
+    Stand(o + glm::vec3(-sx * sideOff, 0, -sx * endOff), glm::vec3(0, 0, sx), 2.0f * endOff, glm::vec3(-sx, 0, 0),
+          0.0f);
     // Behind both goals.
-    for (float sz : {-1.0f, 1.0f}) {
-        const glm::vec3 away(0, 0, sz);
-        const glm::vec3 along(-sz, 0, 0);
-        const glm::vec3 start = o + glm::vec3(sz * sideOff, 0, sz * endOff);
-        Stand(start, along, 2.0f * sideOff, away);
-    }
-    return m;
+    for (float sz : {-1.0f, 1.0f})
+        Stand(o + glm::vec3(sz * sideOff, 0, sz * endOff), glm::vec3(-sz, 0, 0), 2.0f * sideOff, glm::vec3(0, 0, sz),
+              sz < 0 ? 97.0f : 211.0f);
 }
 
 StaticGeometry BuildStaticGeometry(const PitchLayout& layout, const std::vector<GoalFrameLayout>& goals,
@@ -434,7 +442,7 @@ StaticGeometry BuildStaticGeometry(const PitchLayout& layout, const std::vector<
     g.markings = BuildMarkings(layout);
     for (const GoalFrameLayout& goal : goals) BuildGoal(goal, g.solids, g.nets);
     g.solids.Append(BuildBoards(layout));
-    g.solids.Append(BuildStands(layout, nearSideX));
+    BuildStands(layout, nearSideX, g.solids, g.crowd);
     return g;
 }
 

@@ -53,9 +53,15 @@ struct GoalFrameLayout {
 struct StaticGeometry {
     MeshData ground;    // grass, surround and track: drawn first, at ground level
     MeshData markings;  // white paint on the grass (see BuildMarkings)
-    MeshData solids;    // goal frames, boards, stands
+    MeshData solids;    // goal frames, boards, the stands' walls and roofs
     LineData nets;      // the nets' mesh as thin lines
+    TexMeshData crowd;  // the stands' seating decks, painted with CrowdImage()
 };
+
+// Light on a surface facing `normal` (either side), as the renderer's sun and sky give it.
+float SunShade(const glm::vec3& normal);
+// The shared sun (towards it) and its colour, and the sky's light.
+glm::vec3 SunDirection();
 
 // Lines as strips on the ground; each piece a polyline (closed for the circle).
 struct MarkingPiece {
@@ -73,8 +79,16 @@ MeshData BuildMarkings(const PitchLayout& layout);
 void BuildGoal(const GoalFrameLayout& goal, MeshData& solids, LineData& nets);
 MeshData BuildBoards(const PitchLayout& layout);
 // `nearSideX`: the touch line the camera looks from (+1 or -1 along x); it gets no stand,
-// so that nothing stands between the camera and the pitch.
-MeshData BuildStands(const PitchLayout& layout, float nearSideX);
+// so that nothing stands between the camera and the pitch. The seating decks are sloped
+// quads painted with the crowd picture: a few triangles, where seat-by-seat geometry
+// would cost a software rasteriser more than the whole match.
+void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& solids, TexMeshData& crowd);
+// Rows of spectators: each row of seats is kCrowdTexelsPerRow texels high (people, then
+// the step in front of the next row), one texel per seat along.
+constexpr int kCrowdTexelsPerRow = 4;
+constexpr int kCrowdRows = 14;
+constexpr int kCrowdSeats = 512;  // along the picture, which repeats
+Image CrowdImage(int seats, std::uint32_t seed);
 
 StaticGeometry BuildStaticGeometry(const PitchLayout& layout,
                                    const std::vector<GoalFrameLayout>& goals, float nearSideX);

@@ -8,42 +8,69 @@
 
 namespace render {
 
+// Light is worked out per vertex (the surfaces are flat or nearly so), for both faces:
+// the fragment shader only picks the side it sees. Alpha of the vertex colour says how
+// much of the light a surface takes. A little haze with distance sets the far stands back.
 const char* const kStaticVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColour;
 uniform mat4 uViewProj;
-out vec3 vNormal;
-out vec4 vColour;
-out vec3 vWorld;
-void main() {
-    vNormal = aNormal;
-    vColour = aColour;
-    vWorld = aPosition;
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
-}
-)";
-
-// Sun and sky light; alpha of the vertex colour says how much of it a surface takes. A
-// little haze with distance keeps the far stands from looking cut out.
-const char* const kStaticFragmentShader = R"(
-in vec3 vNormal;
-in vec4 vColour;
-in vec3 vWorld;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec4 uHaze;
+out vec3 vFront;
+out vec3 vBack;
+void main() {
+    float sun = dot(normalize(aNormal), uSunDirection);
+    vec3 front = mix(vec3(1.0), uAmbient + uSunColour * max(sun, 0.0), aColour.a) * aColour.rgb;
+    vec3 back = mix(vec3(1.0), uAmbient + uSunColour * max(-sun, 0.0), aColour.a) * aColour.rgb;
+    float haze = clamp((length(aPosition - uCameraPosition) - uHaze.a) * 0.004, 0.0, 0.35);
+    vFront = mix(front, uHaze.rgb, haze);
+    vBack = mix(back, uHaze.rgb, haze);
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kStaticFragmentShader = R"(
+in vec3 vFront;
+in vec3 vBack;
 out vec4 fragColour;
 void main() {
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    float sun = max(dot(n, uSunDirection), 0.0);
-    vec3 light = mix(vec3(1.0), uAmbient + uSunColour * sun, vColour.a);
-    vec3 c = vColour.rgb * light;
-    float d = length(vWorld - uCameraPosition);
-    float haze = clamp((d - uHaze.a) * 0.004, 0.0, 0.35);
-    fragColour = vec4(mix(c, uHaze.rgb, haze), 1.0);
+    fragColour = vec4(gl_FrontFacing ? vFront : vBack, 1.0);
+}
+)";
+
+const char* const kCrowdVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUV;
+layout(location = 2) in float aShade;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPosition;
+uniform vec4 uHaze;
+out vec2 vUV;
+out float vShade;
+out float vHaze;
+void main() {
+    vUV = aUV;
+    vShade = aShade;
+    vHaze = clamp((length(aPosition - uCameraPosition) - uHaze.a) * 0.004, 0.0, 0.35);
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kCrowdFragmentShader = R"(
+in vec2 vUV;
+in float vShade;
+in float vHaze;
+uniform sampler2D uCrowd;
+uniform vec4 uHaze;
+out vec4 fragColour;
+void main() {
+    vec3 c = texture(uCrowd, vUV).rgb * vShade;
+    fragColour = vec4(mix(c, uHaze.rgb, vHaze), 1.0);
 }
 )";
 
@@ -90,7 +117,11 @@ layout(location = 6) in vec4 iColourA;
 layout(location = 7) in vec4 iColourB;
 layout(location = 8) in vec4 iParams;
 uniform mat4 uViewProj;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColour;
+uniform vec3 uAmbient;
+out vec3 vLightFront;
+out vec3 vLightBack;
 out vec3 vLocal;
 flat out vec4 vColourA;
 flat out vec4 vColourB;
@@ -101,7 +132,10 @@ void main() {
     // the squared scale before turning it gives the right direction.
     vec3 s2 = vec3(dot(model[0].xyz, model[0].xyz), dot(model[1].xyz, model[1].xyz),
                    dot(model[2].xyz, model[2].xyz));
-    vNormal = mat3(model) * (aNormal / max(s2, vec3(1e-8)));
+    vec3 n = normalize(mat3(model) * (aNormal / max(s2, vec3(1e-8))));
+    float sun = dot(n, uSunDirection);
+    vLightFront = uAmbient + uSunColour * max(sun, 0.0);
+    vLightBack = uAmbient + uSunColour * max(-sun, 0.0);
     vLocal = aPosition;
     vColourA = iColourA;
     vColourB = iColourB;
@@ -113,14 +147,12 @@ void main() {
 // Patterns (vParams.x): 0 plain, 1 stripes, 2 hoops, 3 halves, 4 sash, 5 ball, 6 shadow
 // blob, 7 ring, 8 arrow, 9 head with hair, 10 split along the limb at vParams.y.
 const char* const kInstancedFragmentShader = R"(
-in vec3 vNormal;
+in vec3 vLightFront;
+in vec3 vLightBack;
 in vec3 vLocal;
 flat in vec4 vColourA;
 flat in vec4 vColourB;
 flat in vec4 vParams;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColour;
-uniform vec3 uAmbient;
 out vec4 fragColour;
 
 float ballPanel(vec3 d) {
@@ -168,11 +200,7 @@ void main() {
         if (-vLocal.y > vParams.y) colour = vColourB.rgb;
     }
     if (alpha <= 0.003) discard;
-    if (lit) {
-        vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-        float sun = max(dot(n, uSunDirection), 0.0);
-        colour *= uAmbient + uSunColour * sun;
-    }
+    if (lit) colour *= gl_FrontFacing ? vLightFront : vLightBack;
     fragColour = vec4(colour, alpha);
 }
 )";

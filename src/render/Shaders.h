@@ -11,6 +11,8 @@ namespace render {
 
 extern const char* const kStaticVertexShader;
 extern const char* const kStaticFragmentShader;
+extern const char* const kCrowdVertexShader;
+extern const char* const kCrowdFragmentShader;
 extern const char* const kPaintVertexShader;
 extern const char* const kPaintFragmentShader;
 extern const char* const kInstancedVertexShader;

@@ -371,7 +371,11 @@ bool Player::CanScore(std::optional<::Shot>& shot, bool considerGoalDistance,
     if (!CanBallReachPoint(to, v, t) && (considerShotSafety || v <= 0.0f)) return false;
     float t2 = Vec3::Distance(ball.NormalizedPosition(), to) / _ballShotArriveVelocity;
     float h = v / _ballShotArriveVelocity * _teamGoal->GoalHeight() * _accuracy * 0.1f;
-    shot = NewShot(t2, v, ShotTypesEnum::Default, Vec3::zero(), Vec3(to.x, h, to.z), nullptr);
+    // The record says where the shot is struck from: the goalkeeper plans its
+    // interception from it, and a zero start would have it plan every shot as one from
+    // the centre spot.
+    shot = NewShot(t2, v, ShotTypesEnum::Default, ball.NormalizedPosition(), Vec3(to.x, h, to.z),
+                   nullptr);
     return true;
 }
 

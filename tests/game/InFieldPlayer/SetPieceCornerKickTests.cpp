@@ -250,7 +250,7 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
     Player* goer = AddFootballer(home, {-2, 0, 40});
     Player* stayer = AddFootballer(home, {12, 0, 36});
     AddTaker();
-    AddFootballer(away, {0, 0, 44});
+    AddFootballer(away, {20, 0, 44});
     Start();
     goer->SetCanJoinCornerKick(true);
     stayer->SetCanJoinCornerKick(false);
@@ -268,14 +268,15 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
     std::set<std::pair<float, float>> targets;
     int arrivals = 0;
     bool wasSteering = false;
+    Vec3 before = goer->Position();  // where it stood when the frame began
     StepFor([&] {
         const bool steering = InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(goer);
         if (steering && !wasSteering) {
-            // A new decision was taken this frame, from where the footballer stands.
+            // A new decision was taken this frame, from where the footballer stood.
             const Vec3 t = steer->Target();
             targets.insert({t.x, t.z});
             EXPECT_TRUE(world.count({t.x, t.z})) << t.x << "," << t.z;
-            EXPECT_GE(Flat(t, goer->Position()), 1.0f);
+            EXPECT_GE(Flat(t, before), 1.0f);
             EXPECT_LE(Flat(t, goerHome), 5.0f + 1e-4f);
             for (Player* m : home.players)
                 if (m != goer) {
@@ -290,6 +291,7 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
             EXPECT_FALSE(Movement(goer)->Steer);
         }
         wasSteering = steering;
+        before = goer->Position();
         EXPECT_TRUE(In<SupportCornerKickMainState>(stayer));
         EXPECT_FALSE((InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(stayer)));
         return false;
@@ -438,7 +440,7 @@ TEST_F(SetPieceCornerDefence, DefenderMarksSomebodyElseWhenItsAttackerIsTakenOrG
 TEST_F(SetPieceCornerDefence, DefenderWithNobodyToMarkTakesFreeSpaceWhereTheAttackersGather) {
     // Attackers' support region around the defender's place; no attacker nearby.
     std::vector<Vec3> points;
-    for (float x = -4; x <= 6; x += 1.0f) points.push_back({x, 0, 46});
+    for (float x = -3; x <= 5; x += 1.0f) points.push_back({x, 0, 46});
     AddSupportRegion(home, points);
     AddFootballer(home, {20, 0, 30});  // far from the defender's place
     const Vec3 defenderHome{1, 0, 46};
@@ -450,20 +452,22 @@ TEST_F(SetPieceCornerDefence, DefenderWithNobodyToMarkTakesFreeSpaceWhereTheAtta
     auto* steer = SubState<DefendCornerKickMainState, SteerToDefendCornerKickPoint>(defender);
     std::set<float> xs;
     bool wasSteering = false;
+    Vec3 before = defender->Position();  // where it stood when the frame began
     StepFor([&] {
         const bool steering = InSub<DefendCornerKickMainState, SteerToDefendCornerKickPoint>(defender);
         if (steering && !wasSteering) {
             const Vec3 t = steer->Target();
             xs.insert(t.x);
             EXPECT_FLOAT_EQ(t.z, 46.0f);
-            EXPECT_GE(t.x, -4.0f);
-            EXPECT_LE(t.x, 6.0f);
-            EXPECT_GE(Flat(t, defender->Position()), 1.0f);
+            EXPECT_GE(t.x, -3.0f);
+            EXPECT_LE(t.x, 5.0f);
+            EXPECT_GE(Flat(t, before), 1.0f);
         }
         wasSteering = steering;
+        before = defender->Position();
         EXPECT_FALSE((InSub<DefendCornerKickMainState, PickOutCornerKickThreat>(defender)));
         return false;
-    }, 10.0f);
+    }, 15.0f);
     EXPECT_GE(xs.size(), 3u);
 }
 

@@ -302,15 +302,13 @@ TEST_F(SetPieceThrowIn, AThrowerWithoutAnOutfieldTeamMateThrowsStraightAhead) {
 }
 
 TEST_F(SetPieceThrowIn, AThrowerMovedOnBeforeItThrowsLetsGoOfTheBall) {
-    for (float holdFor : {0.5f, 1.5f}) {  // while lifting it, and while thinking
+    Player* thrower = AddThrower();
+    AddFootballer(home, {5, 0, 0});
+    Start();
+    // While lifting it, and just after it starts thinking (no throw is out within 0.3 s of
+    // the start of the think).
+    for (float holdFor : {0.5f, 1.1f}) {
         SCOPED_TRACE(holdFor);
-        // Each round starts a throw afresh on the same pitch.
-        if (home.players.empty()) {
-            AddThrower();
-            AddFootballer(home, {5, 0, 0});
-            Start();
-        }
-        Player* thrower = home.players[0];
         EveryoneWaits();
         PlaceBall(kThrowSpot);
         thrower->Invoke_OnInstructedToTakeThrowIn();
@@ -322,7 +320,8 @@ TEST_F(SetPieceThrowIn, AThrowerMovedOnBeforeItThrowsLetsGoOfTheBall) {
         EXPECT_FALSE(ball->Rigidbody->isKinematic());
         EXPECT_EQ(ball->CurrentOwner, nullptr);
         // On the ground at its feet, where the ball stays.
-        const Vec3 feet = kThrowSpot + kIntoThePitch * (thrower->Radius() + thrower->BallContrallableDistance());
+        const Vec3 feet = thrower->Position() +
+                          thrower->transform().forward() * (thrower->Radius() + thrower->BallContrallableDistance());
         EXPECT_LT(Vec3::Distance(ball->Position(), feet), 1e-3f);
         Step(1);
         EXPECT_LT(Vec3::Distance(ball->Position(), feet), 0.05f);

@@ -1,7 +1,6 @@
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/DiveToInterceptPoint.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/Transform.h"
 #include "game/Entities/Ball.h"
@@ -58,12 +57,6 @@ void DiveToInterceptPoint::Enter() {
     SetFloatNow(owner, "Height", _animatorHeightValue);
     SetFloatNow(owner, "Turn", _turn);
     SetTrigger(owner, "Dive");
-    const Vec3 b = Ball::Instance()->Position();
-    std::fprintf(stderr, "DBG dive enter P=(%.2f,%.2f) I=(%.2f,%.2f) F=(%.2f,%.2f) tb=%.2f dd=%.2f adist=%.2f ball=(%.2f,%.2f,%.2f) from=(%.2f,%.2f,%.2f) to=(%.2f,%.2f,%.2f) v=%.2f\n",
-        owner->Position().x, owner->Position().z, _initialBallInterceptPoint.x, _initialBallInterceptPoint.z,
-        _finalBallInterceptPoint.x, _finalBallInterceptPoint.z, _timeOfBallToInitialBallInterceptPoint, _playerDiveDistance, owner->ActuaDiveDistance,
-        b.x, b.y, b.z, owner->Shot.FromPosition().x, owner->Shot.FromPosition().y, owner->Shot.FromPosition().z,
-        owner->Shot.ToPosition().x, owner->Shot.ToPosition().y, owner->Shot.ToPosition().z, owner->Shot.KickPower());
 }
 
 void DiveToInterceptPoint::Execute() {
@@ -86,11 +79,6 @@ void DiveToInterceptPoint::Execute() {
         owner->IsBallWithinControllableDistance(ball->NormalizedPosition(), _initialBallInterceptPoint) &&
         owner->IsBallWithinControllableDistance(owner->Position(), _finalBallInterceptPoint);
 
-    {
-        const Vec3 bp = ball->Position();
-        std::fprintf(stderr, "DBG dive t=%.2f ball=(%.2f,%.2f,%.2f) dI=%.2f keeper=(%.2f,%.2f) kin=%d\n", _waitTime, bp.x, bp.y, bp.z,
-            Vec3::Distance(bp.Flat(), _initialBallInterceptPoint), owner->Position().x, owner->Position().z, (int)_hasGrabbedBall);
-    }
     if (IsGivenUp()) {
         // Too late: get up again.
         SetTrigger(owner, "Exit");

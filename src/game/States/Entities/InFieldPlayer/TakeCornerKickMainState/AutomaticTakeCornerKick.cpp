@@ -3,7 +3,6 @@
 #include <limits>
 
 #include "engine/Transform.h"
-#include "engine/Log.h"
 #include "game/Entities/Goal.h"
 #include "game/States/Entities/InFieldPlayer/TakeCornerKickMainState/RecoverFromKick.h"
 #include "game/Utilities/ActionUtility.h"
@@ -67,7 +66,7 @@ void AutomaticTakeCornerKick::Execute() {
             return;
         }
         _contactWaitTime += dt;
-        if (_contactWaitTime >= kMaxContactWaitTime) { engine::Log::Error("NDBG contact timeout"); Instance_OnInstructedToInteractWithBall(); }
+        if (_contactWaitTime >= kMaxContactWaitTime) Instance_OnInstructedToInteractWithBall();
         return;
     }
 
@@ -78,7 +77,7 @@ void AutomaticTakeCornerKick::Execute() {
     } else {
         _searchTime += dt;
         if (_searchTime >= kMaxReceiverSearchTime) {
-            engine::Log::Error("NDBG corner fallback"); _pass = FallbackCornerKick(*owner);
+            _pass = FallbackCornerKick(*owner);
             _isValidPlayerFound = true;
         }
     }
@@ -103,7 +102,6 @@ void AutomaticTakeCornerKick::Instance_OnInstructedToInteractWithBall() {
     owner->SetPrevPassReceiver(owner->PassReceiver);
     owner->MakePass(*_pass);
     const ::Pass pass = *_pass;
-    engine::Log::Error("NDBG corner kicked");
     ActionUtility::Invoke_Action(pass.BallTimeToTarget(), std::optional<Vec3>(pass.ToPosition()),
                                  pass.Receiver(), owner->OnTakeCornerKick);
     // The team may have moved the taker on while it heard of the kick.

@@ -1,6 +1,5 @@
 #include "game/States/Entities/InFieldPlayer/TakeThrowInMainState/AutomaticTakeThrow.h"
 
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "game/Movement/RPGMovement.h"
@@ -60,7 +59,6 @@ void AutomaticTakeThrow::Execute() {
 
     if (_isRotatingToFaceTarget) {
         _turnTime += dt;
-        if (_turnTime >= kMaxTurnTime && AngleToTarget() > kTurnedEnoughAngle) engine::Log::Error("NDBG turn timeout");
         if (AngleToTarget() <= kTurnedEnoughAngle || _turnTime >= kMaxTurnTime) {
             owner->RPGMovement()->SetTrackingOff();
             AllowThrow();
@@ -72,7 +70,7 @@ void AutomaticTakeThrow::Execute() {
 
     if (_canContinue && !_hasReleased) {
         _releaseWaitTime += dt;
-        if (_releaseWaitTime >= kMaxReleaseWaitTime) { engine::Log::Error("NDBG release timeout"); Instance_OnInstructedToInteractWithBall(); }
+        if (_releaseWaitTime >= kMaxReleaseWaitTime) Instance_OnInstructedToInteractWithBall();
     }
     if (_hasReleased) _travelTime += dt;
 
@@ -87,8 +85,6 @@ void AutomaticTakeThrow::ManualExecute() {
     const bool hasGivenUpWaiting = _hasReleased && _travelTime >= kMaxTravelWaitTime;
     // The team moves the thrower on as soon as it hears this; until it does, it hears it
     // again on every tick.
-    if (!isAway && hasGivenUpWaiting) engine::Log::Error("NDBG travel timeout");
-    if (isAway) engine::Log::Error("NDBG throw ok");
     if (isAway || hasGivenUpWaiting) ActionUtility::Invoke_Action(owner->OnTakeThrowIn);
 }
 
@@ -102,7 +98,7 @@ void AutomaticTakeThrow::Exit() {
 void AutomaticTakeThrow::DecideThrow() {
     Player* owner = Owner();
     _hasTriggeredThrowBall = true;
-    if (!owner->CanMakeThrowIn(false, owner->transform().forward(), _pass)) { engine::Log::Error("NDBG throw fallback"); _pass = FallbackThrow(*owner); }
+    if (!owner->CanMakeThrowIn(false, owner->transform().forward(), _pass)) _pass = FallbackThrow(*owner);
 
     if (AngleToTarget() <= kThrowWithoutTurningAngle) {
         AllowThrow();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
@@ -81,6 +83,7 @@ bool TakeCornerKick::TakerMissedInstruction() const {
 
 void TakeCornerKick::KickForTaker() {
     Player& taker = *_taker;
+    engine::Log::Warning(Owner()->gameObject().name() + ": the corner taker never kicked; the team kicks the corner for it");
     // Out of its corner first, so that its clip cannot strike the ball a second time.
     if (IFSM* machine = taker.InFieldPlayerFSM) machine->ChangeState<infield::GoToHomeMainState>();
     const Pass pass = TakerFallbackPass(taker);

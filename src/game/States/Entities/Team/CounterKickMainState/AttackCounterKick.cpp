@@ -1,5 +1,7 @@
 #include "game/States/Entities/Team/CounterKickMainState/AttackCounterKick.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
@@ -70,15 +72,19 @@ void AttackCounterKick::BringGoalKeeperToIdle() {
     // instruction on the next frame. A goalkeeper that no longer has the ball has nothing to
     // put back: the ball is loose and play simply goes on.
     if (_keeper->HasBall && _keeper->GoalKeeperFSM) {
+        engine::Log::Warning(Owner()->gameObject().name() +
+                             ": the goalkeeper never stood idle with the ball; it is put back to holding it");
         _sinceDue = 0.0f;
         _keeper->GoalKeeperFSM->ChangeState<goalkeeper::IdleMainState>();
         return;
     }
+    engine::Log::Warning(Owner()->gameObject().name() + ": the goalkeeper lost the ball before the counter kick");
     ActionUtility::Invoke_Action(_keeper->OnPutBallBackIntoPlay);
 }
 
 void AttackCounterKick::PutBallBackForGoalKeeper() {
     Player& keeper = *_keeper;
+    engine::Log::Warning(Owner()->gameObject().name() + ": the goalkeeper never put the ball back; the team puts it back into play");
     const bool holding = keeper.HasBall;
     // Out of its throw first, so that nothing carries the ball in its hands any more; it
     // ends idle, as after any counter kick.

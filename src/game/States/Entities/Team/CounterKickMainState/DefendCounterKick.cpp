@@ -1,5 +1,7 @@
 #include "game/States/Entities/Team/CounterKickMainState/DefendCounterKick.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
@@ -28,7 +30,9 @@ void DefendCounterKick::Enter() {
 
 void DefendCounterKick::Execute() {
     _waited += engine::Time::deltaTime();
-    if (_waited >= kGiveUpTime) SuperMachine()->ChangeState<DefendMainState>();
+    if (_waited < kGiveUpTime) return;
+    engine::Log::Warning(Owner()->gameObject().name() + ": nobody put the ball back after the catch; the team defends");
+    SuperMachine()->ChangeState<DefendMainState>();
 }
 
 void DefendCounterKick::Exit() {

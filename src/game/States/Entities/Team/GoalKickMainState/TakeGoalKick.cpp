@@ -1,5 +1,7 @@
 #include "game/States/Entities/Team/GoalKickMainState/TakeGoalKick.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
@@ -52,6 +54,7 @@ bool TakeGoalKick::KeeperSentToWait() const {
 
 void TakeGoalKick::KickForGoalKeeper() {
     Player& keeper = *_keeper;
+    engine::Log::Warning(Owner()->gameObject().name() + ": the goalkeeper never took the goal kick; the team kicks it for it");
     // Out of the goal kick first, so that its clip cannot strike the ball a second time.
     if (IFSM* machine = keeper.GoalKeeperFSM) machine->ChangeState<goalkeeper::GoToHomeMainState>();
     // A ball that has left the goalkeeper's feet is in play already.

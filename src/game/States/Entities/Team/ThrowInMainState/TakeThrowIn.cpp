@@ -1,5 +1,7 @@
 #include "game/States/Entities/Team/ThrowInMainState/TakeThrowIn.h"
 
+#include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
@@ -66,6 +68,7 @@ bool TakeThrowIn::ThrowerMissedInstruction() {
 
 void TakeThrowIn::ThrowForThrower() {
     Player& thrower = *_thrower;
+    engine::Log::Warning(Owner()->gameObject().name() + ": the thrower never threw; the team throws the ball in for it");
     // Out of its throw first, so that nothing holds the ball in its hands any more.
     if (IFSM* machine = thrower.InFieldPlayerFSM) machine->ChangeState<infield::GoToHomeMainState>();
     // A ball the thrower has already let go of is in play; only one still with it (or never
