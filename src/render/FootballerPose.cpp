@@ -291,7 +291,7 @@ const std::unordered_map<std::string_view, PoseFn>& Library() {
         m["shoot"] = [shot](float t, const PoseContext& c) { return FromKeys(shot, t, c, 0.35f); };
 
         const BodyPose chestHold = HoldingBall();
-        const BodyPose behindHead = ArmsOverhead(185.0f, 110.0f, -12.0f);
+        const BodyPose behindHead = ArmsOverhead(180.0f, 85.0f, -10.0f);
         const std::vector<Key> lift = {{0.0f, chestHold}, {1.0f, behindHead}};
         m["throw_in_lift"] = [lift](float t, const PoseContext&) { return Sample(lift, t); };
         m["throw_in_hold"] = [behindHead](float t, const PoseContext&) {

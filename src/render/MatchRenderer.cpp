@@ -655,7 +655,7 @@ void MatchRenderer::Draw(int width, int height) {
     gl.UseProgram(gpu_->paintProgram);
     gl.UniformMatrix4fv(gpu_->pViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
     gl.Uniform2f(gpu_->pViewport, static_cast<float>(width), static_cast<float>(height));
-    gl.Uniform1f(gpu_->pMinPixels, 1.4f);
+    gl.Uniform1f(gpu_->pMinPixels, 1.25f);
     stats_.drawCalls += gpu_->DrawMesh(gpu_->markings);
 
     gl.UseProgram(gpu_->instancedProgram);

@@ -264,11 +264,12 @@ void BuildGoal(const GoalFrameLayout& g, MeshData& solids, LineData& nets) {
     const Rgb net{0.86f, 0.88f, 0.90f};
     const Rgb support{0.55f, 0.57f, 0.60f};
     const float r = g.postThickness * 0.5f;
-    glm::vec3 into = glm::normalize(glm::vec3(g.intoPitch.x, 0.0f, g.intoPitch.z));
+    const glm::vec3 into = glm::normalize(glm::vec3(g.intoPitch.x, 0.0f, g.intoPitch.z));
     const glm::vec3 across = glm::normalize(g.bottomRight - g.bottomLeft);
-    const glm::vec3 back = -into * g.netDepth;
-    // The posts stand just outside the mouth; the crossbar sits on top of it.
-    const glm::vec3 lb = g.bottomLeft - across * r, rb = g.bottomRight + across * r;
+    const glm::vec3 back = -into * (g.netDepth - r);
+    // The posts stand just outside the mouth and just behind the line (where the goal's
+    // colliders are); the crossbar sits on top of the mouth.
+    const glm::vec3 lb = g.bottomLeft - across * r - into * r, rb = g.bottomRight + across * r - into * r;
     const float height = g.topLeft.y - g.bottomLeft.y;
     const glm::vec3 up(0, 1, 0);
     const glm::vec3 lt = lb + up * (height + r), rt = rb + up * (height + r);

@@ -75,8 +75,9 @@ void main() {
 )";
 
 // Lines far away would be thinner than a pixel and break up; each vertex moves out along
-// its offset until the line is at least uMinPixels wide on screen, and fades by as much,
-// so that the line keeps the brightness its true width would give.
+// its offset until the line is at least uMinPixels wide on screen, and fades a little as
+// it widens (not all the way to what its true width would give: the lines must read as
+// white from the far end of the pitch, as they do on television).
 const char* const kPaintVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aOffset;
@@ -93,7 +94,7 @@ void main() {
         float px = length((e.xy / e.w - c.xy / c.w) * 0.5 * uViewport);
         if (px > 1e-4 && px < uMinPixels) k = min(uMinPixels / px, 16.0);
     }
-    vColour = vec4(aColour.rgb, 1.0 / k);
+    vColour = vec4(aColour.rgb, clamp(1.0 / k, 0.85, 1.0));
     gl_Position = uViewProj * vec4(aPosition + aOffset * k, 1.0);
 }
 )";

@@ -1,0 +1,167 @@
+// The match in the authored match scene, driven as the application drives it: the
+// initialisation, the kick-off, the clock, goals and their kick-offs, pause, half time.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "game/Data/InGameScriptableTeam.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Player.h"
+#include "game/Entities/Team.h"
+#include "game/Managers/MatchLauncher.h"
+#include "game/Managers/MatchManager.h"
+#include "game/Managers/TimeManager.h"
+#include "game/StateMachine/IFSM.h"
+#include "game/States/Entities/Team/AttackMainState/AttackMainState.h"
+#include "game/States/Entities/Team/DefendMainState/DefendMainState.h"
+
+using engine::Vec3;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+class RealScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+        engine::Random::InitState(11);
+        launcher = std::make_unique<MatchLauncher>(engine);
+        MatchChoice choice;
+        choice.homeUserControlled = false;
+        match = &launcher->StartMatch(choice);
+        match->OnEnterWaitForMatchOnInstruction.Add([this] { waitingForGo = true; });
+        home = match->TeamHome();
+        away = match->TeamAway();
+    }
+    void TearDown() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
+
+    // Steps frames until the condition holds or `seconds` of game time pass.
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) {
+            if (condition()) return true;
+            engine.StepFrame(kFrame);
+            if (waitingForGo) {
+                waitingForGo = false;
+                match->Instance_OnMessagedSwitchToMatchOn();
+            }
+        }
+        return condition();
+    }
+
+    engine::Engine engine;
+    std::unique_ptr<MatchLauncher> launcher;
+    MatchManager* match = nullptr;
+    Team* home = nullptr;
+    Team* away = nullptr;
+    bool waitingForGo = false;
+};
+}  // namespace
+
+TEST_F(RealScene, InitialisationBuildsBothSquadsAndDrawsOneKickOff) {
+    ASSERT_TRUE(RunUntil([&] { return home->Players.size() == 11 && away->Players.size() == 11; }, 2.0));
+    EXPECT_NE(home->HasInitialKickOff, away->HasInitialKickOff) << "exactly one side wins the draw";
+    EXPECT_EQ(home->Substitues.size(), home->TeamData()->Players().size() - 11);
+    EXPECT_EQ(home->GoalKeeper(), home->Players[0]->Player);
+    EXPECT_NEAR(TimeManager::Instance()->TimeUpdateFrequency(), 3.0f / 45.0f, 1e-6f)
+        << "half length / 45: one game second per tick";
+    for (auto& tp : home->Players) EXPECT_EQ(tp->Player->Team(), home);
+    EXPECT_FALSE(home->Players[3]->Player->IsUserControlled()) << "the runner's override";
+}
+
+TEST_F(RealScene, TheKickOffIsLinedUpTakenToATeamMateAndStartsTheClock) {
+    Team* taker = nullptr;
+    std::vector<Vec3> beforeKick;
+    Player* receiver = nullptr;
+    Vec3 passFrom, passTo;
+    // Watch the kick-off as it happens.
+    auto watch = [&](Team* t) {
+        t->OnTakeKickOff.Add([&, t] { taker = t; });
+        if (!t->RootPlayers()) return;
+        for (Player* p : t->RootPlayers()->gameObject().GetComponentsInChildren<Player>(true))
+            p->OnInstructedToReceiveBall.Add([&, p](float, Vec3 to) {
+                if (!receiver) {
+                    receiver = p;
+                    passTo = to;
+                    passFrom = Ball::Instance()->NormalizedPosition();
+                }
+            });
+    };
+    watch(home);
+    watch(away);
+    ASSERT_TRUE(RunUntil([&] { return taker != nullptr; }, 10.0)) << "the kick-off is taken";
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver->Team(), taker) << "the kick-off goes to a team-mate";
+    EXPECT_LE(Vec3::Distance(passFrom, receiver->Position()), 20.5f);
+    EXPECT_LE(Vec3::Distance(passFrom, match->TransformCentreSpot()->position()), 0.5f)
+        << "from the centre spot";
+    // The team with the ball attacks, the other defends.
+    ASSERT_TRUE(RunUntil([&] { return taker->FSM->IsCurrentState<team::AttackMainState>(); }, 1.0));
+    EXPECT_TRUE(taker->Opponent()->FSM->IsCurrentState<team::DefendMainState>());
+    int before = TimeManager::Instance()->Seconds() + 60 * TimeManager::Instance()->Minutes();
+    RunUntil([] { return false; }, 2.0);
+    int after = TimeManager::Instance()->Seconds() + 60 * TimeManager::Instance()->Minutes();
+    EXPECT_NEAR(after - before, 30, 1) << "2 s of play at 1/15 s per game second";
+}
+
+TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
+    ASSERT_TRUE(RunUntil([&] { return home->FSM->IsCurrentState<team::AttackMainState>() ||
+                                      home->FSM->IsCurrentState<team::DefendMainState>(); },
+                         10.0));
+    RunUntil([] { return false; }, 1.0);
+    std::string pausedText;
+    match->OnEnterMatchPausedState.Add([&](std::string s) { pausedText = s; });
+    match->Instance_OnMatchPlayPaused();
+    engine.StepFrame(kFrame);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(pausedText.empty()) << "the paused screen gets the score line";
+    Vec3 ball = Ball::Instance()->Position();
+    int seconds = TimeManager::Instance()->Seconds();
+    for (int i = 0; i < 120; ++i) engine.StepFrame(kFrame);
+    EXPECT_EQ(Ball::Instance()->Position(), ball);
+    EXPECT_EQ(TimeManager::Instance()->Seconds(), seconds);
+    match->Instance_ExitMatchPaused();
+    engine.StepFrame(kFrame);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
+    HeadlessOptions options;
+    options.seed = 104;
+    options.quiet = true;
+    HeadlessReport report = PlayHeadlessMatch(options);
+    ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+    std::string lastGoalBy;
+    int goals = 0, checkedKickOffs = 0;
+    bool sawHalfTime = false;
+    double goalBannerAt = -1.0;
+    for (const auto& e : report.events) {
+        std::string type = e["type"];
+        if (type == "goal") {
+            lastGoalBy = e["team"];
+            ++goals;
+        } else if (type == "banner" && e["text"] == "Goal") {
+            goalBannerAt = e["t"];
+        } else if (type == "restart" && e["kind"] == "kick_off" && !lastGoalBy.empty()) {
+            EXPECT_NE(e["team"], lastGoalBy) << "the side that conceded kicks off: " << e.dump();
+            // The "Goal" banner lasts 3 s, the kick-off waits 1 s after the next banner.
+            EXPECT_GE(e["t"].get<double>() - goalBannerAt, 3.0);
+            lastGoalBy.clear();
+            ++checkedKickOffs;
+        } else if (type == "half_end" && !sawHalfTime) {
+            sawHalfTime = true;
+            EXPECT_EQ(e["clock"], "45:00");
+        }
+    }
+    EXPECT_GT(goals, 0);
+    EXPECT_GE(checkedKickOffs, goals - 1) << "a last-minute goal may end the match";
+    EXPECT_TRUE(sawHalfTime);
+    EXPECT_GE(report.summary["clock"].get<std::string>(), std::string("90:00"));
+}
