@@ -96,6 +96,24 @@ struct FilteringDispatcher : btCollisionDispatcher {
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         return a->checkCollideWith(b) && b->checkCollideWith(a) && ShouldPairObjects(a, b);
     }
+
+    // Set after the first sub-step of a step. Only simulated bodies move between sub-steps
+    // (controllers, kinematic bodies and static geometry are placed once per step), so a
+    // pair of two such objects would find exactly the contacts of the first sub-step again:
+    // its manifold from then is kept. These are the footballers standing in the penalty
+    // areas and the other volumes, which cost deep-penetration solves every time.
+    bool laterSubStep = false;
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info) {
+        const auto& self = static_cast<const FilteringDispatcher&>(dispatcher);
+        if (self.laterSubStep && pair.m_algorithm) {
+            const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+            const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+            if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
+        }
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
 };
 
 template <class F>
@@ -308,7 +326,9 @@ Vec3 Rigidbody::position() const {
 
 PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner_(owner), gravity_(g_defaultGravity) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<FilteringDispatcher>(config_.get());
+    auto dispatcher = std::make_unique<FilteringDispatcher>(config_.get());
+    dispatcher->setNearCallback(&FilteringDispatcher::NearCallback);
+    dispatcher_ = std::move(dispatcher);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<physics::SteppedWorld>(dispatcher_.get(), broadphase_.get(),
@@ -714,7 +734,10 @@ void PhysicsWorld::Impl::Step(float dt) {
         i.object->setLinearVelocity(physics::ToBt(v));
         i.stepPosition = i.lastPosition;
     }
+    auto& dispatcher = static_cast<FilteringDispatcher&>(*dispatcher_);
+    dispatcher.laterSubStep = false;
     if (dt > 0.0f) world_->Advance(dt, SubStepsFor(dt));
+    dispatcher.laterSubStep = false;
     SyncFromBullet();
     syncedFrame_ = Time::frameCount();
     RaiseMessages();
@@ -743,7 +766,9 @@ void PhysicsWorld::Impl::DropScene(Scene& scene) {
 }
 
 void PhysicsWorld::Impl::AfterSubStep(btDynamicsWorld* world, btScalar) {
-    static_cast<Impl*>(world->getWorldUserInfo())->CollectTouches();
+    Impl& self = *static_cast<Impl*>(world->getWorldUserInfo());
+    self.CollectTouches();
+    static_cast<FilteringDispatcher&>(*self.dispatcher_).laterSubStep = true;
 }
 
 // Contacts are read after every sub-step, so that a fast ball crossing a thin volume within

@@ -735,7 +735,7 @@ void MatchRenderer::DrawOverlay(int width, int height) {
             dl.AddRectFilled(a, b, IM_COL32(10, 16, 30, 170), 4.0f);
             dl.AddText(overlay_->font, textSize, ImVec2(a.x + 5.0f, a.y + 2.0f), IM_COL32(255, 255, 255, 255), text);
         } else {
-            const float w = textSize * 3.0f, h = std::max(4.0f, textSize * 0.35f);
+            const float w = textSize * 2.2f, h = std::max(3.0f, textSize * 0.28f);
             const ImVec2 a(p.x - w * 0.5f, p.y - h), b(p.x + w * 0.5f, p.y);
             dl.AddRectFilled(ImVec2(a.x - 1.5f, a.y - 1.5f), ImVec2(b.x + 1.5f, b.y + 1.5f), IM_COL32(10, 16, 30, 200), 2.0f);
             const float f = label.fill;

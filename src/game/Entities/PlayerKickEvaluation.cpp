@@ -287,13 +287,28 @@ bool Player::CanPass(std::optional<::Pass>& pass, bool considerPassSafety) const
 
 // ------------------------------------------------------------------ directional passes
 
+namespace {
+// Outfield team-mates within 30 degrees of the stick's direction, in team order.
+std::vector<Player*> ReceiversInDirection(const Player& self, const Vec3& direction) {
+    std::vector<Player*> receivers;
+    for (Player* m : self.TeamMembers())
+        if (m != &self && m->PlayerType() == PlayerTypes::InFieldPlayer &&
+            self.IsPositionInDirection(direction, m->Position(), 30.0f))
+            receivers.push_back(m);
+    return receivers;
+}
+
+// Every option around the receiver plus the receiver's own spot, unfiltered.
+std::vector<Vec3> OptionsAroundAndAt(const Player& self, const Player& receiver) {
+    std::vector<Vec3> options = self.GetPassPositionOptions(receiver.Position());
+    options.push_back(receiver.Position());
+    return options;
+}
+}  // namespace
+
 bool Player::CanShortPassInDirection(const Vec3& direction, std::optional<::Pass>& pass) const {
     Ball& ball = TheBall();
-    std::vector<Player*> receivers;
-    for (Player* m : _teamMembers)
-        if (m != this && m->PlayerType() == PlayerTypes::InFieldPlayer &&
-            IsPositionInDirection(direction, m->Position(), 30.0f))
-            receivers.push_back(m);
+    std::vector<Player*> receivers = ReceiversInDirection(*this, direction);
     if (receivers.empty()) {
         // Nobody there: play it into space straight along the stick.
         float v = 0.85f * ActualPower;
@@ -305,9 +320,8 @@ bool Player::CanShortPassInDirection(const Vec3& direction, std::optional<::Pass
     }
     std::vector<::Pass> candidates;
     for (Player* m : receivers) {
-        std::vector<Vec3> options = GetPassPositionOptions(m->Position());
-        options.push_back(m->Position());
-        std::optional<::Pass> c = FindBestShortPass(ball.Position(), options, m, false, true);
+        std::optional<::Pass> c =
+            FindBestShortPass(ball.Position(), OptionsAroundAndAt(*this, *m), m, false, true);
         if (!c) {
             float v = engine::Mathf::Clamp(
                 FindPower(ball.Position(), m->Position(), _ballShortPassArriveVelocity, ball.Friction()),
@@ -323,11 +337,7 @@ bool Player::CanShortPassInDirection(const Vec3& direction, std::optional<::Pass
 
 bool Player::CanLongPassInDirection(const Vec3& direction, std::optional<::Pass>& pass) const {
     Ball& ball = TheBall();
-    std::vector<Player*> receivers;
-    for (Player* m : _teamMembers)
-        if (m != this && m->PlayerType() == PlayerTypes::InFieldPlayer &&
-            IsPositionInDirection(direction, m->Position(), 30.0f))
-            receivers.push_back(m);
+    std::vector<Player*> receivers = ReceiversInDirection(*this, direction);
     if (receivers.empty()) {
         float v = 0.5f * _ballLongPassArriveVelocity;
         Vec3 from = ball.Position();
@@ -338,9 +348,8 @@ bool Player::CanLongPassInDirection(const Vec3& direction, std::optional<::Pass>
     }
     std::vector<::Pass> candidates;
     for (Player* m : receivers) {
-        std::vector<Vec3> options = GetPassPositionOptions(m->Position());
-        options.push_back(m->Position());
-        std::optional<::Pass> c = FindBestLongPass(ball.Position(), options, m, true);
+        std::optional<::Pass> c =
+            FindBestLongPass(ball.Position(), OptionsAroundAndAt(*this, *m), m, true);
         if (!c) {
             float v = _ballLongPassArriveVelocity;
             float t = ball.TimeToCoverDistance(ball.Position(), m->Position(), v, false);

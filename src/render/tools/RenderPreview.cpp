@@ -193,6 +193,17 @@ int main(int argc, char** argv) {
                                 p->Kit() ? "yes" : "no", p->_wearsGoalKeeperKit ? 1 : 0);
             LineUp(home, front, 16.0f, -11.0f);
             LineUp(away, back, 12.0f, -11.0f);
+            // The markers over the footballers, on a few of them.
+            auto Show = [](PlayerInfoWidget& w) {
+                if (w.Root) w.Root->SetActive(true);
+            };
+            Show(home[2]->_playerControlInfoWidget);
+            Show(home[2]->_playerDirectionInfoWidget);
+            if (home[2]->_playerDirectionInfoWidget.Root)
+                home[2]->_playerDirectionInfoWidget.Root->transform().SetRotation(engine::Quat::Euler(0.0f, 45.0f, 0.0f));
+            Show(home[2]->_playerNameInfoWidget);
+            Show(home[8]->_playerHealthInfoWidget);
+            home[8]->_playerHealthInfoWidget.FillAmount = 0.35f;
             if (!o.haveClose) {
                 o.haveClose = true;
                 o.closeFrom = {34.0f, 5.5f, 0.0f};

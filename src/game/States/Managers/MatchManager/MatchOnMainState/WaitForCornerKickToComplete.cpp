@@ -21,22 +21,7 @@ void WaitForCornerKickToComplete::Enter() {
 
 void WaitForCornerKickToComplete::Execute() {
     MatchManagerState::Execute();
-    if (hasInvokedTakeCornerKickEvent) {
-        // A team that was still busy when play stopped never heard the stop or the call.
-        callRepeatWaitTime -= engine::Time::deltaTime();
-        if (callRepeatWaitTime < 0.0f) {
-            callRepeatWaitTime = RestartCallRepeatInterval;
-            RemindTeamsToStop(*Owner());
-            MakeCall();
-        }
-        return;
-    }
-    waitTime -= engine::Time::deltaTime();
-    if (waitTime < 0.0f) {
-        hasInvokedTakeCornerKickEvent = true;
-        callRepeatWaitTime = RestartCallRepeatInterval;
-        MakeCall();
-    }
+    if (RestartCallDue(*Owner(), hasInvokedTakeCornerKickEvent, waitTime, callRepeatWaitTime)) MakeCall();
 }
 
 void WaitForCornerKickToComplete::Exit() {

@@ -25,22 +25,7 @@ void WaitForGoalKickToComplete::Enter() {
 
 void WaitForGoalKickToComplete::Execute() {
     MatchManagerState::Execute();
-    if (hasInvokedTakeGoalKickEvent) {
-        // A team that was still busy when play stopped never heard the stop or the call.
-        callRepeatWaitTime -= engine::Time::deltaTime();
-        if (callRepeatWaitTime < 0.0f) {
-            callRepeatWaitTime = RestartCallRepeatInterval;
-            RemindTeamsToStop(*Owner());
-            MakeCall();
-        }
-        return;
-    }
-    waitTime -= engine::Time::deltaTime();
-    if (waitTime < 0.0f) {
-        hasInvokedTakeGoalKickEvent = true;
-        callRepeatWaitTime = RestartCallRepeatInterval;
-        MakeCall();
-    }
+    if (RestartCallDue(*Owner(), hasInvokedTakeGoalKickEvent, waitTime, callRepeatWaitTime)) MakeCall();
 }
 
 void WaitForGoalKickToComplete::Exit() {

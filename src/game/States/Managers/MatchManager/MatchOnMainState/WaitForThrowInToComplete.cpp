@@ -25,22 +25,7 @@ void WaitForThrowInToComplete::Enter() {
 
 void WaitForThrowInToComplete::Execute() {
     MatchManagerState::Execute();
-    if (hasInvokedTakeThrowInEvent) {
-        // A team that was still busy when play stopped never heard the stop or the call.
-        callRepeatWaitTime -= engine::Time::deltaTime();
-        if (callRepeatWaitTime < 0.0f) {
-            callRepeatWaitTime = RestartCallRepeatInterval;
-            RemindTeamsToStop(*Owner());
-            MakeCall();
-        }
-        return;
-    }
-    waitTime -= engine::Time::deltaTime();
-    if (waitTime < 0.0f) {
-        hasInvokedTakeThrowInEvent = true;
-        callRepeatWaitTime = RestartCallRepeatInterval;
-        MakeCall();
-    }
+    if (RestartCallDue(*Owner(), hasInvokedTakeThrowInEvent, waitTime, callRepeatWaitTime)) MakeCall();
 }
 
 void WaitForThrowInToComplete::Exit() {
