@@ -121,6 +121,24 @@ void BM_WorldStepOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldStepOnly)->Unit(benchmark::kMicrosecond);
 
+// A set piece: the world's step with every footballer standing still inside a penalty area
+// (a trigger volume) while the ball flies. Their pairs with the volume do not change from
+// step to step.
+void BM_WorldStepFootballersInTheArea(benchmark::State& state) {
+    Match match;
+    for (std::size_t i = 0; i < match.players.size(); ++i) {
+        const float x = -15.0f + 3.0f * static_cast<float>(i % 11);
+        const float z = i < 11 ? 40.0f : 46.0f;
+        match.players[i]->transform().SetPosition(Vec3(x, 0, z));
+    }
+    for (auto _ : state) {
+        if (match.ball->Rigidbody->velocity().magnitude() < 1.0f)
+            match.ball->KickInDirection(Vec3(1, 0, 0.3f), 12.0f);
+        match.world.PhysicsStep(0.02f);
+    }
+}
+BENCHMARK(BM_WorldStepFootballersInTheArea)->Unit(benchmark::kMicrosecond);
+
 // One ground ray as the ball casts it every step.
 void BM_GroundRay(benchmark::State& state) {
     Match match;

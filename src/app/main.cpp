@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "HeadlessRunner.h"
+#include "WindowedRunner.h"
 #include "game/Utilities/Enums.h"
 
 namespace {
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: elevens [--headless [OPTIONS]] [--version] [--help]\n"
+                 "Usage: elevens [--headless | --quick-match | --watch] [OPTIONS] [--version] [--help]\n"
                  "\n"
                  "  --headless              play one match between two computer teams, no window\n"
+                 "  --quick-match           play a match in a window, the home team yours\n"
+                 "  --watch                 watch a match between two computer teams in a window\n"
+                 "  --screenshot FILE       with a window: write a PNG at --at and exit\n"
+                 "  --at SECONDS            game seconds at which to take the screenshot\n"
                  "  --seed N                random seed (same seed, same match)\n"
                  "  --half-length 3|4|5     real minutes per half (default 3)\n"
                  "  --difficulty Easy|Normal|Hard\n"
@@ -29,7 +34,8 @@ void PrintUsage(std::FILE* out) {
                  "  --version               print the version and exit\n"
                  "  --help                  print this text and exit\n"
                  "\n"
-                 "The last line of a headless run is a JSON summary of the match.\n");
+                 "The last line of a headless run is a JSON summary of the match.\n"
+                 "Without a mode: a quick match when there is a display, else a headless match.\n");
 }
 
 int UsageError(const std::string& message) {
@@ -59,6 +65,10 @@ int main(int argc, char** argv) {
     options.seed = static_cast<std::uint32_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
     bool headless = false;
+    bool quickMatch = false;
+    bool watch = false;
+    std::string screenshotPath;
+    std::optional<double> screenshotAt;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -77,6 +87,17 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--headless") {
             headless = true;
+        } else if (a == "--quick-match") {
+            quickMatch = true;
+        } else if (a == "--watch") {
+            watch = true;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return UsageError("--screenshot needs a file name");
+            screenshotPath = v;
+        } else if (a == "--at") {
+            if (!value(v) || !ParseDouble(v, d) || d < 0.0)
+                return UsageError("--at needs a number of game seconds");
+            screenshotAt = d;
         } else if (a == "--seed") {
             if (!value(v) || !ParseInt(v, n) || n < 0 || n > 0xffffffffLL)
                 return UsageError("--seed needs a whole number from 0 to 4294967295");
@@ -112,7 +133,25 @@ int main(int argc, char** argv) {
             return UsageError("unknown option '" + a + "'");
         }
     }
-    // Until the windowed game exists every match is played headless.
-    (void)headless;
-    return RunHeadlessMatch(options);
+    if (static_cast<int>(headless) + static_cast<int>(quickMatch) + static_cast<int>(watch) > 1)
+        return UsageError("choose one of --headless, --quick-match and --watch");
+    if (screenshotAt && screenshotPath.empty()) return UsageError("--at goes with --screenshot");
+    if (!screenshotPath.empty() && headless) return UsageError("--screenshot needs a window");
+    // With no mode chosen: a window when one can be opened, otherwise the headless match.
+    bool windowed = quickMatch || watch || !screenshotPath.empty() || (!headless && HasDisplay());
+    if (!windowed) return RunHeadlessMatch(options);
+
+    WindowedOptions window;
+    window.seed = options.seed;
+    window.halfLength = options.halfLength;
+    window.difficulty = options.difficulty;
+    window.home = options.home;
+    window.away = options.away;
+    window.homeKit = options.homeKit;
+    window.awayKit = options.awayKit;
+    window.watch = watch;
+    window.screenshotPath = screenshotPath;
+    window.screenshotAt = screenshotAt.value_or(0.0);
+    window.quiet = options.quiet;
+    return RunWindowedMatch(window);
 }

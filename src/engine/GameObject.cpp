@@ -47,12 +47,6 @@ void GameObject::SetLayer(const std::string& layerName) {
     layer_ = l;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
-}
-
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* c = component.get();
@@ -74,6 +68,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::PropagateActivation(bool wasActive) {
+    ++activityEpoch_;
     bool nowActive = activeInHierarchy();
     if (wasActive == nowActive || scene_->isBuilding()) return;
     // Children whose own flag is off were inactive before and stay so.

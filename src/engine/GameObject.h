@@ -1,6 +1,7 @@
 #pragma once
 // A named object in a scene: tag, layer, active flag, a transform and its components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,7 +40,18 @@ public:
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        if (!activeSelf_) return false;
+        const Transform* parent = transform_.parent();
+        if (!parent) return true;
+        // Every frame pass asks this of every object; the walk up the parents is remembered
+        // until some object is switched or moved to another parent.
+        if (parentActiveEpoch_ != activityEpoch_) {
+            parentActive_ = parent->gameObject().activeInHierarchy();
+            parentActiveEpoch_ = activityEpoch_;
+        }
+        return parentActive_;
+    }
     // Activation runs Awake/OnEnable (or OnDisable) over the affected subtree.
     void SetActive(bool value);
     // Destroy was requested (it takes effect at the end of the frame).
@@ -122,6 +134,10 @@ private:
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
 
+    // Bumped whenever any object's own flag or parent changes (both end in
+    // PropagateActivation): every remembered answer about the parents is stale then.
+    static inline std::uint64_t activityEpoch_ = 1;
+
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
@@ -131,6 +147,8 @@ private:
     bool dontDestroyOnLoad_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::uint64_t parentActiveEpoch_ = 0;
+    mutable bool parentActive_ = true;
 };
 
 template <class T>

@@ -10,31 +10,64 @@ namespace engine {
 
 namespace physics {
 
+namespace {
+ColliderKind KindOf(const Collider& collider) {
+    if (dynamic_cast<const CharacterController*>(&collider)) return ColliderKind::Controller;
+    if (dynamic_cast<const SphereCollider*>(&collider)) return ColliderKind::Sphere;
+    if (dynamic_cast<const BoxCollider*>(&collider)) return ColliderKind::Box;
+    if (dynamic_cast<const CapsuleCollider*>(&collider)) return ColliderKind::Capsule;
+    if (dynamic_cast<const PlaneCollider*>(&collider)) return ColliderKind::Plane;
+    return ColliderKind::Other;
+}
+}  // namespace
+
 ShapeKey KeyOf(const Collider& collider) {
     ShapeKey k;
     Vec3 s = collider.transform().lossyScale();
     k.scale = Vec3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
     k.center = collider.center;
     k.isTrigger = collider.isTrigger;
-    if (auto* cc = dynamic_cast<const CharacterController*>(&collider)) {
-        k.type = ShapeType::Capsule;
-        k.a = cc->radius;
-        k.b = cc->height;
-        k.isTrigger = false;  // a controller is always solid
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&collider)) {
-        k.type = ShapeType::Sphere;
-        k.a = sphere->radius;
-    } else if (auto* box = dynamic_cast<const BoxCollider*>(&collider)) {
-        k.type = ShapeType::Box;
-        k.a = box->size.x;
-        k.b = box->size.y;
-        k.c = box->size.z;
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&collider)) {
-        k.type = ShapeType::Capsule;
-        k.a = capsule->radius;
-        k.b = capsule->height;
-    } else if (dynamic_cast<const PlaneCollider*>(&collider)) {
-        k.type = ShapeType::Plane;
+    ColliderKind kind = ColliderKind::Unknown;
+    if (Collider::Impl* i = collider.impl()) {
+        if (i->kind == ColliderKind::Unknown) i->kind = KindOf(collider);
+        kind = i->kind;
+    } else {
+        kind = KindOf(collider);
+    }
+    switch (kind) {
+        case ColliderKind::Controller: {
+            const auto& cc = static_cast<const CharacterController&>(collider);
+            k.type = ShapeType::Capsule;
+            k.a = cc.radius;
+            k.b = cc.height;
+            k.isTrigger = false;  // a controller is always solid
+            break;
+        }
+        case ColliderKind::Sphere:
+            k.type = ShapeType::Sphere;
+            k.a = static_cast<const SphereCollider&>(collider).radius;
+            break;
+        case ColliderKind::Box: {
+            const auto& box = static_cast<const BoxCollider&>(collider);
+            k.type = ShapeType::Box;
+            k.a = box.size.x;
+            k.b = box.size.y;
+            k.c = box.size.z;
+            break;
+        }
+        case ColliderKind::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+            k.type = ShapeType::Capsule;
+            k.a = capsule.radius;
+            k.b = capsule.height;
+            break;
+        }
+        case ColliderKind::Plane:
+            k.type = ShapeType::Plane;
+            break;
+        case ColliderKind::Unknown:
+        case ColliderKind::Other:
+            break;
     }
     return k;
 }

@@ -41,6 +41,7 @@ enum class Role : std::uint8_t {
 };
 
 enum class ShapeType : std::uint8_t { None, Sphere, Box, Capsule, Plane };
+enum class ColliderKind : std::uint8_t { Unknown, Controller, Sphere, Box, Capsule, Plane, Other };
 
 // The authored values a Bullet shape was built from; a change rebuilds the shape.
 struct ShapeKey {
@@ -101,6 +102,9 @@ struct Collider::Impl {
     bool dynamic = false;  // the shape of a simulated, non-kinematic body
     std::unique_ptr<btCollisionShape> shape;
     physics::ShapeKey key;
+    // Which kind of collider the owner is (its class never changes): lets the shape key be
+    // read every frame without a chain of dynamic casts.
+    physics::ColliderKind kind = physics::ColliderKind::Unknown;
     bool shapeChanged = false;  // rebuilt since the world last placed it
     // Own Bullet object for every role but BodyShape (static, trigger, follower, controller).
     std::unique_ptr<btRigidBody> object;

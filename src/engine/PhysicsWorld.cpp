@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -106,14 +107,61 @@ struct FilteringDispatcher : btCollisionDispatcher {
 
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info) {
-        const auto& self = static_cast<const FilteringDispatcher&>(dispatcher);
-        if (self.laterSubStep && pair.m_algorithm) {
-            const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-            const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-            if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return;
+        auto& self = static_cast<FilteringDispatcher&>(dispatcher);
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        const bool resting = a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject();
+        if (!resting) {
+            if (pair.m_algorithm) self.resting_.erase(pair.m_algorithm);
+            btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+            return;
+        }
+        // A pair the filter turns down is not looked at, and what it remembers is not of now.
+        if (!self.needsCollision(a, b)) {
+            if (pair.m_algorithm) self.resting_.erase(pair.m_algorithm);
+            return;
+        }
+        if (pair.m_algorithm) {
+            if (self.laterSubStep) return;
+            // Neither moved since the pair was last looked at (a footballer standing in a
+            // volume): the same contacts again.
+            auto it = self.resting_.find(pair.m_algorithm);
+            if (it != self.resting_.end() && it->second.Matches(a, b)) return;
         }
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+        if (!pair.m_algorithm) return;
+        // Algorithms are pooled and their addresses come back for new pairs; a new pair has
+        // no algorithm yet on its first visit, so it always gets here and replaces the entry.
+        if (self.resting_.size() > 4096) self.resting_.clear();
+        self.resting_[pair.m_algorithm] = RestingPair::Of(a, b);
     }
+
+private:
+    struct RestingPair {
+        const btCollisionObject* a = nullptr;
+        const btCollisionObject* b = nullptr;
+        const btCollisionShape* shapeA = nullptr;
+        const btCollisionShape* shapeB = nullptr;
+        btTransform poseA, poseB;
+
+        static RestingPair Of(const btCollisionObject* a, const btCollisionObject* b) {
+            return {a, b, a->getCollisionShape(), b->getCollisionShape(), a->getWorldTransform(),
+                    b->getWorldTransform()};
+        }
+        static bool Same(const btTransform& x, const btTransform& y) {
+            const btMatrix3x3& p = x.getBasis();
+            const btMatrix3x3& q = y.getBasis();
+            for (int r = 0; r < 3; ++r)
+                if (!(p[r] == q[r])) return false;
+            return x.getOrigin() == y.getOrigin();
+        }
+        bool Matches(const btCollisionObject* x, const btCollisionObject* y) const {
+            return x == a && y == b && x->getCollisionShape() == shapeA &&
+                   y->getCollisionShape() == shapeB && Same(x->getWorldTransform(), poseA) &&
+                   Same(y->getWorldTransform(), poseB);
+        }
+    };
+    std::unordered_map<const btCollisionAlgorithm*, RestingPair> resting_;
 };
 
 template <class F>

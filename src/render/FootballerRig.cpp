@@ -138,7 +138,20 @@ FigureJoints PoseFigure(const BodyPose& p, const glm::mat4& root, const FigureIK
     const glm::vec3 spine = pelvis + P * glm::vec3(0.0f, 0.08f, 0.0f);
     const glm::mat3 C = P * RotY(p.spineYaw) * RotX(p.spinePitch) * RotZ(-p.spineRoll);
     const glm::vec3 neck = spine + C * glm::vec3(0.0f, S::Torso, 0.0f);
-    const glm::mat3 H = C * RotY(p.headYaw) * RotX(p.headPitch);
+    float headYaw = p.headYaw, headPitch = p.headPitch;
+    if (ik.lookAt.weight > 0.0f) {
+        // Where the target is, seen from the neck in the chest's frame.
+        const glm::vec3 d = glm::transpose(R * C) * (ik.lookAt.position - W(neck + C * glm::vec3(0, 0.18f, 0)));
+        const float flat = std::sqrt(d.x * d.x + d.z * d.z);
+        if (flat + std::fabs(d.y) > 1e-3f) {
+            const float w = std::clamp(ik.lookAt.weight, 0.0f, 1.0f);
+            const float yaw = std::clamp(std::atan2(d.x, d.z) / kDeg, -75.0f, 75.0f);
+            const float pitch = std::clamp(std::atan2(-d.y, flat) / kDeg, -40.0f, 50.0f);
+            headYaw += (yaw - headYaw) * w;
+            headPitch += (pitch - headPitch) * w;
+        }
+    }
+    const glm::mat3 H = C * RotY(headYaw) * RotX(headPitch);
     const glm::vec3 head = neck + C * glm::vec3(0.0f, 0.07f, 0.0f) + H * glm::vec3(0.0f, 0.115f, 0.01f);
 
     j.pelvis = W(pelvis);

@@ -79,6 +79,7 @@ struct IKTarget {
 struct FigureIK {
     IKTarget hand[2];  // left, right
     IKTarget foot[2];
+    IKTarget lookAt;   // the head turns towards it (as far as a neck turns)
 };
 
 // World positions of the joints, and the frames the segments are drawn in.

@@ -40,8 +40,6 @@ namespace {
 constexpr int kInstanceCapacity = 1024;
 
 const Rgb kSky{0.60f, 0.73f, 0.88f};
-const glm::vec3 kSunColour{0.50f, 0.48f, 0.44f};
-const glm::vec3 kAmbient{0.56f, 0.58f, 0.63f};
 
 glm::vec3 G(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
@@ -400,8 +398,9 @@ void MatchRenderer::UpdateCamera(int width, int height) {
         world = RootMatrix(*cam);
     } else {
         // No camera in the scene: look at the centre spot from the side.
-        world = glm::inverse(glm::lookAt(glm::vec3(52, 26, 0), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0)));
-        world = world * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+        const engine::Vec3 eye(52.0f, 26.0f, 0.0f);
+        world = glm::mat4_cast(engine::Quat::LookRotation(engine::Vec3(0, 0, 0) - eye).q);
+        world[3] = glm::vec4(G(eye), 1.0f);
     }
     cameraPosition_ = glm::vec3(world[3]);
     // The scene's cameras look along their +z with +x to their right; GL's eye space looks
@@ -533,6 +532,9 @@ void MatchRenderer::GatherFootballers() {
                     targets[g]->position = G(s.position);
                     targets[g]->weight = s.positionWeight;
                 }
+                const engine::AnimatorLookAt& gaze = animator->lookAt();
+                ik.lookAt.position = G(gaze.position);
+                ik.lookAt.weight = gaze.weight * gaze.headWeight;
             }
             // The model may sit on a child of the footballer's object.
             const engine::Transform& body = player && player->_modelRoot ? *player->_modelRoot : object.transform();
@@ -634,7 +636,7 @@ void MatchRenderer::Draw(int width, int height) {
     // Meshes are wound counter-clockwise seen from outside; the view's z flip mirrors that.
     gl.FrontFace(GL_CW);
     gl.Disable(GL_BLEND);
-    const glm::vec3 sun = SunDirection();
+    const glm::vec3 sun = SunDirection(), sunColour = SunColour(), sky = SkyLight();
 
     // Ground-level layers go down in order (grass, paint, shadows and markers) with no depth
     // test at all: nothing of the ground can hide anything above it, and everything above
@@ -644,8 +646,8 @@ void MatchRenderer::Draw(int width, int height) {
     gl.UseProgram(gpu_->staticProgram);
     gl.UniformMatrix4fv(gpu_->sViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
     gl.Uniform3fv(gpu_->sSun, 1, glm::value_ptr(sun));
-    gl.Uniform3fv(gpu_->sSunColour, 1, glm::value_ptr(kSunColour));
-    gl.Uniform3fv(gpu_->sAmbient, 1, glm::value_ptr(kAmbient));
+    gl.Uniform3fv(gpu_->sSunColour, 1, glm::value_ptr(sunColour));
+    gl.Uniform3fv(gpu_->sAmbient, 1, glm::value_ptr(sky));
     gl.Uniform3fv(gpu_->sCamera, 1, glm::value_ptr(cameraPosition_));
     gl.Uniform4f(gpu_->sHaze, kSky.r, kSky.g, kSky.b, 70.0f);
     stats_.drawCalls += gpu_->DrawMesh(gpu_->ground);
@@ -661,8 +663,8 @@ void MatchRenderer::Draw(int width, int height) {
     gl.UseProgram(gpu_->instancedProgram);
     gl.UniformMatrix4fv(gpu_->iViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
     gl.Uniform3fv(gpu_->iSun, 1, glm::value_ptr(sun));
-    gl.Uniform3fv(gpu_->iSunColour, 1, glm::value_ptr(kSunColour));
-    gl.Uniform3fv(gpu_->iAmbient, 1, glm::value_ptr(kAmbient));
+    gl.Uniform3fv(gpu_->iSunColour, 1, glm::value_ptr(sunColour));
+    gl.Uniform3fv(gpu_->iAmbient, 1, glm::value_ptr(sky));
     stats_.drawCalls += gpu_->DrawInstances(Gpu::Quad, decals_);
     gl.Disable(GL_BLEND);
 

@@ -243,19 +243,15 @@ MeshData BuildGrass(const PitchLayout& layout) {
             m.AddTriangle(a, c, d);
         }
     }
-    // The track around the grass, then the ground out to the horizon.
+    // The track around the grass, out to the stands.
     const Rgb track{0.36f, 0.38f, 0.35f};
     const float trackX = hw + 9.0f, trackZ = hl + 10.0f;
     m.AddGroundQuad(cx - trackX, cz - trackZ, cx - grassX, cz + trackZ, y, track);
     m.AddGroundQuad(cx + grassX, cz - trackZ, cx + trackX, cz + trackZ, y, track);
     m.AddGroundQuad(cx - grassX, cz - trackZ, cx + grassX, cz - grassZ, y, track);
     m.AddGroundQuad(cx - grassX, cz + grassZ, cx + grassX, cz + trackZ, y, track);
-    const Rgb outside{0.25f, 0.27f, 0.25f};
-    const float far = 400.0f;
-    m.AddGroundQuad(cx - far, cz - far, cx - trackX, cz + far, y, outside);
-    m.AddGroundQuad(cx + trackX, cz - far, cx + far, cz + far, y, outside);
-    m.AddGroundQuad(cx - trackX, cz - far, cx + trackX, cz - trackZ, y, outside);
-    m.AddGroundQuad(cx - trackX, cz + trackZ, cx + trackX, cz + far, y, outside);
+    // Nothing beyond the track: the stands stand on it, and drawing ground under them would
+    // only cost a software rasteriser time.
     return m;
 }
 
@@ -354,10 +350,13 @@ MeshData BuildBoards(const PitchLayout& layout) {
 }
 
 glm::vec3 SunDirection() { return glm::normalize(glm::vec3(0.45f, 0.85f, 0.30f)); }
+glm::vec3 SunColour() { return {0.50f, 0.48f, 0.44f}; }
+glm::vec3 SkyLight() { return {0.56f, 0.58f, 0.63f}; }
 
 float SunShade(const glm::vec3& normal) {
-    const float ambient = 0.58f, sun = 0.49f;
-    return ambient + sun * std::fabs(glm::dot(glm::normalize(normal), SunDirection()));
+    const float sun = std::fabs(glm::dot(glm::normalize(normal), SunDirection()));
+    const glm::vec3 light = SkyLight() + SunColour() * sun;
+    return (light.r + light.g + light.b) / 3.0f;
 }
 
 Image CrowdImage(int seats, std::uint32_t seed) {
@@ -397,7 +396,7 @@ void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMes
     const glm::vec3 o = layout.centre;
     const float rise = 0.5f, depth = 0.8f, base = 1.2f, seatWidth = 0.6f;
     const Rgb concreteDark{0.40f, 0.41f, 0.43f};
-    const Rgb roofTop{0.30f, 0.32f, 0.36f}, roofUnder{0.22f, 0.23f, 0.26f};
+    const Rgb roofTop{0.62f, 0.64f, 0.68f}, roofUnder{0.22f, 0.23f, 0.26f};
     const glm::vec3 up(0, 1, 0);
 
     // One stand along an edge: `front` is the ground point where it starts, `along` runs
@@ -421,7 +420,13 @@ void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMes
                   backFoot + up * top + along * length, concreteDark);
         const glm::vec3 roof0 = backFoot + up * (top + 3.0f);
         const glm::vec3 roof1 = roof0 - away * (depth * kCrowdRows * 0.45f) + up * 0.8f;
-        m.AddQuad(roof1, roof0, roof0 + along * length, roof1 + along * length, roofTop);
+        // Roof sheets in alternating shades, as the broadcast camera looks down on them.
+        const int sheets = std::max(1, static_cast<int>(length / 4.0f));
+        for (int i = 0; i < sheets; ++i) {
+            const glm::vec3 s0 = along * (length * static_cast<float>(i) / sheets);
+            const glm::vec3 s1 = along * (length * static_cast<float>(i + 1) / sheets);
+            m.AddQuad(roof1 + s0, roof0 + s0, roof0 + s1, roof1 + s1, (i % 2) ? roofTop : Scale(roofTop, 1.12f));
+        }
         // Its front edge, so that the roof has some thickness from below.
         m.AddQuad(roof1, roof1 - up * 0.5f, roof1 - up * 0.5f + along * length, roof1 + along * length, roofUnder);
     };
@@ -430,10 +435,11 @@ void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMes
     // The far touch line's stand.
     Stand(o + glm::vec3(-sx * sideOff, 0, -sx * endOff), glm::vec3(0, 0, sx), 2.0f * endOff, glm::vec3(-sx, 0, 0),
           0.0f);
-    // Behind both goals.
+    // Behind both goals, reaching round the far corners to the back of the far stand.
+    const float deep = depth * kCrowdRows;
     for (float sz : {-1.0f, 1.0f})
-        Stand(o + glm::vec3(sz * sideOff, 0, sz * endOff), glm::vec3(-sz, 0, 0), 2.0f * sideOff, glm::vec3(0, 0, sz),
-              sz < 0 ? 97.0f : 211.0f);
+        Stand(o + glm::vec3(-sx * (sideOff + deep), 0, sz * endOff), glm::vec3(sx, 0, 0), 2.0f * sideOff + deep,
+              glm::vec3(0, 0, sz), sz < 0 ? 97.0f : 211.0f);
 }
 
 StaticGeometry BuildStaticGeometry(const PitchLayout& layout, const std::vector<GoalFrameLayout>& goals,

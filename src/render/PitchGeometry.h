@@ -58,10 +58,13 @@ struct StaticGeometry {
     TexMeshData crowd;  // the stands' seating decks, painted with CrowdImage()
 };
 
-// Light on a surface facing `normal` (either side), as the renderer's sun and sky give it.
-float SunShade(const glm::vec3& normal);
-// The shared sun (towards it) and its colour, and the sky's light.
+// The light of the match: a sun (the direction towards it, and its colour) and the sky's
+// light from everywhere.
 glm::vec3 SunDirection();
+glm::vec3 SunColour();
+glm::vec3 SkyLight();
+// Brightness of a surface facing `normal` (either side) in that light.
+float SunShade(const glm::vec3& normal);
 
 // Lines as strips on the ground; each piece a polyline (closed for the circle).
 struct MarkingPiece {
@@ -86,7 +89,7 @@ void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& solids, T
 // Rows of spectators: each row of seats is kCrowdTexelsPerRow texels high (people, then
 // the step in front of the next row), one texel per seat along.
 constexpr int kCrowdTexelsPerRow = 4;
-constexpr int kCrowdRows = 14;
+constexpr int kCrowdRows = 26;
 constexpr int kCrowdSeats = 512;  // along the picture, which repeats
 Image CrowdImage(int seats, std::uint32_t seed);
 

@@ -412,6 +412,25 @@ TEST(Rig, HandGoalsMoveTheHandsAndNothingElse) {
     EXPECT_LT(glm::length(held.headCentre - free.headCentre), 1e-5f);
 }
 
+TEST(Rig, TheHeadTurnsTowardsWhatItLooksAt) {
+    const BodyPose pose = Named("gk_ready", 0.0f);
+    const glm::vec3 straight = Figure(pose).headFrame * glm::vec3(0, 0, 1);
+    struct Case {
+        glm::vec3 target;
+        float weight;
+        float expectX;  // sign of the gaze across the body, 0: as the pose has it
+    };
+    for (const Case& c : {Case{{3, 1.6f, 1}, 1.0f, 1}, Case{{-3, 1.6f, 1}, 1.0f, -1}, Case{{3, 1.6f, 1}, 0.0f, 0}}) {
+        FigureIK ik;
+        ik.lookAt = {c.target, c.weight};
+        const glm::vec3 gaze = PoseFigure(pose, glm::mat4(1.0f), ik).headFrame * glm::vec3(0, 0, 1);
+        if (c.expectX == 0)
+            EXPECT_LT(glm::length(gaze - straight), 1e-5f);
+        else
+            EXPECT_GT(c.expectX * gaze.x, 0.6f) << c.target.x;
+    }
+}
+
 TEST(Rig, AFigureIsDrawnInItsKit) {
     KitLook kit;
     kit.Pattern = KitPatternEnum::Hoops;

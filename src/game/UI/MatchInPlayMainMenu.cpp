@@ -160,7 +160,7 @@ UIVec2 Radar::MapPoint(float x, float z, float pitchLength) const {
     float length = pitchLength > 1.0f ? pitchLength : 100.0f;
     float width = pitchWidth > 1.0f ? pitchWidth : 60.0f;
     float u = std::clamp(0.5f + z / length, 0.0f, 1.0f);
-    float v = std::clamp(0.5f - x / width, 0.0f, 1.0f);
+    float v = std::clamp(0.5f + x / width, 0.0f, 1.0f);
     return {u, v};
 }
 

@@ -68,8 +68,9 @@ std::string FormatScoreLine(const std::string& nameAwayTeam, int scoresTeamAway,
                             const std::string& nameHomeTeam);
 
 // A small map of the pitch with a dot per footballer in their kit's colour and one for the
-// ball, refreshed after the frame's movement. The pitch's long axis (z) runs across the map
-// from left to right, its width (x) from bottom to top, which suits a landscape screen.
+// ball, refreshed after the frame's movement. It shows the pitch as the broadcast camera
+// does from its side (+x): the long axis (z) runs from left to right, which suits a
+// landscape screen, and the near touch line (+x) is the map's bottom edge.
 class Radar : public engine::Component {
 public:
     Radar() = default;
