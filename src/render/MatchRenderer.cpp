@@ -462,12 +462,7 @@ void MatchRenderer::EnsureStaticGeometry() {
         frames.push_back(f);
     }
     const float nearSide = cameraPosition_.x >= layout.centre.x ? 1.0f : -1.0f;
-    StaticGeometry geo;
-    geo.ground = BuildGrass(layout);
-    geo.markings = BuildMarkings(layout);
-    for (const GoalFrameLayout& f : frames) BuildGoal(f, geo.solids, geo.nets);
-    geo.solids.Append(BuildBoards(layout));
-    if (settings.drawStands) BuildStands(layout, nearSide, geo.solids, geo.crowd);
+    const StaticGeometry geo = BuildStaticGeometry(layout, frames, nearSide, settings.drawStands);
     gpu_->Upload(gpu_->ground, geo.ground);
     gpu_->Upload(gpu_->markings, geo.markings);
     gpu_->Upload(gpu_->solids, geo.solids);

@@ -443,13 +443,13 @@ void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMes
 }
 
 StaticGeometry BuildStaticGeometry(const PitchLayout& layout, const std::vector<GoalFrameLayout>& goals,
-                                   float nearSideX) {
+                                   float nearSideX, bool withStands) {
     StaticGeometry g;
     g.ground = BuildGrass(layout);
     g.markings = BuildMarkings(layout);
     for (const GoalFrameLayout& goal : goals) BuildGoal(goal, g.solids, g.nets);
     g.solids.Append(BuildBoards(layout));
-    BuildStands(layout, nearSideX, g.solids, g.crowd);
+    if (withStands) BuildStands(layout, nearSideX, g.solids, g.crowd);
     return g;
 }
 

@@ -94,7 +94,8 @@ constexpr int kCrowdSeats = 512;  // along the picture, which repeats
 Image CrowdImage(int seats, std::uint32_t seed);
 
 StaticGeometry BuildStaticGeometry(const PitchLayout& layout,
-                                   const std::vector<GoalFrameLayout>& goals, float nearSideX);
+                                   const std::vector<GoalFrameLayout>& goals, float nearSideX,
+                                   bool withStands = true);
 
 // The grass colours of the two mowing bands (tests look for them).
 Rgb GrassLight();

@@ -22,6 +22,7 @@
 #include "engine/Window.h"
 #include "game/Data/InGameKitDto.h"
 #include "game/Entities/Ball.h"
+#include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
@@ -599,6 +600,14 @@ TEST_F(MatchPictureTest, AtKickOffThePictureIsGrassWithBothKitsAndTheLines) {
         glm::vec2 at;
         ASSERT_TRUE(renderer->WorldToScreen(w, at));
         EXPECT_GE(CountNear(pic, at, 2, IsWhite), 1) << "line at " << w.x << ", " << w.z << " (pixel " << at.x << ", " << at.y << ")";
+    }
+    // Both goals stand at their places: white crossbars over the middle of the mouths.
+    for (Team* team : {match->TeamHome(), match->TeamAway()}) {
+        const GoalMouth& mouth = team->Goal()->_goalMouth;
+        const engine::Vec3 bar = (mouth._pointTopLeft->position() + mouth._pointTopRight->position()) * 0.5f;
+        glm::vec2 at;
+        ASSERT_TRUE(renderer->WorldToScreen({bar.x, bar.y + 0.06f, bar.z}, at));
+        EXPECT_GE(CountNear(pic, at, 2, IsWhite), 2) << "crossbar of " << team->gameObject().name();
     }
     // And the grass between them is not painted.
     for (const glm::vec3& w : {glm::vec3(20, 0, 20), glm::vec3(-10, 0, -30), glm::vec3(5, 0, 4)}) {

@@ -252,3 +252,27 @@ TEST_F(UserControl, TheRadarHasADotPerFootballerInKitColourAndOneForTheBall) {
     }
     EXPECT_GE(matching, 10) << "ten outfield footballers in the home shirt";
 }
+
+TEST_F(UserControl, LongPassWithTheStickCentredPlaysAlongTheFacing) {
+    Player* holder = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (holder = ManualHolder()) != nullptr; }, 240.0)) << "the user never had the ball";
+    script->SetAxis("Horizontal", 0.0f);
+    script->SetAxis("Vertical", 0.0f);
+    int launches = 0;
+    Vec3 from{}, to{};
+    Ball::Instance()->OnBallLaunched.Add([&](float, float, Vec3 initial, Vec3 target) {
+        if (launches++ == 0) {
+            from = initial;
+            to = target;
+        }
+    });
+    Vec3 facing = Flat(holder->transform().forward()).normalized();
+    script->Tap("LongPass");
+    RunUntil([&] { return launches > 0; }, 2.0);
+    ASSERT_GT(launches, 0) << "no pass";
+    // Into space it flies straight along the facing; to a team-mate within the 30-degree
+    // cone around it, or to a point around him, it still goes that way.
+    Vec3 flight = Flat(to - from).normalized();
+    EXPECT_GT(Vec3::Dot(flight, facing), 0.7f) << "facing " << facing.x << ", " << facing.z
+                                               << " flight " << flight.x << ", " << flight.z;
+}
