@@ -182,7 +182,8 @@ FigureJoints PoseFigure(const BodyPose& p, const glm::mat4& root, const FigureIK
         j.hip[s] = W(hip);
         j.knee[s] = W(knee);
         j.ankle[s] = W(ankle);
-        // The foot halfway between square to the shin and flat with the body.
+        // The shin's frame for now: the foot is set square to it below, once IK has had its
+        // say about where the legs end.
         j.footFrame[s] = R * K;
     }
 
@@ -199,6 +200,7 @@ FigureJoints PoseFigure(const BodyPose& p, const glm::mat4& root, const FigureIK
         const glm::vec3 forearm = glm::normalize(j.wrist[s] - j.elbow[s]);
         j.hand[s] = j.wrist[s] + forearm * 0.05f;
 
+        // The foot halfway between square to the shin and flat with the body.
         const glm::vec3 shinDown = glm::normalize(j.ankle[s] - j.knee[s]);
         const glm::vec3 bodyFwd = j.pelvisFrame * glm::vec3(0, 0, 1);
         const glm::vec3 square = Orthogonal(j.footFrame[s] * glm::vec3(0, 0, 1), shinDown, bodyFwd);

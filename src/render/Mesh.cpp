@@ -94,20 +94,6 @@ void MeshData::AddBox(const glm::vec3& centre, const glm::vec3& h, const glm::ma
     AddQuad(P(-1, -1, -1), P(-1, 1, -1), P(1, 1, -1), P(1, -1, -1), colour, lit);  // -z
 }
 
-void MeshData::Transform(const glm::mat4& m) {
-    const glm::mat3 r = glm::transpose(glm::inverse(glm::mat3(m)));
-    for (Vertex& v : vertices) {
-        const glm::vec4 p = m * glm::vec4(v.px, v.py, v.pz, 1.0f);
-        glm::vec3 n = glm::normalize(r * glm::vec3(v.nx, v.ny, v.nz));
-        v.px = p.x;
-        v.py = p.y;
-        v.pz = p.z;
-        v.nx = n.x;
-        v.ny = n.y;
-        v.nz = n.z;
-    }
-}
-
 void TexMeshData::AddQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], float shade) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (int i = 0; i < 4; ++i) vertices.push_back({p[i].x, p[i].y, p[i].z, uv[i].x, uv[i].y, shade});

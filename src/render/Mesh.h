@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -55,8 +55,6 @@ public:
                 float lit = 1.0f);
     void AddBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::mat3& basis,
                 const Rgb& colour, float lit = 1.0f);
-    // Every vertex through a matrix (normals through its rotation part).
-    void Transform(const glm::mat4& m);
 };
 
 // Line segments (pairs of points) drawn as GL lines: the nets.

@@ -322,6 +322,34 @@ TEST(PhysicsTriggers, EveryKindOfMoverEntersOncePerEntry) {
     }
 }
 
+TEST(PhysicsTriggers, AFootballerStandingStillInAVolumeEntersOnceAndLeavesWhenItMoves) {
+    // Pairs of objects that do not move are remembered between steps rather than solved
+    // again; the memory must still notice when either side moves.
+    PhysicsScene s;
+    s.Ground();
+    GameObject& volume = s.Box("Area", Vec3(0, 0.5f, 0), Vec3(10, 1, 10), true, "EighteenArea");
+    Recorder& area = volume.AddComponent<Recorder>();
+    GameObject& keeper = s.Footballer("Keeper", Vec3(1, 0, 1));
+    s.Steps(100);
+    EXPECT_EQ(area.triggerEnters, std::vector<std::string>{"Keeper"});
+    EXPECT_TRUE(area.triggerExits.empty()) << "standing still is no exit";
+
+    // The volume moves away (as the goals do when the teams change ends).
+    volume.transform().SetPosition(Vec3(40, 0.5f, 0));
+    s.Steps(3);
+    EXPECT_EQ(area.triggerExits, std::vector<std::string>{"Keeper"});
+    // And back over the footballer, who has not moved at all.
+    volume.transform().SetPosition(Vec3(0, 0.5f, 0));
+    s.Steps(3);
+    EXPECT_EQ(area.triggerEnters, (std::vector<std::string>{"Keeper", "Keeper"}));
+    // The footballer walks out of it.
+    for (int i = 0; i < 60; ++i) {
+        keeper.GetComponent<engine::CharacterController>()->Move(Vec3(0.25f, 0, 0));
+        s.Steps(1);
+    }
+    EXPECT_EQ(area.triggerExits, (std::vector<std::string>{"Keeper", "Keeper"}));
+}
+
 TEST(PhysicsTriggers, EnteringMeansTouchingNotJustNearby) {
     PhysicsScene s;
     GameObject& volume = s.Box("Volume", Vec3(0, 0, 0), Vec3(2, 2, 2), true);

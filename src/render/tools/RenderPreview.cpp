@@ -38,13 +38,14 @@ struct Options {
     double at = 3.0;
     int width = 1280, height = 720;
     std::string home, away;
+    int homeKit = 0, awayKit = 1;
     unsigned seed = 7;
     bool es = false;
     float fov = 0.0f;
     int frames = 0;
     bool gallery = false;
     bool noStands = false;
-    bool noRender = false;
+    bool noMarkers = false;
     bool userControlled = false;
     bool haveClose = false;
     engine::Vec3 closeFrom, closeAt;
@@ -57,8 +58,9 @@ bool ParseVec(const char* text, engine::Vec3& v) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: elevens_render_preview [--out FILE] [--at SECONDS] [--size WxH] [--home S] [--away S]\n"
+                 "       [--home-kit I] [--away-kit I]\n"
                  "       [--seed N] [--es] [--fov DEG] [--frames N] [--user] [--gallery]\n"
-                 "       [--camera X,Y,Z --look X,Y,Z]\n");
+                 "       [--camera X,Y,Z --look X,Y,Z] [--no-stands] [--no-markers]\n");
     return 2;
 }
 
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
         else if (a == "--size" && (v = next())) { if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) return Usage(); }
         else if (a == "--home" && (v = next())) o.home = v;
         else if (a == "--away" && (v = next())) o.away = v;
+        else if (a == "--home-kit" && (v = next())) o.homeKit = std::atoi(v);
+        else if (a == "--away-kit" && (v = next())) o.awayKit = std::atoi(v);
         else if (a == "--seed" && (v = next())) o.seed = static_cast<unsigned>(std::atoi(v));
         else if (a == "--fov" && (v = next())) o.fov = static_cast<float>(std::atof(v));
         else if (a == "--frames" && (v = next())) o.frames = std::atoi(v);
@@ -111,7 +115,7 @@ int main(int argc, char** argv) {
         else if (a == "--user") o.userControlled = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--no-stands") o.noStands = true;
-        else if (a == "--no-render") o.noRender = true;
+        else if (a == "--no-markers") o.noMarkers = true;
         else return Usage();
     }
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -133,6 +137,8 @@ int main(int argc, char** argv) {
         MatchChoice choice;
         choice.homeShortName = o.home;
         choice.awayShortName = o.away;
+        choice.homeKit = o.homeKit;
+        choice.awayKit = o.awayKit;
         choice.homeUserControlled = o.userControlled;
         MatchManager& match = launcher.StartMatch(choice);
         std::vector<std::function<void()>> pending;
@@ -144,7 +150,7 @@ int main(int argc, char** argv) {
         rs.drawStands = !o.noStands;
         render::MatchRenderer renderer(window, rs);
         if (o.fov > 0.0f) renderer.settings.fieldOfView = o.fov;
-        if (o.noRender) renderer.settings.drawInfoWidgets = false;
+        if (o.noMarkers) renderer.settings.drawInfoWidgets = false;
 
         const float frame = 1.0f / 60.0f;
         auto step = [&] {
@@ -186,11 +192,6 @@ int main(int argc, char** argv) {
                 {"jog b", "Move", 0.7f, nullptr, 0, 0, 0.5f, 0, 0},
                 {"stand", "Move", 0.0f, nullptr, 0, 0, 0.0f, 0, 0},
             };
-            for (auto* list : {&home, &away})
-                for (Player* p : *list)
-                    std::printf("  %s/%s: type %d, kit %s, keeper look %d\n", p->Team() ? "team" : "-",
-                                p->gameObject().name().c_str(), static_cast<int>(p->PlayerType()),
-                                p->Kit() ? "yes" : "no", p->_wearsGoalKeeperKit ? 1 : 0);
             LineUp(home, front, 16.0f, -11.0f);
             LineUp(away, back, 12.0f, -11.0f);
             // The markers over the footballers, on a few of them.
