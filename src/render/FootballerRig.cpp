@@ -204,7 +204,8 @@ FigureJoints PoseFigure(const BodyPose& p, const glm::mat4& root, const FigureIK
         const glm::vec3 shinDown = glm::normalize(j.ankle[s] - j.knee[s]);
         const glm::vec3 bodyFwd = j.pelvisFrame * glm::vec3(0, 0, 1);
         const glm::vec3 square = Orthogonal(j.footFrame[s] * glm::vec3(0, 0, 1), shinDown, bodyFwd);
-        const glm::vec3 z = glm::normalize(square + Orthogonal(bodyFwd, shinDown, square));
+        const glm::vec3 half = square + bodyFwd;
+        const glm::vec3 z = glm::length(half) > 1e-3f ? glm::normalize(half) : square;
         const glm::vec3 x = Orthogonal(j.pelvisFrame * glm::vec3(1, 0, 0), z, glm::vec3(1, 0, 0));
         const glm::vec3 y = glm::cross(z, x);
         j.footFrame[s] = glm::mat3(x, y, z);

@@ -513,7 +513,9 @@ void MatchRenderer::GatherFootballers() {
                 kit = keeper ? player->Kit()->GoalKeeperKit() : player->Kit()->InFieldPlayerKit();
             const std::string& who = player && !player->PlayerName().empty() ? player->PlayerName() : object.name();
             const auto person = static_cast<std::uint32_t>(std::hash<std::string>{}(who) ^ (side * 0x9e3779b9u));
-            const FigureLook look = LookFor(kit, keeper, person);
+            FigureLook look = LookFor(kit, keeper, person);
+            // The scene's gloves object says whether this footballer wears them.
+            if (player && player->_glovesMesh && !player->_glovesMesh->activeInHierarchy()) look.gloves = look.skin;
 
             const BodyPose pose = animator ? PoseFromAnimator(*animator) : NeutralPose();
             FigureIK ik;
