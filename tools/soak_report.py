@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Plays many seeded headless matches in parallel and summarises them.
 
-Usage: tools/soak_report.py [--seeds 100] [--first 1] [--jobs N] [--binary build/src/app/elevens]
+Usage: tools/soak_report.py [--seeds 100] [--first 1] [--jobs N] [--binary build/elevens]
 
 Prints mean goals per match, the share of matches won by each side, restarts per match by
 kind, goalkeeper catches and dives, the distribution of stoppage lengths (ball out or goal
@@ -25,7 +25,7 @@ def main():
     ap.add_argument("--seeds", type=int, default=100)
     ap.add_argument("--first", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
-    ap.add_argument("--binary", default="build/src/app/elevens")
+    ap.add_argument("--binary", default="build/elevens")
     a = ap.parse_args()
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         runs = list(pool.map(lambda s: play(a.binary, s, tmp), range(a.first, a.first + a.seeds)))
