@@ -9,12 +9,12 @@
 #include <new>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "engine/AnimatorSystem.h"
-#include "engine/Engine.h"
-#include "engine/Log.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace {
 std::atomic<long> g_allocations{0};

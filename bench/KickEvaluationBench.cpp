@@ -2,7 +2,7 @@
 // expensive decision of a periodic tick.
 #include <benchmark/benchmark.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/Fixtures/MiniPitch.h"
 
 namespace {

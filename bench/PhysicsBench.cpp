@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 
 using engine::GameObject;

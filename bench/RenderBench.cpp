@@ -12,11 +12,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/Engine.h"
-#include "engine/GL.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
-#include "engine/Window.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/GL.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
 #include "render/FootballerPose.h"

@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/SceneLoader.h"
+#include "engine/platform/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/Scene/GameComponents.h"
 
 static void BM_LoadGameOnScene(benchmark::State& state) {

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 
 namespace render {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GL.h"
+#include "engine/platform/GL.h"
 
 namespace render {
 

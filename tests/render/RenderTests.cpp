@@ -13,13 +13,13 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/Animator.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Screenshot.h"
-#include "engine/Time.h"
-#include "engine/Window.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Window.h"
 #include "game/Data/InGameKitDto.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"

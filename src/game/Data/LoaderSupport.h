@@ -15,8 +15,8 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/ContentError.h"
-#include "engine/Math.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Math.h"
 #include "game/Data/Appearance.h"
 #include "game/Utilities/EnumNames.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Layers.h"
-#include "engine/Log.h"
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 
 using engine::Vec3;
 

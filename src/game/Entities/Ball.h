@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "game/Entities/Shot.h"
 #include "game/Utilities/Singleton.h"
 

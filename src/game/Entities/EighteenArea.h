@@ -3,7 +3,7 @@
 // (Globals::EighteenAreaLayerMask). A footballer finds the area it stands in by casting a
 // ray down onto that layer.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class Goal;
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "game/Managers/FormationManager.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 #include "game/Data/Appearance.h"
 #include "game/Utilities/Enums.h"
 

@@ -2,7 +2,7 @@
 // The pitch of the match scene: its two teams, the centre spot and its length (the pitch
 // runs along z, from the home team's goal to the away team's).
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Utilities/Singleton.h"
 
 class Team;

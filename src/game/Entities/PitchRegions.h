@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Math.h"
 
 // The vertices of a region's mesh, in the region object's own frame; the region object's
 // transform places them on the pitch.

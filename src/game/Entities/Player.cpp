@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Random.h"
 #include "game/Data/InGameKitDto.h"
 #include "game/Data/InGamePlayerDto.h"
 #include "game/Entities/Ball.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "game/Entities/Pass.h"
 #include "game/Entities/PitchRegions.h"
 #include "game/Entities/Shot.h"

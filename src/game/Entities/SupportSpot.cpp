@@ -1,6 +1,6 @@
 #include "game/Entities/SupportSpot.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 engine::Vec3 SupportSpot::Position() const {
     return transform().position();

@@ -2,8 +2,8 @@
 // A spot one footballer can claim: the team's support spots in the attacking half, and the
 // marker every footballer carries, claimed by whoever marks that footballer.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class GameObject;

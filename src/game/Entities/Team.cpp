@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/PitchRegions.h"
 
 class Goal;

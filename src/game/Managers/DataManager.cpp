@@ -1,6 +1,6 @@
 #include "game/Managers/DataManager.h"
 
-#include "engine/Assets.h"
+#include "engine/platform/Assets.h"
 #include "game/Data/TacticsLoader.h"
 #include "game/Data/TeamsLoader.h"
 

@@ -1,7 +1,7 @@
 #include "game/Managers/FormationManager.h"
 
-#include "engine/Assets.h"
-#include "engine/GameObject.h"
+#include "engine/platform/Assets.h"
+#include "engine/scene/GameObject.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Entities/Formation.h"
 

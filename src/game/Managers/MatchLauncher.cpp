@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "engine/AnimatorSystem.h"
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/SceneLoader.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/platform/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/Data/DifficultyLoader.h"
 #include "game/Data/DifficultyLookup.h"
 #include "game/Data/InGameScriptableTeam.h"

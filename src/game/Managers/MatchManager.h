@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Event.h"
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 #include "game/Data/MatchDifficultyTeamParam.h"
 #include "game/Utilities/Enums.h"
 #include "game/Utilities/Singleton.h"

@@ -2,8 +2,8 @@
 // The match clock: game minutes and seconds, advanced one game second per tick by a timed
 // loop whose interval makes a half last the real time the user chose.
 
-#include "engine/Event.h"
-#include "engine/Tasks.h"
+#include "engine/core/Event.h"
+#include "engine/core/Tasks.h"
 #include "game/Utilities/Singleton.h"
 
 class TimeManager : public Singleton<TimeManager> {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Time.h"
 
 using engine::Quat;
 using engine::Vec3;

@@ -4,8 +4,8 @@
 // steering and tracking on or off; this component applies that every frame through the
 // footballer's character controller.
 
-#include "engine/Component.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class CharacterController;

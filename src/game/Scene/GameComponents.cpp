@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/Animator.h"
-#include "engine/BuiltinComponents.h"
-#include "engine/ComponentRegistry.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/BuiltinComponents.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/Entities/AnimationRelays/AnimationRelays.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/EighteenArea.h"

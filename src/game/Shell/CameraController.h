@@ -3,8 +3,8 @@
 // height, never faster than a set speed, within a band along the pitch. Set pieces place it
 // directly with CalculateNextPosition and SetPosition.
 
-#include "engine/Math.h"
-#include "engine/Transform.h"
+#include "engine/core/Math.h"
+#include "engine/scene/Transform.h"
 #include "game/Utilities/Singleton.h"
 
 class CameraController : public Singleton<CameraController> {

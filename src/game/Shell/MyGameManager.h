@@ -2,7 +2,7 @@
 // The walk-out cut-scene before the first kick-off. The match only needs to know whether
 // it is still playing: the kick-off waits for it (at most 19 s).
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 class MyGameManager : public engine::Component {
 public:

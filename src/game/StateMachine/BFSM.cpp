@@ -1,7 +1,7 @@
 #include "game/StateMachine/BFSM.h"
 
-#include "engine/Log.h"
-#include "engine/TypeName.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
 
 void StateRegistry::Remove(const StateKey& key) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)

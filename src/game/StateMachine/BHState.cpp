@@ -1,6 +1,6 @@
 #include "game/StateMachine/BHState.h"
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 
 std::string BHState::StateName() const {
     IState* sub = _fsm->CurrentState();

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 
 void BState::Initialize() {
     if (_stateName.empty()) _stateName = engine::UnqualifiedTypeName(typeid(*this));

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/Tasks.h"
-#include "engine/TypeName.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/TypeName.h"
 #include "game/StateMachine/BFSM.h"
 
 template <class T>

@@ -2,8 +2,8 @@
 // Base of the trigger volumes of the match scene (goal, touch lines, goal lines): tells
 // its listeners when the ball enters the volume. Anything else entering is ignored.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
 
 class BTrigger : public engine::Component {
 public:

@@ -2,7 +2,7 @@
 // One stretch of volume beyond a goal line (left of the goal, behind it, right of it).
 // Besides the plain notice of its base it reports where the ball was when it went out.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/Triggers/BTrigger.h"
 
 class CornerGoalKickTrigger : public BTrigger {

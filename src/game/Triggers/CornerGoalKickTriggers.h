@@ -2,9 +2,9 @@
 // The three goal-line volumes behind one team's goal, heard as one: whichever of them the
 // ball enters, listeners learn whose goal line it crossed and where.
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 
 class CornerGoalKickTrigger;
 class Team;

@@ -1,7 +1,7 @@
 #include "game/Triggers/ThrowInTrigger.h"
 
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "game/Utilities/ActionUtility.h"
 
 void ThrowInTrigger::OnTriggerEnter(engine::Collider& other) {

@@ -2,7 +2,7 @@
 // The volume beyond a touch line. Besides the plain notice of its base it reports where
 // the ball was when it went out, which is where the throw-in is taken from.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/Triggers/BTrigger.h"
 
 class ThrowInTrigger : public BTrigger {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "engine/Transform.h"
-#include "engine/UIRectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/UIRectTransform.h"
 #include "game/Data/InGameKitDto.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/UIWidgets.h"
-#include "engine/UIGeometry.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Event.h"
+#include "engine/ui/UIWidgets.h"
+#include "engine/ui/UIGeometry.h"
 
 namespace engine {
 class GameObject;

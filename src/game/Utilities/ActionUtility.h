@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 
 class ActionUtility {
 public:

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "engine/Component.h"
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/WeakRef.h"
+#include "engine/scene/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/WeakRef.h"
 
 template <class T>
 class Singleton : public engine::Component {

@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "engine/Assets.h"
-#include "engine/Engine.h"
+#include "engine/platform/Assets.h"
+#include "engine/core/Engine.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Data/SettingsLoader.h"
 #include "game/Data/TeamsLoader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/ContentError.h"
+#include "engine/core/ContentError.h"
 #include "game/Data/DifficultyLoader.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Data/SettingsLoader.h"

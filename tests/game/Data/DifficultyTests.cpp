@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
+#include "engine/platform/Assets.h"
 #include "game/Data/DifficultyLoader.h"
 #include "game/Data/DifficultyLookup.h"
 

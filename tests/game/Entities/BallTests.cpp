@@ -5,8 +5,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/PhysicsTestScene.h"
-#include "engine/Time.h"
+#include "engine/physics/PhysicsTestScene.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Pass.h"
 #include "game/Entities/Shot.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/Data/InGamePlayerDto.h"
 #include "game/Data/PlayerDto.h"
 #include "game/Fixtures/MiniPitch.h"

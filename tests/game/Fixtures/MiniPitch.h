@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Physics.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/animation/Animator.h"
 #include "game/Entities/AnimationRelays/PlayerAnimationEvents.h"
 #include "game/Entities/EighteenArea.h"
 #include "game/GoalKeeper/GoalKeeperTestScene.h"

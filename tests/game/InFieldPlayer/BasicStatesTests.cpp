@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TypeName.h"
+#include "engine/core/TypeName.h"
 #include "game/InFieldPlayer/InFieldTestScene.h"
 #include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ChaseBallMainState.h"
 #include "game/States/Entities/InFieldPlayer/DefendCornerKickMainState/DefendCornerKickMainState.h"

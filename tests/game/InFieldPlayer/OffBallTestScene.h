@@ -4,8 +4,8 @@
 // running, and, for the footballers that ask for one, a model child carrying the footballer
 // animator and the relay of its events, as in the match scene.
 
-#include "engine/Animator.h"
-#include "engine/AnimatorSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorSystem.h"
 #include "game/Entities/AnimationRelays/AnimationRelays.h"
 #include "game/Entities/AnimationRelays/PlayerAnimationEvents.h"
 #include "game/InFieldPlayer/InFieldTestScene.h"

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "game/Shell/CameraController.h"
 
 using engine::Vec3;

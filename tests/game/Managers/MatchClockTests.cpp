@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Tasks.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Tasks.h"
+#include "engine/core/Time.h"
 #include "game/Managers/TimeManager.h"
 
 using engine::Engine;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "game/Shell/MyGameManager.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/MatchOnMainState.h"
 #include "game/States/Managers/MatchManager/MatchOverMainState/MatchOverMainState.h"

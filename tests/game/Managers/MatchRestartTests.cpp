@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/Managers/MatchTestScene.h"
 
 using namespace match_test;

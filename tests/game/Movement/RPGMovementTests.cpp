@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/PhysicsTestScene.h"
-#include "engine/Time.h"
+#include "engine/physics/PhysicsTestScene.h"
+#include "engine/core/Time.h"
 #include "game/Movement/RPGMovement.h"
 
 using engine::GameObject;

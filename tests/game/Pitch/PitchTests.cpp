@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Assets.h"
-#include "engine/Engine.h"
-#include "engine/Physics.h"
-#include "engine/SceneLoader.h"
+#include "engine/platform/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/EighteenArea.h"
 #include "game/Entities/Goal.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/StateMachine/BHState.h"
 #include "game/StateMachine/MonoFSM.h"
 

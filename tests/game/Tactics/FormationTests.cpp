@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/Engine.h"
+#include "engine/core/Engine.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Entities/Formation.h"
 #include "game/Managers/FormationManager.h"

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/PitchRegions.h"
 #include "game/Shell/CameraController.h"
 #include "game/StateMachines/GoalKeeperFSM.h"

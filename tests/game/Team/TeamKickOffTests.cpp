@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/StateMachines/InFieldPlayerFSM.h"
 #include "game/States/Entities/Team/AttackMainState/AttackMainState.h"
 #include "game/States/Entities/Team/DefendMainState/DefendMainState.h"

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/States/Entities/Team/AttackMainState/AttackMainState.h"
 #include "game/States/Entities/Team/CornerKickMainState/CornerKickMainState.h"
 #include "game/States/Entities/Team/CounterKickMainState/CounterKickMainState.h"

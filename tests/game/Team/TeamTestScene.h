@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Scene.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Scene.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Data/KitDto.h"
 #include "game/Data/ScriptableTeam.h"

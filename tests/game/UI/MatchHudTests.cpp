@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/UIRectTransform.h"
-#include "engine/UISystem.h"
+#include "engine/ui/UIRectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "game/Managers/MatchTestScene.h"
 #include "game/UI/MatchInPlayMainMenu.h"
 

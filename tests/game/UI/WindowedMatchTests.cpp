@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "WindowedRunner.h"
-#include "engine/Log.h"
-#include "engine/Screenshot.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Screenshot.h"
 
 TEST(WindowedMatch, TheScreenshotAtKickOffIsMostlyGrassWithWhiteLines) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/Engine.h"
-#include "engine/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "game/Utilities/ActionUtility.h"
 #include "game/Utilities/Enums.h"
 #include "game/Utilities/Globals.h"

@@ -1,7 +1,7 @@
 #include "game/Entities/AnimationRelays/AnimationRelays.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/StateMachineBehaviour.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/animation/StateMachineBehaviour.h"
 #include "game/Entities/AnimationRelays/FinishTackleAnimBehaviour.h"
 #include "game/Entities/AnimationRelays/FinishTackledAnimBehaviour.h"
 #include "game/Entities/AnimationRelays/ParentBallToHand.h"

@@ -2,8 +2,8 @@
 // Sits on the tackler's recovery animation state and says when that state is over: the
 // tackling footballer takes the ball only once the tackle has been played out.
 
-#include "engine/Event.h"
-#include "engine/StateMachineBehaviour.h"
+#include "engine/core/Event.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 class FinishTackleAnimBehaviour : public engine::StateMachineBehaviour {
 public:

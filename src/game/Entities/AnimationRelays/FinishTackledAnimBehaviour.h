@@ -2,8 +2,8 @@
 // Sits on the get-up animation state of a tackled footballer and says when it is over: the
 // footballer is back on its feet and can play again.
 
-#include "engine/Event.h"
-#include "engine/StateMachineBehaviour.h"
+#include "engine/core/Event.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 class FinishTackledAnimBehaviour : public engine::StateMachineBehaviour {
 public:

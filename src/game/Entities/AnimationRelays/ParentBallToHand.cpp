@@ -1,6 +1,6 @@
 #include "game/Entities/AnimationRelays/ParentBallToHand.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 
 void ParentBallToHand::Update() {
     if (!_ball || !_hand) return;

@@ -2,7 +2,7 @@
 // Keeps a ball glued to a hand while an animation carries it (a throw-in, a goalkeeper
 // holding the ball): every frame the ball takes the hand's position and rotation.
 
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Transform;

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "engine/AnimatorEvents.h"
-#include "engine/Component.h"
+#include "engine/animation/AnimatorEvents.h"
+#include "engine/scene/Component.h"
 
 class Player;
 

@@ -1,8 +1,8 @@
 #include "game/Entities/AnimationRelays/WaitThenRandomlyChooseState.h"
 
-#include "engine/Animator.h"
-#include "engine/Random.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 void WaitThenRandomlyChooseState::Configure(const engine::BehaviourParams& params) {
     _waitTime = params.GetFloat("_waitTime", _waitTime);

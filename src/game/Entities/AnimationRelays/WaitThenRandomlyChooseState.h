@@ -3,7 +3,7 @@
 // one of the idle variations (the integer "RandomState", 1 to _numberOfStates), so that
 // footballers standing about do not all fidget in step.
 
-#include "engine/StateMachineBehaviour.h"
+#include "engine/animation/StateMachineBehaviour.h"
 
 class WaitThenRandomlyChooseState : public engine::StateMachineBehaviour {
 public:

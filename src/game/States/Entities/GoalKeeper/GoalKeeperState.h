@@ -3,10 +3,10 @@
 // goalkeeper through the top of its machine tree. The helpers below are the animator calls
 // the states share.
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Math.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Player.h"
 #include "game/StateMachine/BHState.h"
 #include "game/StateMachine/BState.h"

@@ -3,10 +3,10 @@
 // reaches its footballer through the top of its machine tree. The small helpers below are
 // the animator and marker calls that nearly every state makes.
 
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Input.h"
-#include "engine/Time.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
 #include "game/StateMachine/BHState.h"

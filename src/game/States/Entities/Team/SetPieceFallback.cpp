@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"

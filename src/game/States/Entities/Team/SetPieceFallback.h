@@ -5,7 +5,7 @@
 // the restart is taken and play goes on. Also the small placement helpers the set pieces
 // share.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/Entities/Pass.h"
 
 class Player;

@@ -2,7 +2,7 @@
 // The random pause before a team that has just started attacking or defending begins to
 // push up, chase and drop back.
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 
 namespace team {
 

@@ -1,6 +1,6 @@
 #include "game/States/Entities/GoalKeeper/ChaseBallMainState/GetBall.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/States/Entities/GoalKeeper/IdleMainState/IdleMainState.h"
 #include "game/States/Entities/GoalKeeper/KickBallMainState/GoalKeeperBallActions.h"

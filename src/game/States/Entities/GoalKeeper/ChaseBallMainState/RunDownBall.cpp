@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/GoalKeeper/ChaseBallMainState/GetBall.h"

@@ -1,6 +1,6 @@
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/MoveToInterceptPoint.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/GoalKeeper/IdleMainState/IdleMainState.h"

@@ -1,8 +1,8 @@
 #include "game/States/Entities/GoalKeeper/KickBallMainState/GoalKeeperBallActions.h"
 
-#include "engine/Animator.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"

@@ -3,7 +3,7 @@
 // on when it has nobody to pass to, the test for an action layer having finished its clip,
 // and how long an action may wait for the contact frame of its clip.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/Entities/Pass.h"
 
 class Player;

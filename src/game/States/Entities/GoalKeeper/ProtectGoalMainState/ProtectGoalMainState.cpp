@@ -1,9 +1,9 @@
 #include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
 
-#include "engine/Layers.h"
-#include "engine/Physics.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/scene/Layers.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Shot.h"

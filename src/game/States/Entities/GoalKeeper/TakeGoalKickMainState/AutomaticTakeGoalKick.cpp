@@ -1,7 +1,7 @@
 #include "game/States/Entities/GoalKeeper/TakeGoalKickMainState/AutomaticTakeGoalKick.h"
 
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/States/Entities/GoalKeeper/KickBallMainState/GoalKeeperBallActions.h"
 #include "game/States/Entities/GoalKeeper/TakeGoalKickMainState/RecoverFromKick.h"

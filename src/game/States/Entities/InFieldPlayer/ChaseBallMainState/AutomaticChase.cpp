@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/ChaseBallMainState/AutomaticChase.h"
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Movement/RPGMovement.h"

@@ -1,7 +1,7 @@
 #include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ManualChase.h"
 
-#include "engine/Input.h"
-#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"

@@ -1,8 +1,8 @@
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/AutomaticControl.h"
 
-#include "engine/Layers.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/scene/Layers.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Movement/RPGMovement.h"

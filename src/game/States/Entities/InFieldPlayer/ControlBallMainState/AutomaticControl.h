@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "game/Entities/Pass.h"
 #include "game/Entities/Shot.h"
 #include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"

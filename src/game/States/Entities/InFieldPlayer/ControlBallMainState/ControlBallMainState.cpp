@@ -1,7 +1,7 @@
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
 
-#include "engine/Physics.h"
-#include "engine/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Team.h"
 #include "game/Movement/RPGMovement.h"

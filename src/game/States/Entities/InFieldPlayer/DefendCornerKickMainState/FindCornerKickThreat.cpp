@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/DefendCornerKickMainState/FindCornerKickThreat.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/States/Entities/InFieldPlayer/DefendCornerKickMainState/FindRandomPointToDefendCornerKick.h"
 #include "game/States/Entities/InFieldPlayer/DefendCornerKickMainState/PickOutCornerKickThreat.h"
 

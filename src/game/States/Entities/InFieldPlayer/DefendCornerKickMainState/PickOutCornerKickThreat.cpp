@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/DefendCornerKickMainState/PickOutCornerKickThreat.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/Entities/SupportSpot.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/DefendCornerKickMainState/DefendCornerKickMainState.h"

@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/SteerToHome.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/WaitAtHome.h"
 

@@ -1,7 +1,7 @@
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/WaitAtHome.h"
 
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/SteerToHome.h"

@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/KickBallMainState/RotateToFaceTarget.h"
 
-#include "engine/Physics.h"
+#include "engine/physics/Physics.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"

@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/PickOutThreatMainState/PickOutThreatMainState.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/SupportSpot.h"

@@ -1,7 +1,7 @@
 #include "game/States/Entities/InFieldPlayer/ReceiveBallMainState/SteerToReceiveTarget.h"
 
-#include "engine/Physics.h"
-#include "engine/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/core/Random.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/ReceiveBallMainState/WaitForBallAtReceiveTarget.h"

@@ -3,8 +3,8 @@
 // a few metres with the ball caught at its feet, and once the tackle animation has played
 // out it takes the ball. A tackle always wins the ball.
 
-#include "engine/Animator.h"
-#include "engine/WeakRef.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/WeakRef.h"
 #include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
 
 class FinishTackleAnimBehaviour;

@@ -3,8 +3,8 @@
 // health bar, then gets up; when the get-up is over it goes home. It hears no instruction
 // meanwhile.
 
-#include "engine/Animator.h"
-#include "engine/WeakRef.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/WeakRef.h"
 #include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
 
 class FinishTackledAnimBehaviour;

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Goal.h"
 #include "game/States/Entities/InFieldPlayer/TakeCornerKickMainState/RecoverFromKick.h"
 #include "game/Utilities/ActionUtility.h"

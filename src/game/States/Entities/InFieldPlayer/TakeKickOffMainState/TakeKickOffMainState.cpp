@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/TakeKickOffMainState/TakeKickOffMainState.h"
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Pass.h"
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"

@@ -1,7 +1,7 @@
 #include "game/States/Entities/InFieldPlayer/TakeThrowInMainState/AutomaticTakeThrow.h"
 
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/TakeThrowInMainState/PrepareToTakeThrowIn.h"
 #include "game/States/Entities/InFieldPlayer/TakeThrowInMainState/TakeThrowInMainState.h"

@@ -1,6 +1,6 @@
 #include "game/States/Entities/InFieldPlayer/TakeThrowInMainState/PrepareToTakeThrowIn.h"
 
-#include "engine/Transform.h"
+#include "engine/scene/Transform.h"
 #include "game/States/Entities/InFieldPlayer/TakeThrowInMainState/AutomaticTakeThrow.h"
 #include "game/States/Entities/InFieldPlayer/TakeThrowInMainState/TakeThrowInMainState.h"
 

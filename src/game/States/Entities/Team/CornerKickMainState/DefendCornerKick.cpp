@@ -1,6 +1,6 @@
 #include "game/States/Entities/Team/CornerKickMainState/DefendCornerKick.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
 #include "game/Movement/RPGMovement.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/States/Entities/Team/TeamState.h"
 
 namespace team::corner_kick {

@@ -1,7 +1,7 @@
 #include "game/States/Entities/Team/CornerKickMainState/PrepareForCornerKick.h"
 
-#include "engine/GameObject.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"

@@ -1,8 +1,8 @@
 #include "game/States/Entities/Team/CornerKickMainState/RegionPlacement.h"
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "engine/Transform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Transform.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 

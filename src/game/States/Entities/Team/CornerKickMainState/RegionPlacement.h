@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 
 class Player;
 class TeamPlayer;

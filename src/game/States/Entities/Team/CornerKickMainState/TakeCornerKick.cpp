@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Random.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
 #include "game/Shell/CameraController.h"

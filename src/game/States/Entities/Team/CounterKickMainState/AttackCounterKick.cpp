@@ -1,8 +1,8 @@
 #include "game/States/Entities/Team/CounterKickMainState/AttackCounterKick.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
 #include "game/StateMachine/IFSM.h"

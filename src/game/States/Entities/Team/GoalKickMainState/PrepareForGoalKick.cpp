@@ -1,6 +1,6 @@
 #include "game/States/Entities/Team/GoalKickMainState/PrepareForGoalKick.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"

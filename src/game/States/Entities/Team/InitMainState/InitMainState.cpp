@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Formation.h"

@@ -1,6 +1,6 @@
 #include "game/States/Entities/Team/KickOffMainState/PrepareForKickOff.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Pitch.h"
 #include "game/Entities/Player.h"

@@ -1,6 +1,6 @@
 #include "game/States/Entities/Team/KickOffMainState/TakeKickOff.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Player.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/States/Entities/InFieldPlayer/TakeKickOffMainState/TakeKickOffMainState.h"

@@ -2,7 +2,7 @@
 // The kick-off taker is told to kick off (after a short pause before the team's first
 // kick-off of the match); once it reports the kick, the team attacks.
 
-#include "engine/Event.h"
+#include "engine/core/Event.h"
 #include "game/States/Entities/Team/TeamState.h"
 
 namespace team::kick_off {

@@ -1,6 +1,6 @@
 #include "game/States/Entities/Team/ThrowInMainState/PrepareForThrowIn.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"

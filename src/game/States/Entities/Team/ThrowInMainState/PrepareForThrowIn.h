@@ -3,7 +3,7 @@
 // facing into the pitch, and everybody else takes the home spots of the moment, pushed up
 // when the throw is ours and dropped back when it is theirs.
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/States/Entities/Team/TeamState.h"
 
 namespace team::throw_in {

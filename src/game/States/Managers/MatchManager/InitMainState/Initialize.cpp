@@ -1,7 +1,7 @@
 #include "game/States/Managers/MatchManager/InitMainState/Initialize.h"
 
-#include "engine/GameObject.h"
-#include "engine/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/core/Random.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/TimeManager.h"

@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchOnMainState/BroadcastMatchStatus.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/BroadcastHalfStatus.h"
 #include "game/Utilities/ActionUtility.h"
 

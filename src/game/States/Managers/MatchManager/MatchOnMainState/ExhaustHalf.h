@@ -2,8 +2,8 @@
 // The ball is in play and the clock runs. Play stops for a goal, a ball over a touch line
 // or goal line, the end of the half, or a pause.
 
-#include "engine/Math.h"
-#include "engine/Tasks.h"
+#include "engine/core/Math.h"
+#include "engine/core/Tasks.h"
 #include "game/States/Managers/MatchManager/MatchManagerState.h"
 
 class Team;

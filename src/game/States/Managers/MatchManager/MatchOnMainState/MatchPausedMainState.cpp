@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchOnMainState/MatchPausedMainState.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
 #include "game/Utilities/ActionUtility.h"
 

@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchOnMainState/WaitForCornerKickToComplete.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Team.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
 #include "game/States/Managers/MatchManager/RestartCall.h"

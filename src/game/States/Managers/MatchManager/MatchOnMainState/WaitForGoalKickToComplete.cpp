@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchOnMainState/WaitForGoalKickToComplete.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Team.h"
 #include "game/Shell/CameraController.h"

@@ -1,7 +1,7 @@
 #include "game/States/Managers/MatchManager/MatchOnMainState/WaitForKickOffToComplete.h"
 
-#include "engine/Engine.h"
-#include "engine/Time.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Team.h"
 #include "game/Shell/CameraController.h"

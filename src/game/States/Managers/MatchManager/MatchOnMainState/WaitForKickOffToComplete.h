@@ -3,7 +3,7 @@
 // after entry, or when the walk-out cut-scene ends (at most 19 s), and play starts when a
 // team reports the kick-off taken.
 
-#include "engine/WeakRef.h"
+#include "engine/core/WeakRef.h"
 #include "game/States/Managers/MatchManager/MatchManagerState.h"
 
 class MyGameManager;

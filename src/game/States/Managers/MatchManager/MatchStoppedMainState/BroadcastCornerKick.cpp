@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchStoppedMainState/BroadcastCornerKick.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/MatchOnMainState.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/WaitForCornerKickToComplete.h"
 #include "game/Utilities/ActionUtility.h"

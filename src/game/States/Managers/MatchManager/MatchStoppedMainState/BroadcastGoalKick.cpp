@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchStoppedMainState/BroadcastGoalKick.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/MatchOnMainState.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/WaitForGoalKickToComplete.h"
 #include "game/Utilities/ActionUtility.h"

@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchStoppedMainState/BroadcastHalfTimeStatus.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/States/Managers/MatchManager/MatchStoppedMainState/HalfTime.h"
 #include "game/Utilities/ActionUtility.h"
 

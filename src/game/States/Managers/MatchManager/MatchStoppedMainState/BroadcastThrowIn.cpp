@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchStoppedMainState/BroadcastThrowIn.h"
 
-#include "engine/Time.h"
+#include "engine/core/Time.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/MatchOnMainState.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/WaitForThrowInToComplete.h"
 #include "game/Utilities/ActionUtility.h"

@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchStoppedMainState/NormalTimeOver.h"
 
-#include "engine/Random.h"
+#include "engine/core/Random.h"
 #include "game/Entities/Team.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/BroadcastMatchStatus.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/MatchOnMainState.h"

@@ -1,6 +1,6 @@
 #include "game/States/Managers/MatchManager/MatchStoppedMainState/SwitchSides.h"
 
-#include "engine/Math.h"
+#include "engine/core/Math.h"
 #include "game/Entities/Team.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/BroadcastHalfStatus.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/MatchOnMainState.h"

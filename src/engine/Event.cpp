@@ -1,8 +1,0 @@
-#include "engine/Event.h"
-
-namespace engine::detail {
-std::uint64_t NextEventToken() {
-    static std::uint64_t next = 0;
-    return ++next;
-}
-}  // namespace engine::detail

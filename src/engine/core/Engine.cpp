@@ -1,0 +1,143 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+namespace engine {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() {
+    if (g_current) throw std::logic_error("only one Engine may exist at a time");
+    g_current = this;
+    Time::Reset();
+    scenes_ = std::make_unique<SceneManager>();
+    tasks_ = std::make_unique<TaskScheduler>();
+}
+
+Engine::~Engine() {
+    // Scenes go first (their components may stop tasks), then the tasks, then modules.
+    scenes_->UnloadAll();
+    tasks_.reset();
+    scenes_.reset();
+    modules_.clear();
+    owned_.clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no Engine exists");
+    return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::AddModule(EngineModule& module) { modules_.push_back(&module); }
+
+void Engine::RemoveModule(EngineModule& module) {
+    modules_.erase(std::remove(modules_.begin(), modules_.end(), &module), modules_.end());
+}
+
+template <class F>
+void Engine::ForEachActiveComponent(F&& f) {
+    // Index loops throughout: callbacks may add objects, components or scenes. What is
+    // added during the pass waits for the next one.
+    const auto& scenes = scenes_->loadedScenes();
+    auto visit = [&](Scene& s) {
+        std::size_t nObjects = s.objects().size();
+        for (std::size_t i = 0; i < nObjects && i < s.objects().size(); ++i) {
+            GameObject& o = *s.objects()[i];
+            // Most objects are markers and joints without components: skip them before
+            // the (parent-walking) activity test.
+            if (o.components_.empty() || o.destroyRequested_ || !o.activeInHierarchy()) continue;
+            std::size_t nComps = o.components_.size();
+            for (std::size_t j = 0; j < nComps && j < o.components_.size(); ++j) {
+                Component& c = *o.components_[j];
+                if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
+                f(c);
+                if (o.destroyRequested_ || !o.activeInHierarchy()) break;
+            }
+        }
+    };
+    std::size_t nScenes = scenes.size();
+    for (std::size_t k = 0; k < nScenes && k < scenes.size(); ++k) visit(*scenes[k]);
+    visit(scenes_->persistentScene());
+}
+
+void Engine::RunFixedSteps(float scaledDelta) {
+    Time::State& t = Time::Get();
+    fixedAccumulator_ += static_cast<double>(scaledDelta);
+    const double step = static_cast<double>(t.fixedDeltaTime);
+    // Same tolerance idea as the timed waits: a sum of frames equal to a step is a step.
+    while (fixedAccumulator_ + 1e-7 >= step && step > 0.0) {
+        fixedAccumulator_ -= step;
+        t.inFixedStep = true;
+        ForEachActiveComponent([](Component& c) {
+            if (c.started_) c.FixedUpdate();
+        });
+        for (EngineModule* m : modules_) m->PhysicsStep(t.fixedDeltaTime);
+        t.inFixedStep = false;
+    }
+}
+
+void Engine::StepFrame(float unscaledDeltaTime) {
+    Time::State& t = Time::Get();
+    t.frameCount += 1;
+    t.unscaledDeltaTime = unscaledDeltaTime;
+    t.deltaTime = std::min(unscaledDeltaTime * t.timeScale, maximumDeltaTime);
+    t.time += static_cast<double>(t.deltaTime);
+    t.unscaledTime += static_cast<double>(unscaledDeltaTime);
+
+    Phase("input");
+    for (EngineModule* m : modules_) m->CollectInput();
+
+    Phase("fixed");
+    RunFixedSteps(t.deltaTime);
+
+    Phase("update");
+    ForEachActiveComponent([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+            if (!c.IsAlive() || !c.isActiveAndEnabled()) return;
+        }
+        c.Update();
+    });
+
+    Phase("tasks");
+    tasks_->ResumeDue(t.deltaTime, t.frameCount);
+
+    Phase("animator");
+    for (EngineModule* m : modules_) m->AnimatorUpdate(t.deltaTime);
+
+    Phase("late");
+    ForEachActiveComponent([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+
+    Phase("destroy");
+    scenes_->EndOfFrame();
+
+    Phase("render");
+    for (EngineModule* m : modules_) m->Render();
+}
+
+void Engine::RunFrames(int frames, float frameTime) {
+    for (int i = 0; i < frames && !quitRequested_; ++i) StepFrame(frameTime);
+}
+
+void Engine::RunRealtime(const std::function<bool()>& keepRunning) {
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!quitRequested_ && (!keepRunning || keepRunning())) {
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        StepFrame(dt);
+    }
+}
+
+}  // namespace engine

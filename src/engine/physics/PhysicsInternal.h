@@ -1,0 +1,233 @@
+#pragma once
+// What sits behind Physics.h: the Bullet objects of colliders, bodies and the world. Only the
+// physics sources include this header; game code never sees Bullet.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace physics {
+
+inline btVector3 ToBt(const Vec3& v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return Vec3(v.x(), v.y(), v.z());
+}
+inline btQuaternion ToBt(const Quat& r) {
+    return btQuaternion(r.q.x, r.q.y, r.q.z, r.q.w);
+}
+inline Quat FromBt(const btQuaternion& r) {
+    return Quat(r.x(), r.y(), r.z(), r.w());
+}
+inline bool SamePose(const Vec3& a, const Quat& ra, const Vec3& b, const Quat& rb) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && ra.q.x == rb.q.x && ra.q.y == rb.q.y &&
+           ra.q.z == rb.q.z && ra.q.w == rb.q.w;
+}
+
+// What a collider is to the simulation. The world decides it whenever components come or go.
+enum class Role : std::uint8_t {
+    None,        // not in the world
+    Static,      // fixed geometry (moved only when its transform is moved)
+    Trigger,     // a volume without a body that reports what enters it
+    BodyShape,   // the shape of the Rigidbody on its object
+    Follower,    // another collider on a body's object; follows the transform
+    Controller,  // a CharacterController's capsule
+};
+
+enum class ShapeType : std::uint8_t { None, Sphere, Box, Capsule, Plane };
+enum class ColliderKind : std::uint8_t { Unknown, Controller, Sphere, Box, Capsule, Plane, Other };
+
+// The authored values a Bullet shape was built from; a change rebuilds the shape.
+struct ShapeKey {
+    ShapeType type = ShapeType::None;
+    float a = 0.0f, b = 0.0f, c = 0.0f;  // radius / size / radius + height
+    Vec3 scale;
+    Vec3 center;
+    bool isTrigger = false;
+    bool operator==(const ShapeKey& o) const {
+        return type == o.type && isTrigger == o.isTrigger && a == o.a && b == o.b && c == o.c &&
+               scale.x == o.scale.x && scale.y == o.scale.y && scale.z == o.scale.z &&
+               center.x == o.center.x && center.y == o.center.y && center.z == o.center.z;
+    }
+};
+
+ShapeKey KeyOf(const Collider& collider);
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeKey& key);
+// Offset of the shape from the object's origin, in the object's rotated frame (scaled).
+inline Vec3 ScaledCenter(const ShapeKey& key) {
+    return Vec3::Scale(key.center, key.scale);
+}
+
+bool LayersCollide(int layer1, int layer2);
+
+// A collider's world pose: the object's pose moved by the collider's centre.
+btTransform ShapePose(const Vec3& position, const Quat& rotation, const Vec3& scaledCenter);
+
+// Bullet's world with one fixed step cut into equal sub-steps. Semi-implicit integration
+// lands a ballistic ball one integration step early; at a fiftieth of a second that is
+// 0.4 m on a 20 m lob, at a quarter of that a tenth of a metre. Forces added before the
+// step act through all its sub-steps, and a kinematic body's velocity is its movement over
+// the whole step.
+class SteppedWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    void Advance(btScalar dt, int subSteps) {
+        const btScalar h = dt / static_cast<btScalar>(subSteps);
+        saveKinematicState(dt);
+        applyGravity();
+        for (int i = 0; i < subSteps; ++i) {
+            internalSingleStepSimulation(h);
+            synchronizeMotionStates();
+        }
+        clearForces();
+    }
+};
+
+}  // namespace physics
+
+struct Collider::Impl {
+    Collider* owner = nullptr;
+    PhysicsWorld::Impl* world = nullptr;
+    std::uint64_t id = 0;  // order of registration; fixes the order of messages
+    physics::Role role = physics::Role::None;
+    // Copies of the role for the pair filter, which runs inside Bullet.
+    bool trigger = false;
+    bool moving = false;   // has a body (kinematic or not), follows one, or is a controller
+    bool dynamic = false;  // the shape of a simulated, non-kinematic body
+    std::unique_ptr<btCollisionShape> shape;
+    physics::ShapeKey key;
+    // Which kind of collider the owner is (its class never changes): lets the shape key be
+    // read every frame without a chain of dynamic casts.
+    physics::ColliderKind kind = physics::ColliderKind::Unknown;
+    bool shapeChanged = false;  // rebuilt since the world last placed it
+    // Own Bullet object for every role but BodyShape (static, trigger, follower, controller).
+    std::unique_ptr<btRigidBody> object;
+    Rigidbody* body = nullptr;  // BodyShape: the body this is the shape of
+    bool inWorld = false;
+    // Pose last given to Bullet (own objects).
+    Vec3 lastPosition;
+    Quat lastRotation;
+    Vec3 stepPosition;           // controllers: where the last physics step found it
+    int layer = -1;              // as last seen; a change makes Bullet look at its pairs again
+    btVector3 aabbMin, aabbMax;  // static solids: world bounds as last placed
+    bool posed = false;
+
+    btCollisionObject* bt() const;
+};
+
+struct Rigidbody::Impl {
+    Rigidbody* owner = nullptr;
+    PhysicsWorld::Impl* world = nullptr;
+    std::uint64_t id = 0;
+    btEmptyShape emptyShape;  // until a collider gives the body its shape
+    std::unique_ptr<btRigidBody> body;
+    Collider* shapeCollider = nullptr;
+    Vec3 center;             // scaled centre of the shape collider
+    btScalar radius = 0.0f;  // of the shape's bounding sphere; sets the sub-steps of a step
+    bool inWorld = false;
+    bool addedKinematic = false;  // the kinematic flag the body was added to the world with
+    // Pose written to / read from the transform at the last sync.
+    Vec3 lastPosition;
+    Quat lastRotation;
+    bool posed = false;
+    Collider* nextShape = nullptr;  // scratch of the world's rebuild
+    Vec3 velocityBeforeStep;
+    // Values last applied to Bullet.
+    float appliedMass = -1.0f;
+    float appliedDrag = -1.0f;
+    float appliedAngularDrag = -1.0f;
+    bool appliedFreeze = false;
+
+    // Applies mass, drag, gravity, kinematic flag and rotation lock to the Bullet body.
+    void ApplyProperties(const btVector3& gravity);
+    btTransform BodyPose(const Vec3& position, const Quat& rotation) const;
+};
+
+struct PhysicsWorld::Impl {
+public:
+    explicit Impl(PhysicsWorld& owner);
+    ~Impl();
+
+    void Register(Collider& c);
+    void Unregister(Collider& c);
+    void Register(Rigidbody& b);
+    void Unregister(Rigidbody& b);
+    void MarkStructureDirty() { structureDirty_ = true; }
+
+    void Step(float dt);
+    // Transforms -> Bullet (shapes, roles, poses). Queries call it at most once per frame.
+    void SyncToBullet();
+    void EnsureSyncedForQuery();
+    void DropScene(Scene& scene);
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    Vec3 gravity() const { return gravity_; }
+    void SetGravity(const Vec3& g);
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    // The colliders placed as character controllers, by id.
+    const std::vector<Collider*>& controllers() const { return controllers_; }
+    // Whether any static solid could be in the way of a box swept from `mn` to `mx`
+    // (world bounds): lets a footballer on open grass skip the Bullet sweep.
+    bool StaticSolidNear(const btVector3& mn, const btVector3& mx, const btVector3& dir) const;
+    // Moves a controller's own Bullet object to where its transform now is.
+    void UpdateControllerPose(Collider& c);
+
+private:
+    struct PairState {
+        std::uint64_t a, b;  // collider ids, a < b
+        bool operator<(const PairState& o) const { return a != o.a ? a < o.a : b < o.b; }
+        bool operator==(const PairState& o) const { return a == o.a && b == o.b; }
+    };
+    struct Touch {
+        PairState key;
+        bool trigger;
+        float distance;
+        Vec3 point;
+        Vec3 normalOnB;  // from b towards a
+    };
+
+    void Rebuild();
+    static void AfterSubStep(btDynamicsWorld* world, btScalar timeStep);
+    int SubStepsFor(float dt) const;
+    void CollectTouches();
+    void Place(Collider& c);
+    void Remove(Collider& c);
+    void Remove(Rigidbody& b);
+    void SyncFromBullet();
+    void RaiseMessages();
+    Collider* FindCollider(std::uint64_t id) const;
+    void ForgetPairs(std::uint64_t id);
+
+    PhysicsWorld& owner_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<physics::SteppedWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::vector<Collider*> colliders_;  // by id
+    std::vector<Rigidbody*> bodies_;    // by id
+    std::vector<Collider*> controllers_;
+    std::vector<Collider*> staticSolids_;  // role Static, by id
+    std::uint64_t nextId_ = 1;
+    bool structureDirty_ = true;
+    std::int64_t syncedFrame_ = -1;
+    unsigned layerMatrixVersion_ = 0;
+    Vec3 gravity_;
+    std::vector<PairState> triggerPairs_;  // sorted
+    std::vector<PairState> contactPairs_;  // sorted
+    std::vector<Touch> touches_;           // gathered over the sub-steps of a step
+};
+
+namespace physics {
+// Whether two colliders take part in each other's narrow phase at all.
+bool ShouldPair(const Collider::Impl& a, const Collider::Impl& b);
+}  // namespace physics
+
+}  // namespace engine

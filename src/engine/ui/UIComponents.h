@@ -1,0 +1,31 @@
+#pragma once
+// The widget components that scene files may use, with their authored fields:
+//
+//   { "type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
+//     "sortingOrder": 0 }
+//   { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
+//     "anchoredPosition": [0, 0], "sizeDelta": [100, 40] }      or "offsetMin"/"offsetMax"
+//   { "type": "Image", "sprite": "rounded", "color": [1, 1, 1, 1], "raycastTarget": true,
+//     "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
+//     "fillClockwise": true, "fillAmount": 1 }
+//   { "type": "Text", "text": "KICK OFF", "fontSize": 28, "color": [1, 1, 1],
+//     "alignment": "MiddleCenter", "wrap": true, "bestFit": false, "minFontSize": 10,
+//     "lineSpacing": 1, "outline": false, "raycastTarget": false }
+//   { "type": "Button", "interactable": true }
+//   { "type": "Toggle", "isOn": false, "interactable": true, "group": "Canvas/Tabs",
+//     "checkmark": "Checkmark" }
+//   { "type": "ToggleGroup", "allowSwitchOff": false }
+//   { "type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "wholeNumbers": false,
+//     "interactable": true }
+//   { "type": "VerticalLayoutGroup" | "HorizontalLayoutGroup", "spacing": 4,
+//     "padding": [left, top, right, bottom], "controlChildAcross": true }
+// Colours are [r, g, b] or [r, g, b, a] with components 0..1; points are [x, y] in
+// reference pixels (anchors and pivots as fractions), y down.
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterUIComponents(ComponentRegistry& registry = ComponentRegistry::Global());
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+// Where widgets sit on the screen.
+//
+// A Canvas on a root object turns its subtree into a screen: it is laid out in reference
+// pixels (say 1280 x 720) and scaled to the window, so a layout authored once fits any
+// window size. Each widget object has a RectTransform: anchors pick a box inside the
+// parent's rectangle (fractions, (0, 0) top-left, (1, 1) bottom-right), the pivot is the
+// point of the widget that the anchored position places, and sizes and offsets are in
+// reference pixels. Equal anchors give a fixed-size widget pinned to a point of the parent;
+// spread anchors stretch it with the parent. Objects without a RectTransform fill their
+// parent. A LayoutGroup stacks its active children in a row or a column instead (lists of
+// rows made from templates).
+//
+// The widget system (UISystem) computes every rectangle once per frame before drawing and
+// before each hit test.
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/UIGeometry.h"
+
+namespace engine {
+
+class RectTransform : public CloneableComponent<RectTransform> {
+public:
+    RectTransform() = default;
+    RectTransform(const RectTransform&) = default;
+
+    UIVec2 anchorMin{0.5f, 0.5f};
+    UIVec2 anchorMax{0.5f, 0.5f};
+    UIVec2 pivot{0.5f, 0.5f};
+    // Offset of the pivot from its reference point in the anchor box (y down).
+    UIVec2 anchoredPosition{0.0f, 0.0f};
+    // Size beyond the anchor box: the whole size when the anchors meet.
+    UIVec2 sizeDelta{100.0f, 100.0f};
+
+    // The edges as offsets from the anchor box: top-left corner from the box's top-left,
+    // bottom-right corner from the box's bottom-right.
+    UIVec2 offsetMin() const;
+    UIVec2 offsetMax() const;
+    void SetOffsets(UIVec2 min, UIVec2 max);
+    // Fills the parent, with a margin on every side.
+    void Stretch(float margin = 0.0f);
+    // A fixed size pinned at a point of the parent (anchor), placed by the pivot.
+    void Place(UIVec2 anchor, UIVec2 pivotPoint, UIVec2 position, UIVec2 size);
+
+    // This widget's rectangle inside a parent rectangle (same units).
+    UIRect Compute(const UIRect& parent) const;
+
+    // Results of the last layout: in the canvas's reference pixels and in screen pixels.
+    const UIRect& rect() const { return rect_; }
+    const UIRect& screenRect() const { return screenRect_; }
+
+private:
+    friend class UISystem;
+    UIRect rect_{};
+    UIRect screenRect_{};
+};
+
+class Canvas : public CloneableComponent<Canvas> {
+public:
+    Canvas() = default;
+    Canvas(const Canvas&) = default;
+
+    // The size the layout is authored for.
+    UIVec2 referenceResolution{1280.0f, 720.0f};
+    // 0 scales with the window's width, 1 with its height, between them a blend (in
+    // log space, so that 0.5 treats a wider and a taller window alike).
+    float matchWidthOrHeight = 0.5f;
+    // Canvases draw in increasing order; the higher one takes clicks first.
+    int sortingOrder = 0;
+
+    // Screen pixels per reference pixel for a screen of this size.
+    float ScaleFor(float screenWidth, float screenHeight) const;
+    // From the last layout.
+    float scaleFactor() const { return scaleFactor_; }
+
+private:
+    friend class UISystem;
+    float scaleFactor_ = 1.0f;
+};
+
+// Stacks the active children of its object (vertical: top to bottom; horizontal: left to
+// right) inside its rectangle less the padding, `spacing` apart. Each child keeps its own
+// size (RectTransform sizeDelta) along the stacking direction; across it, a controlled
+// child fills the row, else it keeps its size too.
+class LayoutGroup : public Component {
+public:
+    enum class Axis { Vertical, Horizontal };
+
+    float spacing = 0.0f;
+    float paddingLeft = 0.0f;
+    float paddingTop = 0.0f;
+    float paddingRight = 0.0f;
+    float paddingBottom = 0.0f;
+    bool controlChildAcross = true;
+
+    Axis axis() const { return axis_; }
+    // Rectangle of the index-th laid-out child given its size along and across.
+    UIRect ChildRect(const UIRect& inside, float& cursor, UIVec2 childSize) const;
+
+protected:
+    explicit LayoutGroup(Axis axis) : axis_(axis) {}
+    LayoutGroup(const LayoutGroup& other);
+
+private:
+    Axis axis_;
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+public:
+    VerticalLayoutGroup() : LayoutGroup(Axis::Vertical) {}
+    VerticalLayoutGroup(const VerticalLayoutGroup&) = default;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+class HorizontalLayoutGroup : public LayoutGroup {
+public:
+    HorizontalLayoutGroup() : LayoutGroup(Axis::Horizontal) {}
+    HorizontalLayoutGroup(const HorizontalLayoutGroup&) = default;
+    std::unique_ptr<Component> Clone() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,666 @@
+#include "engine/ui/UISystem.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/platform/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UIImGuiRenderer.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+UISystem* g_current = nullptr;
+
+constexpr float kPi = 3.14159265358979f;
+
+// Font sizes baked into the atlas; texts pick the nearest one at or above their size
+// (scaling glyphs down stays crisp, scaling them up blurs).
+constexpr float kFontSizes[] = {18.0f, 32.0f, 64.0f};
+
+// Latin-1 and Latin Extended-A (the names of European footballers) and the common
+// punctuation of General Punctuation (dashes, quotes, ellipsis).
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A, 0};
+
+ImVec2 V(float x, float y) { return ImVec2(x, y); }
+
+template <class T>
+T* FirstEnabled(const GameObject& o) {
+    for (T* c : o.GetComponents<T>())
+        if (c->enabled()) return c;
+    return nullptr;
+}
+
+// Where a ray from the centre of a rectangle at angle `a` leaves it.
+ImVec2 RectEdgePoint(const UIRect& r, float a) {
+    const float hw = r.width * 0.5f, hh = r.height * 0.5f;
+    const float dx = std::cos(a), dy = std::sin(a);
+    float t = FLT_MAX;
+    if (std::fabs(dx) > 1e-6f) t = std::min(t, hw / std::fabs(dx));
+    if (std::fabs(dy) > 1e-6f) t = std::min(t, hh / std::fabs(dy));
+    const UIVec2 c = r.center();
+    return V(c.x + dx * t, c.y + dy * t);
+}
+
+}  // namespace
+
+UISystem::UISystem() : fontPath(AssetPath("fonts/DejaVuSans.ttf")), previous_(g_current) {
+    g_current = this;
+}
+
+UISystem::~UISystem() {
+    Detach();
+    if (renderer_) {
+        // Without its window the context is gone: nothing left to delete in GL.
+        if (!Window::Current()) renderer_->Abandon();
+        renderer_->DestroyTexture(fontTexture_);
+        renderer_.reset();
+    }
+    if (imgui_) ImGui::DestroyContext(imgui_);
+    if (g_current == this) g_current = previous_;
+}
+
+UISystem* UISystem::Current() { return g_current; }
+
+void UISystem::SetScreenSize(int width, int height) {
+    if (width > 0 && height > 0) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+}
+
+void UISystem::AttachTo(Window& window, int drawOrder) {
+    Detach();
+    window_ = &window;
+    SetScreenSize(window.width(), window.height());
+    layerId_ = window.AddDrawLayer(drawOrder, [this](Window& w) {
+        SetScreenSize(w.width(), w.height());
+        Draw();
+    });
+    eventToken_ = window.onSdlEvent.Add([this](const SDL_Event& e) { HandleSdlEvent(e); });
+    resizeToken_ = window.onResized.Add([this](int w, int h) { SetScreenSize(w, h); });
+}
+
+void UISystem::Detach() {
+    if (window_ && Window::Current() == window_) {
+        window_->RemoveDrawLayer(layerId_);
+        window_->onSdlEvent.Remove(eventToken_);
+        window_->onResized.Remove(resizeToken_);
+    }
+    window_ = nullptr;
+}
+
+// ---------------------------------------------------------------- layout
+
+void UISystem::Layout() {
+    nodes_.clear();
+    if (!Engine::Exists()) return;
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : Engine::Current().scenes().FindObjectsOfType<Canvas>(false)) {
+        if (!c->enabled() || c->gameObject().IsDestroyed()) continue;
+        // A canvas inside another is laid out as part of it.
+        const Transform* parent = c->transform().parent();
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
+        canvases.push_back(c);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    const float w = static_cast<float>(screenWidth_);
+    const float h = static_cast<float>(screenHeight_);
+    for (Canvas* c : canvases) {
+        const float scale = c->ScaleFor(w, h);
+        c->scaleFactor_ = scale;
+        LayoutObject(c->gameObject(), UIRect{0.0f, 0.0f, w / scale, h / scale}, scale);
+    }
+}
+
+void UISystem::LayoutObject(GameObject& o, const UIRect& rect, float scale) {
+    if (RectTransform* rt = o.GetComponent<RectTransform>()) {
+        rt->rect_ = rect;
+        rt->screenRect_ = rect.Scaled(scale);
+    }
+    nodes_.push_back(Node{&o, rect.Scaled(scale), scale});
+    LayoutGroup* group = FirstEnabled<LayoutGroup>(o);
+    UIRect inside = rect;
+    if (group) {
+        inside.x += group->paddingLeft;
+        inside.y += group->paddingTop;
+        inside.width -= group->paddingLeft + group->paddingRight;
+        inside.height -= group->paddingTop + group->paddingBottom;
+    }
+    float cursor = 0.0f;
+    // Children of children are reached by recursion; the list may not change meanwhile
+    // (layout calls no game code).
+    for (Transform* child : o.transform().children()) {
+        GameObject& co = child->gameObject();
+        if (!co.activeSelf() || co.IsDestroyed()) continue;
+        RectTransform* crt = co.GetComponent<RectTransform>();
+        UIRect cr;
+        if (group)
+            cr = group->ChildRect(inside, cursor,
+                                  crt ? crt->sizeDelta : UIVec2{inside.width, inside.height});
+        else
+            cr = crt ? crt->Compute(rect) : rect;
+        LayoutObject(co, cr, scale);
+    }
+}
+
+const UISystem::Node* UISystem::NodeOf(const Selectable& s) const {
+    for (const Node& n : nodes_)
+        if (n.object == &s.gameObject()) return &n;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- pointers
+
+Selectable* UISystem::SelectableAt(float x, float y) {
+    Layout();
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        const GameObject& o = *it->object;
+        bool catches = FirstEnabled<Selectable>(o) != nullptr;
+        if (!catches)
+            for (Graphic* g : o.GetComponents<Graphic>())
+                catches = catches || (g->enabled() && g->raycastTarget);
+        if (!catches || !it->screen.Contains(x, y)) continue;
+        // The click belongs to the nearest clickable widget on this object or above it; a
+        // plain picture on top swallows it.
+        for (const Transform* t = &o.transform(); t; t = t->parent()) {
+            if (Selectable* s = FirstEnabled<Selectable>(t->gameObject()))
+                return s->IsInteractable() ? s : nullptr;
+            if (t->gameObject().GetComponent<Canvas>()) break;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void UISystem::SetHovered(Selectable* s) {
+    if (Selectable* old = hovered_.get(); old && old != s) old->hovered_ = false;
+    hovered_ = s ? s->WeakSelf(s) : WeakRef<Selectable>();
+    if (s) s->hovered_ = true;
+}
+
+bool UISystem::PointerDown(std::int64_t pointer, float x, float y) {
+    // A pointer that went down twice lost its release somewhere: forget the first press.
+    captures_.erase(std::remove_if(captures_.begin(), captures_.end(),
+                                   [pointer](const Capture& c) {
+                                       if (c.pointer != pointer) return false;
+                                       if (Selectable* s = c.target.get()) s->pressed_ = false;
+                                       return true;
+                                   }),
+                    captures_.end());
+    Selectable* s = SelectableAt(x, y);
+    if (!s) return false;
+    const Node* node = NodeOf(*s);
+    const UIRect screen = node ? node->screen : UIRect{};
+    s->pressed_ = true;
+    captures_.push_back(Capture{pointer, s->WeakSelf(s), screen});
+    if (s->TakesDrags()) s->OnPointerDrag(screen, x, y);
+    return true;
+}
+
+void UISystem::PointerMove(std::int64_t pointer, float x, float y) {
+    if (pointer == kMousePointer) SetHovered(SelectableAt(x, y));
+    for (const Capture& c : captures_)
+        if (c.pointer == pointer)
+            if (Selectable* s = c.target.get(); s && s->TakesDrags()) s->OnPointerDrag(c.screen, x, y);
+}
+
+bool UISystem::PointerUp(std::int64_t pointer, float x, float y) {
+    auto it = std::find_if(captures_.begin(), captures_.end(),
+                           [pointer](const Capture& c) { return c.pointer == pointer; });
+    if (it == captures_.end()) return false;
+    WeakRef<Selectable> target = it->target;
+    captures_.erase(it);
+    Selectable* s = target.get();
+    if (!s) return false;
+    s->pressed_ = false;
+    if (s->TakesDrags()) return true;
+    if (SelectableAt(x, y) != s) return false;  // slid off before letting go
+    s->OnPointerClick();
+    return true;
+}
+
+bool UISystem::ClickAt(float x, float y) {
+    // A pointer id of its own, so that a click from code never ends a real press.
+    constexpr std::int64_t kClickPointer = -2;
+    if (!PointerDown(kClickPointer, x, y)) return false;
+    return PointerUp(kClickPointer, x, y);
+}
+
+void UISystem::HandleSdlEvent(const SDL_Event& e) {
+    const float ppp = window_ ? window_->pixelsPerPoint() : 1.0f;
+    const float w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
+    // Finger ids are unique per touch device only.
+    auto fingerId = [](const SDL_TouchFingerEvent& f) { return f.fingerId ^ (f.touchId << 16); };
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            PointerDown(kMousePointer, static_cast<float>(e.button.x) * ppp,
+                        static_cast<float>(e.button.y) * ppp);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            PointerUp(kMousePointer, static_cast<float>(e.button.x) * ppp,
+                      static_cast<float>(e.button.y) * ppp);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+            PointerMove(kMousePointer, static_cast<float>(e.motion.x) * ppp,
+                        static_cast<float>(e.motion.y) * ppp);
+        break;
+    case SDL_FINGERDOWN:
+        PointerDown(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
+        break;
+    case SDL_FINGERMOTION:
+        PointerMove(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
+        break;
+    case SDL_FINGERUP:
+        PointerUp(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
+        break;
+    default:
+        break;
+    }
+}
+
+void UISystem::Render() {
+    if (!window_) Layout();
+}
+
+void UISystem::OnSceneUnloading(Scene& /*scene*/) {
+    // Nodes point at objects; the next layout rebuilds them.
+    nodes_.clear();
+}
+
+// ---------------------------------------------------------------- fonts and textures
+
+void UISystem::EnsureFonts() {
+    if (imgui_) {
+        ImGui::SetCurrentContext(imgui_);
+        return;
+    }
+    imgui_ = ImGui::CreateContext();
+    ImGui::SetCurrentContext(imgui_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of ImGui's own is kept between runs
+    io.LogFilename = nullptr;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    io.BackendRendererName = "elevens";
+
+    std::string path = fontPath;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Warning("font " + path + " not found; using the system's DejaVu Sans");
+        path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    }
+    for (float size : kFontSizes) {
+        ImFontConfig cfg;
+        cfg.OversampleH = 1;  // the sizes are large: no need to triple the atlas
+        cfg.OversampleV = 1;
+        cfg.PixelSnapH = false;
+        ImFont* f = std::filesystem::is_regular_file(path, ec)
+                        ? io.Fonts->AddFontFromFileTTF(path.c_str(), size, &cfg, kGlyphRanges)
+                        : nullptr;
+        if (!f) {
+            Log::Error("cannot load the font " + path + "; texts use ImGui's built-in font");
+            fonts_.clear();
+            io.Fonts->Clear();
+            fonts_.push_back(io.Fonts->AddFontDefault());
+            break;
+        }
+        fonts_.push_back(f);
+    }
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas (no GL needed)
+}
+
+void UISystem::EnsureRenderer() {
+    EnsureFonts();
+    if (renderer_) return;
+    const char* header = window_ ? window_->ShaderHeader()
+                                 : (Window::Current() ? Window::Current()->ShaderHeader()
+                                                      : "#version 330 core\n");
+    renderer_ = std::make_unique<UIImGuiRenderer>(header);
+    ImGuiIO& io = ImGui::GetIO();
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    fontTexture_ = renderer_->CreateTexture(pixels, w, h, true);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture_)));
+}
+
+ImFont* UISystem::FontFor(float pixelSize) const {
+    for (ImFont* f : fonts_)
+        if (f->FontSize >= pixelSize * 0.9f) return f;
+    return fonts_.back();
+}
+
+void UISystem::RegisterSprite(const std::string& name, unsigned texture, UIVec2 uv0, UIVec2 uv1) {
+    sprites_[name] = Sprite{texture, uv0, uv1};
+}
+
+unsigned UISystem::AddSprite(const std::string& name, const Picture& picture) {
+    if (picture.empty()) return 0;
+    EnsureRenderer();
+    const unsigned t = renderer_->CreateTexture(picture.rgba.data(), picture.width, picture.height);
+    RegisterSprite(name, t);
+    return t;
+}
+
+void UISystem::BreakLines(ImFont* font, float size, const std::string& text, float wrapWidth,
+                          std::vector<Line>& out) const {
+    out.clear();
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    const float scale = size / font->FontSize;
+    while (p <= end) {
+        const char* nl = std::find(p, end, '\n');
+        // One paragraph, broken at spaces when it does not fit.
+        const char* s = p;
+        do {
+            const char* e = nl;
+            if (wrapWidth > 0.0f && s < nl) {
+                const char* w = font->CalcWordWrapPositionA(scale, s, nl, wrapWidth);
+                if (w == s) w = s + 1;  // a single glyph wider than the box still shows
+                e = std::min(w, nl);
+            }
+            const float width = font->CalcTextSizeA(size, FLT_MAX, 0.0f, s, e).x;
+            out.push_back(Line{s, e, width});
+            s = e;
+            while (s < nl && *s == ' ') ++s;
+        } while (s < nl);
+        if (nl == end) break;
+        p = nl + 1;
+    }
+}
+
+UIVec2 UISystem::MeasureText(std::string_view text, float pixelSize, float wrapWidth) {
+    EnsureFonts();
+    const std::string copy(text);
+    ImFont* font = FontFor(pixelSize);
+    std::vector<Line> lines;
+    BreakLines(font, pixelSize, copy, wrapWidth, lines);
+    float w = 0.0f;
+    for (const Line& l : lines) w = std::max(w, l.width);
+    return {w, static_cast<float>(lines.size()) * pixelSize};
+}
+
+// ---------------------------------------------------------------- drawing
+
+void UISystem::Draw() {
+    if (screenWidth_ <= 0 || screenHeight_ <= 0) return;
+    EnsureRenderer();
+    Layout();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = V(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
+    io.DisplayFramebufferScale = V(1.0f, 1.0f);
+    io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
+    ImGui::NewFrame();
+    ImDrawList& dl = *ImGui::GetBackgroundDrawList();
+    DrawTouchControls(dl);
+    for (const Node& n : nodes_) DrawNode(dl, n);
+    ImGui::Render();
+    renderer_->Render(*ImGui::GetDrawData(), screenWidth_, screenHeight_);
+}
+
+void UISystem::DrawNode(ImDrawList& dl, const Node& node) {
+    const GameObject& o = *node.object;
+    const Selectable* sel = FirstEnabled<Selectable>(o);
+    const UIColor tint = sel ? sel->CurrentTint() : UIColor::White();
+    for (const auto& c : o.components()) {
+        if (!c->enabled() || !c->IsAlive()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(c.get()))
+            DrawImage(dl, *image, node.screen, tint);
+        else if (const auto* text = dynamic_cast<const Text*>(c.get()))
+            DrawText(dl, *text, node.screen, node.scale);
+        else if (const auto* slider = dynamic_cast<const Slider*>(c.get()))
+            DrawSlider(dl, *slider, node.screen);
+    }
+}
+
+void UISystem::DrawShape(ImDrawList& dl, const std::string& sprite, const UIRect& r,
+                         std::uint32_t col) {
+    const ImVec2 a = V(r.x, r.y), b = V(r.xMax(), r.yMax());
+    const UIVec2 c = r.center();
+    const float radius = std::min(r.width, r.height) * 0.5f;
+    if (auto it = sprites_.find(sprite); it != sprites_.end()) {
+        const Sprite& s = it->second;
+        dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(s.texture)), a, b,
+                    V(s.uv0.x, s.uv0.y), V(s.uv1.x, s.uv1.y), col);
+    } else if (sprite == "circle") {
+        dl.AddCircleFilled(V(c.x, c.y), radius, col, 0);
+    } else if (sprite == "ring") {
+        const float thickness = std::max(2.0f, radius * 0.22f);
+        dl.AddCircle(V(c.x, c.y), radius - thickness * 0.5f, col, 0, thickness);
+    } else if (sprite == "rounded") {
+        dl.AddRectFilled(a, b, col, radius * 0.5f);
+    } else if (sprite == "triangle") {
+        dl.AddTriangleFilled(V(c.x, r.y), V(r.xMax(), r.yMax()), V(r.x, r.yMax()), col);
+    } else {
+        dl.AddRectFilled(a, b, col);
+    }
+}
+
+void UISystem::DrawImage(ImDrawList& dl, const Image& image, const UIRect& r, const UIColor& tint) {
+    const UIColor color = image.color() * tint;
+    if (color.a <= 0.001f || r.width <= 0.0f || r.height <= 0.0f) return;
+    const std::uint32_t col = color.Packed();
+    if (image.type == Image::Type::Simple) {
+        DrawShape(dl, image.sprite, r, col);
+        return;
+    }
+    const float fill = image.fillAmount();
+    if (fill <= 0.0f) return;
+    if (image.fillMethod == Image::FillMethod::Radial360) {
+        if (fill >= 1.0f)
+            DrawShape(dl, image.sprite, r, col);
+        else
+            DrawRadial(dl, image, r, col);
+        return;
+    }
+    UIRect part = r;
+    if (image.fillMethod == Image::FillMethod::Horizontal) {
+        part.width = r.width * fill;
+        if (image.fillOrigin == 1) part.x = r.xMax() - part.width;
+    } else {
+        part.height = r.height * fill;
+        if (image.fillOrigin == 0) part.y = r.yMax() - part.height;  // from the bottom
+    }
+    dl.PushClipRect(V(part.x, part.y), V(part.xMax(), part.yMax()), true);
+    DrawShape(dl, image.sprite, r, col);
+    dl.PopClipRect();
+}
+
+void UISystem::DrawRadial(ImDrawList& dl, const Image& image, const UIRect& r, std::uint32_t col) {
+    // Screen y grows downwards, so growing angles turn clockwise.
+    static const float kStart[4] = {kPi * 0.5f, 0.0f, -kPi * 0.5f, kPi};
+    const float start = kStart[std::clamp(image.fillOrigin, 0, 3)];
+    const float sweep = image.fillAmount() * 2.0f * kPi * (image.fillClockwise ? 1.0f : -1.0f);
+    const UIVec2 c = r.center();
+    const float radius = std::min(r.width, r.height) * 0.5f;
+    if (image.sprite == "ring") {
+        // An open arc is one stroke, whatever its length.
+        const float thickness = std::max(2.0f, radius * 0.22f);
+        const int segments = std::max(4, static_cast<int>(std::fabs(sweep) * radius / 6.0f));
+        dl.PathArcTo(V(c.x, c.y), radius - thickness * 0.5f, start, start + sweep, segments);
+        dl.PathStroke(col, 0, thickness);
+        return;
+    }
+    // Wedges of at most an eighth of a turn are convex; anti-aliased edges between them
+    // would show as seams.
+    const ImDrawListFlags flags = dl.Flags;
+    dl.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (kPi * 0.25f))));
+    const auto sprite = sprites_.find(image.sprite);
+    for (int i = 0; i < pieces; ++i) {
+        const float a0 = start + sweep * static_cast<float>(i) / static_cast<float>(pieces);
+        const float a1 = start + sweep * static_cast<float>(i + 1) / static_cast<float>(pieces);
+        if (image.sprite == "circle") {
+            dl.PathLineTo(V(c.x, c.y));
+            dl.PathArcTo(V(c.x, c.y), radius, a0, a1, 8);
+            dl.PathFillConvex(col);
+            continue;
+        }
+        // Rectangles (and pictures): the wedge cut by the rectangle, with any corner it
+        // passes.
+        ImVec2 pts[8];
+        int n = 0;
+        pts[n++] = V(c.x, c.y);
+        pts[n++] = RectEdgePoint(r, a0);
+        const float lo = std::min(a0, a1), hi = std::max(a0, a1);
+        const float cornerAngles[4] = {std::atan2(r.height, r.width), std::atan2(r.height, -r.width),
+                                       std::atan2(-r.height, -r.width), std::atan2(-r.height, r.width)};
+        float between[4];
+        int nb = 0;
+        for (float ca : cornerAngles)
+            for (float k = -2.0f; k <= 2.0f; k += 1.0f) {
+                const float ang = ca + k * 2.0f * kPi;
+                if (ang > lo && ang < hi && nb < 4) between[nb++] = ang;
+            }
+        // At most four corners: order them along the sweep by hand.
+        for (int k = 1; k < nb; ++k)
+            for (int m = k; m > 0 && (a1 > a0 ? between[m] < between[m - 1]
+                                              : between[m] > between[m - 1]);
+                 --m)
+                std::swap(between[m], between[m - 1]);
+        for (int k = 0; k < nb; ++k) pts[n++] = RectEdgePoint(r, between[k]);
+        pts[n++] = RectEdgePoint(r, a1);
+        if (sprite == sprites_.end()) {
+            dl.AddConvexPolyFilled(pts, n, col);
+        } else {
+            const Sprite& s = sprite->second;
+            dl.PushTextureID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(s.texture)));
+            dl.PrimReserve((n - 2) * 3, n);
+            const auto base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
+            for (int k = 0; k < n; ++k) {
+                const float u = (pts[k].x - r.x) / r.width, v = (pts[k].y - r.y) / r.height;
+                dl.PrimWriteVtx(pts[k], V(s.uv0.x + (s.uv1.x - s.uv0.x) * u, s.uv0.y + (s.uv1.y - s.uv0.y) * v),
+                                col);
+            }
+            for (int k = 1; k + 1 < n; ++k) {
+                dl.PrimWriteIdx(base);
+                dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+                dl.PrimWriteIdx(static_cast<ImDrawIdx>(base + k + 1));
+            }
+            dl.PopTextureID();
+        }
+    }
+    dl.Flags = flags;
+}
+
+void UISystem::DrawText(ImDrawList& dl, const Text& text, const UIRect& r, float scale) {
+    const std::string& s = text.text();
+    if (s.empty() || text.color().a <= 0.001f) return;
+    float size = text.fontSize * scale;
+    if (size < 1.0f) return;
+    std::vector<Line> lines;
+    ImFont* font = FontFor(size);
+    BreakLines(font, size, s, text.wrap ? r.width : 0.0f, lines);
+    auto blockWidth = [&lines] {
+        float w = 0.0f;
+        for (const Line& l : lines) w = std::max(w, l.width);
+        return w;
+    };
+    if (text.bestFit) {
+        const float minSize = std::max(1.0f, text.minFontSize * scale);
+        while (size > minSize &&
+               (static_cast<float>(lines.size()) * size * text.lineSpacing > r.height ||
+                blockWidth() > r.width)) {
+            size = std::max(minSize, size * 0.92f);
+            font = FontFor(size);
+            BreakLines(font, size, s, text.wrap ? r.width : 0.0f, lines);
+        }
+    }
+    const float lineHeight = size * text.lineSpacing;
+    const float blockHeight = static_cast<float>(lines.size()) * lineHeight;
+    const int a = static_cast<int>(text.alignment);
+    const int column = a % 3, row = a / 3;
+    float y = r.y;
+    if (row == 1) y = r.y + (r.height - blockHeight) * 0.5f;
+    if (row == 2) y = r.yMax() - blockHeight;
+    const std::uint32_t col = text.color().Packed();
+    const std::uint32_t outline =
+        text.outlineColor.WithAlpha(text.outlineColor.a * text.color().a).Packed();
+    const float o = std::max(1.0f, size / 18.0f);
+    for (const Line& l : lines) {
+        float x = r.x;
+        if (column == 1) x = r.x + (r.width - l.width) * 0.5f;
+        if (column == 2) x = r.xMax() - l.width;
+        if (l.begin != l.end) {
+            if (text.outline) {
+                const float offsets[8][2] = {{-o, -o}, {0, -o}, {o, -o}, {-o, 0},
+                                             {o, 0},   {-o, o}, {0, o},  {o, o}};
+                for (const auto& d : offsets)
+                    dl.AddText(font, size, V(x + d[0], y + d[1]), outline, l.begin, l.end);
+            }
+            dl.AddText(font, size, V(x, y), col, l.begin, l.end);
+        }
+        y += lineHeight;
+    }
+}
+
+void UISystem::DrawSlider(ImDrawList& dl, const Slider& slider, const UIRect& r) {
+    const UIColor tint = slider.CurrentTint();
+    const float cy = r.y + r.height * 0.5f;
+    const float trackHalf = std::max(1.0f, r.height * 0.18f);
+    const float handleX = r.x + r.width * slider.normalizedValue();
+    dl.AddRectFilled(V(r.x, cy - trackHalf), V(r.xMax(), cy + trackHalf),
+                     (slider.trackColor * tint).Packed(), trackHalf);
+    dl.AddRectFilled(V(r.x, cy - trackHalf), V(handleX, cy + trackHalf),
+                     (slider.fillColor * tint).Packed(), trackHalf);
+    dl.AddCircleFilled(V(handleX, cy), r.height * 0.45f, (slider.handleColor * tint).Packed(), 0);
+}
+
+void UISystem::DrawTouchControls(ImDrawList& dl) {
+    const Input* input = input_ ? input_ : Input::Current();
+    const TouchControls* tc = input ? input->touchControls() : nullptr;
+    if (!drawTouchControls || !tc || !tc->enabled()) return;
+    const float W = static_cast<float>(screenWidth_), H = static_cast<float>(screenHeight_);
+    const TouchLayout& lay = tc->layout;
+
+    const ImVec2 sc = V(lay.stick.x * W, lay.stick.y * H);
+    const float sr = lay.stick.radius * H;
+    dl.AddCircleFilled(sc, sr, UIColor(1, 1, 1, 0.14f).Packed(), 0);
+    dl.AddCircle(sc, sr, UIColor(1, 1, 1, 0.45f).Packed(), 0, std::max(2.0f, sr * 0.04f));
+    const ImVec2 knob = V(sc.x + tc->stickHorizontal() * sr, sc.y - tc->stickVertical() * sr);
+    dl.AddCircleFilled(knob, sr * 0.42f,
+                       UIColor(1, 1, 1, tc->stickActive() ? 0.75f : 0.45f).Packed(), 0);
+
+    static const char* kNames[kInputButtonCount] = {"Pass", "Long", "Shoot", "Sprint"};
+    static const UIColor kColors[kInputButtonCount] = {
+        {0.25f, 0.60f, 1.00f}, {0.30f, 0.85f, 0.45f}, {1.00f, 0.35f, 0.30f}, {1.00f, 0.80f, 0.20f}};
+    for (int i = 0; i < kInputButtonCount; ++i) {
+        const auto& b = lay.buttons[static_cast<std::size_t>(i)];
+        const ImVec2 c = V(b.x * W, b.y * H);
+        const float r = b.radius * H;
+        const bool held = tc->ButtonHeld(static_cast<InputButton>(i));
+        dl.AddCircleFilled(c, r, kColors[i].WithAlpha(held ? 0.8f : 0.4f).Packed(), 0);
+        dl.AddCircle(c, r, UIColor(1, 1, 1, 0.65f).Packed(), 0, std::max(2.0f, r * 0.05f));
+        const float nameSize = r * 0.5f;
+        ImFont* font = FontFor(nameSize);
+        const ImVec2 ns = font->CalcTextSizeA(nameSize, FLT_MAX, 0.0f, kNames[i]);
+        dl.AddText(font, nameSize, V(c.x - ns.x * 0.5f, c.y - ns.y * 0.5f - r * 0.12f),
+                   UIColor::White().Packed(), kNames[i]);
+        const std::string& hint = input->ButtonLabel(static_cast<InputButton>(i));
+        if (!hint.empty()) {
+            const float hintSize = r * 0.3f;
+            ImFont* hf = FontFor(hintSize);
+            const ImVec2 hs = hf->CalcTextSizeA(hintSize, FLT_MAX, 0.0f, hint.c_str());
+            dl.AddText(hf, hintSize, V(c.x - hs.x * 0.5f, c.y + r * 0.32f),
+                       UIColor(1, 1, 1, 0.85f).Packed(), hint.c_str());
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,269 @@
+// Runs with SDL's offscreen video driver: GL through EGL, no X server needed.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/GL.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSdl.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/ui/UISystem.h"
+#include "engine/platform/Window.h"
+
+using namespace engine;
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
+
+    // A file of this test's own: tests run in parallel processes.
+    std::string TempPng(const std::string& tag) const {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return (std::filesystem::temp_directory_path() /
+                ("elevens_" + std::string(info->name()) + "_" + tag + "_" +
+                 std::to_string(getpid()) + ".png"))
+            .string();
+    }
+    static WindowSettings Small(int w = 320, int h = 180, bool es = false) {
+        WindowSettings s;
+        s.width = w;
+        s.height = h;
+        s.hidden = true;
+        s.vsync = false;
+        s.preferES = es;
+        return s;
+    }
+};
+
+bool Near(const Picture::Pixel& p, int r, int g, int b, int tolerance = 3) {
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance &&
+           std::abs(p.b - b) <= tolerance;
+}
+
+bool IsWhite(const Picture::Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+}  // namespace
+
+TEST_F(WindowTest, ClearsToItsColourAndWritesThatAsAPng) {
+    Window window(Small());
+    EXPECT_EQ(window.width(), 320);
+    EXPECT_EQ(window.height(), 180);
+    EXPECT_FALSE(window.glRenderer().empty());
+    window.clearColor[0] = 0.2f;
+    window.clearColor[1] = 0.4f;
+    window.clearColor[2] = 0.6f;
+    window.DrawFrame();
+    const Picture frame = window.Capture();
+    ASSERT_EQ(frame.width, 320);
+    ASSERT_EQ(frame.height, 180);
+    for (int y : {0, 90, 179})
+        for (int x : {0, 160, 319}) EXPECT_TRUE(Near(frame.At(x, y), 51, 102, 153)) << x << "," << y;
+
+    const std::string path = TempPng("clear");
+    bool written = false;
+    window.RequestScreenshot(path, [&written](bool ok) { written = ok; });
+    window.DrawFrame();
+    EXPECT_TRUE(written);
+    const Picture png = ReadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(png.width, 320);
+    ASSERT_EQ(png.height, 180);
+    EXPECT_TRUE(Near(png.At(10, 170), 51, 102, 153));
+
+    bool failed = true;
+    window.RequestScreenshot("/nonexistent-dir/shot.png", [&failed](bool ok) { failed = !ok; });
+    window.DrawFrame();
+    EXPECT_TRUE(failed) << "an unwritable path reports failure";
+}
+
+TEST_F(WindowTest, DrawLayersRunInTheirOrderOverTheClear) {
+    Window window(Small());
+    auto clearRegion = [](float r, float g, float b, int x, int width) {
+        return [=](Window& w) {
+            const GLFunctions& gl = GL();
+            gl.Enable(GL_SCISSOR_TEST);
+            gl.Scissor(x, 0, width, w.height());
+            gl.ClearColor(r, g, b, 1.0f);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+            gl.Disable(GL_SCISSOR_TEST);
+        };
+    };
+    window.AddDrawLayer(10, clearRegion(0, 1, 0, 0, 160));    // left half green, later
+    window.AddDrawLayer(5, clearRegion(0, 0, 1, 0, 320));     // all blue, earlier
+    const int red = window.AddDrawLayer(20, clearRegion(1, 0, 0, 300, 20));
+    window.RemoveDrawLayer(red);
+    window.DrawFrame();
+    const Picture frame = window.Capture();
+    EXPECT_TRUE(Near(frame.At(50, 90), 0, 255, 0));
+    EXPECT_TRUE(Near(frame.At(250, 90), 0, 0, 255));
+    EXPECT_TRUE(Near(frame.At(310, 90), 0, 0, 255)) << "the removed layer drew nothing";
+}
+
+// The widget layer over a dark clear: a red image in the top-left corner and a big white
+// text in the middle; with the desktop context and with OpenGL ES 3.0 (the shaders must
+// stay within ES).
+TEST_F(WindowTest, AnImageAndATextWidgetAppearInTheScreenshot) {
+    for (bool es : {false, true}) {
+        SCOPED_TRACE(es ? "OpenGL ES" : "desktop OpenGL");
+        Engine engine;
+        Window window(Small(640, 360, es));
+        EXPECT_EQ(window.isES(), es) << window.glVersion();
+        window.clearColor[0] = window.clearColor[1] = window.clearColor[2] = 0.1f;
+        UISystem ui;
+        ui.AttachTo(window);
+
+        Scene& scene = engine.scenes().CreateScene("HUD");
+        GameObject& canvas = scene.CreateGameObject("Canvas");
+        canvas.AddComponent<Canvas>();  // 1280x720 reference: half scale here
+        GameObject& box = scene.CreateGameObject("Box", &canvas.transform());
+        box.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {0, 0}, {200, 100});
+        box.AddComponent<Image>().SetColor({1, 0, 0});
+        GameObject& label = scene.CreateGameObject("Label", &canvas.transform());
+        label.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 200});
+        Text& text = label.AddComponent<Text>();
+        text.SetText("ELEVENS 1-0");
+        text.fontSize = 80;
+        text.alignment = TextAnchor::MiddleCenter;
+
+        const std::string path = TempPng(es ? "es" : "gl");
+        window.RequestScreenshot(path);
+        window.DrawFrame();
+        const Picture png = ReadPng(path);
+        std::filesystem::remove(path);
+        ASSERT_EQ(png.width, 640);
+
+        EXPECT_TRUE(Near(png.At(50, 25), 255, 0, 0)) << "the image: 100x50 pixels at half scale";
+        EXPECT_TRUE(Near(png.At(110, 25), 26, 26, 26)) << "and no more";
+        // The text's box is 400x100 pixels around the centre; white glyphs inside it only.
+        const UIRect r = label.GetComponent<RectTransform>()->screenRect();
+        EXPECT_NEAR(r.width, 400.0f, 1e-3f);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < png.height; ++y)
+            for (int x = 0; x < png.width; ++x) {
+                if (!IsWhite(png.At(x, y))) continue;
+                if (r.Contains(static_cast<float>(x), static_cast<float>(y)))
+                    ++inside;
+                else
+                    ++outside;
+            }
+        EXPECT_GT(inside, 800) << "glyph pixels of a 40-pixel text";
+        EXPECT_EQ(outside, 0);
+        ui.Detach();
+    }
+}
+
+TEST_F(WindowTest, ARadialFillShowsItsFractionClockwiseFromTheTop) {
+    Engine engine;
+    Window window(Small(640, 360));
+    UISystem ui;
+    ui.AttachTo(window);
+    Scene& scene = engine.scenes().CreateScene("HUD");
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& meter = scene.CreateGameObject("Meter", &canvas.transform());
+    meter.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    Image& image = meter.AddComponent<Image>();
+    image.SetColor({0, 1, 0});
+    image.type = Image::Type::Filled;
+    image.fillMethod = Image::FillMethod::Radial360;
+    image.fillOrigin = 2;  // top
+    image.SetFillAmount(0.25f);
+    window.DrawFrame();
+    Picture frame = window.Capture();
+    // The square spans 220..420 x 80..280 pixels; its centre is (320, 180).
+    EXPECT_TRUE(Near(frame.At(380, 120), 0, 255, 0)) << "top-right quarter filled";
+    EXPECT_TRUE(Near(frame.At(415, 85), 0, 255, 0)) << "up to its corner";
+    EXPECT_TRUE(Near(frame.At(260, 120), 0, 0, 0)) << "top-left empty";
+    EXPECT_TRUE(Near(frame.At(380, 240), 0, 0, 0)) << "bottom-right empty";
+
+    image.SetFillAmount(0.75f);
+    window.DrawFrame();
+    frame = window.Capture();
+    EXPECT_TRUE(Near(frame.At(380, 240), 0, 255, 0));
+    EXPECT_TRUE(Near(frame.At(260, 240), 0, 255, 0));
+    EXPECT_TRUE(Near(frame.At(260, 120), 0, 0, 0)) << "the last quarter is still empty";
+    ui.Detach();
+}
+
+TEST_F(WindowTest, TheOnScreenControlsAreDrawnWhileEnabled) {
+    Engine engine;
+    Window window(Small(640, 360));
+    Input input;
+    TouchControls& touch = input.EmplaceSource<TouchControls>();
+    input.SetTouchControls(&touch);
+    UISystem ui;
+    ui.SetInput(&input);
+    ui.AttachTo(window);
+    const auto& shoot = touch.layout.buttons[static_cast<std::size_t>(InputButton::Shoot)];
+    const int x = static_cast<int>(shoot.x * 640.0f);
+    const int y = static_cast<int>((shoot.y - shoot.radius * 0.7f) * 360.0f);  // above the label
+    window.DrawFrame();
+    EXPECT_FALSE(Near(window.Capture().At(x, y), 0, 0, 0)) << "the shoot button";
+    touch.SetEnabled(false);
+    window.DrawFrame();
+    EXPECT_TRUE(Near(window.Capture().At(x, y), 0, 0, 0)) << "hidden";
+    ui.Detach();
+}
+
+// The window as an engine module: events pumped in the input phase reach the input layer,
+// closing quits, and a screenshot is taken from the frame's render phase.
+TEST_F(WindowTest, AsAModuleItPumpsEventsForTheInputLayerAndPresentsTheFrame) {
+    Engine engine;
+    Window& window = engine.EmplaceModule<Window>(Small());
+    Input& input = engine.EmplaceModule<Input>();
+    UISystem& ui = engine.EmplaceModule<UISystem>();
+    const SdlInputHookup hookup = InstallSdlInput(window, input);
+    ASSERT_NE(hookup.touch, nullptr);
+    ui.AttachTo(window);
+    EXPECT_EQ(input.ButtonLabel(InputButton::Shoot), "L / B");
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.scancode = SDL_SCANCODE_L;
+    ASSERT_EQ(SDL_PushEvent(&key), 1);
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(Input::GetButtonDown("Shoot"));
+
+    // A UI button clicked by a pushed mouse click (mouse events carry points; no HiDPI here).
+    Scene& scene = engine.scenes().CreateScene("HUD");
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& pause = scene.CreateGameObject("Pause", &canvas.transform());
+    pause.AddComponent<RectTransform>().Place({1, 0}, {1, 0}, {0, 0}, {160, 160});
+    pause.AddComponent<Image>();
+    int clicks = 0;
+    pause.AddComponent<Button>().onClick.Add([&clicks] { ++clicks; });
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event m{};
+        m.type = type;
+        m.button.button = SDL_BUTTON_LEFT;
+        m.button.x = 300;  // the top-right 40x40 points at this window size
+        m.button.y = 20;
+        SDL_PushEvent(&m);
+    }
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 1);
+
+    const std::string path = TempPng("module");
+    window.RequestScreenshot(path);
+    engine.StepFrame(1.0f / 60.0f);
+    const Picture png = ReadPng(path);
+    std::filesystem::remove(path);
+    EXPECT_EQ(png.width, 320);
+    EXPECT_TRUE(IsWhite(png.At(310, 10))) << "the white pause button";
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    engine.StepFrame(1.0f / 60.0f);
+    EXPECT_TRUE(engine.quitRequested());
+    EXPECT_TRUE(window.closeRequested());
+    ui.Detach();
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_log;
+
+struct Recorder : CloneableComponent<Recorder> {
+    std::string id = "r";
+    void Awake() override { g_log.push_back(id + ".Awake"); }
+    void OnEnable() override { g_log.push_back(id + ".OnEnable"); }
+    void Start() override { g_log.push_back(id + ".Start"); }
+    void Update() override { g_log.push_back(id + ".Update"); }
+    void OnDisable() override { g_log.push_back(id + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(id + ".OnDestroy"); }
+};
+struct Other : Component {};
+
+class ObjectModel : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    Engine engine;
+    Scene& scene = engine.scenes().CreateScene("Test");
+};
+
+void ExpectVecNear(const Vec3& a, const Vec3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+}  // namespace
+
+TEST_F(ObjectModel, LifecycleRunsInOrderAndOnlyWhileActive) {
+    GameObject& o = scene.CreateGameObject("o");
+    o.AddComponent<Recorder>();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine.StepFrame(0.1f);
+    engine.StepFrame(0.1f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                               "r.Update"}));
+    g_log.clear();
+    o.SetActive(false);
+    engine.StepFrame(0.1f);
+    o.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable", "r.OnEnable"}));
+    g_log.clear();
+    Destroy(o);
+    EXPECT_TRUE(g_log.empty()) << "destruction waits for the end of the frame";
+    EXPECT_EQ(scene.Find("o"), nullptr);
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr) << "a doomed object is no longer found";
+    engine.StepFrame(0.1f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.OnDisable", "r.OnDestroy"}))
+        << "no more ticks once destruction was requested";
+    EXPECT_TRUE(scene.objects().empty());
+}
+
+TEST_F(ObjectModel, AwakeWaitsUntilTheObjectIsFirstActiveInTheHierarchy) {
+    GameObject& parent = scene.CreateGameObject("parent");
+    parent.SetActive(false);
+    GameObject& child = scene.CreateGameObject("child", &parent.transform());
+    child.AddComponent<Recorder>();
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+    parent.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(ObjectModel, ABuiltSceneAwakensEverythingAtTheEnd) {
+    scene.BeginBuild();
+    GameObject& a = scene.CreateGameObject("a");
+    a.AddComponent<Recorder>().id = "a";
+    GameObject& b = scene.CreateGameObject("b");
+    b.AddComponent<Recorder>().id = "b";
+    EXPECT_TRUE(g_log.empty());
+    scene.EndBuild();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+}
+
+TEST_F(ObjectModel, ComponentsAreFoundByTypeOnObjectChildrenAndScenes) {
+    GameObject& root = scene.CreateGameObject("root");
+    GameObject& child = scene.CreateGameObject("child", &root.transform());
+    GameObject& grandchild = scene.CreateGameObject("grandchild", &child.transform());
+    Recorder& r = grandchild.AddComponent<Recorder>();
+    Other& other = child.AddComponent<Other>();
+    EXPECT_EQ(root.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), &r);
+    EXPECT_EQ(grandchild.GetComponentInParent<Other>(), &other);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), &r);
+    grandchild.SetActive(false);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_EQ(root.GetComponentInChildren<Recorder>(true), &r);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    EXPECT_EQ(scene.Find("root/child/grandchild"), &grandchild);
+    EXPECT_EQ(root.transform().Find("child/grandchild"), &grandchild.transform());
+    EXPECT_EQ(scene.Find("root/nobody"), nullptr);
+}
+
+TEST_F(ObjectModel, TransformsComposeThroughTheHierarchy) {
+    GameObject& root = scene.CreateGameObject("root");
+    root.transform().SetPosition({10, 0, 0});
+    root.transform().SetRotation(Quat::Euler(0, 90, 0));
+    GameObject& child = scene.CreateGameObject("child", &root.transform());
+    child.transform().SetLocalPosition({0, 0, 2});
+    // Local +z of a root turned 90 degrees about y is world +x.
+    ExpectVecNear(child.transform().position(), {12, 0, 0});
+    ExpectVecNear(child.transform().forward(), {1, 0, 0});
+    ExpectVecNear(root.transform().InverseTransformPoint({12, 0, 0}), {0, 0, 2});
+    ExpectVecNear(root.transform().TransformDirection({0, 0, 1}), {1, 0, 0});
+    child.transform().SetPosition({10, 0, -3});
+    ExpectVecNear(child.transform().localPosition(), {3, 0, 0});
+    // Reparenting keeps the world pose by default.
+    child.transform().SetParent(nullptr);
+    ExpectVecNear(child.transform().position(), {10, 0, -3});
+    ExpectVecNear(child.transform().forward(), {1, 0, 0});
+    child.transform().LookAt(Vec3{10, 0, 5});
+    ExpectVecNear(child.transform().forward(), {0, 0, 1});
+}
+
+TEST_F(ObjectModel, SiblingOrderCanBeChanged) {
+    GameObject& root = scene.CreateGameObject("root");
+    GameObject& a = scene.CreateGameObject("a", &root.transform());
+    GameObject& b = scene.CreateGameObject("b", &root.transform());
+    GameObject& c = scene.CreateGameObject("c", &root.transform());
+    EXPECT_EQ(root.transform().childCount(), 3);
+    EXPECT_EQ(b.transform().GetSiblingIndex(), 1);
+    a.transform().SetAsLastSibling();
+    EXPECT_EQ(root.transform().GetChild(0), &b.transform());
+    EXPECT_EQ(root.transform().GetChild(2), &a.transform());
+    c.transform().SetSiblingIndex(0);
+    EXPECT_EQ(root.transform().GetChild(0), &c.transform());
+    EXPECT_THROW(root.transform().GetChild(3), std::out_of_range);
+}
+
+TEST_F(ObjectModel, InstantiateCopiesTheTreeAndAwakensTheCopy) {
+    GameObject& tmpl = scene.CreateGameObject("template");
+    tmpl.SetActive(false);
+    tmpl.AddComponent<Recorder>().id = "copy";
+    GameObject& part = scene.CreateGameObject("part", &tmpl.transform());
+    part.transform().SetLocalPosition({1, 2, 3});
+    GameObject& parent = scene.CreateGameObject("parent");
+    parent.transform().SetPosition({0, 0, 5});
+
+    GameObject& copy = Instantiate(tmpl, &parent.transform());
+    EXPECT_TRUE(g_log.empty()) << "an inactive template gives an inactive copy";
+    copy.SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"copy.Awake", "copy.OnEnable"}));
+    ASSERT_NE(copy.transform().Find("part"), nullptr);
+    ExpectVecNear(copy.transform().Find("part")->position(), {1, 2, 8});
+    EXPECT_NE(copy.GetComponent<Recorder>(), tmpl.GetComponent<Recorder>());
+}
+
+TEST_F(ObjectModel, ObjectsMarkedToSurviveOutliveASceneLoad) {
+    engine.scenes().Register("Next", [](Scene& s) { s.CreateGameObject("fresh"); });
+    GameObject& keeper = scene.CreateGameObject("keeper");
+    keeper.AddComponent<Recorder>().id = "keeper";
+    scene.CreateGameObject("doomed").AddComponent<Recorder>().id = "doomed";
+    DontDestroyOnLoad(keeper);
+    g_log.clear();
+    engine.scenes().LoadScene("Next");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"doomed.OnDisable", "doomed.OnDestroy"}));
+    EXPECT_NE(engine.scenes().Find("keeper"), nullptr);
+    EXPECT_NE(engine.scenes().Find("fresh"), nullptr);
+    EXPECT_EQ(engine.scenes().Find("doomed"), nullptr);
+}
+
+TEST_F(ObjectModel, AnAsyncLoadIsHeldBackUntilActivationIsAllowed) {
+    engine.scenes().Register("Match", [](Scene& s) { s.CreateGameObject("pitch").AddComponent<Recorder>().id = "pitch"; });
+    auto op = engine.scenes().LoadSceneAsync("Match");
+    op->allowSceneActivation = false;
+    engine.RunFrames(3);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_TRUE(g_log.empty());
+    op->allowSceneActivation = true;
+    engine.StepFrame(0.016f);
+    EXPECT_TRUE(op->isDone());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"pitch.Awake", "pitch.OnEnable"}));
+    EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "Match");
+}
+
+TEST_F(ObjectModel, LayersAreNamed) {
+    GameObject& o = scene.CreateGameObject("o");
+    o.SetLayer("Ball");
+    EXPECT_EQ(o.layerName(), "Ball");
+    EXPECT_EQ(Layers::GetMask({"Ball"}), 1u << o.layer());
+    EXPECT_EQ(Layers::NameToLayer("NoSuchLayer"), -1);
+    EXPECT_THROW(o.SetLayer("NoSuchLayer"), std::invalid_argument);
+}

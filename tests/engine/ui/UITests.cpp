@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/UIComponents.h"
+#include "engine/ui/UISystem.h"
+
+using namespace engine;
+
+namespace {
+
+class UI : public ::testing::Test {
+protected:
+    UI() { ui.SetScreenSize(1280, 720); }
+
+    GameObject& MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
+        GameObject& o = scene.CreateGameObject(name);
+        o.AddComponent<Canvas>().sortingOrder = sortingOrder;
+        return o;
+    }
+    // A widget of fixed size pinned at `anchor` of its parent by `pivot`.
+    GameObject& MakeWidget(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot,
+                           UIVec2 position, UIVec2 size) {
+        GameObject& o = scene.CreateGameObject(name, &parent.transform());
+        o.AddComponent<RectTransform>().Place(anchor, pivot, position, size);
+        return o;
+    }
+    Button& MakeButton(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot,
+                       UIVec2 position, UIVec2 size, int* clicks) {
+        GameObject& o = MakeWidget(parent, name, anchor, pivot, position, size);
+        o.AddComponent<Image>();
+        Button& b = o.AddComponent<Button>();
+        if (clicks) b.onClick.Add([clicks] { ++*clicks; });
+        return b;
+    }
+
+    Engine engine;
+    Scene& scene = engine.scenes().CreateScene("UI");
+    UISystem ui;
+};
+
+void ExpectRect(const UIRect& r, float x, float y, float w, float h) {
+    EXPECT_NEAR(r.x, x, 1e-3f);
+    EXPECT_NEAR(r.y, y, 1e-3f);
+    EXPECT_NEAR(r.width, w, 1e-3f);
+    EXPECT_NEAR(r.height, h, 1e-3f);
+}
+
+}  // namespace
+
+TEST(RectTransformLayout, AnchorsPivotAndOffsetsPlaceTheRectangle) {
+    const UIRect parent{100, 50, 400, 200};
+    struct Case {
+        const char* what;
+        UIVec2 anchorMin, anchorMax, pivot, position, size;
+        UIRect expected;
+    };
+    const std::vector<Case> cases = {
+        {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20},
+         {280, 140, 40, 20}},
+        {"top-left corner, pivot top-left", {0, 0}, {0, 0}, {0, 0}, {10, 5}, {40, 20},
+         {110, 55, 40, 20}},
+        {"bottom-right corner, pivot bottom-right, moved in", {1, 1}, {1, 1}, {1, 1}, {-10, -5},
+         {40, 20}, {450, 225, 40, 20}},
+        {"stretched with a margin of 8", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -16},
+         {108, 58, 384, 184}},
+        {"top band of a quarter height", {0, 0}, {1, 0.25f}, {0.5f, 0}, {0, 0}, {0, 0},
+         {100, 50, 400, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine engine;
+        Scene& s = engine.scenes().CreateScene("s");
+        RectTransform& rt = s.CreateGameObject("w").AddComponent<RectTransform>();
+        rt.anchorMin = c.anchorMin;
+        rt.anchorMax = c.anchorMax;
+        rt.pivot = c.pivot;
+        rt.anchoredPosition = c.position;
+        rt.sizeDelta = c.size;
+        ExpectRect(rt.Compute(parent), c.expected.x, c.expected.y, c.expected.width,
+                   c.expected.height);
+    }
+}
+
+TEST(RectTransformLayout, OffsetsAreTheEdgesFromTheAnchorBox) {
+    Engine engine;
+    Scene& s = engine.scenes().CreateScene("s");
+    RectTransform& rt = s.CreateGameObject("w").AddComponent<RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 1};
+    rt.pivot = {0.25f, 0.75f};
+    rt.SetOffsets({10, 20}, {-30, -40});
+    ExpectRect(rt.Compute({0, 0, 200, 100}), 10, 20, 160, 40);
+    EXPECT_EQ(rt.offsetMin(), UIVec2(10, 20));
+    EXPECT_EQ(rt.offsetMax(), UIVec2(-30, -40));
+}
+
+TEST(CanvasScale, FollowsTheWindowBetweenWidthAndHeight) {
+    Canvas c;
+    EXPECT_FLOAT_EQ(c.ScaleFor(1280, 720), 1.0f);
+    EXPECT_FLOAT_EQ(c.ScaleFor(2560, 1440), 2.0f);
+    EXPECT_NEAR(c.ScaleFor(1280, 1440), 1.41421f, 1e-4f) << "halfway in log space";
+    c.matchWidthOrHeight = 0.0f;
+    EXPECT_FLOAT_EQ(c.ScaleFor(640, 1440), 0.5f);
+    c.matchWidthOrHeight = 1.0f;
+    EXPECT_FLOAT_EQ(c.ScaleFor(640, 1440), 2.0f);
+}
+
+TEST_F(UI, AButtonIsClickedWhereItIsLaidOutUnderTwoWindowSizes) {
+    GameObject& canvas = MakeCanvas();
+    int clicks = 0;
+    // 200 x 80 in the bottom-right corner, 20 reference pixels in from both edges.
+    Button& button = MakeButton(canvas, "Pause", {1, 1}, {1, 1}, {-20, -20}, {200, 80}, &clicks);
+
+    ui.Layout();
+    ExpectRect(button.GetComponent<RectTransform>()->screenRect(), 1060, 620, 200, 80);
+    EXPECT_TRUE(ui.ClickAt(1160, 660));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(ui.ClickAt(1000, 660)) << "left of it";
+
+    // Half the size: everything scales with the window.
+    ui.SetScreenSize(640, 360);
+    ui.Layout();
+    ExpectRect(button.GetComponent<RectTransform>()->screenRect(), 530, 310, 100, 40);
+    EXPECT_FALSE(ui.ClickAt(1160, 660)) << "where it was";
+    EXPECT_TRUE(ui.ClickAt(580, 330));
+    EXPECT_EQ(clicks, 2);
+
+    // A wider window of the same height: pinned to the right edge, same size.
+    ui.SetScreenSize(1920, 720);
+    ui.Layout();
+    const float s = canvas.GetComponent<Canvas>()->scaleFactor();
+    EXPECT_NEAR(s, 1.2247f, 1e-3f);
+    const UIRect r = button.GetComponent<RectTransform>()->screenRect();
+    EXPECT_NEAR(r.xMax(), 1920 - 20 * s, 1e-2f);
+    EXPECT_TRUE(ui.ClickAt(r.center().x, r.center().y));
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(UI, ClicksGoToTheTopmostWidgetAndUpToItsButton) {
+    GameObject& canvas = MakeCanvas();
+    int under = 0, over = 0;
+    MakeButton(canvas, "Under", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}, &under);
+    Button& top = MakeButton(canvas, "Over", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {300, 100}, &over);
+    // The label of the top button catches clicks too, for the button.
+    GameObject& text = MakeWidget(top.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                  {100, 40});
+    text.AddComponent<Text>().raycastTarget = true;
+
+    EXPECT_TRUE(ui.ClickAt(640, 360));  // both cover it: the later sibling is on top
+    EXPECT_EQ(over, 1);
+    EXPECT_EQ(under, 0);
+    EXPECT_TRUE(ui.ClickAt(740, 360));  // on the label
+    EXPECT_EQ(over, 2);
+    EXPECT_TRUE(ui.ClickAt(500, 360));  // only the under button there
+    EXPECT_EQ(under, 1);
+
+    // Enabling a menu moves it in front: it now takes the shared spot.
+    canvas.transform().Find("Under")->SetAsLastSibling();
+    EXPECT_TRUE(ui.ClickAt(640, 360));
+    EXPECT_EQ(under, 2);
+}
+
+TEST_F(UI, PicturesOnTopSwallowClicksAndInactiveOrLockedButtonsTakeNone) {
+    GameObject& canvas = MakeCanvas();
+    int clicks = 0;
+    Button& button = MakeButton(canvas, "B", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 80}, &clicks);
+
+    button.SetInteractable(false);
+    EXPECT_FALSE(ui.ClickAt(640, 360));
+    EXPECT_FALSE(button.Click()) << "not interactable";
+    button.SetInteractable(true);
+
+    button.gameObject().SetActive(false);
+    EXPECT_FALSE(ui.ClickAt(640, 360)) << "an inactive menu is not clickable";
+    EXPECT_FALSE(button.Click());
+    button.gameObject().SetActive(true);
+
+    GameObject& panel = MakeWidget(canvas, "Panel", {0, 0}, {0, 0}, {0, 0}, {1280, 720});
+    Image& picture = panel.AddComponent<Image>();
+    EXPECT_EQ(ui.SelectableAt(640, 360), nullptr);
+    EXPECT_FALSE(ui.ClickAt(640, 360)) << "the panel above swallows it";
+    picture.raycastTarget = false;
+    EXPECT_TRUE(ui.ClickAt(640, 360)) << "a picture that lets clicks through";
+    EXPECT_EQ(clicks, 1);
+
+    // A second canvas drawn above takes clicks first.
+    GameObject& overlay = MakeCanvas("Overlay", 5);
+    int overlayClicks = 0;
+    MakeButton(overlay, "O", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}, &overlayClicks);
+    EXPECT_TRUE(ui.ClickAt(640, 360));
+    EXPECT_EQ(overlayClicks, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UI, AReleaseAwayFromThePressedButtonIsNoClick) {
+    GameObject& canvas = MakeCanvas();
+    int a = 0, b = 0;
+    MakeButton(canvas, "A", {0, 0}, {0, 0}, {0, 0}, {100, 100}, &a);
+    MakeButton(canvas, "B", {0, 0}, {0, 0}, {200, 0}, {100, 100}, &b);
+    EXPECT_TRUE(ui.PointerDown(1, 50, 50));
+    EXPECT_FALSE(ui.PointerUp(1, 250, 50)) << "released over another button";
+    EXPECT_EQ(a + b, 0);
+    // Two fingers at once, each on its own button.
+    ui.PointerDown(1, 50, 50);
+    ui.PointerDown(2, 250, 50);
+    EXPECT_TRUE(ui.PointerUp(2, 250, 50));
+    EXPECT_TRUE(ui.PointerUp(1, 50, 50));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+}
+
+TEST_F(UI, TogglesRaiseTheirHandlersOnlyWhenTheValueChanges) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& o = MakeWidget(canvas, "T", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60});
+    GameObject& mark = scene.CreateGameObject("Checkmark", &o.transform());
+    Toggle& t = o.AddComponent<Toggle>();
+    std::vector<bool> heard;
+    t.onValueChanged.Add([&heard](bool v) { heard.push_back(v); });
+    EXPECT_FALSE(mark.activeSelf()) << "the check mark follows the value";
+
+    t.SetIsOn(true);
+    t.SetIsOn(true);
+    t.SetIsOnWithoutNotify(false);
+    EXPECT_TRUE(ui.ClickAt(640, 360));
+    EXPECT_EQ(heard, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(t.isOn());
+    EXPECT_TRUE(mark.activeSelf());
+    EXPECT_TRUE(t.Click());
+    EXPECT_FALSE(t.isOn());
+    EXPECT_FALSE(mark.activeSelf());
+}
+
+TEST_F(UI, AToggleGroupKeepsExactlyOneOnUnlessItAllowsSwitchingOff) {
+    GameObject& canvas = MakeCanvas();
+    ToggleGroup& group = canvas.AddComponent<ToggleGroup>();
+    std::vector<Toggle*> t;
+    std::vector<std::string> heard;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& o = MakeWidget(canvas, "T" + std::to_string(i), {0, 0}, {0, 0},
+                                   {100.0f * static_cast<float>(i), 0}, {80, 80});
+        Toggle& toggle = o.AddComponent<Toggle>();
+        toggle.SetGroup(&group);
+        toggle.onValueChanged.Add([&heard, i](bool v) {
+            heard.push_back(std::to_string(i) + (v ? " on" : " off"));
+        });
+        t.push_back(&toggle);
+    }
+    engine.StepFrame(0.02f);  // the group's Start switches the first one on
+    EXPECT_TRUE(t[0]->isOn());
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 on"}));
+
+    heard.clear();
+    t[2]->SetIsOn(true);
+    EXPECT_EQ(heard, (std::vector<std::string>{"0 off", "2 on"}))
+        << "the others go off first, then the new one reports";
+    EXPECT_EQ(group.ActiveToggles(), (std::vector<Toggle*>{t[2]}));
+
+    heard.clear();
+    EXPECT_TRUE(ui.ClickAt(240, 40));  // clicking the one that is on
+    t[2]->SetIsOn(false);
+    EXPECT_TRUE(t[2]->isOn()) << "the last one on stays on";
+    EXPECT_TRUE(heard.empty());
+
+    group.allowSwitchOff = true;
+    EXPECT_TRUE(ui.ClickAt(240, 40));
+    EXPECT_FALSE(group.AnyTogglesOn());
+
+    t[1]->SetIsOn(true);
+    heard.clear();
+    group.allowSwitchOff = false;
+    group.SetAllTogglesOff();
+    EXPECT_FALSE(group.AnyTogglesOn()) << "an explicit reset may clear them all";
+    EXPECT_EQ(heard, (std::vector<std::string>{"1 off"}));
+}
+
+TEST_F(UI, JoiningAGroupSwitchesTheOthersOffAndLeavingItFreesTheToggle) {
+    GameObject& canvas = MakeCanvas();
+    ToggleGroup& group = canvas.AddComponent<ToggleGroup>();
+    GameObject& a = MakeWidget(canvas, "A", {0, 0}, {0, 0}, {0, 0}, {10, 10});
+    GameObject& b = MakeWidget(canvas, "B", {0, 0}, {0, 0}, {0, 0}, {10, 10});
+    Toggle& ta = a.AddComponent<Toggle>();
+    Toggle& tb = b.AddComponent<Toggle>();
+    ta.SetIsOn(true);
+    ta.SetGroup(&group);
+    int bHeard = 0;
+    tb.onValueChanged.Add([&bHeard](bool) { ++bHeard; });
+    tb.SetIsOnWithoutNotify(true);  // set first, then join: nothing heard from b
+    tb.SetGroup(&group);
+    EXPECT_FALSE(ta.isOn()) << "b joined while on";
+    EXPECT_TRUE(tb.isOn());
+    EXPECT_EQ(bHeard, 0);
+
+    b.SetActive(false);  // an inactive toggle is no member
+    EXPECT_EQ(group.toggles().size(), 1u);
+    ta.SetIsOn(true);
+    b.SetActive(true);  // back, and on: the other one goes off
+    EXPECT_FALSE(ta.isOn());
+    EXPECT_EQ(group.toggles().size(), 2u);
+
+    tb.SetGroup(nullptr);
+    ta.SetIsOn(true);
+    EXPECT_TRUE(tb.isOn()) << "out of the group: independent";
+}
+
+TEST_F(UI, SlidersClampRoundAndFollowThePointer) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& o = MakeWidget(canvas, "S", {0, 0}, {0, 0}, {100, 100}, {400, 40});
+    Slider& s = o.AddComponent<Slider>();
+    std::vector<float> heard;
+    s.onValueChanged.Add([&heard](float v) { heard.push_back(v); });
+
+    s.SetValue(2.0f);
+    EXPECT_FLOAT_EQ(s.value(), 1.0f) << "clamped to the range";
+    s.SetValue(1.0f);
+    EXPECT_EQ(heard.size(), 1u) << "no change, no handler";
+    s.SetMaxValue(10.0f);
+    s.SetWholeNumbers(true);
+    s.SetValue(3.4f);
+    EXPECT_FLOAT_EQ(s.value(), 3.0f);
+    s.SetMaxValue(2.0f);
+    EXPECT_FLOAT_EQ(s.value(), 2.0f) << "a smaller range takes the value with it";
+    EXPECT_EQ(heard, (std::vector<float>{1.0f, 3.0f, 2.0f}));
+
+    s.SetWholeNumbers(false);
+    s.SetMaxValue(1.0f);
+    EXPECT_TRUE(ui.PointerDown(1, 200, 120));  // a quarter of the way along
+    EXPECT_NEAR(s.value(), 0.25f, 1e-5f);
+    ui.PointerMove(1, 400, 500);  // dragging, even off the slider
+    EXPECT_NEAR(s.value(), 0.75f, 1e-5f);
+    ui.PointerMove(1, 900, 120);
+    EXPECT_FLOAT_EQ(s.value(), 1.0f);
+    ui.PointerUp(1, 900, 120);
+    ui.PointerMove(1, 100, 120);
+    EXPECT_FLOAT_EQ(s.value(), 1.0f) << "released: no more dragging";
+    EXPECT_TRUE(ui.ClickAt(100, 120));
+    EXPECT_FLOAT_EQ(s.value(), 0.0f);
+}
+
+TEST_F(UI, RowsFromATemplateStackInAListAndKeepTheirOwnHandlers) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& list = MakeWidget(canvas, "List", {0, 0}, {0, 0}, {100, 100}, {300, 500});
+    VerticalLayoutGroup& layout = list.AddComponent<VerticalLayoutGroup>();
+    layout.spacing = 10;
+    layout.paddingTop = 5;
+    GameObject& rowTemplate = MakeWidget(canvas, "Row", {0, 0}, {0, 0}, {0, 0}, {100, 40});
+    rowTemplate.AddComponent<Image>();
+    Button& templateButton = rowTemplate.AddComponent<Button>();
+    int templateClicks = 0;
+    templateButton.onClick.Add([&templateClicks] { ++templateClicks; });
+    GameObject& name = scene.CreateGameObject("Name", &rowTemplate.transform());
+    name.AddComponent<Text>().SetText("template");
+    rowTemplate.SetActive(false);
+
+    std::vector<int> clicked;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row = Instantiate(rowTemplate, &list.transform());
+        row.SetActive(true);
+        row.transform().Find("Name")->gameObject().GetComponent<Text>()->SetText("row " + std::to_string(i));
+        Button* b = row.GetComponent<Button>();
+        EXPECT_FALSE(b->onClick.HasSubscribers()) << "a row starts without the template's handlers";
+        b->onClick.Add([&clicked, i] { clicked.push_back(i); });
+    }
+    ui.Layout();
+    const auto& rows = list.transform().children();
+    ASSERT_EQ(rows.size(), 3u);
+    ExpectRect(rows[1]->gameObject().GetComponent<RectTransform>()->screenRect(), 100, 155, 300, 40);
+
+    EXPECT_TRUE(ui.ClickAt(250, 175));  // the second row
+    EXPECT_TRUE(ui.ClickAt(250, 225));  // the third
+    EXPECT_FALSE(ui.ClickAt(250, 200)) << "the gap between rows";
+    EXPECT_EQ(clicked, (std::vector<int>{1, 2}));
+    EXPECT_EQ(templateClicks, 0);
+
+    // A hidden row leaves no gap.
+    rows[0]->gameObject().SetActive(false);
+    EXPECT_TRUE(ui.ClickAt(250, 125));
+    EXPECT_EQ(clicked.back(), 1);
+}
+
+TEST_F(UI, TextsAreMeasuredWithTheBundledFont) {
+    const UIVec2 one = ui.MeasureText("Kick off", 32.0f);
+    const UIVec2 two = ui.MeasureText("Kick off Kick off", 32.0f);
+    EXPECT_GT(one.x, 60.0f) << "a real font, not a fallback of zero size";
+    EXPECT_GT(two.x, one.x * 1.8f);
+    EXPECT_FLOAT_EQ(one.y, 32.0f);
+    const UIVec2 wrapped = ui.MeasureText("Kick off Kick off", 32.0f, one.x * 1.2f);
+    EXPECT_FLOAT_EQ(wrapped.y, 64.0f) << "broken into two lines";
+    EXPECT_LE(wrapped.x, one.x * 1.2f);
+    EXPECT_FLOAT_EQ(ui.MeasureText("a\nb\nc", 20.0f).y, 60.0f);
+}
+
+TEST_F(UI, ImagesClampTheirFillAmount) {
+    Image& i = MakeCanvas().AddComponent<Image>();
+    i.SetFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(i.fillAmount(), 1.0f);
+    i.SetFillAmount(-0.5f);
+    EXPECT_FLOAT_EQ(i.fillAmount(), 0.0f);
+    i.SetFillAmount(0.4f);
+    EXPECT_FLOAT_EQ(i.fillAmount(), 0.4f);
+}
+
+TEST(UISceneFiles, WidgetsAreReadFromSceneContent) {
+    Engine engine;
+    ComponentRegistry registry;
+    RegisterUIComponents(registry);
+    Scene& scene = engine.scenes().CreateScene("Menu");
+    LoadSceneText(scene, R"({"objects": [
+        {"name": "Canvas", "components": [
+            {"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": 2},
+            {"type": "ToggleGroup", "allowSwitchOff": true}],
+         "children": [
+            {"name": "Radar", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                 "offsetMin": [10, 10], "offsetMax": [-10, -10]},
+                {"type": "Toggle", "isOn": true, "group": "Canvas"},
+                {"type": "Slider", "minValue": 0, "maxValue": 10, "value": 4, "wholeNumbers": true},
+                {"type": "Image", "imageType": "Filled", "fillMethod": "Radial360",
+                 "fillOrigin": 2, "fillAmount": 0.25}]},
+            {"name": "Play", "components": [
+                {"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],
+                 "pivot": [1, 1], "anchoredPosition": [-20, -20], "sizeDelta": [200, 80]},
+                {"type": "Image", "sprite": "rounded", "color": [0.2, 0.4, 0.6]},
+                {"type": "Button", "interactable": true}],
+             "children": [
+                {"name": "Label", "components": [
+                    {"type": "Text", "text": "PLAY", "fontSize": 40,
+                     "alignment": "MiddleCenter", "color": [1, 1, 1, 0.5]}]}]}
+            ]}]})",
+                  "menu.json", registry);
+    GameObject* play = scene.Find("Canvas/Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->GetComponent<Image>()->sprite, "rounded");
+    EXPECT_EQ(play->GetComponent<Image>()->color(), UIColor(0.2f, 0.4f, 0.6f, 1.0f));
+    const Text* label = scene.Find("Canvas/Play/Label")->GetComponent<Text>();
+    EXPECT_EQ(label->text(), "PLAY");
+    EXPECT_EQ(label->alignment, TextAnchor::MiddleCenter);
+    EXPECT_FLOAT_EQ(label->color().a, 0.5f);
+    GameObject* radar = scene.Find("Canvas/Radar");
+    EXPECT_EQ(radar->GetComponent<Toggle>()->group(), scene.Find("Canvas")->GetComponent<ToggleGroup>());
+    EXPECT_EQ(scene.Find("Canvas")->GetComponent<ToggleGroup>()->toggles().size(), 1u)
+        << "joined once the scene came to life";
+    EXPECT_FLOAT_EQ(radar->GetComponent<Slider>()->value(), 4.0f);
+    EXPECT_EQ(radar->GetComponent<Image>()->fillMethod, Image::FillMethod::Radial360);
+    EXPECT_FLOAT_EQ(radar->GetComponent<Image>()->fillAmount(), 0.25f);
+
+    UISystem ui;
+    ui.SetScreenSize(1280, 720);
+    int clicks = 0;
+    play->GetComponent<Button>()->onClick.Add([&clicks] { ++clicks; });
+    EXPECT_TRUE(ui.ClickAt(1160, 660));
+    EXPECT_EQ(clicks, 1);
+    ExpectRect(radar->GetComponent<RectTransform>()->screenRect(), 10, 10, 1260, 700);
+}
+
+TEST(UISceneFiles, MalformedWidgetsNameTheirPlace) {
+    Engine engine;
+    ComponentRegistry registry;
+    RegisterUIComponents(registry);
+    struct Case {
+        const char* component;
+        const char* pointerEnd;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {R"({"type": "Image", "color": [1, 2, 0]})", "/color", "between 0 and 1"},
+        {R"({"type": "Image", "color": [1, 1]})", "/color", "[r, g, b]"},
+        {R"({"type": "Text", "alignment": "Centre"})", "/alignment", "MiddleCenter"},
+        {R"({"type": "RectTransform", "pivot": [0.5]})", "/pivot", "[x, y]"},
+        {R"({"type": "Slider", "minValue": 3, "maxValue": 1})", "/maxValue", "minValue"},
+        {R"({"type": "Button", "clickable": true})", "", "clickable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        Scene& scene = engine.scenes().CreateScene("Bad");
+        const std::string text =
+            std::string(R"({"objects": [{"name": "W", "components": [)") + c.component + "]}]}";
+        try {
+            LoadSceneText(scene, text, "bad.json", registry);
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "bad.json");
+            EXPECT_NE(e.pointer().find("/objects/0/components/0"), std::string::npos) << e.what();
+            EXPECT_NE(e.pointer().find(c.pointerEnd), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+        engine.scenes().UnloadScene(scene);
+    }
+}
