@@ -1,0 +1,67 @@
+#pragma once
+// The records of the full-screen menus around the match: references to the controls laid
+// out in the menu scene. The application states attach handlers to these controls and
+// fill their texts; a menu never builds widgets itself. Each record is a component on its
+// menu's root object; the menu scene fills the references by path.
+
+#include "engine/scene/Component.h"
+#include "game/UI/BMenu.h"
+#include "game/UI/BSubMenu.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Slider;
+class Text;
+class Toggle;
+}  // namespace engine
+
+// The backdrop behind every screen.
+class BackgroundMainMenu : public engine::Component, public BMenu {};
+
+// Start-up: the loading message and the request to press any key.
+class InitMainMenu : public engine::Component, public BMenu {
+public:
+    BSubMenu LoadMenu;
+    BSubMenu WaitForContinueInstruction;
+
+    void DisableAll();
+    void EnableLoadSubMenu();
+    void DisableLoadSubMenu();
+    void EnableWaitForContinueInstructionSubMenu();
+    void DisableWaitForContinueInstructionSubMenu();
+};
+
+class HomeMainMenu : public engine::Component, public BMenu {
+public:
+    engine::Button* BtnExit = nullptr;
+    engine::Button* BtnKickOff = nullptr;
+    engine::Button* BtnKickOff2 = nullptr;
+    engine::Button* BtnSettings = nullptr;
+    engine::Button* BtnTrophy = nullptr;
+};
+
+class SettingsMainMenu : public engine::Component, public BMenu {
+public:
+    engine::Slider* SliderMusicVolume = nullptr;
+    engine::Slider* SliderSoundVolume = nullptr;
+    engine::Toggle* BtnHalfLengthFiveMins = nullptr;
+    engine::Toggle* BtnHalfLengthFourMins = nullptr;
+    engine::Toggle* BtnHalfLengthThreeMins = nullptr;
+    engine::Toggle* BtnDifficultyEasy = nullptr;
+    engine::Toggle* BtnDifficultyHard = nullptr;
+    engine::Toggle* BtnDifficultyNormal = nullptr;
+    engine::Toggle* ToggleSounds = nullptr;
+    engine::Toggle* ToggleRadar = nullptr;
+};
+
+class TrophyPanelMenu : public engine::Component, public BMenu {
+public:
+    engine::Button* BtnCancelTrophy = nullptr;
+};
+
+class ExitMainMenu : public engine::Component, public BMenu {
+public:
+    engine::Button* BtnCancelQuit = nullptr;
+    engine::Button* BtnConfirmQuit = nullptr;
+};
