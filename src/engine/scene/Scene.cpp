@@ -257,6 +257,12 @@ void SceneManager::LoadSceneDeferred(const std::string& name) {
     deferredLoad_ = name;
 }
 
+void SceneManager::LoadSceneDeferred(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(registry_.size()))
+        throw std::out_of_range("no scene with build index " + std::to_string(buildIndex));
+    deferredLoad_ = registry_[static_cast<std::size_t>(buildIndex)].name;
+}
+
 std::shared_ptr<AsyncSceneLoad> SceneManager::LoadSceneAsync(const std::string& name) {
     BuilderFor(name);
     auto op = std::make_shared<AsyncSceneLoad>();

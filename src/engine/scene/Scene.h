@@ -91,6 +91,7 @@ public:
     Scene& LoadScene(int buildIndex);
     // Single mode at the end of the current frame (safe from inside an Update).
     void LoadSceneDeferred(const std::string& name);
+    void LoadSceneDeferred(int buildIndex);
     // Builds the scene held back, then activates it at the end of the first frame in
     // which allowSceneActivation is true.
     std::shared_ptr<AsyncSceneLoad> LoadSceneAsync(const std::string& name);

@@ -19,7 +19,7 @@
 #include "game/Scene/GameComponents.h"
 #include "game/Tactics/TacticLookup.h"
 
-MatchLauncher::MatchLauncher(engine::Engine& engine) : engine_(engine) {
+void MatchLauncher::PrepareEngine(engine::Engine& engine) {
     if (!engine.FindModule<engine::PhysicsWorld>()) engine.EmplaceModule<engine::PhysicsWorld>();
     if (!engine.FindModule<engine::AnimatorSystem>()) engine.EmplaceModule<engine::AnimatorSystem>();
     RegisterGameComponents();
@@ -27,6 +27,10 @@ MatchLauncher::MatchLauncher(engine::Engine& engine) : engine_(engine) {
     if (!engine.scenes().IsRegistered("GameOnScene"))
         engine::RegisterSceneFile(engine.scenes(), "GameOnScene",
                                   engine::AssetPath("scenes/GameOnScene.json"));
+}
+
+MatchLauncher::MatchLauncher(engine::Engine& engine) : engine_(engine) {
+    PrepareEngine(engine);
     // The authored content lives for the whole run, as the menu scene's managers do.
     if (!DataManager::Instance()) {
         engine::Scene& persistent = engine.scenes().persistentScene();
@@ -49,8 +53,7 @@ const ScriptableTeam& MatchLauncher::FindTeam(const std::string& shortName,
     throw std::invalid_argument("no team with the short name '" + shortName + "'");
 }
 
-std::shared_ptr<InGameScriptableTeam> MatchLauncher::BuildTeam(const ScriptableTeam& team,
-                                                              int kit) const {
+std::shared_ptr<InGameScriptableTeam> MatchLauncher::BuildTeam(const ScriptableTeam& team, int kit) {
     DataManager& data = *DataManager::Instance();
     if (kit < 0 || kit >= static_cast<int>(team.Kits().size()))
         throw std::invalid_argument("team '" + team.ShortName() + "' has no kit " + std::to_string(kit));

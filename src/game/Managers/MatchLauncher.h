@@ -41,11 +41,17 @@ public:
     MatchManager& StartMatch(const MatchChoice& choice);
 
     const std::vector<std::shared_ptr<ScriptableTeam>>& Teams() const;
+    // The match-time record of a team in one of its kits, with its tactics and formation
+    // from the authored lists. Throws std::invalid_argument for a missing kit, tactic or
+    // formation.
+    static std::shared_ptr<InGameScriptableTeam> BuildTeam(const ScriptableTeam& team, int kit);
+    // Readies an engine for matches without loading any content: the physics and animator
+    // modules, the scene components, the animation behaviours and the match scene.
+    static void PrepareEngine(engine::Engine& engine);
     std::shared_ptr<InGameScriptableTeam> homeData;
     std::shared_ptr<InGameScriptableTeam> awayData;
 
 private:
-    std::shared_ptr<InGameScriptableTeam> BuildTeam(const ScriptableTeam& team, int kit) const;
     const ScriptableTeam& FindTeam(const std::string& shortName, const ScriptableTeam* other) const;
 
     engine::Engine& engine_;

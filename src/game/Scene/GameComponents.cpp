@@ -1,6 +1,7 @@
 #include "game/Scene/GameComponents.h"
 
 #include "game/Scene/ShellComponents.h"
+#include "game/Scene/ApplicationComponents.h"
 
 #include <optional>
 #include <string>
@@ -232,6 +233,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<TeamFSM>("TeamFSM");
     // The menus and the objects of the menu scene that outlive it.
     RegisterShellComponents(registry);
+    RegisterApplicationComponents(registry);
 }
 
 void RegisterGameComponents() {

@@ -1,0 +1,39 @@
+#include "game/States/Managers/GameManager/GameManagerState.h"
+
+namespace game_manager {
+
+void ShowChoice(std::initializer_list<ChoiceToggle> choices) {
+    bool anyOn = false;
+    for (const ChoiceToggle& c : choices)
+        if (c.toggle && c.on) {
+            c.toggle->SetIsOn(true);
+            anyOn = true;
+        }
+    for (const ChoiceToggle& c : choices) {
+        if (!c.toggle || c.on) continue;
+        if (!anyOn && c.toggle->group() && c.toggle->isOn()) c.toggle->group()->SetAllTogglesOff(true);
+        c.toggle->SetIsOn(false);
+    }
+}
+
+}  // namespace game_manager
+
+#include <charconv>
+
+#include "game/Data/Appearance.h"
+
+namespace game_manager {
+
+void ShowImageLook(engine::Image* image, const ImageLook& look) {
+    if (!image) return;
+    image->sprite = look.Sprite.empty() ? "rounded" : look.Sprite;
+    image->SetColor({look.Primary.r, look.Primary.g, look.Primary.b, look.Primary.a});
+}
+
+std::string ShortestDecimal(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+}  // namespace game_manager

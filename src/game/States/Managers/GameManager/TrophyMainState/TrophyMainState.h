@@ -1,0 +1,15 @@
+#pragma once
+// The trophy panel over the backdrop; its only way out is back home.
+
+#include "game/States/Managers/GameManager/GameManagerState.h"
+
+namespace game_manager {
+
+class TrophyMainState : public GameManagerState {
+public:
+    void Initialize() override;
+    void Enter() override;
+    void Exit() override;
+};
+
+}  // namespace game_manager
