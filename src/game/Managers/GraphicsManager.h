@@ -5,6 +5,14 @@
 #include "game/Utilities/Singleton.h"
 
 class MenuManager;
+class BackgroundMainMenu;
+class InitMainMenu;
+class HomeMainMenu;
+class SettingsMainMenu;
+class TrophyPanelMenu;
+class ExitMainMenu;
+class UtilityMainMenu;
+class PrepareForMatchMainMenu;
 
 class GraphicsManager : public Singleton<GraphicsManager> {
 public:
@@ -15,7 +23,23 @@ public:
 
     ::MenuManager* _menuManager = nullptr;
 
-    // The menu records of each screen (background, init, home, settings, trophy panel,
-    // exit, utility, match preparation, game on) are held here, beside the MenuManager,
-    // as the screens are authored.
+    // The menu records of the screens, authored in the menu scene (the game-on menus
+    // join them with the match screens).
+    ::BackgroundMainMenu* BackgroundMainMenu() const { return _backgroundMainMenu; }
+    ::InitMainMenu* InitMainMenu() const { return _initMainMenu; }
+    ::HomeMainMenu* HomeMainMenu() const { return _homeMainMenu; }
+    ::SettingsMainMenu* SettingsMainMenu() const { return _settingsMainMenu; }
+    TrophyPanelMenu* TrophyPanel() const { return _trophyPanel; }
+    ::ExitMainMenu* ExitMainMenu() const { return _exitMainMenu; }
+    ::UtilityMainMenu* UtilityMainMenu() const { return _utilityMainMenu; }
+    ::PrepareForMatchMainMenu* PrepareForMatchMainMenu() const { return _prepareForMatchMainMenu; }
+
+    ::BackgroundMainMenu* _backgroundMainMenu = nullptr;
+    ::InitMainMenu* _initMainMenu = nullptr;
+    ::HomeMainMenu* _homeMainMenu = nullptr;
+    ::SettingsMainMenu* _settingsMainMenu = nullptr;
+    TrophyPanelMenu* _trophyPanel = nullptr;
+    ::ExitMainMenu* _exitMainMenu = nullptr;
+    ::UtilityMainMenu* _utilityMainMenu = nullptr;
+    ::PrepareForMatchMainMenu* _prepareForMatchMainMenu = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "game/Scene/ShellComponents.h"
 
+#include "game/Scene/MenuComponents.h"
+
 #include "engine/scene/ComponentRegistry.h"
 #include "game/Managers/GraphicsManager.h"
 #include "game/Shell/PersistentGameObject.h"
@@ -21,4 +23,6 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<GraphicsManager>("GraphicsManager");
     registry.Register<PersistentGameObject>("PersistentGameObject");
+    // The menu records, and the graphics manager's reader of them.
+    RegisterMenuComponents(registry);
 }

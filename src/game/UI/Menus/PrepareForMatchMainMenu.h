@@ -49,6 +49,8 @@ public:
     engine::Text* Role = nullptr;
 
     void Init(const std::string& name, const std::string& role);
+    // Points the references at the widgets of `clone` (a copy of `original`).
+    void RebindInto(const engine::GameObject& original, engine::GameObject& clone);
 };
 
 class PreMatchMatchInfoSubMenu : public BSubMenu {

@@ -21,6 +21,10 @@ class ToggleGroup;
 class Formation;
 class ScriptableTeam;
 
+// The name of position `index` of the team's formation as the formation manager holds it
+// ("GK", "LB", ...); "" when there is no such formation or position.
+std::string FormationRole(const ScriptableTeam& team, int index);
+
 // One choosable formation; a component on the item template.
 class FormationItem001 : public engine::CloneableComponent<FormationItem001> {
 public:
@@ -35,6 +39,13 @@ public:
     // with the id text whenever the toggle turns on.
     void Init(bool isOn, const std::string& formationId, const std::string& formationName,
               engine::ToggleGroup* toggleGroup, std::function<void(const std::string&)> action);
+    // Points the references at the widgets of `clone` (a copy of `original`).
+    void RebindInto(const engine::GameObject& original, engine::GameObject& clone);
+
+    // A small diagram of the formation beside its name; optional in the template.
+    engine::Image* Icon = nullptr;
+    // Draws the diagram of `formation` on Icon (when there is one).
+    void ShowIcon(const Formation& formation);
 };
 
 // One footballer row of the squad lists; a component on the row template.
@@ -50,6 +61,12 @@ public:
     engine::Text* Name = nullptr;
     engine::Text* KitNumber = nullptr;
     engine::Text* Role = nullptr;
+
+    // Fills the texts, hides the check mark and makes the row's button call onClick with
+    // this row (nothing when onClick is empty).
+    void Init(int id, const std::string& kitNumber, const std::string& name, const std::string& role,
+              const std::function<void(PlayerItem002&)>& onClick);
+    void RebindInto(const engine::GameObject& original, engine::GameObject& clone);
 };
 
 class FormationManagementWidget {
