@@ -122,6 +122,11 @@ void AddHairPieces(const FigureJoints& j, const FigureLook& look, InstanceBatche
 }
 
 void AddFace(const FigureJoints& j, const FigureLook& look, InstanceBatches& out) {
+    // The shirt's collar, in its trim colour.
+    const glm::vec3 up = j.chestFrame * glm::vec3(0, 1, 0);
+    out.of(Shape::Limb).push_back(Make(SegmentMatrix(j.neck + up * 0.035f, j.neck - up * 0.015f, 0.14f,
+                                                     j.chestFrame * glm::vec3(0, 0, 1), 0.0f),
+                                       look.second, look.second, Pattern::Plain));
     const Rgb eye{0.06f, 0.05f, 0.05f};
     const Rgb brow = Mix(look.hair, look.skin, 0.2f);
     for (float side : {-1.0f, 1.0f}) {

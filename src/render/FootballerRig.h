@@ -80,7 +80,7 @@ struct FigureLook {
     Rgb gloves{0.95f, 0.95f, 0.95f};
     bool goalkeeper = false;
     HairStyle hairStyle = HairStyle::Short;
-    // Eyes and brows, for close-ups.
+    // Eyes, brows, nose and the shirt's collar, for close-ups.
     bool face = false;
 };
 // `person` varies skin and hair between footballers (any number that stays the same for

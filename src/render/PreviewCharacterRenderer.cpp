@@ -37,11 +37,11 @@ Rgb HairColourFor(const Rgb& skin) {
 // enough ambient light that the shadowed side still reads.
 ShapeLighting StudioLight() {
     ShapeLighting l;
-    l.sunDirection = glm::normalize(glm::vec3(0.55f, 0.85f, 0.75f));
-    l.sunColour = {0.78f, 0.74f, 0.68f};
-    l.fillDirection = glm::normalize(glm::vec3(-0.85f, 0.15f, 0.45f));
-    l.fillColour = {0.22f, 0.25f, 0.3f};
-    l.ambient = {0.36f, 0.37f, 0.4f};
+    l.sunDirection = glm::normalize(glm::vec3(0.75f, 0.8f, 0.6f));
+    l.sunColour = {0.9f, 0.85f, 0.78f};
+    l.fillDirection = glm::normalize(glm::vec3(-0.9f, 0.2f, 0.35f));
+    l.fillColour = {0.2f, 0.24f, 0.3f};
+    l.ambient = {0.27f, 0.28f, 0.31f};
     return l;
 }
 
@@ -239,13 +239,13 @@ bool PreviewCharacterRenderer::DrawSide(const MyCharacterSystem& system, bool is
 
     floor_.clear();
     const glm::vec3 feet = (joints.footCentre[0] + joints.footCentre[1]) * 0.5f;
-    floor_.push_back(FloorDisc({0, 0, 0}, 1.7f, 1.7f, Rgb{0.85f, 0.88f, 0.95f}, 0.35f, 0.0f));
+    floor_.push_back(FloorDisc({0, 0, 0}, 1.3f, 1.3f, Rgb{0.85f, 0.88f, 0.95f}, 0.35f, 0.0f));
     floor_.push_back(FloorDisc({feet.x, 0, feet.z}, 0.95f, 0.8f, Rgb{0.02f, 0.03f, 0.05f}, 0.55f, 0.002f));
 
     // The camera a little above chest height, looking slightly down at the whole figure.
     const float halfFov = glm::radians(settings_.fieldOfView) * 0.5f;
-    const float distance = 1.12f / std::tan(halfFov);
-    const engine::Vec3 eye(0.0f, 1.25f, distance), target(0.0f, 0.9f, 0.0f);
+    const float distance = 1.03f / std::tan(halfFov);
+    const engine::Vec3 eye(0.0f, 1.2f, distance), target(0.0f, 0.93f, 0.0f);
     glm::mat4 camera = glm::mat4_cast(engine::Quat::LookRotation(target - eye).q);
     camera[3] = glm::vec4(eye.x, eye.y, eye.z, 1.0f);
     // Scene cameras look along their +z; GL's eye space along -z.
