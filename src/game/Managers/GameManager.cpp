@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/Data/DifficultyLookup.h"
 #include "game/Managers/DataManager.h"
+#include "game/Managers/GraphicsManager.h"
 #include "game/Managers/SoundManager.h"
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/Tactics/TacticLookup.h"
@@ -38,9 +39,10 @@ const MatchDifficultyTeamParam* GameManager::GetMatchDifficultyTeamParam(
 void GameManager::InitializeUtilityMenu(bool isBackButtonActive, bool isContinueButtonActive,
                                         const std::string& heading, Action onClickBackButton,
                                         Action onClickContinueButton) const {
-    auto* menu = engine::Engine::Exists() ? engine::FindObjectOfType<UtilityMainMenu>(true) : nullptr;
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    UtilityMainMenu* menu = graphics ? graphics->UtilityMainMenu() : nullptr;
     if (!menu) {
-        engine::Log::Error("GameManager: the scene has no UtilityMainMenu; the title bar '" + heading +
+        engine::Log::Error("GameManager: the graphics manager holds no UtilityMainMenu; the title bar '" + heading +
                            "' cannot be shown");
         return;
     }

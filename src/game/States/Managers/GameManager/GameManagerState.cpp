@@ -20,15 +20,8 @@ void ShowChoice(std::initializer_list<ChoiceToggle> choices) {
 
 #include <charconv>
 
-#include "game/Data/Appearance.h"
 
 namespace game_manager {
-
-void ShowImageLook(engine::Image* image, const ImageLook& look) {
-    if (!image) return;
-    image->sprite = look.Sprite.empty() ? "rounded" : look.Sprite;
-    image->SetColor({look.Primary.r, look.Primary.g, look.Primary.b, look.Primary.a});
-}
 
 std::string ShortestDecimal(float value) {
     char buffer[32];

@@ -19,15 +19,31 @@
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/UI/BSubMenu.h"
 #include "game/UI/MenuManager.h"
+#include "game/UI/Menus/MainMenus.h"
+#include "game/UI/Menus/PrepareForMatchMainMenu.h"
+#include "game/UI/Menus/UtilityMainMenu.h"
 
 namespace game_manager {
 
-// The menu record of class M, shown or not; nullptr (after one log line) when the scene
-// has none.
+// The menus as the graphics manager holds them.
+inline ::BackgroundMainMenu* HeldMenu(const GraphicsManager& g, ::BackgroundMainMenu*) { return g.BackgroundMainMenu(); }
+inline ::InitMainMenu* HeldMenu(const GraphicsManager& g, ::InitMainMenu*) { return g.InitMainMenu(); }
+inline ::HomeMainMenu* HeldMenu(const GraphicsManager& g, ::HomeMainMenu*) { return g.HomeMainMenu(); }
+inline ::SettingsMainMenu* HeldMenu(const GraphicsManager& g, ::SettingsMainMenu*) { return g.SettingsMainMenu(); }
+inline ::TrophyPanelMenu* HeldMenu(const GraphicsManager& g, ::TrophyPanelMenu*) { return g.TrophyPanel(); }
+inline ::ExitMainMenu* HeldMenu(const GraphicsManager& g, ::ExitMainMenu*) { return g.ExitMainMenu(); }
+inline ::UtilityMainMenu* HeldMenu(const GraphicsManager& g, ::UtilityMainMenu*) { return g.UtilityMainMenu(); }
+inline ::PrepareForMatchMainMenu* HeldMenu(const GraphicsManager& g, ::PrepareForMatchMainMenu*) {
+    return g.PrepareForMatchMainMenu();
+}
+
+// The menu record of class M held by the graphics manager; nullptr (after a log line)
+// when the scene has none.
 template <class M>
 M* FindMenu() {
-    M* menu = engine::Engine::Exists() ? engine::FindObjectOfType<M>(true) : nullptr;
-    if (!menu) engine::Log::Error("The scene has no menu " + engine::UnqualifiedTypeName(typeid(M)));
+    GraphicsManager* graphics = GraphicsManager::Instance();
+    M* menu = graphics ? HeldMenu(*graphics, static_cast<M*>(nullptr)) : nullptr;
+    if (!menu) engine::Log::Error("The graphics manager holds no menu " + engine::UnqualifiedTypeName(typeid(M)));
     return menu;
 }
 
@@ -108,12 +124,7 @@ using GameManagerHState = GameManagerStateT<BHState>;
 
 }  // namespace game_manager
 
-struct ImageLook;
-
 namespace game_manager {
-// Puts a record's badge or icon on an image widget: its sprite when it has one drawn,
-// otherwise a rounded plate in the record's main colour.
-void ShowImageLook(engine::Image* image, const ImageLook& look);
 // Minutes as the shortest decimal text: 4 -> "4", 3.5 -> "3.5".
 std::string ShortestDecimal(float value);
 }  // namespace game_manager

@@ -4,12 +4,10 @@
 #include "engine/ui/UIWidgets.h"
 #include "game/Entities/Formation.h"
 #include "game/Managers/FormationManager.h"
-#if __has_include("game/Shell/MyCharacterSystem.h")
 #include "game/Shell/MyCharacterSystem.h"
-#define ELEVENS_HAVE_PREVIEW 1
-#endif
 #include "game/Shell/UIHandler.h"
 #include "game/States/Managers/GameManager/GameManagerState.h"
+#include "game/UI/ImageLookView.h"
 
 namespace game_manager::prepare {
 
@@ -58,23 +56,14 @@ bool OnSelectTeamKit(const GameManager& owner, int teamIndex, int& kitIndex, int
 
 void DressPreviewCharacter(const GameManager& owner, int teamIndex, bool isPlayer) {
     if (teamIndex < 0 || teamIndex >= static_cast<int>(owner.TeamsData.size())) return;
-#ifdef ELEVENS_HAVE_PREVIEW
     if (MyCharacterSystem* preview = MyCharacterSystem::Instance())
         preview->SetCharacter(owner.TeamsData[static_cast<std::size_t>(teamIndex)]->ShortName(), isPlayer);
-#else
-    (void)isPlayer;
-#endif
 }
 
 void DressPreviewKit(const GameManager& owner, int teamIndex, int kitIndex, bool isPlayer) {
     if (teamIndex < 0 || teamIndex >= static_cast<int>(owner.TeamsData.size())) return;
-#ifdef ELEVENS_HAVE_PREVIEW
     if (MyCharacterSystem* preview = MyCharacterSystem::Instance())
         preview->SetKit(owner.TeamsData[static_cast<std::size_t>(teamIndex)]->ShortName(), kitIndex, isPlayer);
-#else
-    (void)kitIndex;
-    (void)isPlayer;
-#endif
 }
 
 void ShowCharacterPreview(bool shown) {
