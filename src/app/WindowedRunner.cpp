@@ -12,11 +12,13 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/input/InputSdl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UIRectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidgets.h"
@@ -158,6 +160,9 @@ int RunWindowedMatch(const WindowedOptions& options) {
     if (options.quiet) engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     const bool screenshot = !options.screenshotPath.empty();
     try {
+        // A faulty script is reported before any window opens.
+        std::optional<engine::InputScript> script;
+        if (!options.inputScriptPath.empty()) script = engine::InputScript::Load(options.inputScriptPath);
         engine::Engine engine;
         engine::Random::InitState(options.seed);
         engine::WindowSettings settings;
@@ -204,6 +209,9 @@ int RunWindowedMatch(const WindowedOptions& options) {
         AddKeyHelp(canvas, hookup.sdl, options.watch);
         MatchInPlayHud hud(menu, match, true);
         WindowedDriver driver(match, menu, input, options.watch);
+        if (script)
+            engine.EmplaceModule<engine::InputScriptPlayer>(std::move(*script), ui,
+                                                            engine::InputScriptPlayer::ToWindow(window));
 
         bool shotRequested = false;
         bool shotWritten = false;

@@ -27,6 +27,8 @@ struct WindowedOptions {
     std::string screenshotPath;
     double screenshotAt = 0.0;
     bool quiet = false;
+    // Timed input played into the window (engine/input/InputScript.h); empty: none.
+    std::string inputScriptPath;
 };
 
 // True when a window can be opened here: an X or Wayland display, or a video driver named

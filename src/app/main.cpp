@@ -22,6 +22,8 @@ void PrintUsage(std::FILE* out) {
                  "  --watch                 watch a match between two computer teams in a window\n"
                  "  --screenshot FILE       with a window: write a PNG at --at and exit\n"
                  "  --at SECONDS            game seconds at which to take the screenshot\n"
+                 "  --input-script FILE     with a window: play timed input from FILE, lines of\n"
+                 "                          'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'\n"
                  "  --seed N                random seed (same seed, same match)\n"
                  "  --half-length 3|4|5     real minutes per half (default 3)\n"
                  "  --difficulty Easy|Normal|Hard\n"
@@ -76,6 +78,7 @@ int main(int argc, char** argv) {
     bool watch = false;
     std::string screenshotPath;
     std::optional<double> screenshotAt;
+    std::string inputScriptPath;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -101,6 +104,9 @@ int main(int argc, char** argv) {
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return UsageError("--screenshot needs a file name");
             screenshotPath = v;
+        } else if (a == "--input-script") {
+            if (!value(v) || v.empty()) return UsageError("--input-script needs a file name");
+            inputScriptPath = v;
         } else if (a == "--at") {
             if (!value(v) || !ParseDouble(v, d) || d < 0.0)
                 return UsageError("--at needs a number of game seconds");
@@ -144,8 +150,10 @@ int main(int argc, char** argv) {
         return UsageError("choose one of --headless, --quick-match and --watch");
     if (screenshotAt && screenshotPath.empty()) return UsageError("--at goes with --screenshot");
     if (!screenshotPath.empty() && headless) return UsageError("--screenshot needs a window");
+    if (!inputScriptPath.empty() && headless) return UsageError("--input-script needs a window");
     // With no mode chosen: a window when one can be opened, otherwise the headless match.
-    bool windowed = quickMatch || watch || !screenshotPath.empty() || (!headless && HasDisplay());
+    bool windowed = quickMatch || watch || !screenshotPath.empty() || !inputScriptPath.empty() ||
+                    (!headless && HasDisplay());
     if (!windowed) return RunHeadlessMatch(options);
 
     WindowedOptions window;
@@ -160,5 +168,6 @@ int main(int argc, char** argv) {
     window.screenshotPath = screenshotPath;
     window.screenshotAt = screenshotAt.value_or(0.0);
     window.quiet = options.quiet;
+    window.inputScriptPath = inputScriptPath;
     return RunWindowedMatch(window);
 }

@@ -21,6 +21,7 @@ struct ControllerColliderHit;
 
 class Scene;
 class Component;
+class CloneMap;
 void Destroy(GameObject& object);
 void Destroy(Component& component);
 
@@ -58,6 +59,10 @@ public:
     // Copy of this component for a cloned object; components that can live on templates
     // override it (CloneableComponent does it by copy construction).
     virtual std::unique_ptr<Component> Clone() const;
+    // Called on each copy once its whole tree has been cloned, before anything of the copy
+    // wakes: references into the template are turned into references into the copy (see
+    // CloneMap.h). Components that hold such references override it.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
 
     // --- lifecycle ---
     virtual void Awake() {}

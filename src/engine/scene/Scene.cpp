@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -154,13 +155,16 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
     bool wasBuilding = scene.isBuilding();
     scene.BeginBuild();
     std::vector<GameObject*> created;
+    CloneMap map;
     struct Cloner {
         Scene& scene;
         std::vector<GameObject*>& created;
+        CloneMap& map;
         GameObject& Clone(const GameObject& src, Transform* newParent, bool isRoot) {
             GameObject& dst =
                 scene.CreateGameObject(isRoot ? src.name() + "(Clone)" : src.name(), nullptr);
             created.push_back(&dst);
+            map.Add(src, dst);
             dst.SetTag(src.tag());
             dst.SetLayer(src.layer());
             dst.activeSelf_ = src.activeSelf();
@@ -170,14 +174,16 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
             dst.transform().SetLocalScale(st.localScale());
             if (newParent) dst.transform().SetParent(newParent, false);
             for (const auto& c : src.components())
-                if (!c->IsAlive()) continue;
-                else dst.AddComponent(c->Clone());
+                if (c->IsAlive()) map.Add(*c, dst.AddComponent(c->Clone()));
             for (Transform* child : st.children())
                 Clone(child->gameObject(), &dst.transform(), false);
             return dst;
         }
-    } cloner{scene, created};
+    } cloner{scene, created, map};
     GameObject& root = cloner.Clone(original, nullptr, true);
+    // Only now is every copy there to point at.
+    for (GameObject* o : created)
+        for (const auto& c : o->components()) c->RemapReferences(map);
     if (parent) {
         root.transform().SetParent(parent, false);
     } else {

@@ -75,6 +75,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         ReadVec2(r, "referenceResolution", c.referenceResolution);
         r.Float("matchWidthOrHeight", c.matchWidthOrHeight);
         r.Int("sortingOrder", c.sortingOrder);
+        r.Bool("navigable", c.navigable);
         if (c.referenceResolution.x <= 0.0f || c.referenceResolution.y <= 0.0f)
             r.Fail("referenceResolution", "both sides must be above 0");
     });
@@ -143,6 +144,8 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         r.Float("maxValue", mx);
         r.Float("value", v);
         r.Bool("wholeNumbers", whole);
+        r.Float("navigationStep", s.navigationStep);
+        if (s.navigationStep < 0.0f) r.Fail("navigationStep", "must not be below 0");
         if (mn > mx) r.Fail("maxValue", "must not be below minValue");
         s.SetMinValue(mn);
         s.SetMaxValue(mx);

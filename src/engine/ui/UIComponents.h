@@ -2,7 +2,7 @@
 // The widget components that scene files may use, with their authored fields:
 //
 //   { "type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
-//     "sortingOrder": 0 }
+//     "sortingOrder": 0, "navigable": false }
 //   { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
 //     "anchoredPosition": [0, 0], "sizeDelta": [100, 40] }      or "offsetMin"/"offsetMax"
 //   { "type": "Image", "sprite": "rounded", "color": [1, 1, 1, 1], "raycastTarget": true,
@@ -16,7 +16,7 @@
 //     "checkmark": "Checkmark" }
 //   { "type": "ToggleGroup", "allowSwitchOff": false }
 //   { "type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "wholeNumbers": false,
-//     "interactable": true }
+//     "navigationStep": 0, "interactable": true }
 //   { "type": "VerticalLayoutGroup" | "HorizontalLayoutGroup", "spacing": 4,
 //     "padding": [left, top, right, bottom], "controlChildAcross": true }
 // Colours are [r, g, b] or [r, g, b, a] with components 0..1; points are [x, y] in

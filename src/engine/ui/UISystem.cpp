@@ -104,6 +104,7 @@ void UISystem::Detach() {
 
 void UISystem::Layout() {
     nodes_.clear();
+    canvasRanges_.clear();
     if (!Engine::Exists()) return;
     std::vector<Canvas*> canvases;
     for (Canvas* c : Engine::Current().scenes().FindObjectsOfType<Canvas>(false)) {
@@ -120,7 +121,9 @@ void UISystem::Layout() {
     for (Canvas* c : canvases) {
         const float scale = c->ScaleFor(w, h);
         c->scaleFactor_ = scale;
+        const std::size_t begin = nodes_.size();
         LayoutObject(c->gameObject(), UIRect{0.0f, 0.0f, w / scale, h / scale}, scale);
+        canvasRanges_.push_back(CanvasRange{c, begin, nodes_.size()});
     }
 }
 
@@ -199,8 +202,11 @@ bool UISystem::PointerDown(std::int64_t pointer, float x, float y) {
                                        return true;
                                    }),
                     captures_.end());
+    // Pointing hides the keyboard's outline; what was pressed has the focus from now on.
+    focusVisible_ = false;
     Selectable* s = SelectableAt(x, y);
     if (!s) return false;
+    SetFocused(s);
     const Node* node = NodeOf(*s);
     const UIRect screen = node ? node->screen : UIRect{};
     s->pressed_ = true;
@@ -238,11 +244,14 @@ bool UISystem::ClickAt(float x, float y) {
     return PointerUp(kClickPointer, x, y);
 }
 
+float UISystem::pixelsPerPoint() const { return window_ ? window_->pixelsPerPoint() : 1.0f; }
+
 void UISystem::HandleSdlEvent(const SDL_Event& e) {
-    const float ppp = window_ ? window_->pixelsPerPoint() : 1.0f;
+    const float ppp = pixelsPerPoint();
     const float w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
     // Finger ids are unique per touch device only.
     auto fingerId = [](const SDL_TouchFingerEvent& f) { return f.fingerId ^ (f.touchId << 16); };
+    if (HandleNavigationEvent(e)) return;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -410,6 +419,7 @@ void UISystem::Draw() {
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     DrawTouchControls(dl);
     for (const Node& n : nodes_) DrawNode(dl, n);
+    DrawFocus(dl);
     ImGui::Render();
     renderer_->Render(*ImGui::GetDrawData(), screenWidth_, screenHeight_);
 }

@@ -11,9 +11,20 @@
 //
 // The on-screen stick and buttons of the input layer (TouchControls) are drawn under the
 // widgets when they are enabled.
+//
+// Keyboard and gamepad (UINavigation.cpp) drive the controls of the frontmost Canvas
+// marked `navigable` (menus; the match's display is not, so the arrows keep steering the
+// footballer during play): arrows, the D-pad and the left stick move the focus to the
+// nearest control in that direction, Tab / Shift+Tab to the next / previous one in layout
+// order; Enter, Space or A activates it (a click of a Button, a flip of a Toggle); Left and
+// Right step a focused Slider; Escape or B asks to go back. The focus is outlined only
+// after keyboard or gamepad use: the first such key after pointing (or on a new menu) just
+// shows where the focus is; the next ones act. Pointing hides the outline again and moves
+// the focus to what was pressed.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -76,6 +87,42 @@ public:
     // SDL mouse and finger events (the window hands them over when attached).
     void HandleSdlEvent(const SDL_Event& e);
 
+    // --- controls by name ---
+    // The active control (Button, Toggle, Slider) whose object is named as the last segment
+    // of `path` and whose ancestors include the earlier segments, in that order (not
+    // necessarily adjacent): "BtnSettings", "UserControlledTeamInfo.BtnSelectNextTeam".
+    // Objects are named as the properties that hold them. When several match, the one drawn
+    // on top (the one a pointer there would most likely reach); `matches` gets how many
+    // matched, so that a caller can warn about an ambiguous name. nullptr when none is
+    // active. Lays out first.
+    Selectable* FindActiveControl(std::string_view path, int* matches = nullptr);
+    // Where the last layout put the control, in screen pixels.
+    std::optional<UIRect> ScreenRectOf(const Selectable& control) const;
+    // Screen pixels per SDL mouse coordinate unit (1 without a window).
+    float pixelsPerPoint() const;
+
+    // --- keyboard and gamepad ---
+    enum class NavDirection { Left, Right, Up, Down };
+    // A navigable canvas shows at least one control that can be used.
+    bool NavigationActive();
+    // What the keys and buttons do (HandleSdlEvent calls these); each returns whether it
+    // did something (showing the focus counts).
+    bool Navigate(NavDirection direction);
+    bool NavigateNext(bool backwards = false);
+    bool Submit();
+    // Raises onBackRequested; with nobody listening, clicks the active control named
+    // "_btnBack" (the utility menu's back button) if there is one.
+    bool Back();
+    Event<> onBackRequested;
+    Selectable* focused() const { return focused_.get(); }
+    // Pointing at a control focuses it too (without showing the outline).
+    void SetFocused(Selectable* control);
+    bool focusVisible() const { return focusVisible_; }
+    // Where the outline is drawn now (lays out first); nullopt while it is hidden.
+    std::optional<UIRect> FocusHighlightRect();
+    UIColor focusColor{1.0f, 0.84f, 0.0f, 1.0f};
+    float focusThickness = 4.0f;
+
     // --- drawing ---
     // The TTF font the texts use (default: assets/fonts/DejaVuSans.ttf). Set before the
     // first draw or measurement.
@@ -121,7 +168,20 @@ private:
         float width;
     };
 
+    struct CanvasRange {
+        const Canvas* canvas;
+        std::size_t begin, end;  // its nodes
+    };
+
     void LayoutObject(GameObject& object, const UIRect& rect, float scale);
+    // Navigation over the current layout.
+    std::vector<const Node*> NavigationCandidates() const;
+    // The focus if it can be used, else the first candidate when the outline shows.
+    const Node* EffectiveFocus(const std::vector<const Node*>& candidates) const;
+    // False when this key only showed the focus.
+    bool RevealFocus(const std::vector<const Node*>& candidates);
+    bool HandleNavigationEvent(const SDL_Event& e);
+    void DrawFocus(ImDrawList& dl);
     const Node* NodeOf(const Selectable& s) const;
     void SetHovered(Selectable* s);
 
@@ -143,6 +203,12 @@ private:
     std::vector<Node> nodes_;
     std::vector<Capture> captures_;
     WeakRef<Selectable> hovered_;
+    std::vector<CanvasRange> canvasRanges_;
+    WeakRef<Selectable> focused_;
+    bool focusVisible_ = false;
+    // The left stick moves the focus once per push past the threshold.
+    bool stickLatchedX_ = false;
+    bool stickLatchedY_ = false;
 
     Window* window_ = nullptr;
     int layerId_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -91,6 +92,8 @@ void Toggle::UpdateCheckmark() {
     if (checkmark.empty() || !IsAlive()) return;
     if (Transform* mark = transform().Find(checkmark)) mark->gameObject().SetActive(isOn_);
 }
+
+void Toggle::RemapReferences(const CloneMap& map) { group_ = map.Map(group_); }
 
 void Toggle::OnEnable() {
     live_ = true;
@@ -211,6 +214,15 @@ float Slider::normalizedValue() const {
 void Slider::SetNormalizedValue(float t) {
     if (!std::isfinite(t)) return;
     SetValue(minValue_ + (maxValue_ - minValue_) * std::clamp(t, 0.0f, 1.0f));
+}
+
+void Slider::Step(int steps) {
+    if (!IsInteractable()) return;
+    float step = navigationStep;
+    if (step <= 0.0f) step = wholeNumbers_ ? 1.0f : std::fabs(maxValue_ - minValue_) * 0.1f;
+    // The range may run downwards; a step right always moves towards maxValue.
+    const float towardsMax = maxValue_ >= minValue_ ? 1.0f : -1.0f;
+    SetValue(value_ + static_cast<float>(steps) * step * towardsMax);
 }
 
 void Slider::OnPointerDrag(const UIRect& screenRect, float x, float /*y*/) {

@@ -191,6 +191,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // A toggle cloned with its group (a tab bar) joins the copy of the group.
+    void RemapReferences(const CloneMap& map) override;
 
 private:
     friend class ToggleGroup;
@@ -255,6 +257,10 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float t);
     UIEvent<float> onValueChanged;
+    // How far Left / Right move a focused slider; 0: a tenth of the range (1 with whole
+    // numbers).
+    float navigationStep = 0.0f;
+    void Step(int steps);
 
     // How it is drawn: a track across the middle, the part up to the value filled, a round
     // handle at the value.

@@ -1,0 +1,118 @@
+#include "engine/input/InputScript.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ParseNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && errno == 0 && std::isfinite(out);
+}
+
+// Key names may hold blanks ("Left Shift", "Keypad Enter"): the rest of the line is the name.
+std::string Rest(const std::vector<std::string>& words, std::size_t from) {
+    std::string name;
+    for (std::size_t i = from; i < words.size(); ++i) name += (name.empty() ? "" : " ") + words[i];
+    return name;
+}
+
+// Empty when the line is good.
+std::string ParseAction(const std::vector<std::string>& words, InputScriptAction& a) {
+    if (words.size() < 2) return "expected 'SECONDS key NAME', 'SECONDS click CONTROL' or 'SECONDS tap X Y'";
+    if (!ParseNumber(words[0], a.at) || a.at < 0.0)
+        return "'" + words[0] + "' is not a number of seconds (0 or more)";
+    const std::string& verb = words[1];
+    if (verb == "key") {
+        if (words.size() < 3) return "key needs an SDL key name";
+        a.kind = InputScriptAction::Kind::Key;
+        a.keyName = Rest(words, 2);
+        // Without a video subsystem SDL cannot turn key codes into scancodes, but it knows
+        // the scancode names, which are the key names of the keys scripts use.
+        a.keyCode = static_cast<int>(SDL_GetKeyFromName(a.keyName.c_str()));
+        a.scancode = static_cast<int>(SDL_GetScancodeFromName(a.keyName.c_str()));
+        if (a.scancode == SDL_SCANCODE_UNKNOWN && a.keyCode != SDLK_UNKNOWN)
+            a.scancode = static_cast<int>(SDL_GetScancodeFromKey(a.keyCode));
+        if (a.keyCode == SDLK_UNKNOWN && a.scancode == SDL_SCANCODE_UNKNOWN)
+            return "unknown key name '" + a.keyName + "'";
+        return {};
+    }
+    if (verb == "click") {
+        if (words.size() != 3) return "click needs one control name";
+        const std::string& c = words[2];
+        if (c.front() == '.' || c.back() == '.' || c.find("..") != std::string::npos)
+            return "'" + c + "' is not a control name (Name or Menu.Name)";
+        a.kind = InputScriptAction::Kind::Click;
+        a.control = c;
+        return {};
+    }
+    if (verb == "tap") {
+        double x = 0.0, y = 0.0;
+        if (words.size() != 4 || !ParseNumber(words[2], x) || !ParseNumber(words[3], y))
+            return "tap needs two numbers X Y";
+        if (x < 0.0 || x > 1.0 || y < 0.0 || y > 1.0)
+            return "tap X Y are fractions of the window, each from 0 to 1";
+        a.kind = InputScriptAction::Kind::Tap;
+        a.x = static_cast<float>(x);
+        a.y = static_cast<float>(y);
+        return {};
+    }
+    return "unknown action '" + verb + "' (key, click or tap)";
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, const std::string& source) {
+    InputScript script;
+    std::string errors;
+    int lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const std::vector<std::string> words = Words(line);
+        if (words.empty()) continue;
+        InputScriptAction action;
+        action.line = lineNumber;
+        const std::string problem = ParseAction(words, action);
+        if (problem.empty())
+            script.actions.push_back(std::move(action));
+        else
+            errors += (errors.empty() ? "" : "\n") + source + ":" + std::to_string(lineNumber) + ": " + problem;
+    }
+    if (!errors.empty()) throw InputScriptError(errors);
+    std::stable_sort(script.actions.begin(), script.actions.end(),
+                     [](const InputScriptAction& a, const InputScriptAction& b) { return a.at < b.at; });
+    return script;
+}
+
+InputScript InputScript::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw InputScriptError(path + ": cannot read the input script");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+}  // namespace engine
