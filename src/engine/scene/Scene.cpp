@@ -60,12 +60,14 @@ GameObject* Scene::Find(const std::string& path) const {
 void Scene::EndBuild() {
     if (!building_) return;
     building_ = false;
-    // Index loop: an Awake may create objects, which are then awoken on creation.
-    std::size_t n = objects_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        GameObject* o = objects_[i].get();
+    // Over a copy of the list: an Awake may create objects (they are awoken on creation)
+    // or move its tree to the scene that survives loads, which takes those objects out of
+    // this list while they still have to wake up.
+    std::vector<GameObject*> built;
+    built.reserve(objects_.size());
+    for (const auto& o : objects_) built.push_back(o.get());
+    for (GameObject* o : built)
         if (!o->IsDestroyed() && o->activeInHierarchy()) o->ActivateComponents();
-    }
 }
 
 void Scene::FlushDestroyed() {

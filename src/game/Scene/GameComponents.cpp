@@ -1,5 +1,7 @@
 #include "game/Scene/GameComponents.h"
 
+#include "game/Scene/ShellComponents.h"
+
 #include <optional>
 #include <string>
 
@@ -217,6 +219,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterAnimationRelayComponents(registry);
     // The team's machine; its owner is the Team on the same object.
     registry.Register<TeamFSM>("TeamFSM");
+    // The menus and the objects of the menu scene that outlive it.
+    RegisterShellComponents(registry);
 }
 
 void RegisterGameComponents() {

@@ -169,6 +169,31 @@ TEST_F(ObjectModel, ObjectsMarkedToSurviveOutliveASceneLoad) {
     EXPECT_EQ(engine.scenes().Find("doomed"), nullptr);
 }
 
+namespace {
+// Marks its tree to survive loads while the scene around it is still waking up.
+struct SurviveOnAwake : Component {
+    void Awake() override {
+        g_log.push_back(gameObject().name() + ".Survive");
+        DontDestroyOnLoad(gameObject());
+    }
+};
+}  // namespace
+
+TEST_F(ObjectModel, ATreeThatSurvivesLoadsFromAwakeStillWakesUpWithItsScene) {
+    scene.BeginBuild();
+    GameObject& keeper = scene.CreateGameObject("keeper");
+    keeper.AddComponent<SurviveOnAwake>();
+    scene.CreateGameObject("child", &keeper.transform()).AddComponent<Recorder>().id = "child";
+    scene.CreateGameObject("after").AddComponent<Recorder>().id = "after";
+    scene.CreateGameObject("last").AddComponent<Recorder>().id = "last";
+    scene.EndBuild();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"keeper.Survive", "child.Awake", "child.OnEnable",
+                                               "after.Awake", "after.OnEnable", "last.Awake",
+                                               "last.OnEnable"}));
+    EXPECT_EQ(&keeper.scene(), &engine.scenes().persistentScene());
+    EXPECT_EQ(&keeper.transform().GetChild(0)->gameObject().scene(), &engine.scenes().persistentScene());
+}
+
 TEST_F(ObjectModel, AnAsyncLoadIsHeldBackUntilActivationIsAllowed) {
     engine.scenes().Register("Match", [](Scene& s) { s.CreateGameObject("pitch").AddComponent<Recorder>().id = "pitch"; });
     auto op = engine.scenes().LoadSceneAsync("Match");
