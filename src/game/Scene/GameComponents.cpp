@@ -17,7 +17,10 @@
 #include "game/Entities/Player.h"
 #include "game/Entities/SupportSpot.h"
 #include "game/Entities/Team.h"
+#include "engine/platform/Assets.h"
+#include "game/Data/SoundTableLoader.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Managers/SoundManager.h"
 #include "game/Managers/TimeManager.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/Shell/CameraController.h"
@@ -206,6 +209,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         r.Float("_height", c._height);
         r.Float("_speedFollow", c._speedFollow);
         r.RefTransform("_target", c._target);
+    });
+    // The sounds come from a table file (an asset path such as "data/sounds.json").
+    registry.Register<SoundManager>("SoundManager", [](SoundManager& s, FieldReader& r) {
+        r.Float("_musicVolume", s._musicVolume);
+        r.Float("_soundVolume", s._soundVolume);
+        std::string table;
+        if (r.String("audioSourceComponents", table, Required))
+            s.audioSourceComponents = LoadSoundTable(engine::AssetPath(table));
     });
     registry.Register<MyGameManager>("MyGameManager", [](MyGameManager& g, FieldReader& r) {
         r.Bool("isSceneplaying", g.isSceneplaying);
