@@ -32,6 +32,7 @@
 #include "game/UI/MatchInPlayMainMenu.h"
 #ifdef ELEVENS_HAVE_RENDER
 #include "render/MatchRenderer.h"
+#include "render/PreviewCharacterRenderer.h"
 #endif
 
 namespace {
@@ -240,6 +241,8 @@ int RunWindowedMatch(const WindowedOptions& options) {
         window.clearColor[2] = 0.18f;
 #ifdef ELEVENS_HAVE_RENDER
         render::MatchRenderer renderer(window);
+        // The menus' preview character sprites (drawn only while a character panel is shown).
+        render::PreviewCharacterRenderer previews(window);
 #endif
 
         // Timing of the drawing: a layer before everything and one after everything.
