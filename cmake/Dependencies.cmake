@@ -7,6 +7,7 @@ find_package(Threads REQUIRED)
 find_package(Bullet REQUIRED)
 # Window, input and widgets: SDL2, OpenGL through SDL's loader, Dear ImGui (which needs stb).
 find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(OpenGL REQUIRED COMPONENTS OpenGL EGL)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)

@@ -2,11 +2,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "HeadlessRunner.h"
+#include "SettingsCommand.h"
 #include "WindowedRunner.h"
 #include "game/Utilities/Enums.h"
 
@@ -31,6 +33,9 @@ void PrintUsage(std::FILE* out) {
                  "  --max-game-seconds S    stop after S seconds of game time\n"
                  "  --events FILE           write one JSON object per line for every event\n"
                  "  --quiet                 log errors only\n"
+                 "  --settings [KEY=VALUE ...]  show the saved settings, or change and save them:\n"
+                 "                          radar=on|off half-length=MINUTES difficulty=Easy|Normal|Hard\n"
+                 "                          sound=on|off music=0..1 sfx=0..1\n"
                  "  --version               print the version and exit\n"
                  "  --help                  print this text and exit\n"
                  "\n"
@@ -61,6 +66,8 @@ bool ParseDouble(const std::string& text, double& out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--settings")
+        return RunSettingsCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     HeadlessOptions options;
     options.seed = static_cast<std::uint32_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());

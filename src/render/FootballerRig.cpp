@@ -5,6 +5,10 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/Transform.h"
 
 namespace render {
 
@@ -59,7 +63,121 @@ Rgb Pick(const std::uint32_t* palette, int count, std::uint32_t hash) {
     return HexColour(palette[hash % static_cast<std::uint32_t>(count)]);
 }
 
+glm::vec3 G(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
+
+Instance HeadInstance(const FigureJoints& j, const FigureLook& look) {
+    Instance head = Make(FrameMatrix(j.headCentre, j.headFrame, {0.21f, 0.245f, 0.23f}), look.skin, look.hair,
+                         Pattern::Head);
+    // How far the painted hair lines move up from the short cut's (on top, at the back).
+    switch (look.hairStyle) {
+        case HairStyle::Buzz:
+            head.params.y = 0.05f;
+            head.params.w = 0.08f;
+            // Cropped to the scalp: the skin shows through.
+            head.colourB = glm::vec4(glm::mix(glm::vec3(head.colourB), glm::vec3(head.colourA), 0.35f), 1.0f);
+            break;
+        case HairStyle::Bald: head.params.y = head.params.w = 1.0f; break;
+        case HairStyle::Long: head.params.w = -0.06f; break;
+        case HairStyle::Curly: head.params.y = -0.03f; break;
+        case HairStyle::Short:
+        case HairStyle::Bun: break;
+    }
+    return head;
+}
+
+// What stands out of the head's outline: curls, a bun, hair down to the shoulders.
+void AddHairPieces(const FigureJoints& j, const FigureLook& look, InstanceBatches& out) {
+    auto& spheres = out.of(Shape::Sphere);
+    auto piece = [&](const glm::vec3& at, const glm::vec3& size) {
+        spheres.push_back(Make(FrameMatrix(j.headCentre + j.headFrame * at, j.headFrame, size), look.hair, look.hair,
+                               Pattern::Plain));
+    };
+    switch (look.hairStyle) {
+        case HairStyle::Curly:
+            // A crown of curls over the top and the back of the head.
+            for (int ring = 0; ring < 2; ++ring) {
+                const int count = ring == 0 ? 9 : 4;
+                const float up = ring == 0 ? 0.075f : 0.12f, radius = ring == 0 ? 0.092f : 0.05f;
+                for (int k = 0; k < count; ++k) {
+                    const float a = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring)) /
+                                    static_cast<float>(count);
+                    const glm::vec3 at(std::sin(a) * radius * 1.05f, up, std::cos(a) * radius - 0.01f);
+                    // Curls over the forehead sit back so the face stays clear.
+                    if (ring == 0 && std::cos(a) > 0.7f) continue;
+                    piece(at, glm::vec3(ring == 0 ? 0.085f : 0.1f));
+                }
+            }
+            break;
+        case HairStyle::Bun: piece({0.0f, 0.105f, -0.1f}, glm::vec3(0.1f)); break;
+        case HairStyle::Long:
+            // Down the back of the head to the shoulders, and over the ears.
+            piece({0.0f, -0.05f, -0.075f}, {0.2f, 0.3f, 0.1f});
+            piece({-0.085f, 0.0f, -0.02f}, {0.06f, 0.2f, 0.14f});
+            piece({0.085f, 0.0f, -0.02f}, {0.06f, 0.2f, 0.14f});
+            break;
+        case HairStyle::Short:
+        case HairStyle::Buzz:
+        case HairStyle::Bald: break;
+    }
+}
+
+void AddFace(const FigureJoints& j, const FigureLook& look, InstanceBatches& out) {
+    // The shirt's collar, in its trim colour.
+    const glm::vec3 up = j.chestFrame * glm::vec3(0, 1, 0);
+    out.of(Shape::Limb).push_back(Make(SegmentMatrix(j.neck + up * 0.035f, j.neck - up * 0.015f, 0.14f,
+                                                     j.chestFrame * glm::vec3(0, 0, 1), 0.0f),
+                                       look.second, look.second, Pattern::Plain));
+    const Rgb eye{0.06f, 0.05f, 0.05f};
+    const Rgb brow = Mix(look.hair, look.skin, 0.2f);
+    for (float side : {-1.0f, 1.0f}) {
+        out.of(Shape::Sphere).push_back(
+            Make(FrameMatrix(j.headCentre + j.headFrame * glm::vec3(side * 0.04f, 0.012f, 0.105f), j.headFrame,
+                             {0.026f, 0.03f, 0.018f}),
+                 eye, eye, Pattern::Plain));
+        out.of(Shape::Box).push_back(
+            Make(FrameMatrix(j.headCentre + j.headFrame * glm::vec3(side * 0.042f, 0.045f, 0.1f), j.headFrame,
+                             {0.045f, 0.009f, 0.012f}),
+                 brow, brow, Pattern::Plain));
+    }
+    // The nose, in the skin's colour: the light gives it its shape.
+    out.of(Shape::Sphere).push_back(Make(
+        FrameMatrix(j.headCentre + j.headFrame * glm::vec3(0.0f, -0.02f, 0.112f), j.headFrame, {0.03f, 0.045f, 0.035f}),
+        look.skin, look.skin, Pattern::Plain));
+}
+
 }  // namespace
+
+HairStyle HairStyleFor(std::string_view name) {
+    if (name == "Hair_Buzz") return HairStyle::Buzz;
+    if (name == "Hair_Long") return HairStyle::Long;
+    if (name == "Hair_Curly") return HairStyle::Curly;
+    if (name == "Hair_Bun") return HairStyle::Bun;
+    if (name == "Hair_Bald") return HairStyle::Bald;
+    return HairStyle::Short;
+}
+
+glm::mat4 RootMatrix(const engine::Transform& t) {
+    glm::mat4 m = glm::mat4_cast(t.rotation().q);
+    m[3] = glm::vec4(G(t.position()), 1.0f);
+    return m;
+}
+
+FigureIK IKFromAnimator(const engine::Animator& animator) {
+    using engine::AvatarIKGoal;
+    FigureIK ik;
+    const AvatarIKGoal goals[4] = {AvatarIKGoal::LeftHand, AvatarIKGoal::RightHand, AvatarIKGoal::LeftFoot,
+                                   AvatarIKGoal::RightFoot};
+    IKTarget* targets[4] = {&ik.hand[0], &ik.hand[1], &ik.foot[0], &ik.foot[1]};
+    for (int g = 0; g < 4; ++g) {
+        const engine::AnimatorIKGoalState& s = animator.ikGoal(goals[g]);
+        targets[g]->position = G(s.position);
+        targets[g]->weight = s.positionWeight;
+    }
+    const engine::AnimatorLookAt& gaze = animator.lookAt();
+    ik.lookAt.position = G(gaze.position);
+    ik.lookAt.weight = gaze.weight * gaze.headWeight;
+    return ik;
+}
 
 Pattern PatternFor(KitPatternEnum kitPattern) {
     switch (kitPattern) {
@@ -232,8 +350,9 @@ void AddFigure(const FigureJoints& j, const FigureLook& look, InstanceBatches& o
     // Neck and head.
     limbs.push_back(Make(SegmentMatrix(j.neck + j.chestFrame * glm::vec3(0, 0.1f, 0), j.neck, 0.1f, fwdChest, 0.0f),
                          look.skin, look.skin, Pattern::Plain));
-    spheres.push_back(Make(FrameMatrix(j.headCentre, j.headFrame, {0.21f, 0.245f, 0.23f}), look.skin, look.hair,
-                           Pattern::Head));
+    spheres.push_back(HeadInstance(j, look));
+    AddHairPieces(j, look, out);
+    if (look.face) AddFace(j, look, out);
 
     for (int s = 0; s < 2; ++s) {
         // Arms: sleeves (long for goalkeepers) and skin.

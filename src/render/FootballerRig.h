@@ -4,6 +4,7 @@
 // its kit.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <glm/mat3x3.hpp>
@@ -14,6 +15,11 @@
 #include "game/Data/Appearance.h"
 #include "render/FootballerPose.h"
 #include "render/Mesh.h"
+
+namespace engine {
+class Animator;
+class Transform;
+}  // namespace engine
 
 namespace render {
 
@@ -58,6 +64,12 @@ struct InstanceBatches {
     }
 };
 
+// The hair a head wears. Short is the match's everyday cut.
+enum class HairStyle : int { Short = 0, Buzz, Long, Curly, Bun, Bald };
+// The style a hair object is named after ("Hair_Long" -> Long); names it does not know
+// give the short cut, so an unfamiliar hair still shows as hair.
+HairStyle HairStyleFor(std::string_view hairObjectName);
+
 // What the footballer wears and looks like.
 struct FigureLook {
     Pattern shirtPattern = Pattern::Plain;
@@ -67,6 +79,9 @@ struct FigureLook {
     Rgb boots{0.08f, 0.08f, 0.09f};
     Rgb gloves{0.95f, 0.95f, 0.95f};
     bool goalkeeper = false;
+    HairStyle hairStyle = HairStyle::Short;
+    // Eyes, brows, nose and the shirt's collar, for close-ups.
+    bool face = false;
 };
 // `person` varies skin and hair between footballers (any number that stays the same for
 // one footballer, e.g. a hash of its name).
@@ -99,6 +114,11 @@ struct FigureSizes {
     static constexpr float Forearm = 0.25f;
     static constexpr float Torso = 0.48f;
 };
+
+// The object's world position and rotation (no scale) as a matrix.
+glm::mat4 RootMatrix(const engine::Transform& transform);
+// The hand, foot and look-at goals the animator's IK pass left for this frame.
+FigureIK IKFromAnimator(const engine::Animator& animator);
 
 // `root` is the footballer's object: position on the ground, turned as it faces.
 FigureJoints PoseFigure(const BodyPose& pose, const glm::mat4& root, const FigureIK& ik = {});

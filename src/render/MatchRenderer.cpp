@@ -30,24 +30,19 @@
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 #include "game/Shell/CameraController.h"
+#include "render/InstancedShapes.h"
 #include "render/Shaders.h"
 
 namespace render {
 
 namespace {
 
-// How many shapes of one kind a frame may draw: 22 footballers need about a tenth of it.
-constexpr int kInstanceCapacity = 1024;
+constexpr std::size_t kInstanceCapacity = InstancedShapes::kCapacity;
 
 const Rgb kSky{0.60f, 0.73f, 0.88f};
 
 glm::vec3 G(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
-glm::mat4 RootMatrix(const engine::Transform& t) {
-    glm::mat4 m = glm::mat4_cast(t.rotation().q);
-    m[3] = glm::vec4(G(t.position()), 1.0f);
-    return m;
-}
 
 // Kits for footballers whose team has not dressed them yet (a scene shown before a match
 // was set up): red at home, blue away, keepers in green and yellow.
@@ -76,97 +71,21 @@ KitLook DefaultKit(bool home, bool goalkeeper) {
 // ---------------------------------------------------------------- GL objects
 
 struct MatchRenderer::Gpu {
-    struct Mesh {
-        GLuint vao = 0, vbo = 0, ibo = 0;
-        GLsizei count = 0;
-    };
-    GLuint staticProgram = 0, paintProgram = 0, instancedProgram = 0, crowdProgram = 0;
+    GLuint staticProgram = 0, paintProgram = 0, crowdProgram = 0;
     GLint cViewProj = -1, cCamera = -1, cHaze = -1, cTexture = -1;
     GLuint crowdTexture = 0;
     GLuint crowdVao = 0, crowdVbo = 0, crowdIbo = 0;
     GLsizei crowdCount = 0;
     GLint pViewProj = -1, pViewport = -1, pMinPixels = -1;
     GLint sViewProj = -1, sSun = -1, sSunColour = -1, sAmbient = -1, sCamera = -1, sHaze = -1;
-    GLint iViewProj = -1, iSun = -1, iSunColour = -1, iAmbient = -1;
-    Mesh ground, markings, solids, nets;
-    // Unit shapes, one instance region each in `instances`.
-    enum Kind { Limb, Torso, Sphere, Box, Quad, BallSphere, KindCount };
-    Mesh shapes[KindCount];
-    GLuint instances = 0;
+    GpuMesh ground, markings, solids, nets;
+    // Footballers, ball, shadows and markers.
+    InstancedShapes shapes;
     std::size_t staticTriangles = 0;
     // The context went away first: the GL names are gone with it.
     bool abandoned = false;
 
     const engine::GLFunctions& gl = engine::GL();
-
-    static void VertexLayout(const engine::GLFunctions& gl) {
-        const auto stride = static_cast<GLsizei>(sizeof(Vertex));
-        gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
-        gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
-    }
-
-    void Upload(Mesh& m, const MeshData& data) {
-        Release(m);
-        if (data.empty()) return;
-        gl.GenVertexArrays(1, &m.vao);
-        gl.BindVertexArray(m.vao);
-        gl.GenBuffers(1, &m.vbo);
-        gl.BindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
-                      data.vertices.data(), GL_STATIC_DRAW);
-        gl.GenBuffers(1, &m.ibo);
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                      data.indices.data(), GL_STATIC_DRAW);
-        VertexLayout(gl);
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(sizeof(Vertex)),
-                               reinterpret_cast<const void*>(24));
-        gl.BindVertexArray(0);
-        m.count = static_cast<GLsizei>(data.indices.size());
-    }
-
-    void UploadLines(Mesh& m, const LineData& data) {
-        Release(m);
-        if (data.vertices.empty()) return;
-        gl.GenVertexArrays(1, &m.vao);
-        gl.BindVertexArray(m.vao);
-        gl.GenBuffers(1, &m.vbo);
-        gl.BindBuffer(GL_ARRAY_BUFFER, m.vbo);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
-                      data.vertices.data(), GL_STATIC_DRAW);
-        VertexLayout(gl);
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, static_cast<GLsizei>(sizeof(Vertex)),
-                               reinterpret_cast<const void*>(24));
-        gl.BindVertexArray(0);
-        m.count = static_cast<GLsizei>(data.vertices.size());
-    }
-
-    // A unit shape whose per-instance attributes come from its region of `instances`.
-    void UploadShape(Kind kind, const MeshData& data) {
-        Mesh& m = shapes[kind];
-        Upload(m, data);
-        gl.BindVertexArray(m.vao);
-        gl.DisableVertexAttribArray(2);
-        gl.BindBuffer(GL_ARRAY_BUFFER, instances);
-        const auto stride = static_cast<GLsizei>(sizeof(Instance));
-        const std::size_t base = RegionOffset(kind);
-        for (int i = 0; i < 7; ++i) {
-            const auto loc = static_cast<GLuint>(2 + i);
-            gl.EnableVertexAttribArray(loc);
-            gl.VertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, stride,
-                                   reinterpret_cast<const void*>(base + static_cast<std::size_t>(i) * 16));
-            gl.VertexAttribDivisor(loc, 1);
-        }
-        gl.BindVertexArray(0);
-    }
-
-    static std::size_t RegionOffset(Kind kind) {
-        return static_cast<std::size_t>(kind) * kInstanceCapacity * sizeof(Instance);
-    }
 
     void ReleaseCrowd() {
         if (crowdVao) gl.DeleteVertexArrays(1, &crowdVao);
@@ -200,14 +119,7 @@ struct MatchRenderer::Gpu {
         crowdCount = static_cast<GLsizei>(data.indices.size());
     }
 
-    void Release(Mesh& m) {
-        if (m.vao) gl.DeleteVertexArrays(1, &m.vao);
-        if (m.vbo) gl.DeleteBuffers(1, &m.vbo);
-        if (m.ibo) gl.DeleteBuffers(1, &m.ibo);
-        m = Mesh{};
-    }
-
-    explicit Gpu(const char* header) {
+    explicit Gpu(const char* header) : shapes(header, InstancedShapes::Detail{}) {
         staticProgram = BuildProgram(header, kStaticVertexShader, kStaticFragmentShader, "pitch");
         paintProgram = BuildProgram(header, kPaintVertexShader, kPaintFragmentShader, "paint");
         crowdProgram = BuildProgram(header, kCrowdVertexShader, kCrowdFragmentShader, "crowd");
@@ -228,7 +140,6 @@ struct MatchRenderer::Gpu {
             gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             gl.BindTexture(GL_TEXTURE_2D, 0);
         }
-        instancedProgram = BuildProgram(header, kInstancedVertexShader, kInstancedFragmentShader, "figures");
         pViewProj = gl.GetUniformLocation(paintProgram, "uViewProj");
         pViewport = gl.GetUniformLocation(paintProgram, "uViewport");
         pMinPixels = gl.GetUniformLocation(paintProgram, "uMinPixels");
@@ -238,57 +149,19 @@ struct MatchRenderer::Gpu {
         sAmbient = gl.GetUniformLocation(staticProgram, "uAmbient");
         sCamera = gl.GetUniformLocation(staticProgram, "uCameraPosition");
         sHaze = gl.GetUniformLocation(staticProgram, "uHaze");
-        iViewProj = gl.GetUniformLocation(instancedProgram, "uViewProj");
-        iSun = gl.GetUniformLocation(instancedProgram, "uSunDirection");
-        iSunColour = gl.GetUniformLocation(instancedProgram, "uSunColour");
-        iAmbient = gl.GetUniformLocation(instancedProgram, "uAmbient");
-
-        gl.GenBuffers(1, &instances);
-        gl.BindBuffer(GL_ARRAY_BUFFER, instances);
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(RegionOffset(KindCount)), nullptr, GL_DYNAMIC_DRAW);
-        UploadShape(Limb, MakeUnitLimb(8));
-        UploadShape(Torso, MakeUnitTorso(10));
-        UploadShape(Sphere, MakeUnitSphere(1));
-        UploadShape(Box, MakeUnitBox());
-        UploadShape(Quad, MakeUnitQuad());
-        UploadShape(BallSphere, MakeUnitSphere(3));
-        gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     }
 
     ~Gpu() {
-        if (abandoned) return;
-        for (Mesh* m : {&ground, &markings, &solids, &nets}) Release(*m);
-        for (Mesh& m : shapes) Release(m);
-        if (instances) gl.DeleteBuffers(1, &instances);
+        if (abandoned) {
+            shapes.Abandon();
+            return;
+        }
+        for (GpuMesh* m : {&ground, &markings, &solids, &nets}) ReleaseMesh(*m);
         if (staticProgram) gl.DeleteProgram(staticProgram);
         if (paintProgram) gl.DeleteProgram(paintProgram);
         if (crowdProgram) gl.DeleteProgram(crowdProgram);
         if (crowdTexture) gl.DeleteTextures(1, &crowdTexture);
         ReleaseCrowd();
-        if (instancedProgram) gl.DeleteProgram(instancedProgram);
-    }
-
-    // Uploads one region and draws it; returns whether a draw call was made.
-    bool DrawInstances(Kind kind, const std::vector<Instance>& list) {
-        const Mesh& m = shapes[kind];
-        if (list.empty() || !m.vao) return false;
-        const auto n = static_cast<GLsizei>(std::min<std::size_t>(list.size(), kInstanceCapacity));
-        gl.BindBuffer(GL_ARRAY_BUFFER, instances);
-        gl.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(RegionOffset(kind)),
-                         static_cast<GLsizeiptr>(static_cast<std::size_t>(n) * sizeof(Instance)), list.data());
-        gl.BindVertexArray(m.vao);
-        gl.DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, n);
-        return true;
-    }
-
-    bool DrawMesh(const Mesh& m, GLenum mode = GL_TRIANGLES) {
-        if (!m.vao) return false;
-        gl.BindVertexArray(m.vao);
-        if (mode == GL_LINES)
-            gl.DrawArrays(GL_LINES, 0, m.count);
-        else
-            gl.DrawElements(mode, m.count, GL_UNSIGNED_INT, nullptr);
-        return true;
     }
 };
 
@@ -463,10 +336,10 @@ void MatchRenderer::EnsureStaticGeometry() {
     }
     const float nearSide = cameraPosition_.x >= layout.centre.x ? 1.0f : -1.0f;
     const StaticGeometry geo = BuildStaticGeometry(layout, frames, nearSide, settings.drawStands);
-    gpu_->Upload(gpu_->ground, geo.ground);
-    gpu_->Upload(gpu_->markings, geo.markings);
-    gpu_->Upload(gpu_->solids, geo.solids);
-    gpu_->UploadLines(gpu_->nets, geo.nets);
+    UploadMesh(gpu_->ground, geo.ground);
+    UploadMesh(gpu_->markings, geo.markings);
+    UploadMesh(gpu_->solids, geo.solids);
+    UploadLines(gpu_->nets, geo.nets);
     gpu_->UploadCrowd(geo.crowd);
     gpu_->staticTriangles = geo.ground.triangleCount() + geo.markings.triangleCount() + geo.solids.triangleCount() +
                             geo.crowd.triangleCount();
@@ -518,21 +391,7 @@ void MatchRenderer::GatherFootballers() {
             if (player && player->_glovesMesh && !player->_glovesMesh->activeInHierarchy()) look.gloves = look.skin;
 
             const BodyPose pose = animator ? PoseFromAnimator(*animator) : NeutralPose();
-            FigureIK ik;
-            if (animator) {
-                using engine::AvatarIKGoal;
-                const AvatarIKGoal goals[4] = {AvatarIKGoal::LeftHand, AvatarIKGoal::RightHand, AvatarIKGoal::LeftFoot,
-                                               AvatarIKGoal::RightFoot};
-                IKTarget* targets[4] = {&ik.hand[0], &ik.hand[1], &ik.foot[0], &ik.foot[1]};
-                for (int g = 0; g < 4; ++g) {
-                    const engine::AnimatorIKGoalState& s = animator->ikGoal(goals[g]);
-                    targets[g]->position = G(s.position);
-                    targets[g]->weight = s.positionWeight;
-                }
-                const engine::AnimatorLookAt& gaze = animator->lookAt();
-                ik.lookAt.position = G(gaze.position);
-                ik.lookAt.weight = gaze.weight * gaze.headWeight;
-            }
+            const FigureIK ik = animator ? IKFromAnimator(*animator) : FigureIK{};
             // The model may sit on a child of the footballer's object.
             const engine::Transform& body = player && player->_modelRoot ? *player->_modelRoot : object.transform();
             const glm::mat4 rootMatrix = RootMatrix(body);
@@ -647,7 +506,7 @@ void MatchRenderer::Draw(int width, int height) {
     gl.Uniform3fv(gpu_->sAmbient, 1, glm::value_ptr(sky));
     gl.Uniform3fv(gpu_->sCamera, 1, glm::value_ptr(cameraPosition_));
     gl.Uniform4f(gpu_->sHaze, kSky.r, kSky.g, kSky.b, 70.0f);
-    stats_.drawCalls += gpu_->DrawMesh(gpu_->ground);
+    stats_.drawCalls += DrawMesh(gpu_->ground);
 
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -655,14 +514,14 @@ void MatchRenderer::Draw(int width, int height) {
     gl.UniformMatrix4fv(gpu_->pViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
     gl.Uniform2f(gpu_->pViewport, static_cast<float>(width), static_cast<float>(height));
     gl.Uniform1f(gpu_->pMinPixels, 1.25f);
-    stats_.drawCalls += gpu_->DrawMesh(gpu_->markings);
+    stats_.drawCalls += DrawMesh(gpu_->markings);
 
-    gl.UseProgram(gpu_->instancedProgram);
-    gl.UniformMatrix4fv(gpu_->iViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-    gl.Uniform3fv(gpu_->iSun, 1, glm::value_ptr(sun));
-    gl.Uniform3fv(gpu_->iSunColour, 1, glm::value_ptr(sunColour));
-    gl.Uniform3fv(gpu_->iAmbient, 1, glm::value_ptr(sky));
-    stats_.drawCalls += gpu_->DrawInstances(Gpu::Quad, decals_);
+    ShapeLighting lighting;
+    lighting.sunDirection = sun;
+    lighting.sunColour = sunColour;
+    lighting.ambient = sky;
+    gpu_->shapes.Use(viewProj_, lighting);
+    stats_.drawCalls += gpu_->shapes.Draw(InstancedShapes::Quad, decals_);
     gl.Disable(GL_BLEND);
 
     // Everything standing on the ground.
@@ -683,19 +542,16 @@ void MatchRenderer::Draw(int width, int height) {
         ++stats_.drawCalls;
     }
     gl.UseProgram(gpu_->staticProgram);
-    stats_.drawCalls += gpu_->DrawMesh(gpu_->solids);
+    stats_.drawCalls += DrawMesh(gpu_->solids);
 
-    gl.UseProgram(gpu_->instancedProgram);
-    stats_.drawCalls += gpu_->DrawInstances(Gpu::Limb, figures_.of(Shape::Limb));
-    stats_.drawCalls += gpu_->DrawInstances(Gpu::Torso, figures_.of(Shape::Torso));
-    stats_.drawCalls += gpu_->DrawInstances(Gpu::Sphere, figures_.of(Shape::Sphere));
-    stats_.drawCalls += gpu_->DrawInstances(Gpu::Box, figures_.of(Shape::Box));
-    stats_.drawCalls += gpu_->DrawInstances(Gpu::BallSphere, ball_);
+    gpu_->shapes.Use(viewProj_, lighting);
+    stats_.drawCalls += gpu_->shapes.DrawFigures(figures_);
+    stats_.drawCalls += gpu_->shapes.Draw(InstancedShapes::BallSphere, ball_);
 
     // The nets last, so that what is inside them shows through the mesh.
     gl.UseProgram(gpu_->staticProgram);
     gl.DepthMask(GL_FALSE);
-    stats_.drawCalls += gpu_->DrawMesh(gpu_->nets, GL_LINES);
+    stats_.drawCalls += DrawMesh(gpu_->nets, true);
     gl.DepthMask(GL_TRUE);
 
     gl.BindVertexArray(0);

@@ -121,6 +121,9 @@ uniform mat4 uViewProj;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColour;
 uniform vec3 uAmbient;
+// A second, softer light (the preview's studio fill); black in the match.
+uniform vec3 uFillDirection;
+uniform vec3 uFillColour;
 out vec3 vLightFront;
 out vec3 vLightBack;
 out vec3 vLocal;
@@ -135,8 +138,9 @@ void main() {
                    dot(model[2].xyz, model[2].xyz));
     vec3 n = normalize(mat3(model) * (aNormal / max(s2, vec3(1e-8))));
     float sun = dot(n, uSunDirection);
-    vLightFront = uAmbient + uSunColour * max(sun, 0.0);
-    vLightBack = uAmbient + uSunColour * max(-sun, 0.0);
+    float fill = dot(n, uFillDirection);
+    vLightFront = uAmbient + uSunColour * max(sun, 0.0) + uFillColour * max(fill, 0.0);
+    vLightBack = uAmbient + uSunColour * max(-sun, 0.0) + uFillColour * max(-fill, 0.0);
     vLocal = aPosition;
     vColourA = iColourA;
     vColourB = iColourB;
@@ -146,7 +150,9 @@ void main() {
 )";
 
 // Patterns (vParams.x): 0 plain, 1 stripes, 2 hoops, 3 halves, 4 sash, 5 ball, 6 shadow
-// blob, 7 ring, 8 arrow, 9 head with hair, 10 split along the limb at vParams.y.
+// blob, 7 ring, 8 arrow, 9 head with hair (vParams.y raises the hair line on top,
+// vParams.w the one at the back: 1 each leaves the head bare), 10 split along the limb at
+// vParams.y.
 const char* const kInstancedFragmentShader = R"(
 in vec3 vLightFront;
 in vec3 vLightBack;
@@ -196,7 +202,8 @@ void main() {
         alpha = (head || shaft) ? vParams.z : 0.0;
         lit = false;
     } else if (pattern == 9) {
-        if (vLocal.y > 0.12 || (vLocal.z < -0.14 && vLocal.y > -0.18)) colour = vColourB.rgb;
+        if (vLocal.y > 0.12 + vParams.y || (vLocal.z < -0.14 && vLocal.y > -0.18 + vParams.w))
+            colour = vColourB.rgb;
     } else if (pattern == 10) {
         if (-vLocal.y > vParams.y) colour = vColourB.rgb;
     }

@@ -40,6 +40,15 @@ bool WriteAll(int fd, const std::string& bytes) {
     }
     return true;
 }
+// The rename itself lives in the directory; flushing it makes the new name survive a
+// power cut. Best effort: the file is already whole either way.
+void SyncDirectoryOf(const std::string& path) {
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
 }  // namespace
 
 std::string PersistentDataPath() {
@@ -97,6 +106,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     }
     fd = -1;
     if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
+    SyncDirectoryOf(path);
     return true;
 }
 

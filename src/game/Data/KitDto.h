@@ -1,6 +1,7 @@
 #pragma once
 // One selectable kit of a team.
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -19,8 +20,9 @@ public:
     void SetGoalKeeperKit(const KitLook& v) { _goalKeeperKit = v; }
     const KitLook& InFieldPlayerKit() const { return _inFieldPlayerKit; }
     void SetInFieldPlayerKit(const KitLook& v) { _inFieldPlayerKit = v; }
-    const KitLook& PreviewCharacterKit() const { return _previewCharacterKit; }
-    void SetPreviewCharacterKit(const KitLook& v) { _previewCharacterKit = v; }
+    // Content may leave a kit without a look for the menu preview characters (none).
+    const std::optional<KitLook>& PreviewCharacterKit() const { return _previewCharacterKit; }
+    void SetPreviewCharacterKit(std::optional<KitLook> v) { _previewCharacterKit = std::move(v); }
 
 private:
     ::Color _color;
@@ -28,5 +30,5 @@ private:
     ImageLook _imgIcon;
     KitLook _goalKeeperKit;
     KitLook _inFieldPlayerKit;
-    KitLook _previewCharacterKit;
+    std::optional<KitLook> _previewCharacterKit;
 };

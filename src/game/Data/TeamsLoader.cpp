@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "game/Data/LoaderSupport.h"
@@ -52,10 +53,13 @@ KitDto ReadKit(const json& value, const Place& place) {
         content::ReadKitLook(r.Required("InFieldPlayerKit"), r.PlaceOf("InFieldPlayerKit")));
     kit.SetGoalKeeperKit(
         content::ReadKitLook(r.Required("GoalKeeperKit"), r.PlaceOf("GoalKeeperKit")));
-    if (const json* preview = r.Optional("PreviewCharacterKit"))
-        kit.SetPreviewCharacterKit(content::ReadKitLook(*preview, r.PlaceOf("PreviewCharacterKit")));
-    else
+    // Left out, the preview wears the outfield look; null says the kit has none.
+    if (const json* preview = r.Optional("PreviewCharacterKit")) {
+        if (preview->is_null()) kit.SetPreviewCharacterKit(std::nullopt);
+        else kit.SetPreviewCharacterKit(content::ReadKitLook(*preview, r.PlaceOf("PreviewCharacterKit")));
+    } else {
         kit.SetPreviewCharacterKit(kit.InFieldPlayerKit());
+    }
     r.Finish();
     return kit;
 }

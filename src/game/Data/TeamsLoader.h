@@ -11,7 +11,8 @@
 //    "RightSideCornerKickTaker": 8, "RightSideThrowInTake": 4,
 //    "Kits": [ {"Name": "Home", "Color": "#1d3f8a", "ImgIcon": <image>,
 //               "InFieldPlayerKit": <kit look>, "GoalKeeperKit": <kit look>,
-//               "PreviewCharacterKit": <kit look, optional: the outfield look>} ... ],
+//               "PreviewCharacterKit": <kit look, optional: the outfield look; null:
+//                                       the kit has no preview look>} ... ],
 //    "Players": [ {"Id": 1, "Firstname": "...", "Lastname": "...", "KitName": "...",
 //                  "KitNumber": "1", "PlayerPosition": "GK", "CanJoinCornerKick": false,
 //                  "Ratings": {"Accuracy": 0.5, "DiveSpeed": 0.8, "GoalKeeping": 0.85,

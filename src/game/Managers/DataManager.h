@@ -3,11 +3,13 @@
 // selection order, and the attack and defence tactics (looked up by type).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/Data/ScriptableTeam.h"
+#include "game/Data/SettingsDto.h"
 #include "game/Tactics/AttackTactic.h"
 #include "game/Tactics/DefendTactic.h"
 #include "game/Utilities/Singleton.h"
@@ -30,7 +32,24 @@ public:
     void LoadAuthoredContent();
     void LoadAuthoredContent(const std::string& teamsPath, const std::string& tacticsPath);
 
+    // The player's saved records, one file each: <persistent data dir>/Data/<name>.binary.
+    // Only SettingsDto is saved. GetData yields none when there is no usable file (first
+    // start, unreadable, or not the expected content), logs one line saying why and fills
+    // `whyNone`; the file is left as it is. SaveData replaces the file in one step, creating
+    // Data/ when needed; when that fails it logs one line, keeps the old file and returns
+    // false, and the caller goes on.
+    template <class T>
+    std::optional<T> GetData(const std::string& name, std::string* whyNone = nullptr) const;
+    template <class T>
+    bool SaveData(const T& data, const std::string& name) const;
+    static std::string DataFilePath(const std::string& name);
+
     TeamList _teams;
     std::vector<AttackTactic> _attackTactics;
     std::vector<DefendTactic> _defendTactics;
 };
+
+template <>
+std::optional<SettingsDto> DataManager::GetData<SettingsDto>(const std::string& name, std::string* whyNone) const;
+template <>
+bool DataManager::SaveData<SettingsDto>(const SettingsDto& data, const std::string& name) const;

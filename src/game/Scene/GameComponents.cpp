@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/BuiltinComponents.h"
@@ -17,11 +18,16 @@
 #include "game/Entities/Player.h"
 #include "game/Entities/SupportSpot.h"
 #include "game/Entities/Team.h"
+#include "engine/platform/Assets.h"
+#include "game/Data/SoundTableLoader.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Managers/SoundManager.h"
 #include "game/Managers/TimeManager.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/Shell/CameraController.h"
+#include "game/Shell/MyCharacterSystem.h"
 #include "game/Shell/MyGameManager.h"
+#include "game/Shell/PreviewCharacterLook.h"
 #include "game/StateMachines/GoalKeeperFSM.h"
 #include "game/StateMachines/InFieldPlayerFSM.h"
 #include "game/StateMachines/MatchManagerFSM.h"
@@ -176,6 +182,45 @@ void RegisterPlayer(engine::ComponentRegistry& registry) {
     });
 }
 
+// A colour in a scene file: [r, g, b] or [r, g, b, a], each in 0 to 1.
+void ReadColour(FieldReader& r, const char* name, Color& out) {
+    std::vector<float> c;
+    if (!r.FloatList(name, c)) return;
+    if (c.size() != 3 && c.size() != 4) r.Fail(name, "a colour is [r, g, b] or [r, g, b, a]");
+    for (float v : c)
+        if (v < 0.0f || v > 1.0f) r.Fail(name, "colour channels are 0 to 1");
+    out = {c[0], c[1], c[2], c.size() == 4 ? c[3] : 1.0f};
+}
+
+void RegisterPreviewCharacters(engine::ComponentRegistry& registry) {
+    registry.Register<PreviewCharacterLook>("PreviewCharacterLook", [](PreviewCharacterLook& l, FieldReader& r) {
+        r.Object("kit", [&l](FieldReader& k) {
+            std::string pattern;
+            if (k.String("Pattern", pattern)) {
+                const std::optional<KitPatternEnum> p = EnumFromString<KitPatternEnum>(pattern);
+                if (!p) k.Fail("Pattern", "must be plain, stripes, hoops, halves or sash");
+                l.kit.Pattern = *p;
+            }
+            ReadColour(k, "Base", l.kit.Base);
+            ReadColour(k, "Second", l.kit.Second);
+            ReadColour(k, "Shorts", l.kit.Shorts);
+            ReadColour(k, "Socks", l.kit.Socks);
+        });
+        ReadColour(r, "skin", l.skin);
+    });
+    registry.Register<MyCharacterSystem>("MyCharacterSystem", [](MyCharacterSystem& s, FieldReader& r) {
+        r.Ref<PreviewCharacterLook>("playerKitmesh", s.playerKitmesh);
+        r.Ref<PreviewCharacterLook>("AIKitmesh", s.AIKitmesh);
+        r.Ref<PreviewCharacterLook>("PlayerSkinmesh", s.PlayerSkinmesh);
+        r.Ref<PreviewCharacterLook>("AISkinmesh", s.AISkinmesh);
+        r.RefObjectList("PlayerHairmesh", s.PlayerHairmesh);
+        r.RefObjectList("AIHairmesh", s.AIHairmesh);
+        // Kept in content for the look of the assets; the looks come from the team records.
+        r.Ignore("CharacterKitsmats");
+        r.Ignore("CharacterSkinmats");
+    });
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
@@ -184,6 +229,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterTeam(registry);
     RegisterBallAndMovement(registry);
     RegisterPlayer(registry);
+    RegisterPreviewCharacters(registry);
     // The match controller, its clock and machine, and the shell pieces the match reads.
     registry.Register<MatchManager>("MatchManager", [](MatchManager& m, FieldReader& r) {
         r.Ref<ThrowInTrigger>("_leftThrowInTrigger", m._leftThrowInTrigger, FieldUse::Required);
@@ -206,6 +252,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         r.Float("_height", c._height);
         r.Float("_speedFollow", c._speedFollow);
         r.RefTransform("_target", c._target);
+    });
+    // The sounds come from a table file (an asset path such as "data/sounds.json").
+    registry.Register<SoundManager>("SoundManager", [](SoundManager& s, FieldReader& r) {
+        r.Float("_musicVolume", s._musicVolume);
+        r.Float("_soundVolume", s._soundVolume);
+        std::string table;
+        if (r.String("audioSourceComponents", table, Required))
+            s.audioSourceComponents = LoadSoundTable(engine::AssetPath(table));
     });
     registry.Register<MyGameManager>("MyGameManager", [](MyGameManager& g, FieldReader& r) {
         r.Bool("isSceneplaying", g.isSceneplaying);

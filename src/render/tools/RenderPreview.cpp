@@ -4,9 +4,14 @@
 // and writes the window at the chosen game time. With --frames N it goes on for N frames
 // and prints the time spent simulating and drawing each one. --gallery lines up the
 // footballers near the camera in a set of poses instead.
+//
+// --characters HRV:0,GMV:1 draws the menus' two preview characters instead, dressed the
+// way the selection screens dress them (team, then kit; the first is the player-side
+// character), and writes both sprites side by side on a menu-like backdrop.
 
 #include <GL/glcorearb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,9 +32,14 @@
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
+#include "game/Entities/AnimationRelays/AnimationRelays.h"
+#include "game/Managers/DataManager.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Shell/CameraController.h"
+#include "game/Shell/MyCharacterSystem.h"
+#include "game/Shell/PreviewCharacterLook.h"
 #include "render/MatchRenderer.h"
+#include "render/PreviewCharacterRenderer.h"
 
 namespace {
 
@@ -49,6 +59,7 @@ struct Options {
     bool userControlled = false;
     bool haveClose = false;
     engine::Vec3 closeFrom, closeAt;
+    std::string characters;  // "HRV:0,GMV:1"
 };
 
 bool ParseVec(const char* text, engine::Vec3& v) {
@@ -60,7 +71,8 @@ int Usage() {
                  "usage: elevens_render_preview [--out FILE] [--at SECONDS] [--size WxH] [--home S] [--away S]\n"
                  "       [--home-kit I] [--away-kit I]\n"
                  "       [--seed N] [--es] [--fov DEG] [--frames N] [--user] [--gallery]\n"
-                 "       [--camera X,Y,Z --look X,Y,Z] [--no-stands] [--no-markers]\n");
+                 "       [--camera X,Y,Z --look X,Y,Z] [--no-stands] [--no-markers]\n"
+                 "       [--characters TEAM:KIT,TEAM:KIT]\n");
     return 2;
 }
 
@@ -91,6 +103,113 @@ void LineUp(const std::vector<Player*>& players, const std::vector<GalleryPose>&
     }
 }
 
+struct Dressing {
+    std::string team;
+    int kit = 0;
+};
+
+bool ParseCharacters(const std::string& text, Dressing (&out)[2]) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    const std::string parts[2] = {text.substr(0, comma), text.substr(comma + 1)};
+    for (int i = 0; i < 2; ++i) {
+        const std::size_t colon = parts[i].find(':');
+        out[i].team = parts[i].substr(0, colon);
+        out[i].kit = colon == std::string::npos ? 0 : std::atoi(parts[i].c_str() + colon + 1);
+        if (out[i].team.empty()) return false;
+    }
+    return true;
+}
+
+// The menu scene's character panel in miniature: two idling footballers, each with one
+// hair object per cut the teams use (and a bald head).
+MyCharacterSystem& BuildCharacterPanel(engine::Scene& scene, const DataManager& data) {
+    std::vector<std::string> hair = {"Hair_Bald"};
+    for (const auto& team : data.Teams())
+        if (std::find(hair.begin(), hair.end(), team->PreviewCharacterHairMeshName()) == hair.end())
+            hair.push_back(team->PreviewCharacterHairMeshName());
+    engine::GameObject& panel = scene.CreateGameObject("CharactersMenu");
+    auto& system = panel.AddComponent<MyCharacterSystem>();
+    for (int side = 0; side < 2; ++side) {
+        engine::GameObject& o = scene.CreateGameObject(side == 0 ? "PlayerCharacter" : "AICharacter");
+        o.transform().SetParent(&panel.transform());
+        auto& look = o.AddComponent<PreviewCharacterLook>();
+        o.AddComponent<engine::Animator>("Footballer");
+        std::vector<engine::GameObject*>& list = side == 0 ? system.PlayerHairmesh : system.AIHairmesh;
+        for (const std::string& name : hair) {
+            engine::GameObject& h = scene.CreateGameObject(name);
+            h.transform().SetParent(&o.transform());
+            list.push_back(&h);
+        }
+        (side == 0 ? system.playerKitmesh : system.AIKitmesh) = &look;
+        (side == 0 ? system.PlayerSkinmesh : system.AISkinmesh) = &look;
+    }
+    return system;
+}
+
+// The two sprites side by side on a dark menu gradient, blended as the widgets blend them.
+engine::Picture SideBySide(const engine::Picture (&sprites)[2]) {
+    const int gap = 40, w = sprites[0].width, h = sprites[0].height;
+    engine::Picture out;
+    out.width = 2 * w + 3 * gap;
+    out.height = h + 2 * gap;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) * 4);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const float t = static_cast<float>(y) / static_cast<float>(out.height);
+            float c[3] = {14 + 20 * t, 30 + 34 * t, 62 + 40 * t};
+            for (int s = 0; s < 2; ++s) {
+                const int sx = x - gap - s * (w + gap), sy = y - gap;
+                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                const engine::Picture::Pixel p = sprites[s].At(sx, sy);
+                const float a = p.a / 255.0f;
+                const float rgb[3] = {static_cast<float>(p.r), static_cast<float>(p.g), static_cast<float>(p.b)};
+                for (int k = 0; k < 3; ++k) c[k] = rgb[k] * a + c[k] * (1.0f - a);
+            }
+            std::uint8_t* px = &out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) +
+                                          static_cast<std::size_t>(x)) * 4];
+            for (int k = 0; k < 3; ++k) px[k] = static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f));
+            px[3] = 255;
+        }
+    return out;
+}
+
+int RenderCharacters(const Options& o) {
+    Dressing dress[2];
+    if (!ParseCharacters(o.characters, dress)) return Usage();
+    engine::Engine engine;
+    engine::WindowSettings ws;
+    ws.width = 320;
+    ws.height = 240;
+    ws.hidden = true;
+    ws.vsync = false;
+    ws.preferES = o.es;
+    engine::Window window(ws);
+    RegisterAnimationRelays();
+    engine::Scene& scene = engine.scenes().CreateScene("MenuScene");
+    scene.BeginBuild();
+    auto& data = scene.CreateGameObject("DataManager").AddComponent<DataManager>();
+    data.LoadAuthoredContent();
+    MyCharacterSystem& system = BuildCharacterPanel(scene, data);
+    scene.EndBuild();
+    // As the selection screens do: the team first, then its kit.
+    for (int side = 0; side < 2; ++side) {
+        system.SetCharacter(dress[side].team, side == 0);
+        system.SetKit(dress[side].team, dress[side].kit, side == 0);
+    }
+    // Let them idle for a moment (o.at seconds, 1.2 by default here).
+    const double idle = o.at == 3.0 ? 1.2 : o.at;
+    while (engine::Time::time() < idle) engine.StepFrame(1.0f / 60.0f);
+
+    render::PreviewCharacterRenderer previews(window);
+    window.DrawFrame();
+    const engine::Picture sprites[2] = {previews.ReadPicture(true), previews.ReadPicture(false)};
+    const bool written = engine::WritePng(o.out, SideBySide(sprites));
+    std::printf("%s: %s; %d characters, %d draw calls\n", o.out.c_str(), written ? "written" : "NOT written",
+                previews.stats().charactersDrawn, previews.stats().drawCalls);
+    return written ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,9 +235,18 @@ int main(int argc, char** argv) {
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--no-stands") o.noStands = true;
         else if (a == "--no-markers") o.noMarkers = true;
+        else if (a == "--characters" && (v = next())) o.characters = v;
         else return Usage();
     }
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!o.characters.empty()) {
+        try {
+            return RenderCharacters(o);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "elevens_render_preview: %s\n", e.what());
+            return 1;
+        }
+    }
 
     try {
         engine::Engine engine;

@@ -103,6 +103,19 @@ TEST(ContentValidation, AWellFormedTeamsFileLoadsWithItsFallbacks) {
     EXPECT_EQ(t.FlagSprite(), t.Flag());
 }
 
+TEST(ContentValidation, AKitsPreviewLookIsItsOwnOrAbsentWhenContentSaysNull) {
+    json document = TeamsDocument();
+    document["Teams"][0]["Kits"][0]["PreviewCharacterKit"] = Look("hoops");
+    document["Teams"][0]["Kits"][1]["PreviewCharacterKit"] = nullptr;
+    const TeamsCollection teams = ParseTeamsCollection(document.dump(), "teams.json");
+    const ScriptableTeam& t = *teams.Teams()[0];
+    ASSERT_TRUE(t.Kits()[0].PreviewCharacterKit().has_value());
+    EXPECT_EQ(t.Kits()[0].PreviewCharacterKit()->Pattern, KitPatternEnum::Hoops);
+    EXPECT_FALSE(t.Kits()[1].PreviewCharacterKit().has_value());
+    // The other team's kits still fall back to their outfield looks.
+    EXPECT_EQ(teams.Teams()[1]->Kits()[1].PreviewCharacterKit(), teams.Teams()[1]->Kits()[1].InFieldPlayerKit());
+}
+
 TEST(ContentValidation, BadTeamsAreRejectedNamingTheFileAndTheEntry) {
     const std::vector<BadContent> cases = {
         {"a footballer without his speed rating",

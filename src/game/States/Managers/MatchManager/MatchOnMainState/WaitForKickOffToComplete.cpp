@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Team.h"
+#include "game/Managers/SoundIds.h"
+#include "game/Managers/SoundManager.h"
 #include "game/Shell/CameraController.h"
 #include "game/Shell/MyGameManager.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
@@ -59,8 +61,7 @@ void WaitForKickOffToComplete::Execute() {
     if (!IsCutScenePlaying() && !once) {
         waitTime = 0.0f;
         once = true;
-        // The walk-out music would hand over to the crowd here; the match scene has no
-        // sound manager yet.
+        HandOverFromWalkOutToCrowd();
     }
 
     if (waitTime < 0.0f) {
@@ -68,6 +69,15 @@ void WaitForKickOffToComplete::Execute() {
         callRepeatWaitTime = RestartCallRepeatInterval;
         MakeCall();
     }
+}
+
+void WaitForKickOffToComplete::HandOverFromWalkOutToCrowd() {
+    // Matches run without sound (headless, tests) have no sound manager.
+    SoundManager* sound = SoundManager::Instance();
+    if (!sound) return;
+    sound->StopAudioClip(sound_ids::WalkOutTheme);
+    sound->PlayAudioClip(sound_ids::KickOffWhistle);
+    sound->PlayAudioClip(sound_ids::KickOffCrowd);
 }
 
 void WaitForKickOffToComplete::PlaceBallOnCentreSpot() {

@@ -25,6 +25,8 @@ public:
 
 private:
     bool IsCutScenePlaying() const;
+    // The walk-out theme stops; the whistle and the crowd take over.
+    void HandOverFromWalkOutToCrowd();
     void PlaceBallOnCentreSpot();
     void MakeCall();
     void Instance_OnTakeKickOff();
