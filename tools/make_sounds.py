@@ -4,6 +4,11 @@
 Everything is made from sines, noise and filters with a fixed seed, so running it again
 writes the same files. Python 3 standard library only.
 
+The balance between the clips lives in their levels here: once the sound manager has the
+player's settings, every effect plays at the effects volume and every tune at the music
+volume, so a whistle, the kick-off roar, the crowd and a kick that coincide must still
+add up to less than full scale.
+
     python3 tools/make_sounds.py [output-folder]
 """
 
@@ -182,7 +187,7 @@ def goal_cheer(rng):
         # The crowd erupts within a quarter of a second and dies away over the rest.
         env = min(1.0, t / 0.25) ** 2 * (1.0 if t < 1.6 else math.exp(-(t - 1.6) / 1.3))
         out[i] = env * (0.8 * bed[i] + 0.35 * ah[i])
-    return normalise(fade(out, 0.0, 0.3), 0.9)
+    return normalise(fade(out, 0.0, 0.3), 0.8)
 
 
 def kickoff_roar(rng):
@@ -195,7 +200,7 @@ def kickoff_roar(rng):
         t = i / RATE
         env = math.sin(math.pi * min(1.0, t / seconds)) ** 0.7
         out[i] = env * (0.9 * bed[i] + 0.25 * ah[i])
-    return normalise(fade(out, 0.05, 0.4), 0.75)
+    return normalise(fade(out, 0.05, 0.4), 0.5)
 
 
 # ----------------------------------------------------------------------------- effects
@@ -215,7 +220,7 @@ def whistle(rng):
         am = 0.72 + 0.28 * trill
         env = min(1.0, t / 0.015) * min(1.0, (seconds - t) / 0.06)
         out[i] = env * (am * (math.sin(phase) + 0.12 * math.sin(2 * phase)) + 0.25 * breath[i])
-    return normalise(out, 0.85)
+    return normalise(out, 0.6)
 
 
 def kick(rng):

@@ -23,6 +23,12 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidgets.h"
 #include "engine/platform/Window.h"
+#include "engine/platform/Assets.h"
+#include "game/Data/SettingsLoader.h"
+#include "game/Data/SoundTableLoader.h"
+#include "game/Entities/Ball.h"
+#include "game/Managers/SoundIds.h"
+#include "game/Managers/SoundManager.h"
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
 #include "game/UI/MatchInPlayMainMenu.h"
@@ -124,6 +130,55 @@ private:
     std::vector<Due> due_;
 };
 
+// What the player hears during the match: the crowd throughout, the whistle when play
+// starts at each kick-off and when a half ends, a roar at the first kick-off, the kicks and
+// the goals. The quick match has no walk-out cut-scene, so the kick-off state never hands
+// over from the walk-out theme; the whistle follows the kick-off call instead, once per
+// kick-off (an unanswered call is repeated, the whistle is not).
+class MatchSounds {
+public:
+    MatchSounds(engine::Scene& scene, MatchManager& match) {
+        auto table = LoadSoundTable(engine::AssetPath("data/sounds.json"));
+        sound_ = &scene.CreateGameObject("SoundManager").AddComponent<SoundManager>(std::move(table));
+        const SoundSettingsDto saved =
+            LoadDefaultSettings(engine::AssetPath("data/default-settings.json")).SoundSettings();
+        sound_->Init(saved.IsSoundOn(), saved.MusicVolume(), saved.SfxVolume());
+        sound_->PlayAudioClip(sound_ids::MatchAmbience);
+
+        match.OnBroadcastTakeKickOff.Add([this] { OnKickOffCalled(); });
+        match.OnEnterExhaustHalfState.Add([this] { whistledThisKickOff_ = false; });
+        match.OnGoalScored.Add([this](std::string) { sound_->PlayAudioClip(sound_ids::GoalCheer); });
+        match.OnEnterHalfTimeState.Add([this](std::string) { Whistle(); });
+        match.OnEnterNormalTimeIsOverState.Add([this](std::string) { Whistle(); });
+        match.OnEnterMatchOverState.Add([this](std::string) { Whistle(); });
+        Ball* ball = Ball::Instance();
+        ball->OnBallLaunched.Add([this](float, float, engine::Vec3, engine::Vec3) { Kick(); });
+        ball->OnBallShot.Add([this](const Shot&) { Kick(); });
+    }
+
+private:
+    void OnKickOffCalled() {
+        if (whistledThisKickOff_) return;
+        whistledThisKickOff_ = true;
+        Whistle();
+        if (!roared_) sound_->PlayAudioClip(sound_ids::KickOffCrowd);
+        roared_ = true;
+    }
+    void Whistle() { sound_->PlayAudioClip(sound_ids::KickOffWhistle); }
+    // A shot both launches the ball and reports the shot in the same frame: one kick.
+    void Kick() {
+        const std::int64_t frame = engine::Time::frameCount();
+        if (frame == lastKickFrame_) return;
+        lastKickFrame_ = frame;
+        sound_->PlayAudioClip(sound_ids::BallKick);
+    }
+
+    SoundManager* sound_ = nullptr;
+    bool whistledThisKickOff_ = false;
+    bool roared_ = false;
+    std::int64_t lastKickFrame_ = -1;
+};
+
 // A line of key help in a corner, small enough not to get in the way.
 void AddKeyHelp(engine::GameObject& canvas, const engine::SdlInputSource* sdl, bool watch) {
     using engine::InputButton;
@@ -212,6 +267,7 @@ int RunWindowedMatch(const WindowedOptions& options) {
         if (script)
             engine.EmplaceModule<engine::InputScriptPlayer>(std::move(*script), ui,
                                                             engine::InputScriptPlayer::ToWindow(window));
+        MatchSounds sounds(*scene, match);
 
         bool shotRequested = false;
         bool shotWritten = false;

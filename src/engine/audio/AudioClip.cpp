@@ -29,12 +29,12 @@ double SecondsOf(Uint32 bytes, int frequency, SDL_AudioFormat format, int channe
 
 // The silent back end needs only the clip's length, which the file's header gives.
 double ReadLengthOnly(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) FailToRead(path);
+    if (!SDL_LoadWAV(path.c_str(), &layout, &buffer, &bytes)) FailToRead(path);
     SDL_FreeWAV(buffer);
-    return SecondsOf(bytes, spec.freq, spec.format, spec.channels);
+    return SecondsOf(bytes, layout.freq, layout.format, layout.channels);
 }
 
 }  // namespace

@@ -93,6 +93,11 @@ int AudioDevice::AcquireChannel() {
     return channel;
 }
 
+float AudioDevice::ChannelVolume(int channel) const {
+    if (mode_ != Mode::Mixer || channel < 0 || channel >= allocatedChannels_) return -1.0f;
+    return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+}
+
 void AudioDevice::ReleaseChannel(int channel) {
     if (channel < 0 || channel >= static_cast<int>(channelInUse_.size())) return;
     if (mode_ == Mode::Mixer && channel < allocatedChannels_) Mix_HaltChannel(channel);

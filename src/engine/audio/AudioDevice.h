@@ -33,6 +33,8 @@ public:
     // never loses its channel to an effect.
     int AcquireChannel();
     void ReleaseChannel(int channel);
+    // The loudness the mixer gives a channel now, 0 to 1; -1 without a mixer.
+    float ChannelVolume(int channel) const;
 
     // Seconds on the clock the silent back end plays its clips against.
     static double Now();

@@ -29,8 +29,10 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kFontSizes[] = {18.0f, 32.0f, 64.0f};
 
 // Latin-1 and Latin Extended-A (the names of European footballers) and the common
-// punctuation of General Punctuation (dashes, quotes, ellipsis).
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A, 0};
+// punctuation of General Punctuation (dashes, quotes, ellipsis), and the few symbols menus
+// draw as icons: arrows, play and back triangles, a star and a check mark.
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A,
+                                0x2190, 0x21C6, 0x25B2, 0x25C0, 0x2605, 0x2605, 0x2713, 0x2714, 0};
 
 ImVec2 V(float x, float y) { return ImVec2(x, y); }
 

@@ -20,5 +20,5 @@ private:
     float _musicVolume = 0.0f;
     float _soundVolume = 0.0f;
     // Part of the saved layout of this record; nothing sets or reads it, so it stays false.
-    bool isSoundEnabled = false;
+    [[maybe_unused]] bool isSoundEnabled = false;
 };

@@ -13,6 +13,7 @@
 
 TEST(WindowedMatch, TheScreenshotAtKickOffIsMostlyGrassWithWhiteLines) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_TRUE(HasDisplay()) << "a named video driver is a display";
     const std::string path = ::testing::TempDir() + "elevens_kickoff_" + std::to_string(getpid()) + ".png";
     WindowedOptions options;

@@ -1,0 +1,154 @@
+// Audio sources on the dummy driver (a mixer that consumes sound in real time with no
+// hardware) and on the silent back end. Each test runs in its own process, so each opens
+// the device afresh.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
+#include "engine/scene/GameObject.h"
+
+using engine::AudioClip;
+using engine::AudioDevice;
+using engine::AudioSource;
+
+namespace {
+
+void Wait(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+
+    AudioSource& Source(const std::string& clipName, bool loop = false) {
+        AudioSource& s = scene.CreateGameObject(clipName).AddComponent<AudioSource>();
+        s.SetClip(AudioClip::Load(engine::AssetPath("sounds/" + clipName)));
+        s.SetLoop(loop);
+        return s;
+    }
+
+    engine::Engine engine;
+    engine::Scene& scene = engine.scenes().CreateScene("Audio");
+};
+
+}  // namespace
+
+TEST_F(AudioTest, AClipIsLoadedOncePerFileAndKnowsItsLength) {
+    auto kick = AudioClip::Load(engine::AssetPath("sounds/kick.wav"));
+    EXPECT_EQ(AudioClip::Load(engine::AssetPath("sounds/kick.wav")), kick);
+    EXPECT_NE(AudioClip::Load(engine::AssetPath("sounds/click.wav")), kick);
+    EXPECT_TRUE(AudioDevice::Get().hasMixer());
+    EXPECT_NEAR(kick->length(), 0.3, 0.01);
+}
+
+TEST_F(AudioTest, AFileThatIsNotASoundIsAContentErrorNamingIt) {
+    const std::string missing = engine::AssetPath("sounds/no-such-clip.wav");
+    try {
+        AudioClip::Load(missing);
+        FAIL() << "no error";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), missing);
+    }
+    EXPECT_THROW(AudioClip::Load(engine::AssetPath("data/sounds.json")), engine::ContentError);
+}
+
+TEST_F(AudioTest, AShortClipEndsByItselfALoopPlaysOnUntilStopped) {
+    AudioSource& click = Source("click.wav");
+    AudioSource& kick = Source("kick.wav", true);
+    EXPECT_FALSE(click.IsPlaying());
+    click.Play();
+    kick.Play();
+    EXPECT_TRUE(click.IsPlaying());
+    EXPECT_TRUE(kick.IsPlaying());
+    Wait(0.6);  // the click lasts 45 ms, the kick 0.3 s
+    EXPECT_FALSE(click.IsPlaying());
+    EXPECT_TRUE(kick.IsPlaying()) << "a loop outlives its clip";
+    kick.Stop();
+    EXPECT_FALSE(kick.IsPlaying());
+    kick.Play();
+    EXPECT_TRUE(kick.IsPlaying()) << "a stopped source plays again";
+}
+
+TEST_F(AudioTest, VolumeAndMuteReachAPlayingSoundAtOnce) {
+    AudioSource& s = Source("ambience.wav", true);
+    s.SetVolume(0.5f);
+    s.Play();
+    AudioDevice& device = AudioDevice::Get();
+    EXPECT_NEAR(device.ChannelVolume(s.channel()), 0.5f, 0.01f);
+    s.SetVolume(0.25f);
+    EXPECT_NEAR(device.ChannelVolume(s.channel()), 0.25f, 0.01f);
+    s.SetMute(true);
+    EXPECT_EQ(device.ChannelVolume(s.channel()), 0.0f);
+    EXPECT_EQ(s.volume(), 0.25f) << "muting keeps the volume";
+    EXPECT_TRUE(s.IsPlaying()) << "a muted loop keeps its place";
+    s.SetMute(false);
+    EXPECT_NEAR(device.ChannelVolume(s.channel()), 0.25f, 0.01f);
+    s.SetVolume(3.0f);
+    EXPECT_EQ(s.volume(), 1.0f);
+    s.SetVolume(-1.0f);
+    EXPECT_EQ(s.volume(), 0.0f);
+}
+
+TEST_F(AudioTest, EverySourcePlaysOnItsOwnChannelHoweverManyThereAre) {
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 40; ++i) sources.push_back(&Source("ambience.wav", true));
+    for (AudioSource* s : sources) s->Play();
+    for (AudioSource* s : sources) EXPECT_TRUE(s->IsPlaying()) << "channel " << s->channel();
+    sources.front()->Stop();
+    EXPECT_FALSE(sources.front()->IsPlaying());
+    EXPECT_TRUE(sources.back()->IsPlaying()) << "stopping one leaves the others";
+}
+
+TEST_F(AudioTest, PlayOnAwakeStartsWhenTheObjectComesAliveAndDisablingStops) {
+    engine::GameObject& o = scene.CreateGameObject("Speaker");
+    o.SetActive(false);
+    AudioSource& s = o.AddComponent<AudioSource>();
+    s.SetClip(AudioClip::Load(engine::AssetPath("sounds/ambience.wav")));
+    s.SetLoop(true);
+    s.playOnAwake = true;
+    EXPECT_FALSE(s.IsPlaying());
+    o.SetActive(true);
+    EXPECT_TRUE(s.IsPlaying());
+    o.SetActive(false);
+    EXPECT_FALSE(s.IsPlaying());
+}
+
+TEST_F(AudioTest, WithNoDriverThatWorksTheDeviceFallsBackQuietly) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    engine::LogCapture log;
+    AudioSource& s = Source("kick.wav");
+    s.Play();
+    EXPECT_TRUE(s.IsPlaying());
+    EXPECT_TRUE(log.Contains("no sound device"));
+    for (const auto& line : log.Lines()) EXPECT_LT(line.level, engine::LogLevel::Warning) << line.text;
+}
+
+TEST_F(AudioTest, TheSilentBackEndKeepsStateAndTimesTheClip) {
+    AudioDevice::Get().OpenSilent();
+    AudioSource& kick = Source("kick.wav");
+    AudioSource& loop = Source("kick.wav", true);
+    EXPECT_EQ(kick.clip()->chunk(), nullptr);
+    EXPECT_NEAR(kick.clip()->length(), 0.3, 0.01);
+    kick.Play();
+    loop.Play();
+    EXPECT_TRUE(kick.IsPlaying());
+    kick.SetVolume(0.4f);
+    kick.SetMute(true);
+    EXPECT_EQ(kick.outputVolume(), 0.0f);
+    EXPECT_EQ(kick.volume(), 0.4f);
+    Wait(0.5);
+    EXPECT_FALSE(kick.IsPlaying()) << "ended when the clip would have";
+    EXPECT_TRUE(loop.IsPlaying());
+    loop.Stop();
+    EXPECT_FALSE(loop.IsPlaying());
+}

@@ -1,0 +1,132 @@
+// DataManager's saved settings: the first start, replacing the file, refusing a bad one
+// without touching it, and saves that fail.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+#include "game/Data/SettingsFile.h"
+#include "game/Data/SettingsTestSupport.h"
+#include "game/Managers/DataManager.h"
+
+using namespace settings_test;
+namespace fs = std::filesystem;
+
+namespace {
+const SettingsDto kFirst = Record(true, 3.0f, MatchDifficultyEnum::Normal, true, 0.6f, 0.8f);
+const SettingsDto kSecond = Record(false, 5.0f, MatchDifficultyEnum::Hard, false, 0.1f, 0.9f);
+
+class SettingsPersistence : public DataDirTest {
+protected:
+    std::optional<SettingsDto> Load(std::string* why = nullptr) { return data_.GetData<SettingsDto>("Settings", why); }
+    bool Save(const SettingsDto& s) { return data_.SaveData(s, "Settings"); }
+    std::vector<std::string> DataFiles() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_ / "Data")) names.push_back(e.path().filename().string());
+        return names;
+    }
+    DataManager data_;
+};
+
+int CountAt(const engine::LogCapture& log, engine::LogLevel level) {
+    int n = 0;
+    for (const auto& line : log.Lines()) n += line.level == level;
+    return n;
+}
+}  // namespace
+
+TEST_F(SettingsPersistence, FirstStartYieldsNoneQuietlyAndTheFirstSaveCreatesDataAndTheFile) {
+    ASSERT_FALSE(fs::exists(dir_ / "Data"));
+    engine::LogCapture log;
+    std::string why;
+    EXPECT_FALSE(Load(&why));
+    EXPECT_NE(why.find("no saved file"), std::string::npos) << why;
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Info);
+    EXPECT_NE(log.Lines()[0].text.find(SettingsPath().string()), std::string::npos);
+
+    EXPECT_EQ(DataManager::DataFilePath("Settings"), SettingsPath().string());
+    ASSERT_TRUE(Save(kFirst));
+    EXPECT_EQ(ReadBytes(SettingsPath()), WriteSettingsGraph(kFirst));
+    std::optional<SettingsDto> loaded = Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(SameSettings(*loaded, kFirst));
+}
+
+TEST_F(SettingsPersistence, SavingTwiceReplacesTheFileAndLeavesNothingElse) {
+    ASSERT_TRUE(Save(kFirst));
+    ASSERT_TRUE(Save(kSecond));
+    EXPECT_EQ(ReadBytes(SettingsPath()), WriteSettingsGraph(kSecond));
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"Settings.binary"});
+    std::optional<SettingsDto> loaded = Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(SameSettings(*loaded, kSecond));
+}
+
+TEST_F(SettingsPersistence, ABadFileYieldsNoneWithOneWarningAndIsLeftAsItIs) {
+    fs::create_directories(dir_ / "Data");
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const std::string good = WriteSettingsGraph(kFirst);
+    const Case cases[] = {
+        {"truncated", good.substr(0, 300), "ends early"},
+        {"empty", "", "empty"},
+        {"far too large", std::string(1 << 20, '\0'), "far more"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(SettingsPath(), c.bytes);
+        engine::LogCapture log;
+        std::string why;
+        EXPECT_FALSE(Load(&why));
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
+        EXPECT_NE(log.Lines()[0].text.find(why), std::string::npos);
+        EXPECT_EQ(ReadBytes(SettingsPath()), c.bytes);
+    }
+    fs::remove(SettingsPath());
+    fs::create_directory(SettingsPath());
+    std::string why;
+    EXPECT_FALSE(Load(&why));
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
+}
+
+TEST_F(SettingsPersistence, ASaveThatCannotCreateDataLogsOneErrorAndReturnsFalse) {
+    WriteBytes(dir_ / "Data", "a file where the folder should be");
+    engine::LogCapture log;
+    EXPECT_FALSE(Save(kFirst));
+    EXPECT_EQ(CountAt(log, engine::LogLevel::Error), 1);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(ReadBytes(dir_ / "Data"), "a file where the folder should be");
+}
+
+// A read-only Data folder. Root writes anywhere, so the save runs in a child process that
+// gives up root first; the child checks the result and the log line, the parent the file.
+TEST_F(SettingsPersistence, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
+    ASSERT_TRUE(Save(kFirst));
+    fs::permissions(dir_, fs::perms(0755));
+    fs::permissions(dir_ / "Data", fs::perms(0555));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(10);
+        engine::LogCapture log;
+        const bool saved = Save(kSecond);
+        const bool oneError = log.Lines().size() == 1 && log.Lines()[0].level == engine::LogLevel::Error &&
+                              log.Lines()[0].text.find("previous file is kept") != std::string::npos;
+        ::_exit(saved ? 11 : oneError ? 0 : 12);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: could not drop root, 11: the save succeeded, 12: wrong log";
+    EXPECT_EQ(ReadBytes(SettingsPath()), WriteSettingsGraph(kFirst));
+    EXPECT_EQ(DataFiles(), std::vector<std::string>{"Settings.binary"});
+    std::optional<SettingsDto> loaded = Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(SameSettings(*loaded, kFirst));
+}
