@@ -17,6 +17,8 @@ object), each menu is one function returning its object, registered in MENUS wit
 """
 import json, os, sys
 
+import menu_scene_application as application
+
 W, H = 1280, 720
 CANVAS = "MenuCanvas"
 SHELL = "ShellCanvas"
@@ -620,5 +622,5 @@ def write(path, scene):
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "assets/scenes"
-    write(os.path.join(out, "MenuScene.json"), menu_scene())
-    write(os.path.join(out, "StartScene.json"), start_scene())
+    write(os.path.join(out, "MenuScene.json"), application.menu_scene(menu_scene()))
+    write(os.path.join(out, "StartScene.json"), application.start_scene(start_scene()))

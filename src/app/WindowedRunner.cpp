@@ -1,5 +1,7 @@
 #include "WindowedRunner.h"
 
+#include "WindowedMatch.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -42,164 +44,6 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 
 double Seconds(clock_type::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Plays the application's part between frames: the go signal, the continues, the pause.
-class WindowedDriver {
-public:
-    WindowedDriver(MatchManager& match, MatchInPlayMainMenu& menu, engine::Input& input, bool watch)
-        : match_(match), menu_(menu), input_(input), watch_(watch) {
-        match.OnEnterWaitForMatchOnInstruction.Add([this] {
-            waitingForGo_ = true;
-            waitStarted_ = engine::Time::unscaledTime();
-            ShowMessage(watch_ ? "Kick off" : "Tap or press any key to kick off");
-        });
-        match.OnExitWaitForMatchOnInstruction.Add([this] { waitingForGo_ = false; });
-        match.OnEnterHalfTimeState.Add([this](std::string text) {
-            ShowMessage("Half time\n" + text);
-            Later(3.0, [this] { match_.Instance_OnContinueToSecondHalf(); });
-        });
-        match.OnEnterNormalTimeIsOverState.Add([this](std::string text) {
-            ShowMessage("Full time\n" + text + "\nExtra time next");
-            Later(3.0, [this] { match_.Invoke_OnContinueToNormalTime(); });
-        });
-        match.OnEnterMatchOverState.Add([this](std::string text) {
-            ShowMessage(text);
-            Later(8.0, [] { engine::Engine::Current().Quit(); });
-        });
-        match.OnEnterMatchPausedState.Add([this](std::string text) {
-            paused_ = true;
-            ShowMessage("Paused\n" + text);
-        });
-        match.OnExitMatchPaused.Add([this] {
-            paused_ = false;
-            menu_.InfoMenu.Root->SetActive(false);
-        });
-        input.onPauseRequested.Add([this] { pauseAsked_ = true; });
-        if (menu.MatchPlayMenu.BtnPauseMatch)
-            menu.MatchPlayMenu.BtnPauseMatch->onClick.Add([this] { pauseAsked_ = true; });
-    }
-
-    // After each frame: what the player asked for in it, and what is due.
-    void AfterFrame() {
-        const double now = engine::Time::unscaledTime();
-        if (waitingForGo_ && (input_.anyDown() || input_.touches() > 0 || now - waitStarted_ >= 1.0)) {
-            waitingForGo_ = false;
-            menu_.InfoMenu.Root->SetActive(false);
-            match_.Instance_OnMessagedSwitchToMatchOn();
-        }
-        if (pauseAsked_) {
-            pauseAsked_ = false;
-            // The match honours a pause only while play runs; resuming goes the same way.
-            if (paused_)
-                match_.Instance_ExitMatchPaused();
-            else
-                match_.Instance_OnMatchPlayPaused();
-        }
-        for (std::size_t i = 0; i < due_.size();) {
-            if (now >= due_[i].at) {
-                auto action = std::move(due_[i].action);
-                due_.erase(due_.begin() + static_cast<std::ptrdiff_t>(i));
-                action();
-            } else {
-                ++i;
-            }
-        }
-    }
-
-private:
-    void ShowMessage(const std::string& text) {
-        menu_.InfoMenu.TxtInfo->SetText(text);
-        menu_.InfoMenu.Root->SetActive(true);
-    }
-    void Later(double seconds, std::function<void()> action) {
-        due_.push_back({engine::Time::unscaledTime() + seconds, std::move(action)});
-    }
-
-    struct Due {
-        double at;
-        std::function<void()> action;
-    };
-    MatchManager& match_;
-    MatchInPlayMainMenu& menu_;
-    engine::Input& input_;
-    bool watch_;
-    bool waitingForGo_ = false;
-    double waitStarted_ = 0.0;
-    bool paused_ = false;
-    bool pauseAsked_ = false;
-    std::vector<Due> due_;
-};
-
-// What the player hears during the match: the crowd throughout, the whistle when play
-// starts at each kick-off and when a half ends, a roar at the first kick-off, the kicks and
-// the goals. The quick match has no walk-out cut-scene, so the kick-off state never hands
-// over from the walk-out theme; the whistle follows the kick-off call instead, once per
-// kick-off (an unanswered call is repeated, the whistle is not).
-class MatchSounds {
-public:
-    MatchSounds(engine::Scene& scene, MatchManager& match) {
-        auto table = LoadSoundTable(engine::AssetPath("data/sounds.json"));
-        sound_ = &scene.CreateGameObject("SoundManager").AddComponent<SoundManager>(std::move(table));
-        const SoundSettingsDto saved =
-            LoadDefaultSettings(engine::AssetPath("data/default-settings.json")).SoundSettings();
-        sound_->Init(saved.IsSoundOn(), saved.MusicVolume(), saved.SfxVolume());
-        sound_->PlayAudioClip(sound_ids::MatchAmbience);
-
-        match.OnBroadcastTakeKickOff.Add([this] { OnKickOffCalled(); });
-        match.OnEnterExhaustHalfState.Add([this] { whistledThisKickOff_ = false; });
-        match.OnGoalScored.Add([this](std::string) { sound_->PlayAudioClip(sound_ids::GoalCheer); });
-        match.OnEnterHalfTimeState.Add([this](std::string) { Whistle(); });
-        match.OnEnterNormalTimeIsOverState.Add([this](std::string) { Whistle(); });
-        match.OnEnterMatchOverState.Add([this](std::string) { Whistle(); });
-        Ball* ball = Ball::Instance();
-        ball->OnBallLaunched.Add([this](float, float, engine::Vec3, engine::Vec3) { Kick(); });
-        ball->OnBallShot.Add([this](const Shot&) { Kick(); });
-    }
-
-private:
-    void OnKickOffCalled() {
-        if (whistledThisKickOff_) return;
-        whistledThisKickOff_ = true;
-        Whistle();
-        if (!roared_) sound_->PlayAudioClip(sound_ids::KickOffCrowd);
-        roared_ = true;
-    }
-    void Whistle() { sound_->PlayAudioClip(sound_ids::KickOffWhistle); }
-    // A shot both launches the ball and reports the shot in the same frame: one kick.
-    void Kick() {
-        const std::int64_t frame = engine::Time::frameCount();
-        if (frame == lastKickFrame_) return;
-        lastKickFrame_ = frame;
-        sound_->PlayAudioClip(sound_ids::BallKick);
-    }
-
-    SoundManager* sound_ = nullptr;
-    bool whistledThisKickOff_ = false;
-    bool roared_ = false;
-    std::int64_t lastKickFrame_ = -1;
-};
-
-// A line of key help in a corner, small enough not to get in the way.
-void AddKeyHelp(engine::GameObject& canvas, const engine::SdlInputSource* sdl, bool watch) {
-    using engine::InputButton;
-    std::string help;
-    if (watch) {
-        help = "Watching  -  Esc/P pause  -  F11 fullscreen";
-    } else {
-        auto label = [&](InputButton b) { return sdl ? sdl->Label(b) : std::string("?"); };
-        help = "Move: arrows / WASD / left stick\nPass/Press " + label(InputButton::ShortPassPress) +
-               "   Long " + label(InputButton::LongPass) + "   Shoot " + label(InputButton::Shoot) +
-               "   Sprint " + label(InputButton::Sprint) + "\nPause: Esc / P / Start   F11 fullscreen";
-    }
-    engine::GameObject& o = canvas.scene().CreateGameObject("KeyHelp", &canvas.transform());
-    o.AddComponent<engine::RectTransform>().Place({0.0f, 0.0f}, {0.0f, 0.0f}, {12, 8}, {420, 80});
-    engine::Text& t = o.AddComponent<engine::Text>();
-    t.SetText(help);
-    t.fontSize = 17.0f;
-    t.wrap = false;
-    t.outline = true;
-    t.SetColor({1.0f, 1.0f, 1.0f, 0.8f});
-}
 
 }  // namespace
 
@@ -258,16 +102,10 @@ int RunWindowedMatch(const WindowedOptions& options) {
 
         engine::Scene* scene = engine.scenes().GetActiveScene();
         if (!scene) throw std::runtime_error("the match scene is not active");
-        engine::GameObject& canvas = scene->CreateGameObject("GameOnCanvas");
-        canvas.AddComponent<engine::Canvas>();
-        MatchInPlayMainMenu menu = BuildMatchInPlayMainMenu(canvas);
-        AddKeyHelp(canvas, hookup.sdl, options.watch);
-        MatchInPlayHud hud(menu, match, true);
-        WindowedDriver driver(match, menu, input, options.watch);
+        WindowedMatch windowed(match, input, hookup.sdl, options.watch, true, [] { engine::Engine::Current().Quit(); });
         if (script)
             engine.EmplaceModule<engine::InputScriptPlayer>(std::move(*script), ui,
                                                             engine::InputScriptPlayer::ToWindow(window));
-        MatchSounds sounds(*scene, match);
 
         bool shotRequested = false;
         bool shotWritten = false;
@@ -280,7 +118,7 @@ int RunWindowedMatch(const WindowedOptions& options) {
             float dt = screenshot ? 1.0f / 60.0f : static_cast<float>(Seconds(start - last));
             last = start;
             engine.StepFrame(dt);
-            driver.AfterFrame();
+            windowed.AfterFrame();
             frameSeconds += Seconds(clock_type::now() - start);
             ++frames;
             if (screenshot && !shotRequested && engine::Time::time() >= options.screenshotAt) {

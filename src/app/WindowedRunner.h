@@ -29,6 +29,9 @@ struct WindowedOptions {
     bool quiet = false;
     // Timed input played into the window (engine/input/InputScript.h); empty: none.
     std::string inputScriptPath;
+    // The application only: walk to this screen (ScreenWalk.h) and take the screenshot
+    // screenshotAt seconds after reaching it; empty: start at the start-up screen and stay.
+    std::string screen;
 };
 
 // True when a window can be opened here: an X or Wayland display, or a video driver named
@@ -37,3 +40,7 @@ bool HasDisplay();
 
 // Returns the process exit code: 0 when the window was closed or the screenshot written.
 int RunWindowedMatch(const WindowedOptions& options);
+
+// The whole game in a window: the start-up screen, the menus and the matches started from
+// them (seed, screenshot, input script, quiet and screen are used). Same exit codes.
+int RunApplication(const WindowedOptions& options);

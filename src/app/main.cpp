@@ -8,20 +8,31 @@
 #include <vector>
 
 #include "HeadlessRunner.h"
+#include "ScreenWalk.h"
 #include "SettingsCommand.h"
 #include "WindowedRunner.h"
 #include "game/Utilities/Enums.h"
 
 namespace {
+std::string ScreenNames() {
+    std::string names;
+    for (const std::string& n : ScreenWalk::Names()) names += (names.empty() ? "" : ", ") + n;
+    return names;
+}
+
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
-                 "Usage: elevens [--headless | --quick-match | --watch] [OPTIONS] [--version] [--help]\n"
+                 "Usage: elevens [--headless | --quick-match | --watch | --screen NAME] [OPTIONS] [--version] [--help]\n"
                  "\n"
+                 "  (no mode)               the game: start-up screen, menus, matches\n"
                  "  --headless              play one match between two computer teams, no window\n"
                  "  --quick-match           play a match in a window, the home team yours\n"
                  "  --watch                 watch a match between two computer teams in a window\n"
+                 "  --screen NAME           start the game and go to a screen with the default choices:\n"
+                 "                          %s\n"
                  "  --screenshot FILE       with a window: write a PNG at --at and exit\n"
-                 "  --at SECONDS            game seconds at which to take the screenshot\n"
+                 "  --at SECONDS            game seconds at which to take the screenshot (with\n"
+                 "                          --screen: seconds after reaching the screen)\n"
                  "  --input-script FILE     with a window: play timed input from FILE, lines of\n"
                  "                          'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'\n"
                  "  --seed N                random seed (same seed, same match)\n"
@@ -42,7 +53,8 @@ void PrintUsage(std::FILE* out) {
                  "  --help                  print this text and exit\n"
                  "\n"
                  "The last line of a headless run is a JSON summary of the match.\n"
-                 "Without a mode: a quick match when there is a display, else a headless match.\n");
+                 "Without a mode: the game when there is a display, else a headless match.\n",
+                 ScreenNames().c_str());
 }
 
 int UsageError(const std::string& message) {
@@ -79,6 +91,7 @@ int main(int argc, char** argv) {
     std::string screenshotPath;
     std::optional<double> screenshotAt;
     std::string inputScriptPath;
+    std::string screen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& out) {
@@ -101,6 +114,10 @@ int main(int argc, char** argv) {
             quickMatch = true;
         } else if (a == "--watch") {
             watch = true;
+        } else if (a == "--screen") {
+            if (!value(v) || v.empty()) return UsageError("--screen needs a screen's name: " + ScreenNames());
+            if (!ScreenWalk::StateOf(v)) return UsageError("no screen named '" + v + "'; the screens are " + ScreenNames());
+            screen = v;
         } else if (a == "--screenshot") {
             if (!value(v) || v.empty()) return UsageError("--screenshot needs a file name");
             screenshotPath = v;
@@ -146,14 +163,15 @@ int main(int argc, char** argv) {
             return UsageError("unknown option '" + a + "'");
         }
     }
-    if (static_cast<int>(headless) + static_cast<int>(quickMatch) + static_cast<int>(watch) > 1)
-        return UsageError("choose one of --headless, --quick-match and --watch");
+    if (static_cast<int>(headless) + static_cast<int>(quickMatch) + static_cast<int>(watch) +
+            static_cast<int>(!screen.empty()) > 1)
+        return UsageError("choose one of --headless, --quick-match, --watch and --screen");
     if (screenshotAt && screenshotPath.empty()) return UsageError("--at goes with --screenshot");
     if (!screenshotPath.empty() && headless) return UsageError("--screenshot needs a window");
     if (!inputScriptPath.empty() && headless) return UsageError("--input-script needs a window");
     // With no mode chosen: a window when one can be opened, otherwise the headless match.
-    bool windowed = quickMatch || watch || !screenshotPath.empty() || !inputScriptPath.empty() ||
-                    (!headless && HasDisplay());
+    bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() ||
+                    !inputScriptPath.empty() || (!headless && HasDisplay());
     if (!windowed) return RunHeadlessMatch(options);
 
     WindowedOptions window;
@@ -169,5 +187,8 @@ int main(int argc, char** argv) {
     window.screenshotAt = screenshotAt.value_or(0.0);
     window.quiet = options.quiet;
     window.inputScriptPath = inputScriptPath;
-    return RunWindowedMatch(window);
+    window.screen = screen;
+    // The match options start a match at once; everything else starts the game itself.
+    if (quickMatch || watch) return RunWindowedMatch(window);
+    return RunApplication(window);
 }

@@ -1,0 +1,69 @@
+#pragma once
+// Walks the running application to one of its screens the way a player would get there,
+// with the default choices: each step waits until the application machine is in the step's
+// state, then presses a key or clicks a control by name (through the input-script player,
+// so the widgets and the input layer see a real press). The walk is done once the machine
+// is in the screen's own state.
+//
+//   home             any key on the waiting screen
+//   settings         home, BtnSettings
+//   trophy           home, BtnTrophy
+//   exit             home, BtnExit
+//   select-teams     home, BtnKickOff
+//   select-kits      select-teams, continue
+//   pre-match        select-kits, continue
+//   match-settings   pre-match, BtnMatchSettings
+//   team-management  pre-match, BtnTeamManagement
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/InputScriptPlayer.h"
+
+namespace engine {
+class UISystem;
+}
+
+class ScreenWalk : public engine::EngineModule {
+public:
+    struct Step {
+        std::string state;   // the machine's state path the step waits for
+        std::string action;  // an input-script action: "key Return", "click BtnSettings"
+    };
+
+    // Every screen name, in the order of the list above.
+    static const std::vector<std::string>& Names();
+    // The steps to a screen, then its own state; nullopt for an unknown name.
+    static std::optional<std::vector<Step>> StepsTo(const std::string& screen);
+    static std::optional<std::string> StateOf(const std::string& screen);
+
+    // The application machine's current state, one line per level
+    // ("PrepareForMatchMainState\nSelectTeams\n..."); empty when there is no machine yet.
+    static std::string CurrentStatePath();
+
+    // Throws std::invalid_argument for an unknown screen.
+    ScreenWalk(const std::string& screen, engine::UISystem& ui, engine::InputScriptPlayer::Deliver deliver);
+
+    void CollectInput() override;
+    // Advances the walk: runs by itself in the input phase; tests may call it directly.
+    void Advance();
+
+    bool reached() const { return reachedAt_.has_value(); }
+    // Game time (engine::Time::time) at which the screen was reached.
+    double reachedAt() const { return reachedAt_.value_or(0.0); }
+    const std::string& screen() const { return screen_; }
+
+private:
+    std::string screen_;
+    std::vector<Step> steps_;
+    std::string target_;
+    engine::UISystem& ui_;
+    engine::InputScriptPlayer::Deliver deliver_;
+    std::size_t next_ = 0;
+    int settledFrames_ = 0;
+    // The step being played: pressed this frame, released at the next.
+    std::optional<engine::InputScriptPlayer> pressing_;
+    std::optional<double> reachedAt_;
+};
