@@ -6,6 +6,7 @@
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Managers/SoundManager.h"
 #include "game/Shell/AdsManager.h"
 
 namespace game_manager {
@@ -40,6 +41,8 @@ void GameOnMainState::Enter() {
     AwayTeamData.reset();
     HomeTeamData.reset();
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
+    // The menu tune gives way to the stadium.
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopAudioClip(GameManager::kMenuMusicSoundId);
     if (!BuildMatchData()) return;
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
     if (!scenes.IsRegistered(kMatchSceneName)) {

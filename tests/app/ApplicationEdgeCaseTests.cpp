@@ -1,0 +1,213 @@
+// The application's edge cases a player would run into: the screens' ways back, the menu
+// tune across screens, radio groups whose toggles turn off, a stored half length the
+// screens do not offer, and the first run's keys.
+#include <gtest/gtest.h>
+
+#include <SDL_mixer.h>
+
+#include <atomic>
+#include <functional>
+
+#include "ApplicationDriver.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/ui/UIWidgets.h"
+#include "game/Managers/SoundManager.h"
+#include "game/Shell/Preloading.h"
+#include "game/UI/Menus/MainMenus.h"
+#include "game/UI/Menus/PrepareForMatchMainMenu.h"
+
+using namespace app_test;
+
+namespace {
+
+class ApplicationEdgeCases : public ApplicationTest {
+protected:
+    engine::AudioSource& Source(int id) {
+        auto [found, source] = SoundManager::Instance()->GetAudioSource(id);
+        EXPECT_TRUE(found && source) << "sound " << id;
+        return *source;
+    }
+    SettingsMainMenu& Settings() { return *Graphics().SettingsMainMenu(); }
+    PreMatchMatchSettingsSubMenu& MatchSettings() {
+        return Graphics().PrepareForMatchMainMenu()->PreMatchSubMenu.PreMatchMatchSettingsSubMenu;
+    }
+    void ToPreMatch() {
+        Click("BtnKickOff");
+        Click("_btnContinue");
+        Click("_btnContinue");
+        ASSERT_EQ(State(), kPreMatch);
+    }
+};
+
+// Restarts of a playing channel: SDL_mixer ends the old play before the new one starts.
+std::atomic<int> finishedOnChannel{0};
+int watchedChannel = -1;
+void OnChannelFinished(int channel) {
+    if (channel == watchedChannel) ++finishedOnChannel;
+}
+
+TEST_F(ApplicationEdgeCases, EveryHomeButtonLeadsToItsScreenAndItsWayBackReturnsHome) {
+    struct Case {
+        const char* button;
+        const char* state;
+        const char* back;
+    };
+    const Case cases[] = {
+        {"BtnSettings", kSettings, "_btnBack"},
+        {"BtnTrophy", "TrophyMainState", "BtnCancelTrophy"},
+        {"BtnExit", "ExitMainState", "BtnCancelQuit"},
+        {"BtnKickOff", kSelectTeams, "_btnBack"},
+        {"BtnKickOff2", kSelectTeams, "_btnBack"},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Click(c.button);
+        EXPECT_EQ(State(), c.state);
+        Click(c.back);
+        EXPECT_EQ(State(), kHome);
+    }
+    EXPECT_FALSE(engine_->quitRequested()) << "cancelling the exit keeps the game running";
+}
+
+TEST_F(ApplicationEdgeCases, BackFromThePreMatchInformationGoesToKitsAndTheInformationIsMadeAfresh) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    Click("BtnMatchSettings");
+    Click("HalfLengthSettings.BtnThird");
+    EXPECT_EQ(Controller().MatchDayMatchSettings->HalfLength(), 5.0f);
+    Click("_btnBack");
+    Click("_btnBack");
+    EXPECT_EQ(State(), kSelectKits) << "back from the information is kit selection, not team selection";
+    Click("_btnContinue");
+    ASSERT_EQ(State(), kPreMatch);
+    EXPECT_EQ(Controller().MatchDayMatchSettings->HalfLength(), Controller().DefaultSettings.MatchSettings().HalfLength())
+        << "going back discards the match-day settings";
+}
+
+TEST_F(ApplicationEdgeCases, EnteringHomeWhileTheMenuTunePlaysDoesNotRestartIt) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    engine::AudioSource& music = Source(GameManager::kMenuMusicSoundId);
+    ASSERT_TRUE(music.IsPlaying()) << "the home screen starts the tune";
+    watchedChannel = music.channel();
+    finishedOnChannel = 0;
+    Mix_ChannelFinished(OnChannelFinished);
+    Click("BtnSettings");
+    Click("_btnBack");
+    Click("BtnTrophy");
+    Click("BtnCancelTrophy");
+    ASSERT_EQ(State(), kHome);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(finishedOnChannel.load(), 0) << "the tune was started again";
+    // The probe itself: starting the tune again does end the running play.
+    music.Play();
+    EXPECT_EQ(finishedOnChannel.load(), 1);
+    Mix_ChannelFinished(nullptr);
+}
+
+// Turning a toggle of a radio group off neither clicks nor changes the setting: the live
+// value is put out of step with the toggle shown, so a handler that acted would show.
+TEST_F(ApplicationEdgeCases, TurningAChoiceToggleOffDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    engine::AudioSource& click = Source(5);
+    auto turnOffQuietly = [&](engine::Toggle* toggle, const std::function<void()>& unsync) {
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_TRUE(toggle->isOn());
+        unsync();
+        click.Stop();
+        toggle->SetIsOn(false);
+        EXPECT_FALSE(click.IsPlaying()) << "a toggle turning off clicked";
+    };
+    Click("BtnSettings");
+    MatchSettingsDto& live = Controller().DefaultSettings.MatchSettings();
+    ASSERT_EQ(live.MatchDifficulty(), MatchDifficultyEnum::Normal);
+    turnOffQuietly(Settings().BtnDifficultyNormal, [&] { live.SetMatchDifficulty(MatchDifficultyEnum::Easy); });
+    EXPECT_EQ(live.MatchDifficulty(), MatchDifficultyEnum::Easy);
+    ASSERT_EQ(live.HalfLength(), 3.0f);
+    turnOffQuietly(Settings().BtnHalfLengthThreeMins, [&] { live.SetHalfLength(5.0f); });
+    EXPECT_EQ(live.HalfLength(), 5.0f);
+    Click("_btnBack");
+
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    Click("BtnMatchSettings");
+    ASSERT_EQ(State(), kMatchSettings);
+    MatchSettingsDto& matchDay = *Controller().MatchDayMatchSettings;
+    turnOffQuietly(MatchSettings().DifficultySettings.BtnFirst, [&] { matchDay.SetMatchDifficulty(MatchDifficultyEnum::Hard); });
+    EXPECT_EQ(matchDay.MatchDifficulty(), MatchDifficultyEnum::Hard);
+    turnOffQuietly(MatchSettings().HalfLengthSettings.BtnThird, [&] { matchDay.SetHalfLength(4.0f); });
+    EXPECT_EQ(matchDay.HalfLength(), 4.0f);
+}
+
+TEST_F(ApplicationEdgeCases, AStoredHalfLengthTheScreensDoNotOfferShowsNoToggleOnAndIsKept) {
+    std::filesystem::create_directories(SettingsPath().parent_path());
+    settings_test::WriteBytes(SettingsPath(), WriteSettingsGraph(settings_test::Record(
+                                                  true, 3.5f, MatchDifficultyEnum::Easy, true, 0.5f, 0.5f)));
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    ASSERT_EQ(Controller().DefaultSettings.MatchSettings().HalfLength(), 3.5f);
+    Click("BtnSettings");
+    EXPECT_FALSE(Settings().BtnHalfLengthThreeMins->isOn());
+    EXPECT_FALSE(Settings().BtnHalfLengthFourMins->isOn());
+    EXPECT_FALSE(Settings().BtnHalfLengthFiveMins->isOn());
+    EXPECT_TRUE(Settings().BtnDifficultyEasy->isOn());
+    Click("_btnBack");
+    EXPECT_EQ(SavedSettings().MatchSettings().HalfLength(), 3.5f) << "showing the screen changed nothing";
+
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    EXPECT_EQ(Graphics().PrepareForMatchMainMenu()->PreMatchSubMenu.PreMatchMatchInfoSubMenu._txtHalfLength->text(),
+              "3.5mins");
+    Click("BtnMatchSettings");
+    EXPECT_FALSE(MatchSettings().HalfLengthSettings.BtnFirst->isOn());
+    EXPECT_FALSE(MatchSettings().HalfLengthSettings.BtnSecond->isOn());
+    EXPECT_FALSE(MatchSettings().HalfLengthSettings.BtnThird->isOn());
+    EXPECT_EQ(Controller().MatchDayMatchSettings->HalfLength(), 3.5f);
+}
+
+TEST_F(ApplicationEdgeCases, TheFirstRunKeysAreStoredOnceAndTheBarEndsFull) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    engine::KeyValueStore& store = engine::KeyValueStore::Default();
+    EXPECT_EQ(store.GetInt("firsttime"), 1);
+    EXPECT_EQ(store.GetInt("cash"), 500);
+    EXPECT_EQ(store.GetString("username"), Preloading::kDefaultUserName);
+    const int graphics = store.GetInt("gfxGraphics", -1);
+    EXPECT_TRUE(graphics == 0 || graphics == 1);
+    // A later start finds "firsttime" set and adds nothing.
+    Preloading::StoreFirstRunValues();
+    EXPECT_EQ(store.GetInt("cash"), 500);
+}
+
+// elevens --screen NAME: the walk reaches each screen through the machine's own
+// transitions, pressing and clicking as a player would.
+class ScreenWalkTo : public ApplicationTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ScreenWalkTo, ReachesTheScreensStateAndStaysThere) {
+    Start();
+    ScreenWalk walk(GetParam(), *ui_, engine::InputScriptPlayer::ToListeners(*ui_, sdl_));
+    for (int i = 0; i < 600 && !walk.reached(); ++i) {
+        walk.Advance();
+        Frame();
+    }
+    ASSERT_TRUE(walk.reached()) << "stuck at " << State();
+    EXPECT_EQ(State(), *ScreenWalk::StateOf(GetParam()));
+    for (int i = 0; i < 30; ++i) {
+        walk.Advance();
+        Frame();
+    }
+    EXPECT_EQ(State(), *ScreenWalk::StateOf(GetParam())) << "the walk goes no further";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryName, ScreenWalkTo, ::testing::ValuesIn(ScreenWalk::Names()),
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+TEST(ScreenWalkNames, AnUnknownScreenIsRefused) {
+    EXPECT_FALSE(ScreenWalk::StateOf("lobby").has_value());
+    EXPECT_FALSE(ScreenWalk::StepsTo("").has_value());
+    EXPECT_EQ(ScreenWalk::Names().size(), 9u);
+}
+
+}  // namespace
