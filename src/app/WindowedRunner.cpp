@@ -201,7 +201,8 @@ int RunWindowedMatch(const WindowedOptions& options) {
         engine::Scene* scene = engine.scenes().GetActiveScene();
         if (!scene) throw std::runtime_error("the match scene is not active");
         engine::GameObject& canvas = scene->CreateGameObject("GameOnCanvas");
-        canvas.AddComponent<engine::Canvas>();
+        // During play the arrows, Space and Escape belong to the footballer and the pause.
+        canvas.AddComponent<engine::Canvas>().navigable = false;
         MatchInPlayMainMenu menu = BuildMatchInPlayMainMenu(canvas);
         AddKeyHelp(canvas, hookup.sdl, options.watch);
         MatchInPlayHud hud(menu, match, true);

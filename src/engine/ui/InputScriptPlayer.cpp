@@ -107,10 +107,17 @@ void InputScriptPlayer::Click(const InputScriptAction& a) {
     }
     if (matches > 1)
         Log::Warning(Where(a) + ": " + std::to_string(matches) + " active controls are named '" + a.control +
-                     "'; clicking the topmost (qualify the name with its menu to choose)");
+                     "'; clicking the topmost (qualify the name with its menu or panel to choose)");
+    // Clicked all the same, as a person would: the widgets decide what the click does.
+    const UIVec2 c = rect->center();
+    if (!control->IsInteractable()) {
+        Log::Warning(Where(a) + ": the control '" + a.control + "' is not interactable");
+    } else if (Selectable* top = ui_.HitTest(c.x, c.y); top != control) {
+        Log::Warning(Where(a) + ": the control '" + a.control + "' is covered at its centre" +
+                     (top ? " by '" + top->gameObject().name() + "'" : std::string()));
+    }
     // Mouse events are in SDL's points; the widgets turn them back into pixels.
     const float ppp = ui_.pixelsPerPoint();
-    const UIVec2 c = rect->center();
     const int x = static_cast<int>(std::lround(c.x / ppp));
     const int y = static_cast<int>(std::lround(c.y / ppp));
     deliver_(MouseEvent(true, x, y));
