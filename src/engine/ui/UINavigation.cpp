@@ -322,10 +322,11 @@ bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
         const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
         if (!x && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
         const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
-        bool& latched = x ? stickLatchedX_ : stickLatchedY_;
-        if (std::fabs(v) < kStickRelease) latched = false;
-        if (latched || std::fabs(v) < kStickPush) return true;
-        latched = true;
+        int& pushed = x ? stickPushX_ : stickPushY_;
+        if (std::fabs(v) < kStickRelease) pushed = 0;
+        const int side = v > 0.0f ? 1 : -1;
+        if (std::fabs(v) < kStickPush || pushed == side) return true;
+        pushed = side;
         // SDL's stick y grows downwards, as the screen's does.
         if (x) Navigate(v > 0.0f ? NavDirection::Right : NavDirection::Left);
         else Navigate(v > 0.0f ? NavDirection::Down : NavDirection::Up);

@@ -227,9 +227,10 @@ private:
     WeakRef<Selectable> backButton_;
     // The candidates at the last refresh, to see which ones are new.
     std::vector<const GameObject*> lastCandidates_;
-    // The left stick moves the focus once per push past the threshold.
-    bool stickLatchedX_ = false;
-    bool stickLatchedY_ = false;
+    // The left stick moves the focus once per push past the threshold: the side (-1, +1)
+    // of the push that moved it last on each axis, 0 once it came back.
+    int stickPushX_ = 0;
+    int stickPushY_ = 0;
 
     Window* window_ = nullptr;
     int layerId_ = 0;
