@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,7 +77,22 @@ void InputScriptPlayer::Update(double now) {
     std::vector<std::function<void()>> releases;
     releases.swap(releases_);
     for (auto& release : releases) release();
-    while (next_ < script_.actions.size() && script_.actions[next_].at <= now) Fire(script_.actions[next_++]);
+    pointerHeld_ = false;
+    heldKeys_.clear();
+    while (next_ < script_.actions.size() && script_.actions[next_].at <= now) {
+        const InputScriptAction& a = script_.actions[next_];
+        // One pointer is pressed and released at a time, and a key is not pressed again
+        // while it is down: a second press now would cancel the first (two clicks in one
+        // frame would be one). It waits for the next frame, and so does all that follows
+        // it, so that the order of the lines is kept.
+        const bool pointer = a.kind != InputScriptAction::Kind::Key;
+        const bool keyHeld = !pointer && std::find(heldKeys_.begin(), heldKeys_.end(), a.scancode) != heldKeys_.end();
+        if ((pointer && pointerHeld_) || keyHeld) break;
+        if (pointer) pointerHeld_ = true;
+        else heldKeys_.push_back(a.scancode);
+        ++next_;
+        Fire(a);
+    }
 }
 
 void InputScriptPlayer::Fire(const InputScriptAction& a) {

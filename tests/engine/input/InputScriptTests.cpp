@@ -32,6 +32,7 @@ TEST(InputScriptParse, GoodLinesGiveTheirActions) {
         {"7 click UserControlledTeamInfo.BtnSelectNextTeam#x", 7.0, Kind::Click, 0,
          "UserControlledTeamInfo.BtnSelectNextTeam", 0, 0},
         {"8 click _btnBack", 8.0, Kind::Click, 0, "_btnBack", 0, 0},
+        {"8.5 click PrepareForMatchMainMenu/_btnBack", 8.5, Kind::Click, 0, "PrepareForMatchMainMenu/_btnBack", 0, 0},
         {"9.25 tap 0.5 0.9", 9.25, Kind::Tap, 0, "", 0.5f, 0.9f},
         {"10 tap 0 1", 10.0, Kind::Tap, 0, "", 0.0f, 1.0f},
     };
@@ -74,6 +75,8 @@ TEST(InputScriptParse, BadLinesAreReportedWithTheirLineNumbers) {
         {"1 click Btn Other", "click needs"},
         {"1 click Menu..Btn", "not a control name"},
         {"1 click .Btn", "not a control name"},
+        {"1 click Menu/", "not a control name"},
+        {"1 click Menu/.Btn", "not a control name"},
         {"1 tap 0.5", "tap needs"},
         {"1 tap x 0.5", "tap needs"},
         {"1 tap 1.5 0.5", "fractions"},
