@@ -171,6 +171,7 @@ std::vector<Selectable*> UISystem::NavigableControls() {
 }
 
 bool UISystem::Navigate(NavDirection direction) {
+    focusOutlined_ = true;
     Layout();
     const std::vector<const Node*> candidates = NavigationCandidates();
     const Node* from = RefreshFocus(candidates);
@@ -209,6 +210,7 @@ bool UISystem::Navigate(NavDirection direction) {
 }
 
 bool UISystem::NavigateNext(bool backwards) {
+    focusOutlined_ = true;
     Layout();
     const std::vector<const Node*> candidates = NavigationCandidates();
     const Node* from = RefreshFocus(candidates);
@@ -266,14 +268,14 @@ bool UISystem::Back() {
 std::optional<UIRect> UISystem::FocusHighlightRect() {
     Layout();
     const Node* n = RefreshFocus(NavigationCandidates());
-    if (!n || !showFocus) return std::nullopt;
+    if (!n || !showFocus || !focusOutlined_) return std::nullopt;
     return n->screen;
 }
 
 void UISystem::DrawFocus(ImDrawList& dl) {
     // Draw() has just laid out.
     const Node* n = RefreshFocus(NavigationCandidates());
-    if (!n || !showFocus) return;
+    if (!n || !showFocus || !focusOutlined_) return;
     const float pad = focusThickness * 0.5f + 2.0f;
     const UIRect& r = n->screen;
     dl.AddRect(ImVec2(r.x - pad, r.y - pad), ImVec2(r.xMax() + pad, r.yMax() + pad), focusColor.Packed(),
@@ -285,6 +287,7 @@ void UISystem::DrawFocus(ImDrawList& dl) {
 bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN: {
+        focusOutlined_ = true;
         // Held arrows and Tab repeat; Enter and Escape act once per press.
         const bool repeat = e.key.repeat != 0;
         switch (e.key.keysym.scancode) {
@@ -308,6 +311,7 @@ bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
     case SDL_KEYUP:
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
+        focusOutlined_ = true;
         switch (e.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Navigate(NavDirection::Left); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Navigate(NavDirection::Right); break;
@@ -327,6 +331,7 @@ bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
         const int side = v > 0.0f ? 1 : -1;
         if (std::fabs(v) < kStickPush || pushed == side) return true;
         pushed = side;
+        focusOutlined_ = true;
         // SDL's stick y grows downwards, as the screen's does.
         if (x) Navigate(v > 0.0f ? NavDirection::Right : NavDirection::Left);
         else Navigate(v > 0.0f ? NavDirection::Down : NavDirection::Up);

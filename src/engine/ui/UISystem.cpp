@@ -206,6 +206,8 @@ bool UISystem::PointerDown(std::int64_t pointer, float x, float y) {
                                        return true;
                                    }),
                     captures_.end());
+    // Pointing hides the keyboard's outline.
+    focusOutlined_ = false;
     Selectable* s = SelectableAt(x, y);
     if (!s) return false;
     // What was pressed has the keyboard's focus from now on.

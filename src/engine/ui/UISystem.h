@@ -23,7 +23,8 @@
 // button. When the focused control goes away (another menu is shown) the focus moves to
 // the menu's preferred control (Selectable::preferredFocus) or else its first one; a
 // preferred control that comes into view takes the focus. Pointing at a control focuses
-// it too.
+// it too. The outline shows from the first key or button of the keyboard or a gamepad
+// until the next press of a pointer: mouse and touch players see no outline.
 
 #include <cstdint>
 #include <memory>
@@ -136,8 +137,11 @@ public:
     // Moves the focus (a menu opening on a control of its choice); ignored for a control
     // the focus cannot reach.
     void SetFocused(Selectable* control);
-    // Where the outline is drawn now (lays out first); nullopt without a focus.
+    // Where the outline is drawn now (lays out first); nullopt without a focus or while
+    // the pointer is in use.
     std::optional<UIRect> FocusHighlightRect();
+    bool focusOutlined() const { return focusOutlined_; }
+    // False: the outline is never drawn.
     bool showFocus = true;
     UIColor focusColor{1.0f, 0.84f, 0.0f, 1.0f};
     float focusThickness = 4.0f;
@@ -225,6 +229,7 @@ private:
     std::vector<CanvasRange> canvasRanges_;
     WeakRef<Selectable> focused_;
     WeakRef<Selectable> backButton_;
+    bool focusOutlined_ = false;
     // The candidates at the last refresh, to see which ones are new.
     std::vector<const GameObject*> lastCandidates_;
     // The left stick moves the focus once per push past the threshold: the side (-1, +1)

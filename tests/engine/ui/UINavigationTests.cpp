@@ -167,11 +167,18 @@ TEST_F(Navigation, KeysAndPadDriveTheFocusAndActivateAsAClickDoes) {
     EXPECT_FALSE(ui.Submit());
     EXPECT_EQ(Focused(), "SliderVolume");
 
-    // Pointing moves the focus to what was pressed.
+    // Pointing moves the focus to what was pressed and hides the outline; the next key
+    // shows it again.
+    ASSERT_TRUE(ui.FocusHighlightRect().has_value());
     const UIRect play = *ui.ScreenRectOf(*ui.FindActiveControl("BtnPlay"));
     ui.ClickAt(play.center().x, play.center().y);
     EXPECT_EQ(Focused(), "BtnPlay");
     EXPECT_EQ(clicks.size(), 4u);
+    EXPECT_FALSE(ui.FocusHighlightRect().has_value());
+    ui.HandleSdlEvent(Key(SDL_SCANCODE_RETURN));
+    EXPECT_EQ(clicks.size(), 5u) << "Enter acts on the focus it shows";
+    ASSERT_TRUE(ui.FocusHighlightRect().has_value());
+    EXPECT_FLOAT_EQ(ui.FocusHighlightRect()->y, play.y);
 }
 
 TEST_F(Navigation, OnlyUsableControlsOfTheFrontmostNavigableCanvasTakeTheFocus) {
@@ -267,7 +274,7 @@ TEST_F(Navigation, TheFocusFollowsTheMenusShown) {
     EXPECT_EQ(Focused(), "PlayerItem001");
     ui.SetFocused(management.transform().Find("PlayerItem002")->gameObject().GetComponent<Button>());
     EXPECT_EQ(Focused(), "PlayerItem002");
-    // Drawn as the outline's rectangle.
+    // Drawn as the outline's rectangle (the keys were used).
     ASSERT_TRUE(ui.FocusHighlightRect().has_value());
     EXPECT_FLOAT_EQ(ui.FocusHighlightRect()->y, 200.0f);
 }
