@@ -136,11 +136,11 @@ int RunApplication(const WindowedOptions& options) {
             engine.StepFrame(dt);
             app.AfterFrame();
             matches.AfterFrame();
-            const bool due = walk ? walk->reached() && engine::Time::time() >= walk->reachedAt() + options.screenshotAt
-                                  : engine::Time::time() >= options.screenshotAt;
+            const bool due = walk ? walk->reached() && engine::Time::unscaledTime() >= walk->reachedAt() + options.screenshotAt
+                                  : engine::Time::unscaledTime() >= options.screenshotAt;
             // A walk that cannot go on (a control missing from the layout) must not hang an
             // unattended screenshot run.
-            if (screenshot && walk && !walk->reached() && engine::Time::time() > kWalkTimeout) {
+            if (screenshot && walk && !walk->reached() && engine::Time::unscaledTime() > kWalkTimeout) {
                 engine::Log::Error("the walk to the screen '" + options.screen + "' is stuck at " +
                                    ScreenWalk::CurrentStatePath());
                 break;

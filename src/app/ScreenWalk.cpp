@@ -108,7 +108,7 @@ void ScreenWalk::Advance() {
     if (reached()) return;
     const std::string state = CurrentStatePath();
     if (next_ == steps_.size()) {
-        if (state == target_) reachedAt_ = engine::Time::time();
+        if (state == target_) reachedAt_ = engine::Time::unscaledTime();
         return;
     }
     const Step& step = steps_[next_];

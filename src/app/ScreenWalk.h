@@ -51,7 +51,8 @@ public:
     void Advance();
 
     bool reached() const { return reachedAt_.has_value(); }
-    // Game time (engine::Time::time) at which the screen was reached.
+    // The time since the start (engine::Time::unscaledTime, the clock input scripts play by)
+    // at which the screen was reached.
     double reachedAt() const { return reachedAt_.value_or(0.0); }
     const std::string& screen() const { return screen_; }
 

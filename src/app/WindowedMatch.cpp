@@ -183,7 +183,8 @@ WindowedMatch::WindowedMatch(MatchManager& match, engine::Input& input, const en
                              bool watch, bool isRadarOn, std::function<void()> onMatchOver) {
     engine::Scene& scene = match.gameObject().scene();
     canvas_ = &scene.CreateGameObject("GameOnCanvas");
-    canvas_->AddComponent<engine::Canvas>();
+    // During play the arrows, Space and Escape belong to the footballer and the pause.
+    canvas_->AddComponent<engine::Canvas>().navigable = false;
     menu_ = BuildMatchInPlayMainMenu(*canvas_);
     AddKeyHelp(*canvas_, sdl, watch);
     hud_ = std::make_unique<MatchInPlayHud>(menu_, match, isRadarOn);

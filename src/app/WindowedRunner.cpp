@@ -121,7 +121,9 @@ int RunWindowedMatch(const WindowedOptions& options) {
             windowed.AfterFrame();
             frameSeconds += Seconds(clock_type::now() - start);
             ++frames;
-            if (screenshot && !shotRequested && engine::Time::time() >= options.screenshotAt) {
+            // By the clock input scripts play by, which runs on while the game is paused: a
+            // script that pauses the match must not put the picture off for ever.
+            if (screenshot && !shotRequested && engine::Time::unscaledTime() >= options.screenshotAt) {
                 shotRequested = true;
                 window.RequestScreenshot(options.screenshotPath, [&](bool ok) {
                     shotWritten = ok;

@@ -34,6 +34,20 @@ std::string Rest(const std::vector<std::string>& words, std::size_t from) {
     return name;
 }
 
+// Names separated by '.' or '/', none of them empty.
+bool ValidControlPath(const std::string& path) {
+    bool segmentEmpty = true;
+    for (char ch : path) {
+        if (ch == '.' || ch == '/') {
+            if (segmentEmpty) return false;
+            segmentEmpty = true;
+        } else {
+            segmentEmpty = false;
+        }
+    }
+    return !segmentEmpty;
+}
+
 // Empty when the line is good.
 std::string ParseAction(const std::vector<std::string>& words, InputScriptAction& a) {
     if (words.size() < 2) return "expected 'SECONDS key NAME', 'SECONDS click CONTROL' or 'SECONDS tap X Y'";
@@ -57,8 +71,7 @@ std::string ParseAction(const std::vector<std::string>& words, InputScriptAction
     if (verb == "click") {
         if (words.size() != 3) return "click needs one control name";
         const std::string& c = words[2];
-        if (c.front() == '.' || c.back() == '.' || c.find("..") != std::string::npos)
-            return "'" + c + "' is not a control name (Name or Menu.Name)";
+        if (!ValidControlPath(c)) return "'" + c + "' is not a control name (Name, Menu.Name or Menu/Name)";
         a.kind = InputScriptAction::Kind::Click;
         a.control = c;
         return {};

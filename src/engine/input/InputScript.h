@@ -6,6 +6,7 @@
 //   1.5  key Return                          an SDL key name: pressed, released a frame later
 //   3    click BtnSettings                   the centre of the active control of that name
 //   4    click UserControlledTeamInfo.BtnSelectNextTeam   qualified by a menu or panel
+//                                            ('.' or '/' between the names)
 //   6.25 tap 0.5 0.9                         a finger at fractions of the window (x, y down)
 //
 // Times are seconds since the start of the run; they need not be in order (actions at
@@ -28,7 +29,7 @@ struct InputScriptAction {
     std::string keyName;
     int keyCode = 0;
     int scancode = 0;
-    // Click: "Name" or "Menu.Panel.Name".
+    // Click: "Name", "Menu.Panel.Name" or "Menu/Panel/Name".
     std::string control;
     // Tap: fractions of the window, 0..1.
     float x = 0.0f;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -76,7 +77,22 @@ void InputScriptPlayer::Update(double now) {
     std::vector<std::function<void()>> releases;
     releases.swap(releases_);
     for (auto& release : releases) release();
-    while (next_ < script_.actions.size() && script_.actions[next_].at <= now) Fire(script_.actions[next_++]);
+    pointerHeld_ = false;
+    heldKeys_.clear();
+    while (next_ < script_.actions.size() && script_.actions[next_].at <= now) {
+        const InputScriptAction& a = script_.actions[next_];
+        // One pointer is pressed and released at a time, and a key is not pressed again
+        // while it is down: a second press now would cancel the first (two clicks in one
+        // frame would be one). It waits for the next frame, and so does all that follows
+        // it, so that the order of the lines is kept.
+        const bool pointer = a.kind != InputScriptAction::Kind::Key;
+        const bool keyHeld = !pointer && std::find(heldKeys_.begin(), heldKeys_.end(), a.scancode) != heldKeys_.end();
+        if ((pointer && pointerHeld_) || keyHeld) break;
+        if (pointer) pointerHeld_ = true;
+        else heldKeys_.push_back(a.scancode);
+        ++next_;
+        Fire(a);
+    }
 }
 
 void InputScriptPlayer::Fire(const InputScriptAction& a) {
@@ -107,10 +123,17 @@ void InputScriptPlayer::Click(const InputScriptAction& a) {
     }
     if (matches > 1)
         Log::Warning(Where(a) + ": " + std::to_string(matches) + " active controls are named '" + a.control +
-                     "'; clicking the topmost (qualify the name with its menu to choose)");
+                     "'; clicking the topmost (qualify the name with its menu or panel to choose)");
+    // Clicked all the same, as a person would: the widgets decide what the click does.
+    const UIVec2 c = rect->center();
+    if (!control->IsInteractable()) {
+        Log::Warning(Where(a) + ": the control '" + a.control + "' is not interactable");
+    } else if (Selectable* top = ui_.HitTest(c.x, c.y); top != control) {
+        Log::Warning(Where(a) + ": the control '" + a.control + "' is covered at its centre" +
+                     (top ? " by '" + top->gameObject().name() + "'" : std::string()));
+    }
     // Mouse events are in SDL's points; the widgets turn them back into pixels.
     const float ppp = ui_.pixelsPerPoint();
-    const UIVec2 c = rect->center();
     const int x = static_cast<int>(std::lround(c.x / ppp));
     const int y = static_cast<int>(std::lround(c.y / ppp));
     deliver_(MouseEvent(true, x, y));

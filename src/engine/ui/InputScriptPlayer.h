@@ -11,6 +11,11 @@
 //                  widgets hit-test it as they would a real mouse
 //   tap X Y        a finger down at fractions of the screen, up at the next frame
 //
+// Actions due in the same frame are played together, except that the pointer is pressed
+// once a frame and a key is not pressed again while it is down: a second click due at the
+// same time (or while the first is still held) goes a frame later, and with it everything
+// after it, so that the lines keep their order.
+//
 // A control that is not active when its time comes gives one log line
 // ("input script line N: no active control 'X'") and the script goes on. A name that
 // several active controls hold clicks the topmost one and says so in the log (qualify
@@ -64,6 +69,9 @@ private:
     Deliver deliver_;
     std::size_t next_ = 0;
     std::vector<std::function<void()>> releases_;
+    // Pressed by this frame's actions (released at the next Update).
+    bool pointerHeld_ = false;
+    std::vector<int> heldKeys_;
 };
 
 }  // namespace engine

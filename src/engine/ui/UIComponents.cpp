@@ -39,6 +39,7 @@ void ReadSelectable(FieldReader& r, Selectable& s) {
     ReadColor(r, "pressedColor", s.pressedColor);
     ReadColor(r, "disabledColor", s.disabledColor);
     ReadColor(r, "highlightedColor", s.highlightedColor);
+    r.Bool("preferredFocus", s.preferredFocus);
 }
 
 template <class E, std::size_t N>

@@ -2,7 +2,7 @@
 // The widget components that scene files may use, with their authored fields:
 //
 //   { "type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
-//     "sortingOrder": 0, "navigable": false }
+//     "sortingOrder": 0, "navigable": true }
 //   { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
 //     "anchoredPosition": [0, 0], "sizeDelta": [100, 40] }      or "offsetMin"/"offsetMax"
 //   { "type": "Image", "sprite": "rounded", "color": [1, 1, 1, 1], "raycastTarget": true,
@@ -11,9 +11,9 @@
 //   { "type": "Text", "text": "KICK OFF", "fontSize": 28, "color": [1, 1, 1],
 //     "alignment": "MiddleCenter", "wrap": true, "bestFit": false, "minFontSize": 10,
 //     "lineSpacing": 1, "outline": false, "raycastTarget": false }
-//   { "type": "Button", "interactable": true }
+//   { "type": "Button", "interactable": true, "preferredFocus": false }
 //   { "type": "Toggle", "isOn": false, "interactable": true, "group": "Canvas/Tabs",
-//     "checkmark": "Checkmark" }
+//     "checkmark": "Checkmark", "preferredFocus": false }
 //   { "type": "ToggleGroup", "allowSwitchOff": false }
 //   { "type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "wholeNumbers": false,
 //     "navigationStep": 0, "interactable": true }

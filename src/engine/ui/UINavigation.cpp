@@ -20,14 +20,15 @@ T* FirstEnabledOn(const GameObject& o) {
     return nullptr;
 }
 
+// "A.B/C" -> {"A", "B", "C"}.
 std::vector<std::string_view> Segments(std::string_view path) {
     std::vector<std::string_view> out;
     std::size_t start = 0;
     while (start <= path.size()) {
-        std::size_t dot = path.find('.', start);
-        if (dot == std::string_view::npos) dot = path.size();
-        out.push_back(path.substr(start, dot - start));
-        start = dot + 1;
+        std::size_t end = path.find_first_of("./", start);
+        if (end == std::string_view::npos) end = path.size();
+        out.push_back(path.substr(start, end - start));
+        start = end + 1;
     }
     return out;
 }
@@ -40,6 +41,11 @@ bool AncestorsMatch(const GameObject& o, const std::vector<std::string_view>& qu
     for (const Transform* t = o.transform().parent(); t && left > 0; t = t->parent())
         if (t->gameObject().name() == qualifiers[left - 1]) --left;
     return left == 0;
+}
+
+// How far apart two intervals are (0 when they overlap).
+float Gap(float aMin, float aMax, float bMin, float bMax) {
+    return std::max({0.0f, bMin - aMax, aMin - bMax});
 }
 
 // Stick deflections past this move the focus once; it must come back under the lower one
@@ -56,7 +62,8 @@ Selectable* UISystem::FindActiveControl(std::string_view path, int* matches) {
     std::vector<std::string_view> qualifiers = Segments(path);
     const std::string_view name = qualifiers.back();
     qualifiers.pop_back();
-    Selectable* found = nullptr;
+    Selectable* topmost = nullptr;
+    Selectable* usable = nullptr;
     int count = 0;
     // Drawn last is on top: walk backwards so that the first match is the topmost one.
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
@@ -64,11 +71,12 @@ Selectable* UISystem::FindActiveControl(std::string_view path, int* matches) {
         if (o.name() != name) continue;
         Selectable* s = FirstEnabledOn<Selectable>(o);
         if (!s || !s->isActiveAndEnabled() || !AncestorsMatch(o, qualifiers)) continue;
-        if (!found) found = s;
+        if (!topmost) topmost = s;
+        if (!usable && Usable(*it)) usable = s;
         ++count;
     }
     if (matches) *matches = count;
-    return found;
+    return usable ? usable : topmost;
 }
 
 std::optional<UIRect> UISystem::ScreenRectOf(const Selectable& control) const {
@@ -78,37 +86,76 @@ std::optional<UIRect> UISystem::ScreenRectOf(const Selectable& control) const {
 
 // ---------------------------------------------------------------- focus
 
+bool UISystem::Usable(const Node& node) const {
+    Selectable* s = FirstEnabledOn<Selectable>(*node.object);
+    if (!s || !s->IsInteractable()) return false;
+    const UIVec2 c = node.screen.center();
+    return HitTest(c.x, c.y) == s;
+}
+
 std::vector<const UISystem::Node*> UISystem::NavigationCandidates() const {
     std::vector<const Node*> out;
     // Canvases are laid out back to front: the last navigable one with a control is in front.
     for (auto r = canvasRanges_.rbegin(); r != canvasRanges_.rend() && out.empty(); ++r) {
         if (!r->canvas->navigable) continue;
         for (std::size_t i = r->begin; i < r->end; ++i)
-            if (const Selectable* s = FirstEnabledOn<Selectable>(*nodes_[i].object); s && s->IsInteractable())
-                out.push_back(&nodes_[i]);
+            if (Usable(nodes_[i])) out.push_back(&nodes_[i]);
     }
     return out;
 }
 
-const UISystem::Node* UISystem::EffectiveFocus(const std::vector<const Node*>& candidates) const {
-    const Selectable* f = focused_.get();
-    for (const Node* n : candidates)
-        if (f && &f->gameObject() == n->object) return n;
-    return focusVisible_ && !candidates.empty() ? candidates.front() : nullptr;
-}
+const UISystem::Node* UISystem::RefreshFocus(const std::vector<const Node*>& candidates) {
+    const Selectable* current = focused_.get();
+    const Node* kept = nullptr;
+    const Node* preferred = nullptr;
+    const Node* newlyPreferred = nullptr;
+    for (const Node* n : candidates) {
+        const Selectable* s = FirstEnabledOn<Selectable>(*n->object);
+        if (s == current) kept = n;
+        if (!s->preferredFocus) continue;
+        if (!preferred) preferred = n;
+        const bool isNew =
+            std::find(lastCandidates_.begin(), lastCandidates_.end(), n->object) == lastCandidates_.end();
+        if (!newlyPreferred && isNew) newlyPreferred = n;
+    }
+    lastCandidates_.clear();
+    for (const Node* n : candidates) lastCandidates_.push_back(n->object);
 
-bool UISystem::RevealFocus(const std::vector<const Node*>& candidates) {
-    if (focusVisible_) return true;
-    // The first key after pointing shows where the focus is and does nothing else: acting
-    // on a control the user cannot see would surprise.
-    focusVisible_ = true;
-    const Node* n = EffectiveFocus(candidates);
-    SetFocused(n ? FirstEnabledOn<Selectable>(*n->object) : nullptr);
-    return false;
+    const Node* chosen = newlyPreferred ? newlyPreferred
+                         : kept         ? kept
+                         : preferred    ? preferred
+                         : candidates.empty() ? nullptr
+                                              : candidates.front();
+    Selectable* s = chosen ? FirstEnabledOn<Selectable>(*chosen->object) : nullptr;
+    focused_ = s ? s->WeakSelf(s) : WeakRef<Selectable>();
+    return chosen;
 }
 
 void UISystem::SetFocused(Selectable* control) {
-    focused_ = control ? control->WeakSelf(control) : WeakRef<Selectable>();
+    if (!control) {
+        focused_ = WeakRef<Selectable>();
+        return;
+    }
+    Layout();
+    const std::vector<const Node*> candidates = NavigationCandidates();
+    for (const Node* n : candidates)
+        if (n->object == &control->gameObject()) {
+            // Catch up first so that a preferred control appearing now does not take the
+            // focus from the one chosen here.
+            RefreshFocus(candidates);
+            focused_ = control->WeakSelf(control);
+            return;
+        }
+}
+
+Selectable* UISystem::focused() {
+    Layout();
+    const Node* n = RefreshFocus(NavigationCandidates());
+    return n ? FirstEnabledOn<Selectable>(*n->object) : nullptr;
+}
+
+void UISystem::SetBackButton(Selectable* control) {
+    backButton_ = control ? control->WeakSelf(control) : WeakRef<Selectable>();
 }
 
 bool UISystem::NavigationActive() {
@@ -116,93 +163,119 @@ bool UISystem::NavigationActive() {
     return !NavigationCandidates().empty();
 }
 
+std::vector<Selectable*> UISystem::NavigableControls() {
+    Layout();
+    std::vector<Selectable*> out;
+    for (const Node* n : NavigationCandidates()) out.push_back(FirstEnabledOn<Selectable>(*n->object));
+    return out;
+}
+
 bool UISystem::Navigate(NavDirection direction) {
+    focusOutlined_ = true;
     Layout();
     const std::vector<const Node*> candidates = NavigationCandidates();
-    if (candidates.empty()) return false;
-    if (!RevealFocus(candidates)) return true;
-    const Node* from = EffectiveFocus(candidates);
+    const Node* from = RefreshFocus(candidates);
+    if (!from) return false;
     Selectable* current = FirstEnabledOn<Selectable>(*from->object);
-    SetFocused(current);
     const bool horizontal = direction == NavDirection::Left || direction == NavDirection::Right;
     const float sign = (direction == NavDirection::Right || direction == NavDirection::Down) ? 1.0f : -1.0f;
     if (auto* slider = dynamic_cast<Slider*>(current); slider && horizontal) {
         slider->Step(static_cast<int>(sign));
         return true;
     }
-    // The nearest control on that side; sideways distance counts double so that the
-    // neighbour in the same row (or column) wins over a nearer one diagonally off.
-    const UIVec2 c = from->screen.center();
+    // The nearest control on that side. Being off to the side costs three times as much as
+    // being farther on: the neighbour in the same row (or column) wins over a nearer one
+    // diagonally off, and controls that overlap the row count as in it.
+    const UIRect& f = from->screen;
+    const UIVec2 c = f.center();
     const Node* best = nullptr;
     float bestScore = 0.0f;
     for (const Node* n : candidates) {
         if (n == from) continue;
-        const UIVec2 d{n->screen.center().x - c.x, n->screen.center().y - c.y};
-        const float along = (horizontal ? d.x : d.y) * sign;
-        const float across = std::fabs(horizontal ? d.y : d.x);
+        const UIRect& r = n->screen;
+        const float along = (horizontal ? r.center().x - c.x : r.center().y - c.y) * sign;
         if (along <= 0.5f) continue;
-        const float score = along + 2.0f * across;
+        const float gap = horizontal ? Gap(f.y, f.yMax(), r.y, r.yMax()) : Gap(f.x, f.xMax(), r.x, r.xMax());
+        const float offset = std::fabs(horizontal ? r.center().y - c.y : r.center().x - c.x);
+        const float score = along + 3.0f * gap + 0.1f * offset;
         if (!best || score < bestScore) {
             best = n;
             bestScore = score;
         }
     }
-    if (best) SetFocused(FirstEnabledOn<Selectable>(*best->object));
+    if (!best) return false;  // nothing further that way
+    Selectable* next = FirstEnabledOn<Selectable>(*best->object);
+    focused_ = next->WeakSelf(next);
     return true;
 }
 
 bool UISystem::NavigateNext(bool backwards) {
+    focusOutlined_ = true;
     Layout();
     const std::vector<const Node*> candidates = NavigationCandidates();
-    if (candidates.empty()) return false;
-    if (!RevealFocus(candidates)) return true;
-    const Node* from = EffectiveFocus(candidates);
+    const Node* from = RefreshFocus(candidates);
+    if (!from) return false;
     const auto at = std::find(candidates.begin(), candidates.end(), from) - candidates.begin();
     const auto size = static_cast<std::ptrdiff_t>(candidates.size());
     const std::ptrdiff_t next = (at + (backwards ? size - 1 : 1)) % size;
-    SetFocused(FirstEnabledOn<Selectable>(*candidates[static_cast<std::size_t>(next)]->object));
+    Selectable* s = FirstEnabledOn<Selectable>(*candidates[static_cast<std::size_t>(next)]->object);
+    focused_ = s->WeakSelf(s);
     return true;
 }
 
 bool UISystem::Submit() {
     Layout();
-    const std::vector<const Node*> candidates = NavigationCandidates();
-    if (candidates.empty()) return false;
-    if (!RevealFocus(candidates)) return true;
-    Selectable* s = FirstEnabledOn<Selectable>(*EffectiveFocus(candidates)->object);
-    SetFocused(s);
+    const Node* n = RefreshFocus(NavigationCandidates());
+    if (!n) return false;
+    Selectable* s = FirstEnabledOn<Selectable>(*n->object);
     // Sliders have no click: Enter on one does nothing.
-    if (!s->TakesDrags()) s->OnPointerClick();
+    if (s->TakesDrags()) return false;
+    s->OnPointerClick();
     return true;
+}
+
+Selectable* UISystem::FindOnNavigableCanvas(std::string_view name) {
+    // Layout is current (Back lays out). Topmost first, as a pointer would reach them.
+    for (auto r = canvasRanges_.rbegin(); r != canvasRanges_.rend(); ++r) {
+        if (!r->canvas->navigable) continue;
+        for (std::size_t i = r->end; i-- > r->begin;) {
+            if (nodes_[i].object->name() != name) continue;
+            Selectable* s = FirstEnabledOn<Selectable>(*nodes_[i].object);
+            if (s && s->IsInteractable()) return s;
+        }
+    }
+    return nullptr;
 }
 
 bool UISystem::Back() {
     if (!NavigationActive()) return false;
-    focusVisible_ = true;
+    if (Selectable* back = backButton_.get(); back && back->IsInteractable()) {
+        back->OnPointerClick();
+        return true;
+    }
     if (onBackRequested.HasSubscribers()) {
         onBackRequested.Invoke();
         return true;
     }
-    if (Selectable* back = FindActiveControl("_btnBack"); back && back->IsInteractable()) {
-        back->OnPointerClick();
-        return true;
-    }
+    for (const char* name : {"_btnBack", "BtnBack"})
+        if (Selectable* back = FindOnNavigableCanvas(name)) {
+            back->OnPointerClick();
+            return true;
+        }
     return false;
 }
 
 std::optional<UIRect> UISystem::FocusHighlightRect() {
     Layout();
-    if (!focusVisible_) return std::nullopt;
-    const Node* n = EffectiveFocus(NavigationCandidates());
-    if (!n) return std::nullopt;
+    const Node* n = RefreshFocus(NavigationCandidates());
+    if (!n || !showFocus || !focusOutlined_) return std::nullopt;
     return n->screen;
 }
 
 void UISystem::DrawFocus(ImDrawList& dl) {
     // Draw() has just laid out.
-    if (!focusVisible_) return;
-    const Node* n = EffectiveFocus(NavigationCandidates());
-    if (!n) return;
+    const Node* n = RefreshFocus(NavigationCandidates());
+    if (!n || !showFocus || !focusOutlined_) return;
     const float pad = focusThickness * 0.5f + 2.0f;
     const UIRect& r = n->screen;
     dl.AddRect(ImVec2(r.x - pad, r.y - pad), ImVec2(r.xMax() + pad, r.yMax() + pad), focusColor.Packed(),
@@ -214,6 +287,7 @@ void UISystem::DrawFocus(ImDrawList& dl) {
 bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN: {
+        focusOutlined_ = true;
         // Held arrows and Tab repeat; Enter and Escape act once per press.
         const bool repeat = e.key.repeat != 0;
         switch (e.key.keysym.scancode) {
@@ -234,7 +308,10 @@ bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
         }
         return true;
     }
+    case SDL_KEYUP:
+        return true;
     case SDL_CONTROLLERBUTTONDOWN:
+        focusOutlined_ = true;
         switch (e.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Navigate(NavDirection::Left); break;
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Navigate(NavDirection::Right); break;
@@ -249,10 +326,12 @@ bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
         const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
         if (!x && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
         const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
-        bool& latched = x ? stickLatchedX_ : stickLatchedY_;
-        if (std::fabs(v) < kStickRelease) latched = false;
-        if (latched || std::fabs(v) < kStickPush) return true;
-        latched = true;
+        int& pushed = x ? stickPushX_ : stickPushY_;
+        if (std::fabs(v) < kStickRelease) pushed = 0;
+        const int side = v > 0.0f ? 1 : -1;
+        if (std::fabs(v) < kStickPush || pushed == side) return true;
+        pushed = side;
+        focusOutlined_ = true;
         // SDL's stick y grows downwards, as the screen's does.
         if (x) Navigate(v > 0.0f ? NavDirection::Right : NavDirection::Left);
         else Navigate(v > 0.0f ? NavDirection::Down : NavDirection::Up);

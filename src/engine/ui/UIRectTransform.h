@@ -69,9 +69,10 @@ public:
     float matchWidthOrHeight = 0.5f;
     // Canvases draw in increasing order; the higher one takes clicks first.
     int sortingOrder = 0;
-    // Keyboard and gamepad move the focus over its controls (menus); the frontmost such
-    // canvas that shows a control has them. Off for displays over play, whose keys steer.
-    bool navigable = false;
+    // Keyboard and gamepad move the focus over its controls (UISystem.h); the frontmost
+    // such canvas that shows a control has them. Turned off for displays over play, where
+    // the same keys steer and shoot.
+    bool navigable = true;
 
     // Screen pixels per reference pixel for a screen of this size.
     float ScaleFor(float screenWidth, float screenHeight) const;

@@ -170,6 +170,10 @@ const UISystem::Node* UISystem::NodeOf(const Selectable& s) const {
 
 Selectable* UISystem::SelectableAt(float x, float y) {
     Layout();
+    return HitTest(x, y);
+}
+
+Selectable* UISystem::HitTest(float x, float y) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
         const GameObject& o = *it->object;
         bool catches = FirstEnabled<Selectable>(o) != nullptr;
@@ -204,10 +208,11 @@ bool UISystem::PointerDown(std::int64_t pointer, float x, float y) {
                                        return true;
                                    }),
                     captures_.end());
-    // Pointing hides the keyboard's outline; what was pressed has the focus from now on.
-    focusVisible_ = false;
+    // Pointing hides the keyboard's outline.
+    focusOutlined_ = false;
     Selectable* s = SelectableAt(x, y);
     if (!s) return false;
+    // What was pressed has the keyboard's focus from now on.
     SetFocused(s);
     const Node* node = NodeOf(*s);
     const UIRect screen = node ? node->screen : UIRect{};
@@ -285,12 +290,17 @@ void UISystem::HandleSdlEvent(const SDL_Event& e) {
 }
 
 void UISystem::Render() {
-    if (!window_) Layout();
+    if (window_) return;
+    Layout();
+    // As drawing would: the focus follows the menus shown even when no key is pressed.
+    RefreshFocus(NavigationCandidates());
 }
 
 void UISystem::OnSceneUnloading(Scene& /*scene*/) {
     // Nodes point at objects; the next layout rebuilds them.
     nodes_.clear();
+    canvasRanges_.clear();
+    lastCandidates_.clear();
 }
 
 // ---------------------------------------------------------------- fonts and textures

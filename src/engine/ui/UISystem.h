@@ -14,13 +14,17 @@
 //
 // Keyboard and gamepad (UINavigation.cpp) drive the controls of the frontmost Canvas
 // marked `navigable` (menus; the match's display is not, so the arrows keep steering the
-// footballer during play): arrows, the D-pad and the left stick move the focus to the
-// nearest control in that direction, Tab / Shift+Tab to the next / previous one in layout
-// order; Enter, Space or A activates it (a click of a Button, a flip of a Toggle); Left and
-// Right step a focused Slider; Escape or B asks to go back. The focus is outlined only
-// after keyboard or gamepad use: the first such key after pointing (or on a new menu) just
-// shows where the focus is; the next ones act. Pointing hides the outline again and moves
-// the focus to what was pressed.
+// footballer during play) that shows a usable control. Usable: interactable, and reached
+// by a pointer at its centre (a control under a modal panel is not). One of them always
+// has the focus, outlined when drawn: arrows, the D-pad and the left stick move it to the
+// nearest control on that side, Tab / Shift+Tab to the next / previous one in layout
+// order; Enter, Space or A activates it as a click would (a Button's onClick, a Toggle's
+// flip); Left and Right step a focused Slider; Escape or B presses the screen's back
+// button. When the focused control goes away (another menu is shown) the focus moves to
+// the menu's preferred control (Selectable::preferredFocus) or else its first one; a
+// preferred control that comes into view takes the focus. Pointing at a control focuses
+// it too. The outline shows from the first key or button of the keyboard or a gamepad
+// until the next press of a pointer: mouse and touch players see no outline.
 
 #include <cstdint>
 #include <memory>
@@ -90,36 +94,55 @@ public:
     // --- controls by name ---
     // The active control (Button, Toggle, Slider) whose object is named as the last segment
     // of `path` and whose ancestors include the earlier segments, in that order (not
-    // necessarily adjacent): "BtnSettings", "UserControlledTeamInfo.BtnSelectNextTeam".
-    // Objects are named as the properties that hold them. When several match, the one drawn
-    // on top (the one a pointer there would most likely reach); `matches` gets how many
-    // matched, so that a caller can warn about an ambiguous name. nullptr when none is
-    // active. Lays out first.
+    // necessarily adjacent); segments are separated by '.' or '/': "BtnSettings",
+    // "UserControlledTeamInfo.BtnSelectNextTeam", "PrepareForMatchMainMenu/_btnBack".
+    // Objects are named as the properties that hold them. When several match, the topmost
+    // usable one (interactable and reached by a pointer at its centre), else the topmost;
+    // `matches` gets how many matched, so that a caller can warn about an ambiguous name.
+    // nullptr when none is active. Lays out first.
     Selectable* FindActiveControl(std::string_view path, int* matches = nullptr);
     // Where the last layout put the control, in screen pixels.
     std::optional<UIRect> ScreenRectOf(const Selectable& control) const;
+    // What a pointer at (x, y) would reach in the last layout (SelectableAt without laying
+    // out again).
+    Selectable* HitTest(float x, float y) const;
     // Screen pixels per SDL mouse coordinate unit (1 without a window).
     float pixelsPerPoint() const;
 
     // --- keyboard and gamepad ---
     enum class NavDirection { Left, Right, Up, Down };
-    // A navigable canvas shows at least one control that can be used.
+    // A navigable canvas shows at least one usable control.
     bool NavigationActive();
+    // The controls the focus moves over now, in layout order (lays out first).
+    std::vector<Selectable*> NavigableControls();
     // What the keys and buttons do (HandleSdlEvent calls these); each returns whether it
-    // did something (showing the focus counts).
+    // did something.
     bool Navigate(NavDirection direction);
     bool NavigateNext(bool backwards = false);
+    // Activates the focused control.
     bool Submit();
-    // Raises onBackRequested; with nobody listening, clicks the active control named
-    // "_btnBack" (the utility menu's back button) if there is one.
+    // The screen's back button, the first of: the control given to SetBackButton when it
+    // is interactable; the handlers of onBackRequested; the active control named
+    // "_btnBack", then "BtnBack", on a navigable canvas. Nothing while no navigable canvas
+    // shows a control (during play Escape pauses instead).
     bool Back();
+    // A menu names its back control when it opens (nullptr: none); a control that is not
+    // active is passed over, so a menu need not clear it when it closes.
+    void SetBackButton(Selectable* control);
+    Selectable* backButton() const { return backButton_.get(); }
     Event<> onBackRequested;
-    Selectable* focused() const { return focused_.get(); }
-    // Pointing at a control focuses it too (without showing the outline).
+    // The focused control after catching up with what is shown now (lays out first);
+    // nullptr while navigation is not active.
+    Selectable* focused();
+    // Moves the focus (a menu opening on a control of its choice); ignored for a control
+    // the focus cannot reach.
     void SetFocused(Selectable* control);
-    bool focusVisible() const { return focusVisible_; }
-    // Where the outline is drawn now (lays out first); nullopt while it is hidden.
+    // Where the outline is drawn now (lays out first); nullopt without a focus or while
+    // the pointer is in use.
     std::optional<UIRect> FocusHighlightRect();
+    bool focusOutlined() const { return focusOutlined_; }
+    // False: the outline is never drawn.
+    bool showFocus = true;
     UIColor focusColor{1.0f, 0.84f, 0.0f, 1.0f};
     float focusThickness = 4.0f;
 
@@ -176,10 +199,10 @@ private:
     void LayoutObject(GameObject& object, const UIRect& rect, float scale);
     // Navigation over the current layout.
     std::vector<const Node*> NavigationCandidates() const;
-    // The focus if it can be used, else the first candidate when the outline shows.
-    const Node* EffectiveFocus(const std::vector<const Node*>& candidates) const;
-    // False when this key only showed the focus.
-    bool RevealFocus(const std::vector<const Node*>& candidates);
+    bool Usable(const Node& node) const;
+    // Follows the shown controls (see the top of the file); returns the focused node.
+    const Node* RefreshFocus(const std::vector<const Node*>& candidates);
+    Selectable* FindOnNavigableCanvas(std::string_view name);
     bool HandleNavigationEvent(const SDL_Event& e);
     void DrawFocus(ImDrawList& dl);
     const Node* NodeOf(const Selectable& s) const;
@@ -205,10 +228,14 @@ private:
     WeakRef<Selectable> hovered_;
     std::vector<CanvasRange> canvasRanges_;
     WeakRef<Selectable> focused_;
-    bool focusVisible_ = false;
-    // The left stick moves the focus once per push past the threshold.
-    bool stickLatchedX_ = false;
-    bool stickLatchedY_ = false;
+    WeakRef<Selectable> backButton_;
+    bool focusOutlined_ = false;
+    // The candidates at the last refresh, to see which ones are new.
+    std::vector<const GameObject*> lastCandidates_;
+    // The left stick moves the focus once per push past the threshold: the side (-1, +1)
+    // of the push that moved it last on each axis, 0 once it came back.
+    int stickPushX_ = 0;
+    int stickPushY_ = 0;
 
     Window* window_ = nullptr;
     int layerId_ = 0;

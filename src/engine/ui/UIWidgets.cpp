@@ -27,6 +27,7 @@ Selectable::Selectable(const Selectable& other)
       pressedColor(other.pressedColor),
       disabledColor(other.disabledColor),
       highlightedColor(other.highlightedColor),
+      preferredFocus(other.preferredFocus),
       interactable_(other.interactable_) {}
 
 UIColor Selectable::CurrentTint() const {

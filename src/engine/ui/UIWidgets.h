@@ -129,6 +129,8 @@ public:
     UIColor disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     UIColor highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
     UIColor CurrentTint() const;
+    // The control a menu's keyboard and gamepad focus starts on (UISystem.h).
+    bool preferredFocus = false;
 
     // What a pointer does to it (the UISystem calls these).
     virtual void OnPointerClick() {}
