@@ -517,9 +517,13 @@ def player_item_002(name, base, pickable=True):
     return obj(name, size(COL_W, ROW_H), [{
         "type": "PlayerItem002", "Button": f"{me}/Button", "CheckMark": f"{me}/CheckMark", "Id": f"{me}/Id",
         "Name": f"{me}/Name", "KitNumber": f"{me}/KitNumber", "Role": f"{me}/Role"}], [
-        obj("Button", fill(0, 2, 0, 2), [image(ROW, "panel", click=True), {"type": "Button"}]),
+        # The whole row is the button (a finger-sized target); the rows' rounded ends mark
+        # where one ends and the next begins.
+        obj("Button", fill(), [image(ROW, "panel", click=True), {"type": "Button"}]),
+        obj("Divider", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                        "anchoredPosition": [0, 0], "sizeDelta": [-24, 2]}, [image([0.02, 0.05, 0.12, 0.9])]),
         obj("Box", at(-8, 0, 28, 28, (1, 0.5), (1, 0.5)), [image(rgba(WHITE, 0.35 if pickable else 0), "ring")]),
-        obj("CheckMark", fill(0, 2, 0, 2), [image(rgba(GREEN, 0.60), "panel")], [
+        obj("CheckMark", fill(), [image(rgba(GREEN, 0.60), "panel")], [
             obj("Tick", at(-8, 0, 28, 28, (1, 0.5), (1, 0.5)), [image(WHITE, "circle")], [
                 label("Glyph", fill(0, -1, 0, 0), "✓", 20, GREEN)])], active=False),
         obj("NumberChip", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), [image(rgba(WHITE, 0.92), "panel")]),
