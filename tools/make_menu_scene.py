@@ -1,23 +1,33 @@
 #!/usr/bin/env python3
 """Writes the scenes around the match: assets/scenes/MenuScene.json (every menu before the
-match, the graphics manager and the menu registry) and assets/scenes/StartScene.json (the
-start-up loading screen).
+match, the managers that live for the whole run, the preview characters) and
+assets/scenes/StartScene.json (the start-up loading screen).
 
-Usage: tools/make_menu_scene.py assets/scenes
+Usage: tools/make_menu_scene.py [assets/scenes]
 
 The layouts are authored here as code, one function per menu, and the JSON is regenerated
-from it; edit this file, not the JSON. Screens are laid out in reference pixels of a
-1280 x 720 canvas (y down) that scales with the window. Every control's object is named
-exactly as the menu record's property that refers to it (BtnSettings, _btnBack, ...), and
-a panel by its property too, so that controls can be found by name
-("UserControlledTeamInfo/BtnSelectNextTeam").
+from it; edit this file, not the JSON.
 
-Adding to the scene: the persistent managers are listed in MANAGERS (one entry per
-object), each menu is one function returning its object, registered in MENUS with its id.
+Screens are laid out in reference pixels of a 1280 x 720 canvas (y down) that scales with
+the window's height: the canvas is always 720 high and at least 1280 wide on a 16:9 or
+wider window, so a phone held sideways shows the same screen with more backdrop at the
+sides. Screen content sits in a 1280-wide column around the centre; backdrops and the
+title bar stretch to the edges. Everything that can be pressed is at least 48 reference
+pixels high, texts are at least 18.
+
+Every control's object is named exactly as the menu record's property that refers to it
+(BtnSettings, _btnBack, ...), and each panel by its property too, so that controls can be
+found by name ("UserControlledTeamInfo/BtnSelectNextTeam").
+
+The application's own components (the controller and its machine, the data and formation
+managers, the shell's overlay handler, the loading bar) are written once the build knows
+them, that is once src/game/Scene/ApplicationComponents.cpp exists in this tree; until then
+the scenes hold the menus, the sound manager and the preview characters alone.
 """
-import json, os, sys
+import json, math, os, sys
 
-import menu_scene_application as application
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+APPLICATION = os.path.exists(os.path.join(ROOT, "src", "game", "Scene", "ApplicationComponents.cpp"))
 
 W, H = 1280, 720
 CANVAS = "MenuCanvas"
@@ -27,16 +37,17 @@ SHELL = "ShellCanvas"
 
 WHITE = [1, 1, 1]
 INK = [0.05, 0.08, 0.16]
-MUTED = [0.68, 0.76, 0.90]
+MUTED = [0.70, 0.78, 0.92]
 GOLD = [0.98, 0.78, 0.25]
-GREEN = [0.12, 0.68, 0.34]
+GREEN = [0.11, 0.64, 0.32]
 GREEN_LIGHT = [0.30, 0.85, 0.50]
-NAVY = [0.10, 0.18, 0.36]
-NAVY_LIGHT = [0.17, 0.28, 0.52]
-RED = [0.80, 0.22, 0.24]
-PANEL = [0.04, 0.08, 0.18, 0.86]
-PANEL_EDGE = [0.36, 0.55, 0.95, 0.35]
-ROW = [0.10, 0.16, 0.30, 0.95]
+NAVY = [0.09, 0.16, 0.33]
+NAVY_LIGHT = [0.17, 0.29, 0.54]
+RED = [0.78, 0.20, 0.22]
+CARD = [0.04, 0.08, 0.18, 0.90]
+CARD_EDGE = [0.40, 0.58, 0.98, 0.40]
+ROW = [0.11, 0.18, 0.34, 0.96]
+SHADOW = [0, 0, 0, 0.35]
 
 def rgba(c, a=None):
     c = list(c)
@@ -66,6 +77,10 @@ def at(x, y, w, h, anchor=(0, 0), pivot=None):
     return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor),
             "pivot": list(pivot), "anchoredPosition": [x, y], "sizeDelta": [w, h]}
 
+def top(x, y, w, h):
+    """A box hanging from the top centre: x from the centre line, y from the top."""
+    return at(x, y, w, h, (0.5, 0), (0.5, 0))
+
 def fill(l=0, t=0, r=0, b=0):
     """Stretched over the parent with margins."""
     return {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -94,7 +109,7 @@ def text(s, fs=24, color=WHITE, align="MiddleCenter", outline=False, fit=False, 
         c["outline"] = True
     if fit:
         c["bestFit"] = True
-        c["minFontSize"] = max(8, fs // 2)
+        c["minFontSize"] = max(18, fs * 2 // 3)
         c["wrap"] = False
     c.update(kw)
     return c
@@ -102,108 +117,149 @@ def text(s, fs=24, color=WHITE, align="MiddleCenter", outline=False, fit=False, 
 def label(name, rect, s, fs=24, color=WHITE, align="MiddleCenter", **kw):
     return obj(name, rect, [text(s, fs, color, align, **kw)])
 
-def plate(name, rect, color=PANEL, edge=PANEL_EDGE, children=None, **kw):
-    """A rounded panel with a thin lighter edge."""
-    return obj(name, rect, [image(edge, "rounded")], [
-        obj("Face", fill(2, 2, 2, 2), [image(color, "rounded")])] + (children or []), **kw)
+def card(name, rect, color=CARD, edge=CARD_EDGE, children=None, click=False, **kw):
+    """A panel with a soft shadow and a thin lighter edge."""
+    return obj(name, rect, [image(edge, "panel", click=click)], [
+        obj("Shadow", fill(-6, -2, -6, -10), [image(SHADOW, "panel")]),
+        obj("Face", fill(2, 2, 2, 2), [image(color, "panel")])] + (children or []), **kw)
 
 BUTTON_STYLES = {
     "primary": (GREEN, WHITE),
     "secondary": (NAVY_LIGHT, WHITE),
     "danger": (RED, WHITE),
-    "ghost": (rgba(WHITE, 0.10), WHITE),
+    "ghost": (rgba(WHITE, 0.12), WHITE),
     "gold": (GOLD, INK),
 }
 
-def button(name, rect, caption, style="secondary", fs=24, children=None, sprite="rounded", pad_left=8):
+def button(name, rect, caption, style="secondary", fs=24, children=None, pad=(10, 10)):
     bg, fg = BUTTON_STYLES[style]
-    return obj(name, rect, [image(bg, sprite, click=True), {"type": "Button"}],
-               (children or []) + [label("Label", fill(pad_left, 0, 8, 0), caption, fs, fg, fit=True)])
+    return obj(name, rect, [image(bg, "panel", click=True), {"type": "Button"}],
+               [obj("Sheen", fill(0, 0, 0, 0), [image(rgba(WHITE, 0.06), "panel")])] + (children or []) +
+               [label("Label", fill(pad[0], 0, pad[1], 0), caption, fs, fg, fit=True)])
+
+def icon_chip(glyph, x, size_=48, color=rgba(WHITE, 0.16), fg=WHITE, fs=28):
+    """A round icon at the left of a button."""
+    return obj("Icon", at(x, 0, size_, size_, (0, 0.5), (0, 0.5)), [image(color, "circle")], [
+        label("Glyph", fill(), glyph, fs, fg)])
 
 def arrow(name, rect, glyph):
     """A round step button (previous / next)."""
     return obj(name, rect, [image(NAVY_LIGHT, "circle", click=True), {"type": "Button"}], [
         obj("Rim", fill(), [image(rgba(WHITE, 0.35), "ring")]),
-        label("Label", fill(0, -4, 0, 0), glyph, 34, WHITE)])
+        label("Label", fill(0, -2, 0, 0), glyph, 26, WHITE)])
 
 def seg_toggle(name, rect, caption, group, on=False):
     """One choice of a segmented row: lit in green while on."""
-    return obj(name, rect, [image(NAVY, "rounded", click=True),
+    return obj(name, rect, [image(NAVY, "panel", click=True),
                             {"type": "Toggle", "isOn": on, "group": group}], [
-        obj("Checkmark", fill(), [image(GREEN, "rounded")], active=on),
+        obj("Checkmark", fill(), [image(GREEN, "panel")], active=on),
         label("Label", fill(6, 0, 6, 0), caption, 22, WHITE, fit=True)])
 
 def switch(name, rect, on=False):
     """An on/off switch: a track with a knob that moves right when on."""
     h = rect["sizeDelta"][1]
     return obj(name, rect, [image(NAVY, "rounded", click=True), {"type": "Toggle", "isOn": on}], [
-        obj("Knob", at(4, 0, h - 8, h - 8, (0, 0.5)), [image(MUTED, "circle")]),
+        label("Off", fill(h, 0, 8, 0), "OFF", 18, MUTED),
+        obj("Knob", at(5, 0, h - 10, h - 10, (0, 0.5)), [image(MUTED, "circle")]),
         obj("Checkmark", fill(), [image(GREEN, "rounded")], [
-            obj("Knob", at(-4, 0, h - 8, h - 8, (1, 0.5)), [image(WHITE, "circle")])], active=on)])
+            label("On", fill(10, 0, h, 0), "ON", 18, WHITE),
+            obj("Knob", at(-5, 0, h - 10, h - 10, (1, 0.5)), [image(WHITE, "circle")])], active=on)])
 
 def slider(name, rect, value=0.8):
     return obj(name, rect, [image([0, 0, 0, 0], click=True),
-                            {"type": "Slider", "value": value, "trackColor": rgba(NAVY),
+                            {"type": "Slider", "value": value, "trackColor": rgba(NAVY_LIGHT),
                              "fillColor": rgba(GREEN_LIGHT), "handleColor": rgba(WHITE)}])
 
-def field_row(caption, y, control_children, x=48, width=820):
-    """A settings line: its caption at the left, controls at the right."""
-    return obj(caption.replace(" ", ""), at(x, y, width, 64), None, [
-        label("Caption", at(0, 0, 260, 64), caption, 24, MUTED, "MiddleLeft")] + control_children)
+def setting_row(name, y, caption, controls, width=844):
+    """A settings line: its caption at the left, the controls from x = 280."""
+    kids = [label("Caption", at(0, 0, 260, 64), caption, 24, MUTED, "MiddleLeft")]
+    return obj(name, at(48, y, width, 64), None, kids + controls)
 
-def badge_image(name, rect):
-    """An image the states fill with a team badge or a kit (drawn from its look)."""
+def section(name, y, caption):
+    return label(name, at(48, y, 600, 34), caption, 22, GOLD, "MiddleLeft")
+
+def choice_row(name, y, caption, group_path, choices, comps=None):
+    """A caption and three exclusive choices (a ToggleGroup on the row)."""
+    toggles = [seg_toggle(n, at(280 + i * 184, 4, 172, 56), c, group_path) for i, (n, c) in enumerate(choices)]
+    return obj(name, at(48, y, 844, 64), [{"type": "ToggleGroup", "allowSwitchOff": True}] + (comps or []), [
+        label("Caption", at(0, 0, 260, 64), caption, 24, MUTED, "MiddleLeft")] + toggles)
+
+def picture(name, rect):
+    """An image the states fill with a badge, a kit or a formation (drawn from its look)."""
     return obj(name, rect, [image([1, 1, 1, 0])])
 
 # ------------------------------------------------------------------ backdrop
 
 def backdrop(name="Backdrop"):
-    """A stadium at night: sky fading to the stands, floodlights, a striped pitch."""
+    """A stadium at night: sky fading to the stands, floodlights on pylons, a striped pitch."""
     bands = []
-    sky_top, sky_low = [0.02, 0.04, 0.10], [0.07, 0.16, 0.30]
+    sky_top, sky_low = [0.02, 0.04, 0.10], [0.08, 0.17, 0.32]
     n = 12
     for i in range(n):
         t = i / (n - 1)
         c = [a + (b - a) * t for a, b in zip(sky_top, sky_low)]
-        bands.append(obj(f"Sky{i}", frac(0, i * 0.42 / n, 1, (i + 1) * 0.42 / n + 0.002), [image(c)]))
+        bands.append(obj(f"Sky{i}", frac(0, i * 0.40 / n, 1, (i + 1) * 0.40 / n + 0.002), [image(c)]))
     lights = []
-    for i, x in enumerate((0.10, 0.90)):
-        for k, (r, a) in enumerate(((0.30, 0.05), (0.18, 0.08), (0.08, 0.16), (0.025, 0.9))):
-            lights.append(obj(f"Floodlight{i}_{k}", frac(x - r, 0.10 - r * 1.7, x + r, 0.10 + r * 1.7),
-                              [image([0.85, 0.92, 1.0, a], "circle")]))
-    stands = [obj("Stands", frac(0, 0.36, 1, 0.50), [image([0.03, 0.05, 0.10])]),
-              obj("StandsTier", frac(0, 0.40, 1, 0.43), [image([0.09, 0.13, 0.22])]),
-              obj("AdBoards", frac(0, 0.48, 1, 0.505), [image([0.10, 0.30, 0.62])])]
-    for k in range(16):
-        stands.append(obj(f"Crowd{k}", frac(k / 16 + 0.01, 0.445, k / 16 + 0.05, 0.47),
-                          [image([0.3 + 0.4 * (k % 3 == 0), 0.3, 0.4 + 0.3 * (k % 2), 0.35], "circle")]))
+    for i, x in enumerate((0.07, 0.93)):
+        lights += [obj(f"Glow{i}_{k}", frac(x - r, 0.07 - r * 1.6, x + r, 0.07 + r * 1.6),
+                       [image([0.80, 0.88, 1.0, 0.03], "circle")]) for k, r in enumerate((0.17, 0.12, 0.08, 0.05))]
+        lights += [
+            obj(f"Pylon{i}", frac(x - 0.003, 0.09, x + 0.003, 0.38), [image([0.02, 0.03, 0.07])]),
+            obj(f"LightBank{i}", frac(x - 0.035, 0.05, x + 0.035, 0.095), [image([0.10, 0.12, 0.18], "panel")])]
+        for k in range(4):
+            lx = x - 0.027 + k * 0.018
+            lights.append(obj(f"Lamp{i}_{k}", frac(lx - 0.006, 0.058, lx + 0.006, 0.087),
+                              [image([0.95, 0.97, 1.0], "circle")]))
+    stands = [obj("Stands", frac(0, 0.34, 1, 0.50), [image([0.03, 0.05, 0.10])]),
+              obj("StandsTier", frac(0, 0.385, 1, 0.40), [image([0.10, 0.14, 0.24])]),
+              obj("Roof", frac(0, 0.335, 1, 0.345), [image([0.12, 0.16, 0.26])]),
+              obj("AdBoards", frac(0, 0.478, 1, 0.505), [image([0.08, 0.26, 0.58])])]
+    crowd_colours = [[0.75, 0.25, 0.28], [0.85, 0.85, 0.90], [0.30, 0.45, 0.85], [0.95, 0.78, 0.30]]
+    for row, y in enumerate((0.41, 0.445)):
+        for k in range(32):
+            cx = (k + 0.5 + 0.5 * row) / 32
+            c = crowd_colours[(k * 7 + row * 3) % 4]
+            stands.append(obj(f"Crowd{row}_{k}", frac(cx - 0.006, y, cx + 0.006, y + 0.022),
+                              [image(rgba(c, 0.30), "circle")]))
     grass = []
     m = 8
     for i in range(m):
         y0 = 0.505 + i * 0.495 / m
-        shade = [0.10, 0.42, 0.16] if i % 2 == 0 else [0.13, 0.50, 0.20]
+        shade = [0.09, 0.38, 0.15] if i % 2 == 0 else [0.12, 0.46, 0.19]
         grass.append(obj(f"Stripe{i}", frac(0, y0, 1, y0 + 0.495 / m + 0.002), [image(shade)]))
-    lines = [obj("TouchLine", frac(0, 0.53, 1, 0.535), [image(rgba(WHITE, 0.7))]),
-             obj("HalfwayLine", frac(0.498, 0.535, 0.502, 1), [image(rgba(WHITE, 0.6))]),
-             obj("CentreCircle", frac(0.38, 0.66, 0.62, 1.34), [image(rgba(WHITE, 0.5), "ring")]),
-             obj("Vignette", fill(), [image([0.0, 0.02, 0.06, 0.45])])]
+    lines = [obj("TouchLine", frac(0, 0.53, 1, 0.534), [image(rgba(WHITE, 0.55))]),
+             obj("HalfwayLine", frac(0.4985, 0.534, 0.5015, 1), [image(rgba(WHITE, 0.45))]),
+             obj("CentreCircle", frac(0.40, 0.70, 0.60, 1.30), [image(rgba(WHITE, 0.40), "ring")]),
+             obj("Vignette", fill(), [image([0.0, 0.02, 0.06, 0.40])])]
     return obj(name, fill(), None, bands + lights + stands + grass + lines)
 
 def background_menu():
     return obj("BackgroundMainMenu", fill(), [{"type": "BackgroundMainMenu", "ID": MENU_IDS["BackgroundMainMenu"]}],
                [backdrop()])
 
-def logo(name, x, y, scale=1.0, anchor=(0.5, 0)):
-    """The game's name beside a ball."""
-    return obj(name, at(x, y, 520 * scale, 120 * scale, anchor, (0.5, 0)), None, [
-        obj("Ball", at(0, 0, 96 * scale, 96 * scale, (0, 0.5), (0, 0.5)), [image(WHITE, "circle")], [
-            obj("Patch", frac(0.34, 0.34, 0.66, 0.66), [image(INK, "circle")]),
-            obj("Seam", frac(0.06, 0.06, 0.94, 0.94), [image(rgba(INK, 0.8), "ring")])]),
-        label("Title", fill(110 * scale, 0, 0, 0), "ELEVENS", int(88 * scale), WHITE, "MiddleLeft",
-              outline=True),
+def ball(name, rect):
+    """A football: white, a dark patch in the middle and five around it."""
+    patches = []
+    for k in range(5):
+        a = math.radians(-90 + 72 * k)
+        cx, cy = 0.5 + 0.36 * math.cos(a), 0.5 + 0.36 * math.sin(a)
+        patches.append(obj(f"Patch{k}", frac(cx - 0.095, cy - 0.095, cx + 0.095, cy + 0.095),
+                           [image(rgba(INK, 0.9), "circle")]))
+    return obj(name, rect, [image(WHITE, "circle")], [
+        obj("Shade", frac(0.12, 0.12, 1.0, 1.0), [image([0.80, 0.83, 0.90], "circle")]),
+        obj("Face", frac(0.02, 0.02, 0.92, 0.92), [image(WHITE, "circle")]),
+        obj("Centre", frac(0.36, 0.36, 0.64, 0.64), [image(INK, "circle")])] + patches)
+
+def logo(name, y, scale=1.0):
+    """The game's name beside a ball, hanging from the top centre."""
+    s = scale
+    return obj(name, top(0, y, 520 * s, 120 * s), None, [
+        ball("Ball", at(0, 0, 100 * s, 100 * s, (0, 0.5), (0, 0.5))),
+        label("Title", fill(118 * s, 0, 0, 0), "ELEVENS", int(88 * s), WHITE, "MiddleLeft", outline=True),
+        obj("Underline", at(118 * s, -10 * s, 390 * s, 5 * s, (0, 1), (0, 1)), [image(GREEN_LIGHT, "rounded")]),
     ])
 
-# ------------------------------------------------------------------ the menus
+# ------------------------------------------------------------------ start-up and home
 
 def init_menu():
     p = f"{CANVAS}/InitMainMenu"
@@ -211,56 +267,50 @@ def init_menu():
         "type": "InitMainMenu", "ID": MENU_IDS["InitMainMenu"],
         "LoadMenu": {"_root": f"{p}/LoadMenu"},
         "WaitForContinueInstruction": {"_root": f"{p}/WaitForContinueInstruction"}}], [
-        logo("Logo", 0, 200),
+        logo("Logo", 190),
         obj("LoadMenu", fill(), None, [
             label("Message", at(0, -150, 600, 40, (0.5, 1), (0.5, 0.5)), "Loading the squads…", 26, MUTED)]),
         obj("WaitForContinueInstruction", fill(), None, [
-            plate("Prompt", at(0, -150, 560, 72, (0.5, 1), (0.5, 0.5)), [0.02, 0.06, 0.14, 0.8], children=[
-                label("Message", fill(), "PRESS ANY KEY OR TAP TO START", 26, GOLD)])]),
+            card("Prompt", at(0, -140, 600, 80, (0.5, 1), (0.5, 0.5)), [0.02, 0.06, 0.14, 0.88], children=[
+                label("Message", fill(), "PRESS ANY KEY OR TAP TO START", 28, GOLD)])]),
     ])
 
 def home_menu():
     p = f"{CANVAS}/HomeMainMenu"
-    def card(name, x, caption, style, icon):
-        return button(name, at(x, -64, 240, 72, (0.5, 1), (0.5, 1)), caption, style, 24, pad_left=64,
-                      children=[obj("Icon", at(18, 0, 40, 40, (0, 0.5), (0, 0.5)), [image(rgba(WHITE, 0.9), icon)])])
+    def tile(name, x, caption, glyph, style="ghost"):
+        return button(name, at(x, -56, 256, 76, (0.5, 1), (0.5, 1)), caption, style, 26, pad=(72, 12),
+                      children=[icon_chip(glyph, 14)])
     return obj("HomeMainMenu", fill(), [{
         "type": "HomeMainMenu", "ID": MENU_IDS["HomeMainMenu"],
         "BtnExit": f"{p}/BtnExit", "BtnKickOff": f"{p}/BtnKickOff", "BtnKickOff2": f"{p}/BtnKickOff2",
         "BtnSettings": f"{p}/BtnSettings", "BtnTrophy": f"{p}/BtnTrophy"}], [
-        logo("Logo", 0, 70),
-        label("Strapline", at(0, 196, 700, 36, (0.5, 0), (0.5, 0)), "Eleven against eleven. One match. Your call.",
-              24, MUTED),
-        button("BtnKickOff", at(0, 290, 460, 104, (0.5, 0), (0.5, 0)), "KICK OFF", "primary", 44),
-        button("BtnKickOff2", at(0, 410, 460, 64, (0.5, 0), (0.5, 0)), "PLAY NOW", "secondary", 26),
-        card("BtnSettings", -270, "SETTINGS", "ghost", "ring"),
-        card("BtnTrophy", 0, "TROPHIES", "ghost", "circle"),
-        card("BtnExit", 270, "EXIT", "ghost", "triangle"),
+        logo("Logo", 56),
+        label("Strapline", top(0, 186, 760, 36), "Eleven against eleven. Pick your side and kick off.", 24, MUTED),
+        button("BtnKickOff", top(0, 276, 480, 112), "KICK OFF", "primary", 48, pad=(96, 24),
+               children=[ball("Ball", at(30, 0, 64, 64, (0, 0.5), (0, 0.5)))]),
+        button("BtnKickOff2", top(0, 408, 480, 68), "FRIENDLY MATCH", "secondary", 28, pad=(24, 24)),
+        tile("BtnSettings", -280, "SETTINGS", "⚙"),
+        tile("BtnTrophy", 0, "TROPHIES", "★"),
+        tile("BtnExit", 280, "EXIT", "✕"),
     ])
 
 def settings_menu():
     p = f"{CANVAS}/SettingsMainMenu/Card"
     hl, df = f"{p}/HalfLength", f"{p}/Difficulty"
-    def choices(group_path, names, x0=270, w=170):
-        return [seg_toggle(n, at(x0 + i * (w + 12), 4, w, 56), caption, group_path)
-                for i, (n, caption) in enumerate(names)]
-    half = obj("HalfLength", at(48, 96, 820, 64), [{"type": "ToggleGroup", "allowSwitchOff": True}], [
-        label("Caption", at(0, 0, 260, 64), "Half length", 24, MUTED, "MiddleLeft")] +
-        choices(hl, [("BtnHalfLengthThreeMins", "3 MIN"), ("BtnHalfLengthFourMins", "4 MIN"),
-                     ("BtnHalfLengthFiveMins", "5 MIN")]))
-    diff = obj("Difficulty", at(48, 172, 820, 64), [{"type": "ToggleGroup", "allowSwitchOff": True}], [
-        label("Caption", at(0, 0, 260, 64), "Difficulty", 24, MUTED, "MiddleLeft")] +
-        choices(df, [("BtnDifficultyEasy", "EASY"), ("BtnDifficultyNormal", "NORMAL"),
-                     ("BtnDifficultyHard", "HARD")]))
-    card = plate("Card", at(0, 104, 916, 560, (0.5, 0), (0.5, 0)), children=[
-        label("MatchHeading", at(48, 40, 400, 40), "MATCH", 22, GOLD, "MiddleLeft"),
-        half, diff,
-        field_row("Radar", 248, [switch("ToggleRadar", at(270, 8, 104, 48))]),
-        obj("Divider", at(48, 330, 820, 2), [image(rgba(WHITE, 0.12))]),
-        label("SoundHeading", at(48, 344, 400, 40), "SOUND", 22, GOLD, "MiddleLeft"),
-        field_row("Sound", 384, [switch("ToggleSounds", at(270, 8, 104, 48))]),
-        field_row("Music", 440, [slider("SliderMusicVolume", at(270, 8, 540, 48), 0.8)]),
-        field_row("Effects", 496, [slider("SliderSoundVolume", at(270, 8, 540, 48), 0.8)]),
+    panel = card("Card", top(0, 100, 940, 584), children=[
+        section("MatchHeading", 24, "MATCH"),
+        choice_row("HalfLength", 64, "Half length", hl,
+                   [("BtnHalfLengthThreeMins", "3 MIN"), ("BtnHalfLengthFourMins", "4 MIN"),
+                    ("BtnHalfLengthFiveMins", "5 MIN")]),
+        choice_row("Difficulty", 140, "Difficulty", df,
+                   [("BtnDifficultyEasy", "EASY"), ("BtnDifficultyNormal", "NORMAL"),
+                    ("BtnDifficultyHard", "HARD")]),
+        setting_row("Radar", 216, "Radar", [switch("ToggleRadar", at(280, 6, 120, 52))]),
+        obj("Divider", at(48, 302, 844, 2), [image(rgba(WHITE, 0.14))]),
+        section("SoundHeading", 318, "SOUND"),
+        setting_row("Sound", 358, "Sound", [switch("ToggleSounds", at(280, 6, 120, 52))]),
+        setting_row("Music", 434, "Music volume", [slider("SliderMusicVolume", at(280, 8, 540, 48), 0.8)]),
+        setting_row("Effects", 504, "Effects volume", [slider("SliderSoundVolume", at(280, 8, 540, 48), 0.8)]),
     ])
     return obj("SettingsMainMenu", fill(), [{
         "type": "SettingsMainMenu", "ID": MENU_IDS["SettingsMainMenu"],
@@ -268,29 +318,32 @@ def settings_menu():
         "BtnHalfLengthFiveMins": f"{hl}/BtnHalfLengthFiveMins", "BtnHalfLengthFourMins": f"{hl}/BtnHalfLengthFourMins",
         "BtnHalfLengthThreeMins": f"{hl}/BtnHalfLengthThreeMins", "BtnDifficultyEasy": f"{df}/BtnDifficultyEasy",
         "BtnDifficultyHard": f"{df}/BtnDifficultyHard", "BtnDifficultyNormal": f"{df}/BtnDifficultyNormal",
-        "ToggleSounds": f"{p}/Sound/ToggleSounds", "ToggleRadar": f"{p}/Radar/ToggleRadar"}], [card])
+        "ToggleSounds": f"{p}/Sound/ToggleSounds", "ToggleRadar": f"{p}/Radar/ToggleRadar"}], [panel])
 
 def trophy_cup(name, rect):
+    dark = [0.80, 0.58, 0.12]
     return obj(name, rect, None, [
-        obj("HandleLeft", frac(0.08, 0.08, 0.40, 0.42), [image(GOLD, "ring")]),
-        obj("HandleRight", frac(0.60, 0.08, 0.92, 0.42), [image(GOLD, "ring")]),
-        obj("Bowl", frac(0.22, 0.0, 0.78, 0.30), [image(GOLD, "rounded")]),
-        obj("BowlBase", frac(0.22, 0.05, 0.78, 0.56), [image(GOLD, "circle")]),
-        obj("Stem", frac(0.45, 0.50, 0.55, 0.78), [image([0.85, 0.64, 0.16])]),
-        obj("Plinth", frac(0.28, 0.78, 0.72, 0.96), [image([0.35, 0.22, 0.10], "rounded")]),
-        obj("Star", frac(0.35, 0.06, 0.65, 0.36), [text("★", 40, [1, 0.96, 0.8], fit=True)])])
+        obj("Glow", frac(-0.05, -0.02, 1.05, 1.0), [image([1.0, 0.85, 0.4, 0.07], "circle")]),
+        obj("HandleLeft", frac(0.02, 0.06, 0.34, 0.40), [image(GOLD, "ring")]),
+        obj("HandleRight", frac(0.66, 0.06, 0.98, 0.40), [image(GOLD, "ring")]),
+        obj("Bowl", frac(0.20, 0.0, 0.80, 0.26), [image(GOLD, "rounded")]),
+        obj("BowlBase", frac(0.20, 0.02, 0.80, 0.58), [image(GOLD, "circle")]),
+        obj("Stem", frac(0.44, 0.50, 0.56, 0.76), [image(dark)]),
+        obj("Foot", frac(0.32, 0.72, 0.68, 0.80), [image(dark, "rounded")]),
+        obj("Plinth", frac(0.24, 0.80, 0.76, 0.98), [image([0.32, 0.20, 0.10], "panel")]),
+        label("Star", frac(0.30, 0.06, 0.70, 0.40), "★", 44, [1, 0.97, 0.82], fit=True)])
 
 def trophy_menu():
     p = f"{CANVAS}/TrophyPanelMenu/Card"
     return obj("TrophyPanelMenu", fill(), [{
         "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy"}], [
-        obj("Dim", fill(), [image([0, 0, 0, 0.45], click=True)]),
-        plate("Card", at(0, 0, 640, 460, (0.5, 0.5)), children=[
-            label("Heading", at(0, 30, 640, 48, (0.5, 0), (0.5, 0)), "TROPHY CABINET", 34, GOLD),
-            trophy_cup("Cup", at(0, 96, 180, 190, (0.5, 0), (0.5, 0))),
-            label("Info", at(0, 300, 520, 64, (0.5, 0), (0.5, 0)),
-                  "Win matches to fill the cabinet. Every cup starts with a kick-off.", 22, MUTED),
-            button("BtnCancelTrophy", at(0, -28, 240, 64, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 26)]),
+        obj("Dim", fill(), [image([0, 0, 0, 0.50], click=True)]),
+        card("Card", at(0, 0, 660, 500, (0.5, 0.5)), children=[
+            label("Heading", top(0, 28, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
+            trophy_cup("Cup", top(0, 100, 180, 196)),
+            label("Info", top(0, 312, 560, 70),
+                  "Win matches to fill the cabinet. Every cup starts with a kick-off.", 24, MUTED),
+            button("BtnCancelTrophy", at(0, -28, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
     ])
 
 def exit_menu():
@@ -298,48 +351,77 @@ def exit_menu():
     return obj("ExitMainMenu", fill(), [{
         "type": "ExitMainMenu", "ID": MENU_IDS["ExitMainMenu"],
         "BtnCancelQuit": f"{p}/BtnCancelQuit", "BtnConfirmQuit": f"{p}/BtnConfirmQuit"}], [
-        obj("Dim", fill(), [image([0, 0, 0, 0.5], click=True)]),
-        plate("Card", at(0, 0, 600, 320, (0.5, 0.5)), children=[
-            label("Heading", at(0, 40, 600, 48, (0.5, 0), (0.5, 0)), "LEAVE THE STADIUM?", 34, WHITE),
-            label("Info", at(0, 104, 500, 60, (0.5, 0), (0.5, 0)), "Your settings are kept for next time.", 22, MUTED),
-            button("BtnCancelQuit", at(-140, -40, 240, 72, (0.5, 1), (0.5, 1)), "STAY", "primary", 28),
-            button("BtnConfirmQuit", at(140, -40, 240, 72, (0.5, 1), (0.5, 1)), "QUIT", "danger", 28)]),
+        obj("Dim", fill(), [image([0, 0, 0, 0.55], click=True)]),
+        card("Card", at(0, 0, 620, 340, (0.5, 0.5)), children=[
+            label("Heading", top(0, 40, 560, 52), "LEAVE THE STADIUM?", 36, WHITE, outline=True),
+            label("Info", top(0, 108, 540, 64), "Your settings are saved and kept for next time.", 24, MUTED),
+            button("BtnCancelQuit", at(-146, -40, 256, 76, (0.5, 1), (0.5, 1)), "STAY", "primary", 30),
+            button("BtnConfirmQuit", at(146, -40, 256, 76, (0.5, 1), (0.5, 1)), "QUIT", "danger", 30)]),
     ])
+
+# ------------------------------------------------------------------ the title bar
+
+def step_mark(name, glyph, color):
+    """The continue button's mark: the next step, or the match itself (the shell shows one)."""
+    return obj(name, at(-10, 0, 40, 40, (1, 0.5), (1, 0.5)), [image(color, "circle")], [
+        label("Glyph", fill(0, -2, 0, 0), glyph, 22, WHITE)], active=False)
 
 def utility_menu():
     p = f"{CANVAS}/UtilityMainMenu"
     return obj("UtilityMainMenu", fill(), [{
         "type": "UtilityMainMenu", "ID": MENU_IDS["UtilityMainMenu"],
-        "_btnBack": f"{p}/_btnBack", "_btnContinue": f"{p}/_btnContinue", "_txtHeading": f"{p}/_txtHeading"}], [
-        obj("TitleBar", at(0, 0, W, 80), [image([0.02, 0.05, 0.12, 0.9])], [
-            obj("Accent", at(0, 0, W, 3, (0, 1), (0, 1)), [image(GREEN)])]),
-        label("_txtHeading", at(0, 12, 640, 56, (0.5, 0), (0.5, 0)), "", 34, WHITE, outline=True, fit=True),
-        button("_btnBack", at(20, 12, 170, 56), "‹  BACK", "ghost", 24),
-        button("_btnContinue", at(-20, 12, 220, 56, (1, 0)), "CONTINUE  ›", "primary", 24),
+        "_btnBack": f"{p}/TitleBar/_btnBack", "_btnContinue": f"{p}/TitleBar/_btnContinue",
+        "_txtHeading": f"{p}/TitleBar/_txtHeading"}], [
+        obj("TitleBar", {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                         "anchoredPosition": [0, 0], "sizeDelta": [0, 76]}, [image([0.02, 0.05, 0.12, 0.92])], [
+            obj("AccentLine", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                               "anchoredPosition": [0, 0], "sizeDelta": [0, 3]}, [image(GREEN)]),
+            label("_txtHeading", top(0, 10, 640, 56), "", 34, WHITE, outline=True, fit=True),
+            button("_btnBack", at(16, 10, 190, 56), "‹  BACK", "ghost", 24),
+            button("_btnContinue", at(-16, 10, 250, 56, (1, 0)), "CONTINUE", "primary", 24, pad=(12, 56),
+                   children=[step_mark("NextImage", "»", NAVY), step_mark("PlayImage", "▶", [0.05, 0.36, 0.17])]),
+        ]),
     ])
 
-# --- match preparation
+# ------------------------------------------------------------------ match preparation
 
-def select_panel(name, x, heading, with_details):
-    """One slot's panel of the team or kit screen."""
-    rows = []
+PANEL_W, PANEL_H, PANEL_Y = 392, 604, 92
+KIT_PANEL_H = 496
+# The team panels stand this far from the centre line: the preview characters use the gap.
+PANEL_GAP = 236
+
+def select_panel(name, side, heading, with_details):
+    """One slot's panel of the team or kit screen (side -1 left of the centre, +1 right)."""
+    x = side * PANEL_GAP
+    rect = at(x, PANEL_Y, PANEL_W, PANEL_H if with_details else KIT_PANEL_H, (0.5, 0), (1 if side < 0 else 0, 0))
+    kids = [label("Heading", top(0, 18, 340, 32), heading, 22, GOLD)]
     if with_details:
+        arrows_y = 132
+        kids += [
+            obj("BadgeSpot", top(0, 62, 212, 212), [image(rgba(WHITE, 0.06), "circle")]),
+            picture("ImgTeamIcon", top(0, 72, 192, 192)),
+            label("TxtTeamName", top(0, 282, 352, 52), "", 34, WHITE, outline=True, fit=True),
+            obj("Rule", top(0, 344, 320, 2), [image(rgba(WHITE, 0.15))])]
         for i, (caption, field) in enumerate((("Formation", "TxtTeamFormation"), ("Attack", "TxtTeamAttack"),
                                               ("Defence", "TxtTeamDefence"))):
-            y = 392 + i * 44
-            rows += [label(f"{field}Caption", at(36, y, 150, 40), caption, 20, MUTED, "MiddleLeft"),
-                     label(field, at(-36, y, 200, 40, (1, 0)), "", 22, WHITE, "MiddleRight", fit=True)]
-    return plate(name, at(x, 100, 400, 560), children=[
-        label("Heading", at(0, 18, 400, 32, (0.5, 0), (0.5, 0)), heading, 20, GOLD),
-        badge_image("ImgTeamIcon", at(0, 64, 190, 190, (0.5, 0), (0.5, 0))),
-        label("TxtTeamName", at(0, 270, 340, 48, (0.5, 0), (0.5, 0)), "", 32, WHITE, outline=True, fit=True),
-        obj("Rule", at(0, 330, 320, 2, (0.5, 0), (0.5, 0)), [image(rgba(WHITE, 0.15))]),
-        arrow("BtnSelectPrevTeam", at(20, 136, 64, 64), "‹"),
-        arrow("BtnSelectNextTeam", at(-20, 136, 64, 64, (1, 0)), "›"),
-    ] + rows + ([] if with_details else [
-        label("Hint", at(0, 350, 340, 40, (0.5, 0), (0.5, 0)), "Choose the colours to play in", 20, MUTED)]))
+            y = 362 + i * 56
+            kids += [obj(f"{field}Row", at(28, y, PANEL_W - 56, 48), [image(rgba(WHITE, 0.05), "panel")]),
+                     label(f"{field}Caption", at(44, y, 150, 48), caption, 22, MUTED, "MiddleLeft"),
+                     label(field, at(-44, y, 190, 48, (1, 0)), "", 24, WHITE, "MiddleRight", fit=True)]
+        kids.append(label("Hint", at(0, -18, 352, 30, (0.5, 1), (0.5, 1)), "Use the arrows to change team", 20, MUTED))
+    else:
+        arrows_y = 154
+        kids += [
+            obj("KitSpot", top(0, 64, 248, 248), [image(rgba(WHITE, 0.06), "circle")]),
+            picture("ImgTeamIcon", top(0, 88, 200, 200)),
+            label("TxtTeamName", top(0, 334, 352, 52), "", 34, WHITE, outline=True, fit=True),
+            obj("Rule", top(0, 396, 320, 2), [image(rgba(WHITE, 0.15))]),
+            label("Hint", top(0, 412, 330, 64), "Pick colours that stand out from the other side's.", 20, MUTED)]
+    kids += [arrow("BtnSelectPrevTeam", at(14, arrows_y, 72, 72), "◀"),
+             arrow("BtnSelectNextTeam", at(-14, arrows_y, 72, 72, (1, 0)), "▶")]
+    return card(name, rect, children=kids)
 
-def select_teams(name, p, with_details, heading):
+def select_teams(name, p, with_details):
     def refs(slot):
         base = f"{p}/{name}/{slot}"
         r = {"BtnSelectNextTeam": f"{base}/BtnSelectNextTeam", "BtnSelectPrevTeam": f"{base}/BtnSelectPrevTeam",
@@ -347,147 +429,174 @@ def select_teams(name, p, with_details, heading):
         if with_details:
             r.update({k: f"{base}/{k}" for k in ("TxtTeamFormation", "TxtTeamAttack", "TxtTeamDefence")})
         return r
+    what = "TEAM" if with_details else "KIT"
     root = obj(name, fill(), None, [
-        select_panel("UserControlledTeamInfo", 40, "YOU · " + heading, with_details),
-        select_panel("CpuControlledTeamInfo", 840, "OPPONENT · " + heading, with_details),
+        select_panel("UserControlledTeamInfo", -1, "YOUR " + what, with_details),
+        select_panel("CpuControlledTeamInfo", 1, "OPPONENT'S " + what, with_details),
+        label("Versus", top(0, 600, 160, 80), "VS", 60, GOLD, outline=True),
     ])
     return root, {"_root": f"{p}/{name}", "CpuControlledTeamInfo": refs("CpuControlledTeamInfo"),
                   "UserControlledTeamInfo": refs("UserControlledTeamInfo")}
 
-def player_item_001(name):
+def player_item_001(name, base):
     """A line of the pre-match team sheet: role chip and name."""
-    return obj(name, size(400, 38), [{"type": "PlayerItem001", "Name": None, "Role": None}], [
-        obj("Strip", fill(), [image(ROW, "rounded")]),
-        obj("RoleChip", at(6, 0, 60, 28, (0, 0.5), (0, 0.5)), [image(NAVY_LIGHT, "rounded")]),
-        label("Role", at(6, 0, 60, 28, (0, 0.5), (0, 0.5)), "", 18, GOLD, fit=True),
-        label("Name", fill(80, 0, 8, 0), "", 21, WHITE, "MiddleLeft", fit=True)], active=False)
+    me = f"{base}/{name}"
+    return obj(name, size(392, 40), [{"type": "PlayerItem001", "Name": f"{me}/Name", "Role": f"{me}/Role"}], [
+        obj("Strip", fill(0, 1, 0, 1), [image(ROW, "panel")]),
+        obj("RoleChip", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), [image(NAVY_LIGHT, "panel")]),
+        label("Role", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), "", 18, GOLD, fit=True),
+        label("Name", fill(84, 0, 10, 0), "", 22, WHITE, "MiddleLeft", fit=True)], active=False)
 
-def team_sheet(name, x, p, heading):
+def team_sheet(name, side, p, heading):
     base = f"{p}/{name}"
-    tmpl = player_item_001("_playerItemPrefab")
-    tmpl["components"][1].update({"Name": f"{base}/_playerItemPrefab/Name", "Role": f"{base}/_playerItemPrefab/Role"})
-    panel = plate(name, at(x, 96, 430, 610), children=[
-        label("Heading", at(100, 14, 310, 24), heading, 18, GOLD, "MiddleLeft"),
-        badge_image("_icon", at(16, 10, 72, 72)),
-        label("_teamName", at(100, 38, 310, 42), "", 28, WHITE, "MiddleLeft", outline=True, fit=True),
-        obj("_playerItemsRoot", fill(14, 96, 14, 10),
-            [{"type": "VerticalLayoutGroup", "spacing": 8}]),
-        tmpl])
+    rect = at(side * 204, 88, 424, 620, (0.5, 0), (1 if side < 0 else 0, 0))
+    panel = card(name, rect, children=[
+        obj("BadgeSpot", at(14, 12, 80, 80), [image(rgba(WHITE, 0.06), "circle")]),
+        picture("_icon", at(18, 16, 72, 72)),
+        label("Heading", at(106, 14, 300, 26), heading, 20, GOLD, "MiddleLeft"),
+        label("_teamName", at(106, 40, 304, 44), "", 30, WHITE, "MiddleLeft", outline=True, fit=True),
+        label("ListCaption", at(16, 98, 300, 24), "STARTING XI", 18, MUTED, "MiddleLeft"),
+        obj("_playerItemsRoot", fill(16, 126, 16, 12), [{"type": "VerticalLayoutGroup", "spacing": 3}]),
+        player_item_001("_playerItemPrefab", base)])
     return panel, {"_icon": f"{base}/_icon", "_teamName": f"{base}/_teamName",
                    "_playerItemsRoot": f"{base}/_playerItemsRoot", "_playerItemPrefab": f"{base}/_playerItemPrefab"}
 
 def pre_match_info(p):
     base = f"{p}/PreMatchMatchInfoSubMenu"
-    user, user_refs = team_sheet("_userTeamInfo", 24, base, "YOUR TEAM")
-    cpu, cpu_refs = team_sheet("_cpuTeamInfo", 826, base, "OPPONENT")
-    middle = plate("MatchCard", at(0, 96, 350, 610, (0.5, 0), (0.5, 0)), children=[
-        label("Versus", at(0, 24, 300, 80, (0.5, 0), (0.5, 0)), "VS", 64, GOLD, outline=True),
-        label("HalfCaption", at(0, 130, 300, 28, (0.5, 0), (0.5, 0)), "HALF LENGTH", 18, MUTED),
-        label("_txtHalfLength", at(0, 158, 300, 48, (0.5, 0), (0.5, 0)), "", 36, WHITE),
-        label("DifficultyCaption", at(0, 224, 300, 28, (0.5, 0), (0.5, 0)), "DIFFICULTY", 18, MUTED),
-        label("_txtMatchDifficulty", at(0, 252, 300, 48, (0.5, 0), (0.5, 0)), "", 36, WHITE),
-        button("BtnMatchSettings", at(0, -112, 300, 64, (0.5, 1), (0.5, 1)), "MATCH SETTINGS", "secondary", 22),
-        button("BtnTeamManagement", at(0, -32, 300, 64, (0.5, 1), (0.5, 1)), "TEAM MANAGEMENT", "secondary", 22)])
+    mc = f"{base}/MatchCard"
+    user, user_refs = team_sheet("_userTeamInfo", -1, base, "YOUR TEAM")
+    cpu, cpu_refs = team_sheet("_cpuTeamInfo", 1, base, "OPPONENT")
+    middle = card("MatchCard", top(0, 88, 376, 620), children=[
+        ball("Ball", top(0, 22, 64, 64)),
+        label("Versus", top(0, 90, 300, 70), "VS", 60, GOLD, outline=True),
+        obj("HalfSpot", top(0, 176, 312, 100), [image(rgba(WHITE, 0.05), "panel")]),
+        label("HalfCaption", top(0, 184, 300, 26), "HALF LENGTH", 20, MUTED),
+        label("_txtHalfLength", top(0, 212, 300, 56), "", 42, WHITE, outline=True),
+        obj("DifficultySpot", top(0, 288, 312, 100), [image(rgba(WHITE, 0.05), "panel")]),
+        label("DifficultyCaption", top(0, 296, 300, 26), "DIFFICULTY", 20, MUTED),
+        label("_txtMatchDifficulty", top(0, 324, 300, 56), "", 42, WHITE, outline=True),
+        button("BtnMatchSettings", at(0, -104, 316, 68, (0.5, 1), (0.5, 1)), "MATCH SETTINGS", "secondary", 24,
+               pad=(62, 12), children=[icon_chip("⚙", 12, 44)]),
+        button("BtnTeamManagement", at(0, -24, 316, 68, (0.5, 1), (0.5, 1)), "TEAM MANAGEMENT", "secondary", 24,
+               pad=(62, 12), children=[icon_chip("⇄", 12, 44)])])
     root = obj("PreMatchMatchInfoSubMenu", fill(), None, [user, middle, cpu])
-    return root, {"_root": base, "BtnMatchSettings": f"{base}/MatchCard/BtnMatchSettings",
-                  "BtnTeamManagement": f"{base}/MatchCard/BtnTeamManagement",
-                  "_txtHalfLength": f"{base}/MatchCard/_txtHalfLength",
-                  "_txtMatchDifficulty": f"{base}/MatchCard/_txtMatchDifficulty",
+    return root, {"_root": base, "BtnMatchSettings": f"{mc}/BtnMatchSettings",
+                  "BtnTeamManagement": f"{mc}/BtnTeamManagement",
+                  "_txtHalfLength": f"{mc}/_txtHalfLength", "_txtMatchDifficulty": f"{mc}/_txtMatchDifficulty",
                   "_cpuTeamInfo": cpu_refs, "_userTeamInfo": user_refs}
 
 def pre_match_settings(p):
     base = f"{p}/PreMatchMatchSettingsSubMenu"
-    card = f"{base}/Card"
-    def group(name, y, caption, captions):
-        path = f"{card}/{name}"
-        return obj(name, at(48, y, 820, 64), [{"type": "ToggleGroup", "allowSwitchOff": True}], [
-            label("Caption", at(0, 0, 260, 64), caption, 24, MUTED, "MiddleLeft")] +
-            [seg_toggle(n, at(270 + i * 182, 4, 170, 56), c, path)
-             for i, (n, c) in enumerate(zip(("BtnFirst", "BtnSecond", "BtnThird"), captions))])
+    c = f"{base}/Card"
     root = obj("PreMatchMatchSettingsSubMenu", fill(), None, [
-        plate("Card", at(0, 120, 916, 420, (0.5, 0), (0.5, 0)), children=[
-            label("Heading", at(48, 36, 600, 40), "THIS MATCH ONLY", 22, GOLD, "MiddleLeft"),
-            group("HalfLengthSettings", 96, "Half length", ("3 MIN", "4 MIN", "5 MIN")),
-            group("DifficultySettings", 176, "Difficulty", ("EASY", "NORMAL", "HARD")),
-            field_row("Radar", 256, [switch("ToggleIsRadarOn", at(270, 8, 104, 48))]),
-            label("Note", at(48, 340, 820, 40), "Your saved settings stay as they are.", 20, MUTED, "MiddleLeft")])])
+        card("Card", top(0, 110, 940, 440), children=[
+            section("Heading", 24, "THIS MATCH ONLY"),
+            choice_row("HalfLengthSettings", 64, "Half length", f"{c}/HalfLengthSettings",
+                       [("BtnFirst", "3 MIN"), ("BtnSecond", "4 MIN"), ("BtnThird", "5 MIN")]),
+            choice_row("DifficultySettings", 140, "Difficulty", f"{c}/DifficultySettings",
+                       [("BtnFirst", "EASY"), ("BtnSecond", "NORMAL"), ("BtnThird", "HARD")]),
+            setting_row("Radar", 216, "Radar", [switch("ToggleIsRadarOn", at(280, 6, 120, 52))]),
+            obj("Divider", at(48, 302, 844, 2), [image(rgba(WHITE, 0.14))]),
+            label("Note", at(48, 318, 844, 80),
+                  "These choices count for the coming match. Your saved settings stay as they are.", 22, MUTED,
+                  "MiddleLeft")])])
     def info(name):
-        return {k: f"{card}/{name}/{k}" for k in ("BtnFirst", "BtnSecond", "BtnThird")}
-    return root, {"_root": base, "ToggleIsRadarOn": f"{card}/Radar/ToggleIsRadarOn",
+        return {k: f"{c}/{name}/{k}" for k in ("BtnFirst", "BtnSecond", "BtnThird")}
+    return root, {"_root": base, "ToggleIsRadarOn": f"{c}/Radar/ToggleIsRadarOn",
                   "DifficultySettings": info("DifficultySettings"), "HalfLengthSettings": info("HalfLengthSettings")}
 
-def player_item_002(name, base):
-    """A squad row: shirt number, name, role; lit and ticked while picked."""
+# --- team management
+
+ROW_H = 48
+COL_W = 296
+
+def player_item_002(name, base, pickable=True):
+    """A squad row: shirt number, name, role and (where rows can be picked) a tick box; lit
+    and ticked while picked."""
     me = f"{base}/{name}"
-    return obj(name, size(296, 48), [{
+    return obj(name, size(COL_W, ROW_H), [{
         "type": "PlayerItem002", "Button": f"{me}/Button", "CheckMark": f"{me}/CheckMark", "Id": f"{me}/Id",
         "Name": f"{me}/Name", "KitNumber": f"{me}/KitNumber", "Role": f"{me}/Role"}], [
-        obj("Button", fill(0, 2, 0, 2), [image(ROW, "rounded", click=True), {"type": "Button"}]),
-        obj("CheckMark", fill(0, 2, 0, 2), [image(rgba(GREEN, 0.55), "rounded")], [
-            obj("Tick", at(-66, 0, 28, 28, (1, 0.5), (1, 0.5)), [image(WHITE, "circle")], [
-                label("Glyph", fill(), "✓", 20, GREEN)])], active=False),
-        obj("NumberChip", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), [image(rgba(WHITE, 0.92), "rounded")]),
+        # The whole row is the button (a finger-sized target); the rows' rounded ends mark
+        # where one ends and the next begins.
+        obj("Button", fill(), [image(ROW, "panel", click=True), {"type": "Button"}]),
+        obj("Divider", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                        "anchoredPosition": [0, 0], "sizeDelta": [-24, 2]}, [image([0.02, 0.05, 0.12, 0.9])]),
+        obj("Box", at(-8, 0, 28, 28, (1, 0.5), (1, 0.5)), [image(rgba(WHITE, 0.35 if pickable else 0), "ring")]),
+        obj("CheckMark", fill(), [image(rgba(GREEN, 0.60), "panel")], [
+            obj("Tick", at(-8, 0, 28, 28, (1, 0.5), (1, 0.5)), [image(WHITE, "circle")], [
+                label("Glyph", fill(0, -1, 0, 0), "✓", 20, GREEN)])], active=False),
+        obj("NumberChip", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), [image(rgba(WHITE, 0.92), "panel")]),
         label("KitNumber", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), "", 20, INK, fit=True),
-        label("Name", fill(56, 0, 100, 0), "", 20, WHITE, "MiddleLeft", fit=True),
-        obj("RoleChip", at(-6, 0, 58, 30, (1, 0.5), (1, 0.5)), [image(NAVY_LIGHT, "rounded")]),
-        label("Role", at(-6, 0, 58, 30, (1, 0.5), (1, 0.5)), "", 17, GOLD, fit=True),
-        label("Id", fill(), "", 10, [0, 0, 0, 0]),
+        label("Name", fill(54, 0, 110, 0), "", 22, WHITE, "MiddleLeft", fit=True),
+        obj("RoleChip", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), [image(NAVY_LIGHT, "panel")]),
+        label("Role", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), "", 18, GOLD, fit=True),
+        label("Id", fill(), "", 18, [0, 0, 0, 0]),
     ], active=False)
 
 def formation_item(name, base):
+    """A choosable formation: its diagram and name, lit while chosen."""
     me = f"{base}/{name}"
-    return obj(name, size(300, 72), [{
+    return obj(name, size(328, 72), [{
         "type": "FormationItem001", "_formationId": f"{me}/_formationId", "FormationName": f"{me}/FormationName",
         "ItemToggle": f"{me}/ItemToggle", "Icon": f"{me}/Icon"}], [
-        obj("ItemToggle", fill(0, 3, 0, 3), [image(ROW, "rounded", click=True), {"type": "Toggle"}], [
-            obj("Checkmark", fill(), [image(rgba(GREEN, 0.6), "rounded")], active=False)]),
-        obj("Icon", at(12, 0, 44, 60, (0, 0.5), (0, 0.5)), [image([1, 1, 1, 0])]),
-        label("FormationName", fill(72, 0, 12, 0), "", 28, WHITE, "MiddleLeft"),
-        label("_formationId", fill(), "", 10, [0, 0, 0, 0]),
+        obj("ItemToggle", fill(0, 3, 0, 3), [image(ROW, "panel", click=True), {"type": "Toggle"}], [
+            obj("Checkmark", fill(), [image(rgba(GREEN, 0.70), "panel")], active=False)]),
+        picture("Icon", at(12, 0, 44, 62, (0, 0.5), (0, 0.5))),
+        label("FormationName", fill(72, 0, 12, 0), "", 30, WHITE, "MiddleLeft", fit=True),
+        label("_formationId", fill(), "", 18, [0, 0, 0, 0]),
     ], active=False)
 
-def tactic_setting(name, y, caption):
-    return obj(name, at(0, y, 560, 120, (0.5, 0), (0.5, 0)), None, [
-        label("Caption", at(0, 0, 560, 32, (0.5, 0), (0.5, 0)), caption, 20, MUTED),
-        arrow("BtnPrevButton", at(40, 40, 64, 64), "‹"),
-        obj("Plate", at(0, 40, 320, 64, (0.5, 0), (0.5, 0)), [image(NAVY, "rounded")]),
-        label("TextCurrTactic", at(0, 40, 320, 64, (0.5, 0), (0.5, 0)), "", 30, WHITE, fit=True),
-        arrow("BtnNextButton", at(-40, 40, 64, 64, (1, 0)), "›")])
+def tactic_setting(name, y, caption, hint):
+    return obj(name, top(0, y, 560, 200), None, [
+        obj("Backing", fill(), [image(rgba(WHITE, 0.04), "panel")]),
+        label("Caption", top(0, 14, 520, 32), caption, 24, GOLD),
+        arrow("BtnPrevButton", at(24, 58, 72, 72), "◀"),
+        obj("Plate", top(0, 58, 340, 72), [image(NAVY, "panel")]),
+        label("TextCurrTactic", top(0, 58, 320, 72), "", 34, WHITE, fit=True),
+        arrow("BtnNextButton", at(-24, 58, 72, 72, (1, 0)), "▶"),
+        label("Hint", top(0, 142, 520, 44), hint, 20, MUTED)])
 
-def team_management_widget(name, x, p, heading):
-    """One team's three tabs: formation, squad, tactics."""
+WIDGET_W, WIDGET_H, WIDGET_Y = 616, 632, 82
+
+def team_management_widget(name, side, p, heading, editable):
+    """One team's three tabs: formation, squad, tactics. Only the user's team is edited; the
+    other one's widget shows the same pages without the invitations to change them."""
     me = f"{p}/{name}"
     tabs = f"{me}/Tabs"
     def tab(tname, tx, caption):
-        return obj(tname, at(tx, 0, 126, 52), [image(NAVY, "rounded", click=True),
+        return obj(tname, at(tx, 0, 116, 52), [image(NAVY, "panel", click=True),
                                                {"type": "Toggle", "group": tabs}], [
-            obj("Checkmark", fill(), [image(GREEN, "rounded")], active=False),
-            label("Label", fill(), caption, 19, WHITE, fit=True)])
+            obj("Checkmark", fill(), [image(GREEN, "panel")], active=False),
+            label("Label", fill(6, 0, 6, 0), caption, 20, WHITE, fit=True)])
     fr, sq, tc = f"{me}/FormationRoot", f"{me}/SquadRoot", f"{me}/TacticsRoot"
-    formation_root = obj("FormationRoot", fill(0, 148, 0, 0), None, [
-        obj("Pitch", at(16, 8, 230, 320), None, [badge_image("_currFormationIcon", fill())]),
-        label("_currFormationNameText", at(16, 336, 230, 44), "", 30, WHITE, outline=True),
-        label("ListCaption", at(262, 0, 320, 28), "CHOOSE A SHAPE", 18, MUTED, "MiddleLeft"),
-        obj("_formationsRoot", at(262, 30, 320, 300),
-            [{"type": "VerticalLayoutGroup", "spacing": 2}, {"type": "ToggleGroup", "allowSwitchOff": True}]),
+    page = fill(0, 74, 0, 0)
+    formation_root = obj("FormationRoot", page, None, [
+        obj("Pitch", at(16, 6, 244, 340), None, [picture("_currFormationIcon", fill())]),
+        label("_currFormationNameText", at(16, 352, 244, 48), "", 34, WHITE, outline=True, fit=True),
+        label("ListCaption", at(272, 4, 328, 26), "CHOOSE A SHAPE" if editable else "SHAPES", 20, MUTED, "MiddleLeft"),
+        obj("_formationsRoot", at(272, 32, 328, 4 * 76), [{"type": "VerticalLayoutGroup", "spacing": 4}]),
+        obj("_formationItemsToggleGroup", at(0, 0, 0, 0), [{"type": "ToggleGroup", "allowSwitchOff": True}]),
         formation_item("_formationItemPrefab", fr)], active=False)
-    squad_root = obj("SquadRoot", fill(0, 148, 0, 0), None, [
-        label("StartersCaption", at(8, 0, 296, 24), "STARTING XI", 17, MUTED, "MiddleLeft"),
-        label("SubsCaption", at(310, 0, 296, 24), "SUBSTITUTES", 17, MUTED, "MiddleLeft"),
-        obj("FirstElevenRoot", at(8, 26, 296, 528), [{"type": "VerticalLayoutGroup"}]),
-        obj("SubstitutesRoot", at(310, 26, 296, 336), [{"type": "VerticalLayoutGroup"}]),
-        button("SwapButton", at(310, 380, 296, 64), "⇄  SWAP", "gold", 26),
-        label("SwapHint", at(310, 452, 296, 60), "Pick two players to swap them", 17, MUTED, wrap=True),
-        player_item_002("_playerItemPrefab", sq)], active=False)
-    tactics_root = obj("TacticsRoot", fill(0, 148, 0, 0), None, [
-        tactic_setting("_attackTacticSetting", 40, "ATTACK"),
-        tactic_setting("_defenceTacticSetting", 200, "DEFENCE")], active=False)
-    root = obj(name, at(x, 88, 614, 628), None, [
-        obj("Panel", fill(), [image([0.03, 0.07, 0.16, 0.82], "rounded")]),
-        label("Heading", at(16, 6, 400, 22), heading, 16, GOLD, "MiddleLeft"),
-        label("_teamName", at(16, 28, 420, 44), "", 30, WHITE, "MiddleLeft", outline=True, fit=True),
-        obj("Tabs", at(0, 82, 614, 52), [{"type": "ToggleGroup", "allowSwitchOff": True}], [
-            tab("TglFormation", 16, "FORMATION"), tab("TglSquad", 150, "SQUAD"), tab("TglTactics", 284, "TACTICS")]),
+    squad_root = obj("SquadRoot", page, None, [
+        label("StartersCaption", at(10, 0, COL_W, 24), "STARTING XI", 20, MUTED, "MiddleLeft"),
+        label("SubsCaption", at(310, 0, COL_W, 24), "SUBSTITUTES", 20, MUTED, "MiddleLeft"),
+        obj("FirstElevenRoot", at(10, 26, COL_W, 11 * ROW_H), [{"type": "VerticalLayoutGroup"}]),
+        obj("SubstitutesRoot", at(310, 26, COL_W, 7 * ROW_H), [{"type": "VerticalLayoutGroup"}]),
+        button("SwapButton", at(310, 26 + 7 * ROW_H + 14, COL_W, 64), "⇄  SWAP", "gold", 28),
+        label("SwapHint", at(310, 26 + 7 * ROW_H + 86, COL_W, 56),
+              "Pick two players, then swap them." if editable else "Their line-up for the match.", 20, MUTED),
+        player_item_002("_playerItemPrefab", sq, editable)], active=False)
+    tactics_root = obj("TacticsRoot", page, None, [
+        tactic_setting("_attackTacticSetting", 24, "ATTACK", "How fast the side moves the ball forward."),
+        tactic_setting("_defenceTacticSetting", 248, "DEFENCE", "How high the back line holds."),
+    ], active=False)
+    rect = at(side * 8, WIDGET_Y, WIDGET_W, WIDGET_H, (0.5, 0), (1 if side < 0 else 0, 0))
+    root = card(name, rect, children=[
+        label("Heading", at(16, 8, 220, 24), heading, 20, GOLD, "MiddleLeft"),
+        label("_teamName", at(16, 30, 220, 40), "", 28, WHITE, "MiddleLeft", outline=True, fit=True),
+        obj("Tabs", at(-12, 10, 3 * 116 + 2 * 6, 52, (1, 0)), [{"type": "ToggleGroup", "allowSwitchOff": True}], [
+            tab("TglFormation", 0, "FORMATION"), tab("TglSquad", 122, "SQUAD"), tab("TglTactics", 244, "TACTICS")]),
         formation_root, squad_root, tactics_root])
     def ts(s):
         return {"BtnPrevButton": f"{tc}/{s}/BtnPrevButton", "BtnNextButton": f"{tc}/{s}/BtnNextButton",
@@ -497,7 +606,7 @@ def team_management_widget(name, x, p, heading):
             "FormationManagementWidget": {
                 "_formationItemPrefab": f"{fr}/_formationItemPrefab", "_currFormationIcon": f"{fr}/Pitch/_currFormationIcon",
                 "_currFormationNameText": f"{fr}/_currFormationNameText",
-                "_formationItemsToggleGroup": f"{fr}/_formationsRoot", "_formationsRoot": f"{fr}/_formationsRoot"},
+                "_formationItemsToggleGroup": f"{fr}/_formationItemsToggleGroup", "_formationsRoot": f"{fr}/_formationsRoot"},
             "SquadManagementWidget": {
                 "_playerItemPrefab": f"{sq}/_playerItemPrefab", "SwapButton": f"{sq}/SwapButton",
                 "FirstElevenRoot": f"{sq}/FirstElevenRoot", "SubstitutesRoot": f"{sq}/SubstitutesRoot"},
@@ -507,15 +616,15 @@ def team_management_widget(name, x, p, heading):
 
 def pre_match_team_management(p):
     base = f"{p}/PreMatchTeamManagementSubMenu"
-    user, user_refs = team_management_widget("UserTeamManagementWidget", 20, base, "YOUR TEAM")
-    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 646, base, "OPPONENT")
+    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, base, "YOUR TEAM", True)
+    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, base, "OPPONENT", False)
     root = obj("PreMatchTeamManagementSubMenu", fill(), None, [user, cpu])
     return root, {"_root": base, "CpuTeamManagementWidget": cpu_refs, "UserTeamManagementWidget": user_refs}
 
 def prepare_for_match_menu():
     p = f"{CANVAS}/PrepareForMatchMainMenu"
-    teams, teams_refs = select_teams("SelectTeamSubMenu", p, True, "TEAM")
-    kits, kits_refs = select_teams("SelectKitsSubMenu", p, False, "KIT")
+    teams, teams_refs = select_teams("SelectTeamSubMenu", p, True)
+    kits, kits_refs = select_teams("SelectKitsSubMenu", p, False)
     pre = f"{p}/PreMatchSubMenu"
     info, info_refs = pre_match_info(pre)
     settings, settings_refs = pre_match_settings(pre)
@@ -530,28 +639,60 @@ def prepare_for_match_menu():
 
 # ------------------------------------------------------------------ shell overlays
 
+# The hair cuts of the preview characters' model; a team shows the one it names.
+HAIR = ["Hair_Short", "Hair_Long", "Hair_Buzz", "Hair_Curly", "Hair_Bun", "Hair_Bald"]
+
+def preview_character(name):
+    """A footballer of the selection screens: its look (kit and skin), its idle animator and
+    one child per hair cut, short hair showing until a team is chosen."""
+    return obj(name, None, [
+        {"type": "PreviewCharacterLook",
+         "kit": {"Pattern": "plain", "Base": [0.85, 0.87, 0.92], "Second": [0.3, 0.35, 0.45],
+                 "Shorts": [0.2, 0.22, 0.3], "Socks": [0.85, 0.87, 0.92]},
+         "skin": [0.88, 0.67, 0.49]},
+        {"type": "Animator", "controller": "Footballer"}],
+        [obj(h, active=(h == "Hair_Short")) for h in HAIR])
+
+def characters_menu():
+    """Where the two preview characters stand: in the gap between the team (or kit) panels,
+    the user's side (the AI-side character) beside the user's panel on the left, the
+    computer's side (the player-side character) on the right. The renderer draws each into
+    its sprite; the images here show them."""
+    p = f"{SHELL}/CharactersMenu"
+    def stand(name, x, sprite):
+        return obj(name, top(x, 140, 300, 450), [image(WHITE, sprite)])
+    system = {"type": "MyCharacterSystem",
+              "playerKitmesh": f"{p}/PlayerCharacter", "PlayerSkinmesh": f"{p}/PlayerCharacter",
+              "AIKitmesh": f"{p}/AICharacter", "AISkinmesh": f"{p}/AICharacter",
+              "PlayerHairmesh": [f"{p}/PlayerCharacter/{h}" for h in HAIR],
+              "AIHairmesh": [f"{p}/AICharacter/{h}" for h in HAIR]}
+    return obj("CharactersMenu", fill(), [system], [
+        stand("AIPreview", -112, "PreviewCharacterAI"),
+        stand("PlayerPreview", 112, "PreviewCharacterPlayer"),
+        preview_character("PlayerCharacter"),
+        preview_character("AICharacter")], active=False)
+
+def loading_ad():
+    """Covers the screen while an advert is being fetched (online only)."""
+    return obj("LoadingAd", fill(), None, [
+        obj("Dim", fill(), [image([0, 0, 0, 0.70], click=True)]),
+        card("Card", at(0, 0, 520, 200, (0.5, 0.5)), children=[
+            label("Caption", top(0, 40, 460, 40), "ADVERTISEMENT", 28, GOLD),
+            label("Info", top(0, 100, 460, 60), "The match continues in a moment…", 24, MUTED)])], active=False)
+
 def shell_overlays():
-    """The overlays of the menu screens that the shell switches (the character preview, the
-    next-step and play marks); drawn above the menus."""
-    def preview(name, x, sprite, caption):
-        return obj(name, at(x, 0, 190, 400, (0.5, 0), (0.5, 0)), None, [
-            obj("Spot", at(0, -6, 190, 56, (0.5, 1), (0.5, 1)), [image([0.7, 0.85, 1.0, 0.22], "circle")]),
-            obj("Character", fill(0, 0, 0, 20), [image(WHITE, sprite)]),
-            label("Caption", at(0, 0, 190, 26, (0.5, 1), (0.5, 0)), caption, 16, MUTED)])
-    characters = obj("CharactersMenu", at(0, 150, 400, 460, (0.5, 0), (0.5, 0)), None, [
-        preview("PreviewUser", -100, "PreviewCharacterAI", ""),
-        preview("PreviewCpu", 100, "PreviewCharacterPlayer", ""),
-        label("Versus", at(0, 170, 120, 80, (0.5, 0), (0.5, 0)), "VS", 54, GOLD, outline=True)], active=False)
-    mark = lambda name, glyph, color, active: obj(name, at(-252, 16, 48, 48, (1, 0)), [image(color, "circle")], [
-        label("Glyph", fill(0, -2, 0, 0), glyph, 26, WHITE)], active=active)
-    return obj(SHELL, None, [{"type": "Canvas", "referenceResolution": [W, H], "sortingOrder": 1},
-                             {"type": "PersistentGameObject"}], [
-        characters,
-        mark("NextImage", "»", NAVY_LIGHT, False),
-        mark("PlayImage", "▶", GREEN, False),
-        # The start-up screen's and the shell's own components join here and on these
-        # objects as they are written (UIHandler on this canvas).
-    ])
+    """The shell's overlays of the menu screens, drawn above the menus: the character
+    preview and the advert cover. (The next-step and play marks sit on the continue button
+    of the title bar, so that they show only with it.)"""
+    comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1, "sortingOrder": 1},
+             {"type": "PersistentGameObject"}]
+    if APPLICATION:
+        u = f"{CANVAS}/UtilityMainMenu/TitleBar/_btnContinue"
+        comps.append({"type": "UIHandler", "ExitPanel": f"{CANVAS}/ExitMainMenu",
+                      "NextImage": f"{u}/NextImage", "PlayImage": f"{u}/PlayImage",
+                      "TrophyPanel": f"{CANVAS}/TrophyPanelMenu", "CharactersMenu": f"{SHELL}/CharactersMenu",
+                      "LoadingAd": [f"{SHELL}/LoadingAd"]})
+    return obj(SHELL, None, comps, [characters_menu(), loading_ad()])
 
 # ------------------------------------------------------------------ the scene
 
@@ -573,31 +714,60 @@ def graphics_manager():
         {"key": key, "name": menu, "value": f"{CANVAS}/{menu}"} for menu, key in MENU_IDS.items()]}
     return obj("GraphicsManager", None, [gm, registry])
 
-# The objects that live for the whole run, under one persistent root.
-MANAGERS = [graphics_manager]
+def sound_manager():
+    return obj("SoundManager", None, [{"type": "SoundManager", "_musicVolume": 1, "_soundVolume": 1,
+                                       "audioSourceComponents": "data/sounds.json"}])
+
+def data_manager():
+    return obj("DataManager", None, [{"type": "DataManager"}])
+
+def formation_manager():
+    return obj("FormationManager", None, [{"type": "FormationManager"}])
+
+def ads_manager():
+    return obj("AdsManager", None, [{"type": "AdsManager"}])
+
+def game_manager():
+    """The application controller and its machine; it starts the machine, which shows the
+    first menus, so it comes after everything it uses."""
+    return obj("GameManager", None, [
+        {"type": "GameManager", "SettingsSaveFileName": "Settings",
+         "DefaultSettings": "data/default-settings.json", "_matchDifficulties": "data/difficulty.json",
+         "SelectedCpuTeamId": 1, "SelectedUserTeamId": 0, "SelectedCpuTeamKitId": 1, "SelectedUserTeamKitId": 0},
+        {"type": "GameManagerFSM"}])
+
+# The objects that live for the whole run, under one persistent root, in creation order.
+MANAGERS = [graphics_manager, sound_manager]
+if APPLICATION:
+    MANAGERS += [data_manager, formation_manager, ads_manager]
 
 def menu_scene():
-    return {"objects": [
+    objects = [
         obj("Managers", None, [{"type": "PersistentGameObject"}], [m() for m in MANAGERS]),
-        obj(CANVAS, None, [{"type": "Canvas", "referenceResolution": [W, H]}, {"type": "PersistentGameObject"}],
-            [m() for m in MENUS]),
+        obj(CANVAS, None, [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1},
+                           {"type": "PersistentGameObject"}], [m() for m in MENUS]),
         shell_overlays(),
-    ]}
+    ]
+    if APPLICATION:
+        objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
+    return {"objects": objects}
 
 def start_scene():
     """The loading screen: the title, a bar filling from the left and its percentage."""
+    base = "StartCanvas/Loading"
+    comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1}]
+    if APPLICATION:
+        comps.append({"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"})
     return {"objects": [
-        obj("StartCanvas", None, [{"type": "Canvas", "referenceResolution": [W, H]}], [
+        obj("StartCanvas", None, comps, [
             backdrop(),
-            logo("Logo", 0, 190),
-            obj("Loading", at(0, -150, 640, 110, (0.5, 1), (0.5, 0.5)), None, [
-                obj("Bar", at(0, 0, 640, 28, (0.5, 0), (0.5, 0)), [image([0.02, 0.05, 0.12, 0.9], "rounded")], [
-                    obj("filler", fill(3, 3, 3, 3), [image(GREEN_LIGHT, "rounded", imageType="Filled",
+            logo("Logo", 200),
+            obj("Loading", at(0, -120, 680, 124, (0.5, 1), (0.5, 1)), None, [
+                obj("Bar", top(0, 0, 680, 32), [image([0.02, 0.05, 0.12, 0.92], "rounded")], [
+                    obj("filler", fill(4, 4, 4, 4), [image(GREEN_LIGHT, "rounded", imageType="Filled",
                                                            fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])]),
-                label("Counter", at(0, 40, 200, 40, (0.5, 0), (0.5, 0)), "0%", 30, WHITE, outline=True),
-                label("Hint", at(0, 80, 640, 30, (0.5, 0), (0.5, 0)), "Warming up…", 20, MUTED)]),
-            # The Preloading component (filler: the bar's fill, Counter: the percentage)
-            # joins this canvas with the start-up code.
+                label("Counter", top(0, 42, 200, 44), "0%", 34, WHITE, outline=True),
+                label("Hint", top(0, 90, 680, 30), "Warming up…", 22, MUTED)]),
         ]),
     ]}
 
@@ -621,6 +791,6 @@ def write(path, scene):
         f.write(dump(scene) + "\n")
 
 if __name__ == "__main__":
-    out = sys.argv[1] if len(sys.argv) > 1 else "assets/scenes"
-    write(os.path.join(out, "MenuScene.json"), application.menu_scene(menu_scene()))
-    write(os.path.join(out, "StartScene.json"), application.start_scene(start_scene()))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "scenes")
+    write(os.path.join(out, "MenuScene.json"), menu_scene())
+    write(os.path.join(out, "StartScene.json"), start_scene())

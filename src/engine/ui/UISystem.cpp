@@ -30,9 +30,13 @@ constexpr float kFontSizes[] = {18.0f, 32.0f, 64.0f};
 
 // Latin-1 and Latin Extended-A (the names of European footballers) and the common
 // punctuation of General Punctuation (dashes, quotes, ellipsis), and the few symbols menus
-// draw as icons: arrows, play and back triangles, a star and a check mark.
+// draw as icons: arrows, play and back triangles, a star, a gear, ticks and crosses.
 const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A,
-                                0x2190, 0x21C6, 0x25B2, 0x25C0, 0x2605, 0x2605, 0x2713, 0x2714, 0};
+                                0x2190, 0x2199, 0x21C4, 0x21C6, 0x25B2, 0x25C0, 0x2605, 0x2605,
+                                0x2699, 0x2699, 0x2713, 0x2716, 0};
+
+// Corner radius of the "panel" shape, as a share of the screen height.
+constexpr float kPanelCorner = 14.0f / 720.0f;
 
 ImVec2 V(float x, float y) { return ImVec2(x, y); }
 
@@ -467,6 +471,9 @@ void UISystem::DrawShape(ImDrawList& dl, const std::string& sprite, const UIRect
         dl.AddCircle(V(c.x, c.y), radius - thickness * 0.5f, col, 0, thickness);
     } else if (sprite == "rounded") {
         dl.AddRectFilled(a, b, col, radius * 0.5f);
+    } else if (sprite == "panel") {
+        // Large cards keep small corners: a fixed share of the screen height.
+        dl.AddRectFilled(a, b, col, std::min(radius * 0.5f, static_cast<float>(screenHeight_) * kPanelCorner));
     } else if (sprite == "triangle") {
         dl.AddTriangleFilled(V(c.x, r.y), V(r.xMax(), r.yMax()), V(r.x, r.yMax()), col);
     } else {

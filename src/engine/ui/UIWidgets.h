@@ -58,8 +58,8 @@ public:
     std::unique_ptr<Component> Clone() const override;
 
     // What is drawn in the rectangle, tinted by the colour: "" a plain rectangle; the
-    // shapes "rounded", "circle", "ring", "triangle" (pointing up); or the name of a
-    // picture registered with the UISystem.
+    // shapes "rounded", "panel" (rounded with small corners, for cards), "circle", "ring",
+    // "triangle" (pointing up); or the name of a picture registered with the UISystem.
     std::string sprite;
     // Filled images show only the fraction fillAmount of themselves.
     Type type = Type::Simple;

@@ -1,6 +1,8 @@
 #include "game/UI/ImageLookView.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -132,18 +134,49 @@ std::vector<Part> FlagParts(const UIColor& p, const UIColor& s) {
     return {{"", p, 0.0f, 0.14f, 1.0f, 0.86f}, {"", s, 0.0f, 0.38f, 1.0f, 0.62f}};
 }
 
-// Front view: sleeves, body, collar, cuffs and hem in the trim colour.
-std::vector<Part> ShirtParts(const UIColor& p, const UIColor& s) {
+// Front view: sleeves, body, collar, cuffs and hem in the trim colour, and the kit's
+// pattern in the trim colour over the body.
+std::vector<Part> ShirtParts(const UIColor& p, const UIColor& s, KitPatternEnum pattern) {
     const UIColor shade{0.0f, 0.0f, 0.0f, 0.18f};
-    return {{"rounded", p, 0.0f, 0.16f, 1.0f, 0.44f},
-            {"", s, 0.0f, 0.38f, 0.2f, 0.44f},
-            {"", s, 0.8f, 0.38f, 1.0f, 0.44f},
-            {"rounded", p, 0.2f, 0.08f, 0.8f, 1.0f},
-            {"", shade, 0.2f, 0.44f, 0.24f, 1.0f},
-            {"", shade, 0.76f, 0.44f, 0.8f, 1.0f},
-            {"circle", s, 0.37f, 0.02f, 0.63f, 0.2f},
-            {"circle", p.WithAlpha(1.0f) * UIColor{0.8f, 0.8f, 0.8f}, 0.42f, 0.04f, 0.58f, 0.16f},
-            {"", s, 0.2f, 0.95f, 0.8f, 1.0f}};
+    std::vector<Part> parts{{"rounded", p, 0.0f, 0.16f, 1.0f, 0.44f},
+                            {"", s, 0.0f, 0.38f, 0.2f, 0.44f},
+                            {"", s, 0.8f, 0.38f, 1.0f, 0.44f},
+                            {"rounded", p, 0.2f, 0.08f, 0.8f, 1.0f}};
+    switch (pattern) {
+    case KitPatternEnum::Stripes:
+        for (float x : {0.25f, 0.41f, 0.57f}) parts.push_back({"", s, x + 0.02f, 0.12f, x + 0.1f, 0.97f});
+        break;
+    case KitPatternEnum::Hoops:
+        for (float y : {0.28f, 0.52f, 0.76f}) parts.push_back({"", s, 0.2f, y, 0.8f, y + 0.12f});
+        break;
+    case KitPatternEnum::Halves:
+        parts.push_back({"", s, 0.5f, 0.1f, 0.8f, 0.98f});
+        parts.push_back({"rounded", s, 0.8f, 0.16f, 1.0f, 0.38f});
+        break;
+    case KitPatternEnum::Sash:
+        // A band from the left shoulder to the right hip, in steps.
+        for (int k = 0; k < 5; ++k) {
+            const float x = 0.22f + 0.1f * static_cast<float>(k), y = 0.14f + 0.16f * static_cast<float>(k);
+            parts.push_back({"", s, x, y, x + 0.16f, y + 0.2f});
+        }
+        break;
+    case KitPatternEnum::Plain:
+        break;
+    }
+    parts.insert(parts.end(), {{"", shade, 0.2f, 0.44f, 0.24f, 1.0f},
+                               {"", shade, 0.76f, 0.44f, 0.8f, 1.0f},
+                               {"circle", s, 0.37f, 0.02f, 0.63f, 0.2f},
+                               {"circle", p.WithAlpha(1.0f) * UIColor{0.8f, 0.8f, 0.8f}, 0.42f, 0.04f, 0.58f, 0.16f},
+                               {"", s, 0.2f, 0.95f, 0.8f, 1.0f}});
+    return parts;
+}
+
+// "shirt" or "shirt-stripes", "shirt-hoops", ...: the pattern the shape names.
+std::optional<KitPatternEnum> ShirtPattern(const std::string& shape) {
+    if (shape == "shirt") return KitPatternEnum::Plain;
+    constexpr std::string_view prefix = "shirt-";
+    if (shape.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+    return EnumFromString<KitPatternEnum>(std::string_view(shape).substr(prefix.size()));
 }
 
 // Portrait pitch, own goal at the bottom: grass in stripes and the white lines.
@@ -151,7 +184,7 @@ std::vector<Part> PitchParts(const UIColor& p, const UIColor& s) {
     const UIColor light{1.0f, 1.0f, 1.0f, 0.07f};
     const UIColor line = s.WithAlpha(0.75f);
     constexpr float l = 0.05f, r = 0.95f, t = 0.03f, b = 0.97f, w = 0.012f;
-    std::vector<Part> parts{{"rounded", p, 0.0f, 0.0f, 1.0f, 1.0f}};
+    std::vector<Part> parts{{"panel", p, 0.0f, 0.0f, 1.0f, 1.0f}};
     for (int k = 1; k < 8; k += 2)
         parts.push_back({"", light, 0.0f, t + (b - t) * k / 8.0f, 1.0f, t + (b - t) * (k + 1) / 8.0f});
     parts.insert(parts.end(), {{"", line, l, t, r, t + w},
@@ -183,6 +216,8 @@ void ShowImageLook(engine::Image* image, const ImageLook& look) {
     Prepare(*image);
     LookParts parts(*image);
     const UIColor p = ToUI(look.Primary), s = ToUI(look.Secondary);
+    // The picture's parts are made before its dots and label, which are drawn over them.
+    parts.Show({});
     parts.Dots({});
     if (look.Shape == "shield") {
         parts.Show(ShieldParts(p, s));
@@ -196,8 +231,8 @@ void ShowImageLook(engine::Image* image, const ImageLook& look) {
     } else if (look.Shape == "flag") {
         parts.Show(FlagParts(p, s));
         parts.Label("", s, 0, 0, 1, 1);
-    } else if (look.Shape == "shirt") {
-        parts.Show(ShirtParts(p, s));
+    } else if (const std::optional<KitPatternEnum> pattern = ShirtPattern(look.Shape)) {
+        parts.Show(ShirtParts(p, s, *pattern));
         parts.Label("", s, 0, 0, 1, 1);
     } else if (look.Shape == "pitch") {
         parts.Show(PitchParts(p, s));
@@ -206,6 +241,15 @@ void ShowImageLook(engine::Image* image, const ImageLook& look) {
         parts.Show({{"rounded", p, 0.0f, 0.0f, 1.0f, 1.0f}});
         parts.Label(look.Label, s, 0.1f, 0.2f, 0.9f, 0.8f);
     }
+}
+
+engine::UIVec2 FormationDiagramPoint(const engine::Vec3& position) {
+    // Home positions reach from the goalkeeper at about -40 m to the forwards at about
+    // +15 m, and about 22 m either side: spread over the diagram's pitch, own goal at the
+    // bottom.
+    const float u = std::clamp(0.5f + position.x / 56.0f, 0.07f, 0.93f);
+    const float v = std::clamp(0.9f - (position.z + 40.0f) * (0.72f / 55.0f), 0.06f, 0.94f);
+    return {u, v};
 }
 
 void ShowFormationIcon(engine::Image* image, const Formation& formation) {
@@ -219,13 +263,7 @@ void ShowFormationIcon(engine::Image* image, const Formation& formation) {
     if (!root) root = formation.PositionsKickOffRoot();
     std::vector<engine::UIVec2> points;
     if (root)
-        for (const engine::Transform* child : root->children()) {
-            // The team's frame: x across (about +-30 m), z along, own goal at negative z.
-            const engine::Vec3 at = child->localPosition();
-            const float u = std::clamp(0.5f + at.x / 64.0f, 0.07f, 0.93f);
-            const float v = std::clamp(0.5f - at.z / 96.0f, 0.06f, 0.94f);
-            points.push_back({u, v});
-        }
+        for (const engine::Transform* child : root->children()) points.push_back(FormationDiagramPoint(child->localPosition()));
     parts.Dots(points);
 }
 
@@ -234,4 +272,19 @@ std::string ShownLookLabel(const engine::Image& image) {
     if (!label || !label->gameObject().activeSelf()) return "";
     const engine::Text* t = label->gameObject().GetComponent<engine::Text>();
     return t ? t->text() : "";
+}
+
+std::vector<engine::GameObject*> ShownFormationDots(const engine::Image& image) {
+    std::vector<engine::GameObject*> dots;
+    for (int i = 0; i < kDots; ++i) {
+        engine::Transform* t = image.transform().Find(std::string(kLookName) + "/Dot" + std::to_string(i));
+        if (t && t->gameObject().activeSelf()) dots.push_back(&t->gameObject());
+    }
+    return dots;
+}
+
+bool IsKnownLookShape(const std::string& shape) {
+    for (const char* known : {"shield", "crest", "circle", "flag", "pitch"})
+        if (shape == known) return true;
+    return ShirtPattern(shape).has_value();
 }

@@ -11,6 +11,7 @@
 #include "game/Data/TeamsLoader.h"
 #include "game/Managers/DataManager.h"
 #include "game/Tactics/TacticLookup.h"
+#include "game/UI/ImageLookView.h"
 
 namespace {
 
@@ -90,4 +91,43 @@ TEST(AuthoredContent, TheDataManagerHoldsTheTeamsAndOneTacticPerType) {
     const SettingsDto defaults = LoadDefaultSettings(engine::AssetPath("data/default-settings.json"));
     const float half = defaults.MatchSettings().HalfLength();
     EXPECT_TRUE(half == 3.0f || half == 4.0f || half == 5.0f) << "a half length the menus offer";
+}
+
+TEST(AuthoredContent, EveryTeamHasTheBadgeFlagKitsAndPreviewLookTheMenusShow) {
+    const TeamsCollection teams = LoadTeamsCollection(engine::AssetPath("data/teams.json"));
+    std::set<std::string> badges;
+    for (const auto& team : teams.Teams()) {
+        SCOPED_TRACE(team->Name());
+        const ImageLook& badge = team->Icon();
+        EXPECT_TRUE(badge.Shape == "shield" || badge.Shape == "crest" || badge.Shape == "circle") << badge.Shape;
+        EXPECT_FALSE(badge.Label.empty()) << "the badge's initials";
+        EXPECT_LE(badge.Label.size(), 4u) << "initials, not a name";
+        EXPECT_NE(badge.Primary, badge.Secondary) << "a badge of one colour shows nothing";
+        const std::string key = badge.Shape + std::to_string(badge.Primary.r + 2 * badge.Primary.g + 4 * badge.Primary.b) +
+                                std::to_string(badge.Secondary.r + 2 * badge.Secondary.g + 4 * badge.Secondary.b);
+        EXPECT_TRUE(badges.insert(key).second) << "two teams share a badge";
+        EXPECT_EQ(team->Flag().Shape, "flag");
+        EXPECT_NE(team->Flag().Primary, team->Flag().Secondary);
+        EXPECT_TRUE(IsKnownLookShape(team->FlagSprite().Shape));
+
+        // The kit screen's swatch is the kit itself: its pattern and colours.
+        for (const KitDto& kit : team->Kits()) {
+            SCOPED_TRACE(kit.Name());
+            EXPECT_FALSE(kit.Name().empty());
+            const KitLook& worn = kit.InFieldPlayerKit();
+            const std::string pattern(EnumToString(worn.Pattern));
+            EXPECT_EQ(kit.ImgIcon().Shape, worn.Pattern == KitPatternEnum::Plain ? "shirt" : "shirt-" + pattern);
+            EXPECT_TRUE(IsKnownLookShape(kit.ImgIcon().Shape));
+            EXPECT_EQ(kit.ImgIcon().Primary, worn.Base);
+            EXPECT_EQ(kit.ImgIcon().Secondary, worn.Second);
+            EXPECT_EQ(kit.Color(), worn.Base);
+            ASSERT_TRUE(kit.PreviewCharacterKit().has_value()) << "the preview character can wear it";
+        }
+        // Choosing the team dresses the preview in its own look; keeping the first kit must
+        // not change it.
+        ASSERT_FALSE(team->Kits().empty());
+        EXPECT_EQ(team->PreviewCharacterKit(), *team->Kits()[0].PreviewCharacterKit());
+        EXPECT_EQ(team->PreviewCharacterSkin().a, 1.0f);
+        EXPECT_EQ(team->PreviewCharacterHairMeshName().rfind("Hair_", 0), 0u) << team->PreviewCharacterHairMeshName();
+    }
 }

@@ -1,0 +1,233 @@
+#include "game/UI/MenuScreenSamples.h"
+
+#include <map>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIWidgets.h"
+#include "game/Data/ScriptableTeam.h"
+#include "game/Entities/Formation.h"
+#include "game/Managers/DataManager.h"
+#include "game/Managers/FormationManager.h"
+#include "game/Managers/GraphicsManager.h"
+#include "game/Shell/MyCharacterSystem.h"
+#include "game/UI/ImageLookView.h"
+#include "game/UI/MenuManager.h"
+#include "game/UI/Menus/MainMenus.h"
+#include "game/UI/Menus/PrepareForMatchMainMenu.h"
+#include "game/UI/Menus/UtilityMainMenu.h"
+#include "game/UI/Widgets/ListRows.h"
+#include "game/Utilities/EnumNames.h"
+
+namespace {
+
+void SetShown(engine::GameObject* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
+
+void SetText(engine::Text* t, const std::string& s) {
+    if (t) t->SetText(s);
+}
+
+// The shell's overlays: the preview characters and the continue button's two marks.
+engine::GameObject* CharactersMenu() {
+    MyCharacterSystem* system = MyCharacterSystem::Instance();
+    return system ? &system->gameObject() : nullptr;
+}
+
+engine::GameObject* ContinueMark(const GraphicsManager& g, const char* name) {
+    const UtilityMainMenu* utility = g.UtilityMainMenu();
+    if (!utility || !utility->_btnContinue) return nullptr;
+    engine::Transform* t = utility->_btnContinue->transform().Find(name);
+    return t ? &t->gameObject() : nullptr;
+}
+
+std::string AttackName(const DataManager& data, AttackTypeEnum type) {
+    for (const AttackTactic& a : data.AttackTactics())
+        if (a.AttackType() == type) return a.Name();
+    return std::string(EnumToString(type));
+}
+
+std::string DefenceName(const DataManager& data, DefenceTypeEnum type) {
+    for (const DefendTactic& d : data.DefendTactics())
+        if (d.DefendType() == type) return d.Name();
+    return std::string(EnumToString(type));
+}
+
+void FillTeamPanel(SelectTeamsSubMenu::TeamInfo& panel, const ScriptableTeam& team, const DataManager& data) {
+    ShowImageLook(panel.ImgTeamIcon, team.Icon());
+    SetText(panel.TxtTeamName, team.Name());
+    const FormationManager* formations = FormationManager::Instance();
+    const Formation* f = formations ? formations->GetFormation(team.FormationType()) : nullptr;
+    SetText(panel.TxtTeamFormation, f ? f->FormationName() : "");
+    SetText(panel.TxtTeamAttack, AttackName(data, team.AttackType()));
+    SetText(panel.TxtTeamDefence, DefenceName(data, team.DefenceType()));
+}
+
+void FillKitPanel(SelectTeamsSubMenu::TeamInfo& panel, const ScriptableTeam& team, std::size_t kit) {
+    if (kit >= team.Kits().size()) return;
+    ShowImageLook(panel.ImgTeamIcon, team.Kits()[kit].ImgIcon());
+    SetText(panel.TxtTeamName, team.Kits()[kit].Name());
+}
+
+void DressCharacters(const ScriptableTeam& user, int userKit, const ScriptableTeam& cpu, int cpuKit) {
+    MyCharacterSystem* system = MyCharacterSystem::Instance();
+    if (!system) return;
+    // The computer's team dresses the player-side character, the user's the AI-side one.
+    system->SetCharacter(cpu.ShortName(), true);
+    system->SetCharacter(user.ShortName(), false);
+    system->SetKit(cpu.ShortName(), cpuKit, true);
+    system->SetKit(user.ShortName(), userKit, false);
+}
+
+void FillWidget(TeamManagementWidget& w, const ScriptableTeam& team, engine::GameObject* page,
+                engine::Toggle* tab) {
+    const FormationManager* formations = FormationManager::Instance();
+    w.DisableChildren();
+    w.Init(team, formations ? formations->Formations() : std::vector<Formation*>{}, {}, {}, {}, {}, {}, {}, {},
+           {}, {}, {});
+    if (tab) tab->SetIsOn(true);
+    SetShown(page, true);
+}
+
+void Pick(TeamManagementWidget& w, int picks) {
+    SquadManagementWidget& squad = w.SquadManagementWidget;
+    // One starter and one substitute, as a player lining up a change would.
+    const auto starters = rows::Rows(squad.FirstElevenRoot, squad._playerItemPrefab);
+    const auto subs = rows::Rows(squad.SubstitutesRoot, squad._playerItemPrefab);
+    if (picks >= 1 && starters.size() > 6) SetShown(starters[6]->CheckMark, true);
+    if (picks >= 2 && subs.size() > 1) {
+        SetShown(subs[1]->CheckMark, true);
+        if (squad.SwapButton) SetShown(&squad.SwapButton->gameObject(), true);
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& SampleScreenNames() {
+    static const std::vector<std::string> names = {
+        "init",         "press-key",       "home",      "settings",        "trophy",
+        "exit",         "select-teams",    "select-kits", "pre-match",     "match-settings",
+        "team-management", "team-management-formation", "team-management-tactics"};
+    return names;
+}
+
+std::string SampleScreenFor(const std::string& menuOrScreen) {
+    static const std::map<std::string, std::string> menus = {
+        {"InitMainMenu", "press-key"},
+        {"BackgroundMainMenu", "init"},
+        {"HomeMainMenu", "home"},
+        {"SettingsMainMenu", "settings"},
+        {"TrophyPanelMenu", "trophy"},
+        {"ExitMainMenu", "exit"},
+        {"UtilityMainMenu", "settings"},
+        {"PrepareForMatchMainMenu", "select-teams"},
+        {"SelectTeamSubMenu", "select-teams"},
+        {"SelectKitsSubMenu", "select-kits"},
+        {"PreMatchSubMenu", "pre-match"},
+        {"PreMatchMatchInfoSubMenu", "pre-match"},
+        {"PreMatchMatchSettingsSubMenu", "match-settings"},
+        {"PreMatchTeamManagementSubMenu", "team-management"},
+        {"TeamManagementWidget", "team-management"},
+    };
+    if (auto it = menus.find(menuOrScreen); it != menus.end()) return it->second;
+    for (const std::string& n : SampleScreenNames())
+        if (n == menuOrScreen) return n;
+    return "";
+}
+
+bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& options) {
+    GraphicsManager* g = GraphicsManager::Instance();
+    DataManager* data = DataManager::Instance();
+    const std::string s = SampleScreenFor(screen);
+    if (s.empty() || !g || !g->MenuManager() || !data || data->Teams().size() < 2) return false;
+    MenuManager& menus = *g->MenuManager();
+    PrepareForMatchMainMenu* prep = g->PrepareForMatchMainMenu();
+    UtilityMainMenu* utility = g->UtilityMainMenu();
+    if (!prep || !utility || !g->BackgroundMainMenu() || !g->InitMainMenu() || !g->HomeMainMenu() ||
+        !g->SettingsMainMenu() || !g->TrophyPanel() || !g->ExitMainMenu())
+        return false;
+
+    menus.DisableAllMenus();
+    SetShown(CharactersMenu(), false);
+    SetShown(ContinueMark(*g, "NextImage"), false);
+    SetShown(ContinueMark(*g, "PlayImage"), false);
+    menus.EnableMenu(g->BackgroundMainMenu()->ID);
+
+    const ScriptableTeam& user = *data->Teams()[0];
+    const ScriptableTeam& cpu = *data->Teams()[1];
+    auto titleBar = [&](bool back, bool next, const std::string& heading) {
+        utility->Init(back, next, heading, [] {}, [] {});
+        menus.EnableMenu(utility->ID);
+    };
+    auto prepare = [&] {
+        menus.EnableMenu(prep->ID);
+        prep->DisableAllSubMenus();
+        prep->PreMatchSubMenu.DisableAllSubMenus();
+    };
+
+    if (s == "init" || s == "press-key") {
+        InitMainMenu& init = *g->InitMainMenu();
+        menus.EnableMenu(init.ID);
+        init.DisableAll();
+        if (s == "init") init.EnableLoadSubMenu();
+        else init.EnableWaitForContinueInstructionSubMenu();
+    } else if (s == "home") {
+        menus.EnableMenu(g->HomeMainMenu()->ID);
+    } else if (s == "settings") {
+        SettingsMainMenu& m = *g->SettingsMainMenu();
+        for (engine::Toggle* t : {m.BtnHalfLengthFiveMins, m.BtnDifficultyNormal, m.ToggleSounds, m.ToggleRadar})
+            if (t) t->SetIsOn(true);
+        if (m.SliderMusicVolume) m.SliderMusicVolume->SetValue(0.8f);
+        if (m.SliderSoundVolume) m.SliderSoundVolume->SetValue(0.6f);
+        menus.EnableMenu(m.ID);
+        titleBar(true, false, "Settings");
+    } else if (s == "trophy") {
+        menus.EnableMenu(g->TrophyPanel()->ID);
+    } else if (s == "exit") {
+        menus.EnableMenu(g->ExitMainMenu()->ID);
+    } else if (s == "select-teams" || s == "select-kits") {
+        prepare();
+        const bool teams = s == "select-teams";
+        SelectTeamsSubMenu& sub = teams ? prep->SelectTeamSubMenu : prep->SelectKitsSubMenu;
+        if (teams) {
+            FillTeamPanel(sub.UserControlledTeamInfo, user, *data);
+            FillTeamPanel(sub.CpuControlledTeamInfo, cpu, *data);
+        } else {
+            FillKitPanel(sub.UserControlledTeamInfo, user, 0);
+            FillKitPanel(sub.CpuControlledTeamInfo, cpu, 1);
+        }
+        SetShown(sub.Root(), true);
+        titleBar(true, true, teams ? "Select Teams" : "Select Kits");
+        DressCharacters(user, 0, cpu, teams ? 0 : 1);
+        SetShown(CharactersMenu(), true);
+        SetShown(ContinueMark(*g, "NextImage"), true);
+    } else {
+        prepare();
+        PreMatchSubMenu& pre = prep->PreMatchSubMenu;
+        SetShown(pre.Root(), true);
+        if (s == "pre-match") {
+            pre.PreMatchMatchInfoSubMenu.Init("5", "Normal", cpu, user);
+            SetShown(pre.PreMatchMatchInfoSubMenu.Root(), true);
+            titleBar(true, true, "Pre-Match");
+        } else if (s == "match-settings") {
+            PreMatchMatchSettingsSubMenu& m = pre.PreMatchMatchSettingsSubMenu;
+            for (engine::Toggle* t : {m.HalfLengthSettings.BtnSecond, m.DifficultySettings.BtnSecond, m.ToggleIsRadarOn})
+                if (t) t->SetIsOn(true);
+            SetShown(m.Root(), true);
+            titleBar(true, false, "Match Settings");
+        } else {
+            PreMatchTeamManagementSubMenu& tm = pre.PreMatchTeamManagementSubMenu;
+            TeamManagementWidget& mine = tm.UserTeamManagementWidget;
+            TeamManagementWidget& theirs = tm.CpuTeamManagementWidget;
+            FillWidget(theirs, cpu, theirs.SquadRoot, theirs.TglSquad);
+            if (s == "team-management-formation") FillWidget(mine, user, mine.FormationRoot, mine.TglFormation);
+            else if (s == "team-management-tactics") FillWidget(mine, user, mine.TacticsRoot, mine.TglTactics);
+            else FillWidget(mine, user, mine.SquadRoot, mine.TglSquad);
+            Pick(mine, options.picks);
+            SetShown(tm.Root(), true);
+            titleBar(true, false, "Team Management");
+        }
+        SetShown(ContinueMark(*g, "PlayImage"), true);
+    }
+    return true;
+}

@@ -1,0 +1,393 @@
+// The authored menu scene: every menu record bound to controls named as its properties,
+// names that input scripts can tell apart, touch targets, and every screen laid out
+// inside the window without controls on top of each other or texts spilling out, from a
+// phone held sideways to a large monitor.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/UIRectTransform.h"
+#include "engine/ui/UIWidgets.h"
+#include "game/Data/ScriptableTeam.h"
+#include "game/Fixtures/MenuScene.h"
+#include "game/Managers/DataManager.h"
+#include "game/Managers/GraphicsManager.h"
+#include "game/Shell/MyCharacterSystem.h"
+#include "game/Shell/PreviewCharacterLook.h"
+#include "game/UI/MenuManager.h"
+#include "game/UI/MenuScreenSamples.h"
+#include "game/UI/Menus/MainMenus.h"
+#include "game/UI/Menus/PrepareForMatchMainMenu.h"
+#include "game/UI/Menus/UtilityMainMenu.h"
+
+using json = nlohmann::json;
+using engine::GameObject;
+
+namespace {
+
+// ---------------------------------------------------------------- the records
+
+// What a record refers to: the property's name and the object it leads to (or none).
+struct Bound {
+    std::string property;
+    const GameObject* object;
+};
+
+template <class C>
+Bound B(const std::string& property, const C* c) {
+    return {property, c ? &c->gameObject() : nullptr};
+}
+Bound B(const std::string& property, const GameObject* o) { return {property, o}; }
+Bound B(const std::string& property, const BSubMenu& s) { return {property, s.Root()}; }
+
+void AddTeamInfo(std::vector<Bound>& out, const SelectTeamsSubMenu::TeamInfo& t, bool withDetails) {
+    out.insert(out.end(), {B("BtnSelectNextTeam", t.BtnSelectNextTeam), B("BtnSelectPrevTeam", t.BtnSelectPrevTeam),
+                           B("ImgTeamIcon", t.ImgTeamIcon), B("TxtTeamName", t.TxtTeamName)});
+    if (withDetails)
+        out.insert(out.end(), {B("TxtTeamFormation", t.TxtTeamFormation), B("TxtTeamAttack", t.TxtTeamAttack),
+                               B("TxtTeamDefence", t.TxtTeamDefence)});
+}
+
+void AddWidget(std::vector<Bound>& out, const TeamManagementWidget& w) {
+    const auto& f = w.FormationManagementWidget;
+    const auto& s = w.SquadManagementWidget;
+    const auto& t = w._tacticsManagementWidget;
+    out.insert(out.end(), {
+        B("TglFormation", w.TglFormation), B("TglSquad", w.TglSquad), B("TglTactics", w.TglTactics),
+        B("_teamName", w._teamName), B("FormationRoot", w.FormationRoot), B("SquadRoot", w.SquadRoot),
+        B("TacticsRoot", w.TacticsRoot), B("_formationItemPrefab", f._formationItemPrefab),
+        B("_currFormationIcon", f._currFormationIcon), B("_currFormationNameText", f._currFormationNameText),
+        B("_formationItemsToggleGroup", f._formationItemsToggleGroup), B("_formationsRoot", f._formationsRoot),
+        B("_playerItemPrefab", s._playerItemPrefab), B("SwapButton", s.SwapButton),
+        B("FirstElevenRoot", s.FirstElevenRoot), B("SubstitutesRoot", s.SubstitutesRoot)});
+    for (const TacticSetting* ts : {&t._attackTacticSetting, &t._defenceTacticSetting})
+        out.insert(out.end(), {B("BtnPrevButton", ts->BtnPrevButton), B("BtnNextButton", ts->BtnNextButton),
+                               B("TextCurrTactic", ts->TextCurrTactic)});
+}
+
+// Every reference of every menu record the graphics manager holds, as loaded.
+std::vector<Bound> EveryReference(const GraphicsManager& g) {
+    std::vector<Bound> out = {
+        B("BackgroundMainMenu", g.BackgroundMainMenu()), B("InitMainMenu", g.InitMainMenu()),
+        B("HomeMainMenu", g.HomeMainMenu()), B("SettingsMainMenu", g.SettingsMainMenu()),
+        B("TrophyPanelMenu", g.TrophyPanel()), B("ExitMainMenu", g.ExitMainMenu()),
+        B("UtilityMainMenu", g.UtilityMainMenu()), B("PrepareForMatchMainMenu", g.PrepareForMatchMainMenu())};
+    if (const InitMainMenu* m = g.InitMainMenu())
+        out.insert(out.end(), {B("LoadMenu", m->LoadMenu), B("WaitForContinueInstruction", m->WaitForContinueInstruction)});
+    if (const HomeMainMenu* m = g.HomeMainMenu())
+        out.insert(out.end(), {B("BtnExit", m->BtnExit), B("BtnKickOff", m->BtnKickOff), B("BtnKickOff2", m->BtnKickOff2),
+                               B("BtnSettings", m->BtnSettings), B("BtnTrophy", m->BtnTrophy)});
+    if (const SettingsMainMenu* m = g.SettingsMainMenu())
+        out.insert(out.end(), {B("SliderMusicVolume", m->SliderMusicVolume), B("SliderSoundVolume", m->SliderSoundVolume),
+                               B("BtnHalfLengthFiveMins", m->BtnHalfLengthFiveMins),
+                               B("BtnHalfLengthFourMins", m->BtnHalfLengthFourMins),
+                               B("BtnHalfLengthThreeMins", m->BtnHalfLengthThreeMins),
+                               B("BtnDifficultyEasy", m->BtnDifficultyEasy), B("BtnDifficultyHard", m->BtnDifficultyHard),
+                               B("BtnDifficultyNormal", m->BtnDifficultyNormal), B("ToggleSounds", m->ToggleSounds),
+                               B("ToggleRadar", m->ToggleRadar)});
+    if (const TrophyPanelMenu* m = g.TrophyPanel()) out.push_back(B("BtnCancelTrophy", m->BtnCancelTrophy));
+    if (const ExitMainMenu* m = g.ExitMainMenu())
+        out.insert(out.end(), {B("BtnCancelQuit", m->BtnCancelQuit), B("BtnConfirmQuit", m->BtnConfirmQuit)});
+    if (const UtilityMainMenu* m = g.UtilityMainMenu())
+        out.insert(out.end(), {B("_btnBack", m->_btnBack), B("_btnContinue", m->_btnContinue),
+                               B("_txtHeading", m->_txtHeading)});
+    if (const PrepareForMatchMainMenu* m = g.PrepareForMatchMainMenu()) {
+        out.insert(out.end(), {B("SelectTeamSubMenu", m->SelectTeamSubMenu), B("SelectKitsSubMenu", m->SelectKitsSubMenu),
+                               B("PreMatchSubMenu", m->PreMatchSubMenu)});
+        for (const SelectTeamsSubMenu* s : {&m->SelectTeamSubMenu, &m->SelectKitsSubMenu}) {
+            const bool teams = s == &m->SelectTeamSubMenu;
+            AddTeamInfo(out, s->CpuControlledTeamInfo, teams);
+            AddTeamInfo(out, s->UserControlledTeamInfo, teams);
+        }
+        const PreMatchSubMenu& pre = m->PreMatchSubMenu;
+        const auto& info = pre.PreMatchMatchInfoSubMenu;
+        out.insert(out.end(), {B("PreMatchMatchInfoSubMenu", info), B("BtnMatchSettings", info.BtnMatchSettings),
+                               B("BtnTeamManagement", info.BtnTeamManagement), B("_txtHalfLength", info._txtHalfLength),
+                               B("_txtMatchDifficulty", info._txtMatchDifficulty)});
+        for (const auto* t : {&info._cpuTeamInfo, &info._userTeamInfo})
+            out.insert(out.end(), {B("_icon", t->_icon), B("_teamName", t->_teamName),
+                                   B("_playerItemsRoot", t->_playerItemsRoot), B("_playerItemPrefab", t->_playerItemPrefab)});
+        const auto& ms = pre.PreMatchMatchSettingsSubMenu;
+        out.insert(out.end(), {B("PreMatchMatchSettingsSubMenu", ms), B("ToggleIsRadarOn", ms.ToggleIsRadarOn)});
+        for (const auto* si : {&ms.DifficultySettings, &ms.HalfLengthSettings})
+            out.insert(out.end(), {B("BtnFirst", si->BtnFirst), B("BtnSecond", si->BtnSecond), B("BtnThird", si->BtnThird)});
+        const auto& tm = pre.PreMatchTeamManagementSubMenu;
+        out.push_back(B("PreMatchTeamManagementSubMenu", tm));
+        AddWidget(out, tm.CpuTeamManagementWidget);
+        AddWidget(out, tm.UserTeamManagementWidget);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- the file's references
+
+// One reference as the scene file authors it, with where a script would look for it: the
+// menu or sub-menu it belongs to (scope) and the panel records it sits in (qualifiers,
+// outermost first).
+struct Authored {
+    std::string property, path, scope;
+    std::vector<std::string> qualifiers;
+};
+
+bool IsRecordType(const std::string& type) {
+    static const std::set<std::string> rows = {"PlayerItem001", "PlayerItem002", "FormationItem001"};
+    return type.size() > 4 && (type.compare(type.size() - 4, 4, "Menu") == 0 || rows.count(type) != 0);
+}
+
+void Walk(const json& record, const std::string& scope, const std::vector<std::string>& qualifiers,
+          std::vector<Authored>& out) {
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "type" || key == "ID") continue;
+        if (it->is_string()) {
+            out.push_back({key, it->get<std::string>(), scope, qualifiers});
+        } else if (it->is_object()) {
+            if (it->contains("_root")) {
+                const std::string root = (*it)["_root"].get<std::string>();
+                out.push_back({key, root, scope, qualifiers});
+                json rest = *it;
+                rest.erase("_root");
+                Walk(rest, root, {}, out);
+            } else {
+                std::vector<std::string> inner = qualifiers;
+                inner.push_back(key);
+                Walk(*it, scope, inner, out);
+            }
+        }
+    }
+}
+
+void CollectAuthored(const json& o, const std::string& parent, std::vector<Authored>& out) {
+    const std::string path = parent.empty() ? o["name"].get<std::string>() : parent + "/" + o["name"].get<std::string>();
+    for (const json& c : o.value("components", json::array()))
+        if (IsRecordType(c["type"].get<std::string>())) Walk(c, path, {}, out);
+    for (const json& child : o.value("children", json::array())) CollectAuthored(child, path, out);
+}
+
+std::vector<Authored> AuthoredReferences() {
+    const json scene = json::parse(menu_test::MenuSceneText());
+    std::vector<Authored> out;
+    for (const json& o : scene["objects"]) CollectAuthored(o, "", out);
+    return out;
+}
+
+void CollectNamed(const GameObject& o, const std::string& name, std::vector<const GameObject*>& out) {
+    if (o.name() == name) out.push_back(&o);
+    for (const engine::Transform* c : o.transform().children()) CollectNamed(c->gameObject(), name, out);
+}
+
+bool Below(const GameObject& o, const std::string& ancestorName, const GameObject& stop) {
+    for (const engine::Transform* t = o.transform().parent(); t && &t->gameObject() != &stop; t = t->parent())
+        if (t->gameObject().name() == ancestorName) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------- layout checks
+
+const engine::UIRect& ScreenRect(const GameObject& o) {
+    static const engine::UIRect none{};
+    const auto* rt = o.GetComponent<engine::RectTransform>();
+    return rt ? rt->screenRect() : none;
+}
+
+bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {
+    constexpr float e = 0.5f;  // touching edges are fine
+    return a.x + e < b.xMax() && b.x + e < a.xMax() && a.y + e < b.yMax() && b.y + e < a.yMax();
+}
+
+bool Related(const GameObject& a, const GameObject& b) {
+    return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
+}
+
+// Texts drawn as parts of a picture (badge initials) size themselves to it.
+bool PartOfPicture(const GameObject& o) {
+    for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+        if (t->gameObject().name() == "Look") return true;
+    return false;
+}
+
+std::vector<const engine::Text*> ShownTexts(menu_test::MenuScene& s) {
+    std::vector<const engine::Text*> out;
+    for (const engine::Text* t : s.engine.scenes().FindObjectsOfType<engine::Text>(false))
+        if (t->isActiveAndEnabled() && !t->text().empty() && t->color().a > 0.01f && !PartOfPicture(t->gameObject()))
+            out.push_back(t);
+    return out;
+}
+
+std::string PathOf(const GameObject& o) {
+    std::string p = o.name();
+    for (const engine::Transform* t = o.transform().parent(); t; t = t->parent()) p = t->gameObject().name() + "/" + p;
+    return p;
+}
+
+}  // namespace
+
+TEST(MenuSceneFile, EveryMenuRecordIsBoundToObjectsNamedAsItsProperties) {
+    menu_test::MenuScene s;
+    ASSERT_NE(s.graphics, nullptr);
+    ASSERT_NE(s.graphics->MenuManager(), nullptr);
+    const std::vector<Bound> refs = EveryReference(*s.graphics);
+    EXPECT_GT(refs.size(), 120u);
+    for (const Bound& b : refs) {
+        SCOPED_TRACE(b.property);
+        ASSERT_NE(b.object, nullptr) << "not bound";
+        EXPECT_EQ(b.object->name(), b.property);
+    }
+    // Each full-screen menu is registered under its own id.
+    MenuManager& menus = *s.graphics->MenuManager();
+    for (const BMenu* m : std::initializer_list<const BMenu*>{
+             s.graphics->BackgroundMainMenu(), s.graphics->InitMainMenu(), s.graphics->HomeMainMenu(),
+             s.graphics->SettingsMainMenu(), s.graphics->TrophyPanel(), s.graphics->ExitMainMenu(),
+             s.graphics->UtilityMainMenu(), s.graphics->PrepareForMatchMainMenu()}) {
+        const auto* c = dynamic_cast<const engine::Component*>(m);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(menus.GetMenu(m->ID), &c->gameObject()) << c->gameObject().name();
+    }
+}
+
+TEST(MenuSceneFile, ControlsCanBeToldApartByNameWithinTheirMenuOrPanel) {
+    menu_test::MenuScene s;
+    const std::vector<Authored> refs = AuthoredReferences();
+    ASSERT_GT(refs.size(), 130u);
+    for (const Authored& r : refs) {
+        SCOPED_TRACE(r.path);
+        const std::string last = r.path.substr(r.path.rfind('/') + 1);
+        EXPECT_EQ(last, r.property) << "the object is named as the property that refers to it";
+        const GameObject* scope = s.Find(r.scope);
+        ASSERT_NE(scope, nullptr) << r.scope;
+        // Below the menu (or sub-menu) that holds it, the name is unique, or unique below the
+        // panels that qualify it ("UserControlledTeamInfo/BtnSelectNextTeam"); records that
+        // have no object of their own (a widget's sub-widgets) qualify nothing.
+        std::vector<std::string> panels;
+        std::string where = r.scope;
+        for (const std::string& q : r.qualifiers) {
+            std::vector<const GameObject*> found;
+            CollectNamed(*scope, q, found);
+            if (!found.empty()) panels.push_back(q), where += " under " + q;
+        }
+        std::vector<const GameObject*> named;
+        CollectNamed(*scope, r.property, named);
+        std::size_t matches = 0;
+        for (const GameObject* o : named) {
+            bool inside = true;
+            for (const std::string& q : panels) inside = inside && Below(*o, q, *scope);
+            matches += inside;
+        }
+        EXPECT_EQ(matches, 1u) << "in " << where;
+    }
+}
+
+TEST(MenuSceneFile, EverythingThatCanBePressedIsAFingerSizedTarget) {
+    menu_test::MenuScene s;
+    for (const char* canvas : {"MenuCanvas", "ShellCanvas"}) {
+        GameObject* root = s.Find(canvas);
+        ASSERT_NE(root, nullptr) << canvas;
+        menu_test::ActivateAll(*root);
+    }
+    s.LayOut(1280, 720);
+    const auto controls = s.ActiveSelectables();
+    EXPECT_GT(controls.size(), 50u);
+    for (const engine::Selectable* c : controls) {
+        const engine::UIRect& r = ScreenRect(c->gameObject());
+        EXPECT_GE(r.height, 48.0f) << PathOf(c->gameObject());
+        EXPECT_GE(r.width, 48.0f) << PathOf(c->gameObject());
+    }
+}
+
+TEST(MenuSceneFile, EveryScreenFitsTheWindowFromAPhoneToALargeMonitor) {
+    menu_test::MenuScene s;
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{1280, 720}, Size{800, 360}, Size{1920, 1080}, Size{2400, 1080}, Size{1366, 768}}) {
+        for (const std::string& screen : SampleScreenNames()) {
+            for (int picks : {0, 2}) {
+                if (picks && screen != "team-management") continue;
+                SCOPED_TRACE(screen + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
+                ASSERT_TRUE(ShowSampleScreen(screen, {picks}));
+                s.engine.StepFrame(1.0f / 60.0f);  // rows of the lists rebuilt before are gone
+                s.LayOut(size.w, size.h);
+                const auto controls = s.ActiveSelectables();
+                EXPECT_EQ(controls.empty(), screen == "init" || screen == "press-key");
+                for (std::size_t i = 0; i < controls.size(); ++i) {
+                    const GameObject& a = controls[i]->gameObject();
+                    const engine::UIRect& ra = ScreenRect(a);
+                    EXPECT_TRUE(ra.x >= -0.5f && ra.y >= -0.5f && ra.xMax() <= size.w + 0.5f &&
+                                ra.yMax() <= size.h + 0.5f)
+                        << PathOf(a) << " lies outside the window";
+                    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                        const GameObject& b = controls[j]->gameObject();
+                        if (!Related(a, b)) {
+                            EXPECT_FALSE(Overlap(ra, ScreenRect(b))) << PathOf(a) << " covers " << PathOf(b);
+                        }
+                    }
+                }
+                for (const engine::Text* t : ShownTexts(s)) {
+                    const engine::UIRect& r = ScreenRect(t->gameObject());
+                    EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= size.w + 0.5f && r.yMax() <= size.h + 0.5f)
+                        << PathOf(t->gameObject()) << " lies outside the window";
+                }
+            }
+        }
+    }
+}
+
+TEST(MenuSceneFile, TextsAreReadableAndFitTheirBoxesOnEveryScreen) {
+    menu_test::MenuScene s;
+    for (const std::string& screen : SampleScreenNames()) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(ShowSampleScreen(screen, {2}));
+        s.engine.StepFrame(1.0f / 60.0f);
+        s.LayOut(1280, 720);
+        const auto texts = ShownTexts(s);
+        EXPECT_FALSE(texts.empty());
+        for (const engine::Text* t : texts) {
+            SCOPED_TRACE(PathOf(t->gameObject()) + " \"" + t->text() + "\"");
+            const float smallest = t->bestFit ? std::min(t->minFontSize, t->fontSize) : t->fontSize;
+            EXPECT_GE(smallest, 18.0f) << "too small to read on a phone";
+            const engine::UIRect& r = ScreenRect(t->gameObject());
+            if (t->wrap && !t->bestFit) {
+                EXPECT_LE(s.ui.MeasureText(t->text(), smallest, r.width).y, r.height + 1.0f) << "spills out";
+            } else {
+                const engine::UIVec2 m = s.ui.MeasureText(t->text(), smallest);
+                EXPECT_LE(m.x, r.width + 1.0f) << "too wide for its box";
+                EXPECT_LE(smallest, r.height + 1.0f) << "too tall for its box";
+            }
+        }
+    }
+}
+
+TEST(MenuSceneFile, EveryAuthoredTeamDressesThePreviewCharacters) {
+    menu_test::MenuScene s;
+    MyCharacterSystem* system = MyCharacterSystem::Instance();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->playerKitmesh, nullptr);
+    ASSERT_NE(system->AIKitmesh, nullptr);
+    EXPECT_NE(system->playerKitmesh, system->AIKitmesh) << "two characters";
+    // The panel the screens show holds the characters and the two pictures of them.
+    EXPECT_EQ(system->gameObject().name(), "CharactersMenu");
+    EXPECT_FALSE(system->gameObject().activeSelf()) << "hidden until team selection";
+    for (const auto& team : s.data->Teams()) {
+        SCOPED_TRACE(team->ShortName());
+        for (bool isPlayer : {true, false}) {
+            system->SetCharacter(team->ShortName(), isPlayer);
+            std::vector<std::string> shown;
+            for (const GameObject* h : isPlayer ? system->PlayerHairmesh : system->AIHairmesh)
+                if (h->activeSelf()) shown.push_back(h->name());
+            EXPECT_EQ(shown, std::vector<std::string>{team->PreviewCharacterHairMeshName()}) << "the team's hair exists";
+            const PreviewCharacterLook& look = *(isPlayer ? system->playerKitmesh : system->AIKitmesh);
+            EXPECT_EQ(look.kit, team->PreviewCharacterKit());
+            EXPECT_EQ(look.skin, team->PreviewCharacterSkin());
+            for (std::size_t k = 0; k < team->Kits().size(); ++k) {
+                system->SetKit(team->ShortName(), static_cast<int>(k), isPlayer);
+                ASSERT_TRUE(team->Kits()[k].PreviewCharacterKit().has_value());
+                EXPECT_EQ(look.kit, *team->Kits()[k].PreviewCharacterKit()) << "kit " << k;
+            }
+        }
+    }
+}
