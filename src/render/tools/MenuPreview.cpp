@@ -74,6 +74,9 @@ int DrawMenus(engine::Engine& engine, engine::Window& window, const Options& o) 
     engine::RegisterSceneFile(engine.scenes(), "MenuScene", engine::AssetPath("scenes/MenuScene.json"));
     engine.scenes().LoadScene("MenuScene");
     engine::Scene& scene = *engine.scenes().GetActiveScene();
+    // The screens are composed here by hand: the application's machine, which would show
+    // its own first screen, stays asleep.
+    if (engine::GameObject* application = engine.scenes().Find("Application")) application->SetActive(false);
     // Until the application's managers join the scene, the content comes from here.
     if (!DataManager::Instance()) scene.CreateGameObject("DataManager").AddComponent<DataManager>().LoadAuthoredContent();
     if (!FormationManager::Instance())
