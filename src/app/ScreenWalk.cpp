@@ -26,7 +26,9 @@ struct Screen {
 
 const std::vector<Screen>& Screens() {
     using Step = ScreenWalk::Step;
-    const Step anyKey{kWaiting, "key Return"};
+    // A tap near the top, clear of every control: a touch counts as any key, and after
+    // pointing the screens show no keyboard focus.
+    const Step anyKey{kWaiting, "tap 0.5 0.04"};
     const Step kickOff{kHome, "click BtnKickOff"};
     const Step toKits{kSelectTeams, "click _btnContinue"};
     const Step toPreMatch{kSelectKits, "click _btnContinue"};

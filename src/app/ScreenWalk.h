@@ -5,7 +5,7 @@
 // so the widgets and the input layer see a real press). The walk is done once the machine
 // is in the screen's own state.
 //
-//   home             any key on the waiting screen
+//   home             a tap on the waiting screen
 //   settings         home, BtnSettings
 //   trophy           home, BtnTrophy
 //   exit             home, BtnExit
@@ -30,7 +30,7 @@ class ScreenWalk : public engine::EngineModule {
 public:
     struct Step {
         std::string state;   // the machine's state path the step waits for
-        std::string action;  // an input-script action: "key Return", "click BtnSettings"
+        std::string action;  // an input-script action: "tap 0.5 0.04", "click BtnSettings"
     };
 
     // Every screen name, in the order of the list above.
