@@ -9,6 +9,12 @@
 #include <functional>
 
 #include "ApplicationDriver.h"
+#include "WindowedMatch.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "game/Managers/MatchManager.h"
+#include "game/StateMachines/GameManagerFSM.h"
+#include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/UIWidgets.h"
@@ -174,6 +180,42 @@ TEST_F(ApplicationEdgeCases, TheFirstRunKeysAreStoredOnceAndTheBarEndsFull) {
     // A later start finds "firsttime" set and adds nothing.
     Preloading::StoreFirstRunValues();
     EXPECT_EQ(store.GetInt("cash"), 500);
+}
+
+// The match started from the menus and, after it, another: each gets a freshly loaded match
+// scene and its own display, which goes when the machine leaves the match.
+TEST_F(ApplicationEdgeCases, ASecondMatchFromTheHomeScreenGetsAFreshMatchScene) {
+    std::unique_ptr<WindowedMatch> display;
+    std::vector<MatchManager*> matches;
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    app_->onMatchStarted.Add([&](MatchManager& match) {
+        matches.push_back(&match);
+        display = std::make_unique<WindowedMatch>(match, *input_, sdl_, false, true, [] {});
+    });
+    app_->onMatchLeft.Add([&] { display.reset(); });
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+        Click("_btnContinue");
+        ASSERT_EQ(State(), "GameOnMainState");
+        for (int i = 0; i < 30 && matches.size() < static_cast<std::size_t>(round); ++i) Frame();
+        ASSERT_EQ(matches.size(), static_cast<std::size_t>(round));
+        ASSERT_EQ(MatchManager::Instance(), matches.back());
+        EXPECT_EQ(engine_->scenes().FindObjectsOfType<MatchManager>(true).size(), 1u) << "the old match is gone";
+        ASSERT_NE(display, nullptr);
+        EXPECT_TRUE(display->canvas().activeInHierarchy());
+        EXPECT_FALSE(Source(GameManager::kMenuMusicSoundId).IsPlaying()) << "the menu tune stops for the match";
+        for (int i = 0; i < 120; ++i) {
+            Frame();
+            display->AfterFrame();
+        }
+        // The match screens' quit, until they exist.
+        Controller().Fsm->ChangeState<game_manager::HomeMainState>();
+        Frame();
+        ASSERT_EQ(State(), kHome);
+        EXPECT_EQ(display, nullptr) << "the display goes with the match state";
+        EXPECT_TRUE(Source(GameManager::kMenuMusicSoundId).IsPlaying()) << "home starts the tune again";
+    }
 }
 
 // elevens --screen NAME: the walk reaches each screen through the machine's own
