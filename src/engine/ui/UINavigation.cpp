@@ -104,6 +104,12 @@ std::vector<const UISystem::Node*> UISystem::NavigationCandidates() const {
     return out;
 }
 
+bool UISystem::IsBackControl(const Node& node) const {
+    const Selectable* back = backButton_.get();
+    if (back && &back->gameObject() == node.object) return true;
+    return node.object->name() == "_btnBack" || node.object->name() == "BtnBack";
+}
+
 const UISystem::Node* UISystem::RefreshFocus(const std::vector<const Node*>& candidates) {
     const Selectable* current = focused_.get();
     const Node* kept = nullptr;
@@ -121,11 +127,16 @@ const UISystem::Node* UISystem::RefreshFocus(const std::vector<const Node*>& can
     lastCandidates_.clear();
     for (const Node* n : candidates) lastCandidates_.push_back(n->object);
 
-    const Node* chosen = newlyPreferred ? newlyPreferred
-                         : kept         ? kept
-                         : preferred    ? preferred
-                         : candidates.empty() ? nullptr
-                                              : candidates.front();
+    // Without a preferred one, the first control that is not the way back: Escape is
+    // there for that, and Enter on a screen just opened should not leave it.
+    const Node* first = nullptr;
+    for (const Node* n : candidates)
+        if (!IsBackControl(*n)) {
+            first = n;
+            break;
+        }
+    if (!first && !candidates.empty()) first = candidates.front();
+    const Node* chosen = newlyPreferred ? newlyPreferred : kept ? kept : preferred ? preferred : first;
     Selectable* s = chosen ? FirstEnabledOn<Selectable>(*chosen->object) : nullptr;
     focused_ = s ? s->WeakSelf(s) : WeakRef<Selectable>();
     return chosen;

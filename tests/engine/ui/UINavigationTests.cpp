@@ -230,6 +230,9 @@ TEST_F(Navigation, OnlyUsableControlsOfTheFrontmostNavigableCanvasTakeTheFocus) 
 
 TEST_F(Navigation, TheFocusFollowsTheMenusShown) {
     GameObject& canvas = MakeCanvas("MenuCanvas");
+    // The back bar comes first in layout order; the focus starts on the content all the same.
+    GameObject& utility = MakePanel(canvas, "UtilityMainMenu");
+    MakeButton(utility, "_btnBack", 20, 10, 120, 60);
     GameObject& home = MakePanel(canvas, "HomeMainMenu");
     MakeButton(home, "BtnKickOff", 100, 100);
     MakeButton(home, "BtnSettings", 100, 200);
@@ -244,6 +247,7 @@ TEST_F(Navigation, TheFocusFollowsTheMenusShown) {
     swap.gameObject().SetActive(false);
     management.SetActive(false);
 
+    EXPECT_EQ(Focused(), "BtnKickOff");
     ui.Navigate(Dir::Down);
     EXPECT_EQ(Focused(), "BtnSettings");
     // Another menu: its preferred control.
@@ -277,6 +281,11 @@ TEST_F(Navigation, TheFocusFollowsTheMenusShown) {
     // Drawn as the outline's rectangle (the keys were used).
     ASSERT_TRUE(ui.FocusHighlightRect().has_value());
     EXPECT_FLOAT_EQ(ui.FocusHighlightRect()->y, 200.0f);
+    // The back button alone: it has the focus, and keeps it while it is shown.
+    management.SetActive(false);
+    EXPECT_EQ(Focused(), "_btnBack");
+    management.SetActive(true);
+    EXPECT_EQ(Focused(), "_btnBack");
 }
 
 TEST_F(Navigation, PreferredControlsComeFromSceneFiles) {
