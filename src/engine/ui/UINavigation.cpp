@@ -196,11 +196,13 @@ bool UISystem::Navigate(NavDirection direction) {
     }
     // The nearest control on that side. Being off to the side costs three times as much as
     // being farther on: the neighbour in the same row (or column) wins over a nearer one
-    // diagonally off, and controls that overlap the row count as in it.
+    // diagonally off, and controls that overlap the row count as in it. Controls outside
+    // the row more than 45 degrees off come only when there is nothing nearer the line.
     const UIRect& f = from->screen;
     const UIVec2 c = f.center();
     const Node* best = nullptr;
     float bestScore = 0.0f;
+    bool bestSteep = false;
     for (const Node* n : candidates) {
         if (n == from) continue;
         const UIRect& r = n->screen;
@@ -208,10 +210,12 @@ bool UISystem::Navigate(NavDirection direction) {
         if (along <= 0.5f) continue;
         const float gap = horizontal ? Gap(f.y, f.yMax(), r.y, r.yMax()) : Gap(f.x, f.xMax(), r.x, r.xMax());
         const float offset = std::fabs(horizontal ? r.center().y - c.y : r.center().x - c.x);
+        const bool steep = gap > 0.0f && along < offset;
         const float score = along + 3.0f * gap + 0.1f * offset;
-        if (!best || score < bestScore) {
+        if (!best || steep < bestSteep || (steep == bestSteep && score < bestScore)) {
             best = n;
             bestScore = score;
+            bestSteep = steep;
         }
     }
     if (!best) return false;  // nothing further that way
