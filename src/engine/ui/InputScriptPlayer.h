@@ -18,12 +18,19 @@
 //
 // A control that is not active when its time comes gives one log line
 // ("input script line N: no active control 'X'") and the script goes on. A name that
-// several active controls hold clicks the topmost one and says so in the log (qualify
-// it with its menu or panel to choose another).
+// several active controls hold clicks the topmost usable one and says so in the log
+// (qualify it with its menu or panel to choose another). A control that is locked, or
+// covered at its centre by something else, is clicked all the same (the click does what
+// it would do for a person) with a log line saying so.
 //
 // As an engine module it runs in the input phase by the engine's time since start,
 // counting paused time too (a script that pauses the game must still be able to resume
-// it). Tests may call Update with a time of their own instead.
+// it). Without a window (a test driving the menus):
+//
+//   InputScriptPlayer player(InputScript::Parse(text), ui, InputScriptPlayer::ToListeners(ui, &sdl));
+//   player.Update(t);  // each frame, t the seconds since the start
+//
+// or EmplaceModule it with ToListeners and let the engine's frames drive it.
 
 #include <cstddef>
 #include <functional>

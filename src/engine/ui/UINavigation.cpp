@@ -104,6 +104,12 @@ std::vector<const UISystem::Node*> UISystem::NavigationCandidates() const {
     return out;
 }
 
+bool UISystem::IsBackControl(const Node& node) const {
+    const Selectable* back = backButton_.get();
+    if (back && &back->gameObject() == node.object) return true;
+    return node.object->name() == "_btnBack" || node.object->name() == "BtnBack";
+}
+
 const UISystem::Node* UISystem::RefreshFocus(const std::vector<const Node*>& candidates) {
     const Selectable* current = focused_.get();
     const Node* kept = nullptr;
@@ -121,11 +127,16 @@ const UISystem::Node* UISystem::RefreshFocus(const std::vector<const Node*>& can
     lastCandidates_.clear();
     for (const Node* n : candidates) lastCandidates_.push_back(n->object);
 
-    const Node* chosen = newlyPreferred ? newlyPreferred
-                         : kept         ? kept
-                         : preferred    ? preferred
-                         : candidates.empty() ? nullptr
-                                              : candidates.front();
+    // Without a preferred one, the first control that is not the way back: Escape is
+    // there for that, and Enter on a screen just opened should not leave it.
+    const Node* first = nullptr;
+    for (const Node* n : candidates)
+        if (!IsBackControl(*n)) {
+            first = n;
+            break;
+        }
+    if (!first && !candidates.empty()) first = candidates.front();
+    const Node* chosen = newlyPreferred ? newlyPreferred : kept ? kept : preferred ? preferred : first;
     Selectable* s = chosen ? FirstEnabledOn<Selectable>(*chosen->object) : nullptr;
     focused_ = s ? s->WeakSelf(s) : WeakRef<Selectable>();
     return chosen;
@@ -185,11 +196,13 @@ bool UISystem::Navigate(NavDirection direction) {
     }
     // The nearest control on that side. Being off to the side costs three times as much as
     // being farther on: the neighbour in the same row (or column) wins over a nearer one
-    // diagonally off, and controls that overlap the row count as in it.
+    // diagonally off, and controls that overlap the row count as in it. Controls outside
+    // the row more than 45 degrees off come only when there is nothing nearer the line.
     const UIRect& f = from->screen;
     const UIVec2 c = f.center();
     const Node* best = nullptr;
     float bestScore = 0.0f;
+    bool bestSteep = false;
     for (const Node* n : candidates) {
         if (n == from) continue;
         const UIRect& r = n->screen;
@@ -197,10 +210,12 @@ bool UISystem::Navigate(NavDirection direction) {
         if (along <= 0.5f) continue;
         const float gap = horizontal ? Gap(f.y, f.yMax(), r.y, r.yMax()) : Gap(f.x, f.xMax(), r.x, r.xMax());
         const float offset = std::fabs(horizontal ? r.center().y - c.y : r.center().x - c.x);
+        const bool steep = gap > 0.0f && along < offset;
         const float score = along + 3.0f * gap + 0.1f * offset;
-        if (!best || score < bestScore) {
+        if (!best || steep < bestSteep || (steep == bestSteep && score < bestScore)) {
             best = n;
             bestScore = score;
+            bestSteep = steep;
         }
     }
     if (!best) return false;  // nothing further that way

@@ -21,8 +21,8 @@
 // order; Enter, Space or A activates it as a click would (a Button's onClick, a Toggle's
 // flip); Left and Right step a focused Slider; Escape or B presses the screen's back
 // button. When the focused control goes away (another menu is shown) the focus moves to
-// the menu's preferred control (Selectable::preferredFocus) or else its first one; a
-// preferred control that comes into view takes the focus. Pointing at a control focuses
+// the menu's preferred control (Selectable::preferredFocus) or else its first one other
+// than the back button; a preferred control that comes into view takes the focus. Pointing at a control focuses
 // it too. The outline shows from the first key or button of the keyboard or a gamepad
 // until the next press of a pointer: mouse and touch players see no outline.
 
@@ -200,6 +200,7 @@ private:
     // Navigation over the current layout.
     std::vector<const Node*> NavigationCandidates() const;
     bool Usable(const Node& node) const;
+    bool IsBackControl(const Node& node) const;
     // Follows the shown controls (see the top of the file); returns the focused node.
     const Node* RefreshFocus(const std::vector<const Node*>& candidates);
     Selectable* FindOnNavigableCanvas(std::string_view name);

@@ -94,8 +94,9 @@ protected:
 }  // namespace
 
 TEST_F(Navigation, ArrowsMoveToTheNearestControlOnThatSideAndTabGoesInLayoutOrder) {
-    // Two rows of three, a wide button under them, and one off to the right of the
-    // second row slightly lower (its rows overlap the row: it counts as in it).
+    // Two rows of three, a wide button under them, one off to the right of the second row
+    // slightly lower (it overlaps the row: it counts as in it) and one far along the first
+    // row (farther than the one off the row, but in the row).
     GameObject& canvas = MakeCanvas("Canvas");
     const char* top[] = {"A1", "A2", "A3"};
     const char* mid[] = {"B1", "B2", "B3"};
@@ -105,10 +106,12 @@ TEST_F(Navigation, ArrowsMoveToTheNearestControlOnThatSideAndTabGoesInLayoutOrde
     }
     MakeButton(canvas, "Wide", 100, 360, 680, 60);
     MakeButton(canvas, "Side", 1000, 240);
+    MakeButton(canvas, "Far", 1040, 100);
 
     EXPECT_EQ(Focused(), "A1") << "the first control in layout order";
-    EXPECT_EQ(Walk({Dir::Right, Dir::Right, Dir::Down, Dir::Right, Dir::Down, Dir::Up, Dir::Left, Dir::Up}),
-              (std::vector<std::string>{"A2", "A3", "B3", "Side", "Wide", "B2", "B1", "A1"}));
+    EXPECT_EQ(Walk({Dir::Right, Dir::Right, Dir::Right, Dir::Left, Dir::Down, Dir::Right, Dir::Down, Dir::Up,
+                    Dir::Left, Dir::Up}),
+              (std::vector<std::string>{"A2", "A3", "Far", "A3", "B3", "Side", "Wide", "B2", "B1", "A1"}));
     // Nothing further that way: the focus stays and the move reports it did nothing.
     EXPECT_FALSE(ui.Navigate(Dir::Left));
     EXPECT_FALSE(ui.Navigate(Dir::Up));
@@ -116,7 +119,7 @@ TEST_F(Navigation, ArrowsMoveToTheNearestControlOnThatSideAndTabGoesInLayoutOrde
 
     // Tab and Shift+Tab walk the layout order and wrap.
     ui.HandleSdlEvent(Key(SDL_SCANCODE_TAB, true, false, KMOD_LSHIFT));
-    EXPECT_EQ(Focused(), "Side");
+    EXPECT_EQ(Focused(), "Far");
     ui.HandleSdlEvent(Key(SDL_SCANCODE_TAB));
     EXPECT_EQ(Focused(), "A1");
     ui.HandleSdlEvent(Key(SDL_SCANCODE_TAB));
@@ -230,6 +233,9 @@ TEST_F(Navigation, OnlyUsableControlsOfTheFrontmostNavigableCanvasTakeTheFocus) 
 
 TEST_F(Navigation, TheFocusFollowsTheMenusShown) {
     GameObject& canvas = MakeCanvas("MenuCanvas");
+    // The back bar comes first in layout order; the focus starts on the content all the same.
+    GameObject& utility = MakePanel(canvas, "UtilityMainMenu");
+    MakeButton(utility, "_btnBack", 20, 10, 120, 60);
     GameObject& home = MakePanel(canvas, "HomeMainMenu");
     MakeButton(home, "BtnKickOff", 100, 100);
     MakeButton(home, "BtnSettings", 100, 200);
@@ -244,6 +250,7 @@ TEST_F(Navigation, TheFocusFollowsTheMenusShown) {
     swap.gameObject().SetActive(false);
     management.SetActive(false);
 
+    EXPECT_EQ(Focused(), "BtnKickOff");
     ui.Navigate(Dir::Down);
     EXPECT_EQ(Focused(), "BtnSettings");
     // Another menu: its preferred control.
@@ -277,6 +284,11 @@ TEST_F(Navigation, TheFocusFollowsTheMenusShown) {
     // Drawn as the outline's rectangle (the keys were used).
     ASSERT_TRUE(ui.FocusHighlightRect().has_value());
     EXPECT_FLOAT_EQ(ui.FocusHighlightRect()->y, 200.0f);
+    // The back button alone: it has the focus, and keeps it while it is shown.
+    management.SetActive(false);
+    EXPECT_EQ(Focused(), "_btnBack");
+    management.SetActive(true);
+    EXPECT_EQ(Focused(), "_btnBack");
 }
 
 TEST_F(Navigation, PreferredControlsComeFromSceneFiles) {
