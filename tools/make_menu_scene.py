@@ -159,10 +159,10 @@ def switch(name, rect, on=False):
     """An on/off switch: a track with a knob that moves right when on."""
     h = rect["sizeDelta"][1]
     return obj(name, rect, [image(NAVY, "rounded", click=True), {"type": "Toggle", "isOn": on}], [
-        label("Off", fill(h, 0, 8, 0), "OFF", 18, MUTED),
+        label("Off", fill(h, 0, 8, 0), "OFF", 20, MUTED),
         obj("Knob", at(5, 0, h - 10, h - 10, (0, 0.5)), [image(MUTED, "circle")]),
         obj("Checkmark", fill(), [image(GREEN, "rounded")], [
-            label("On", fill(10, 0, h, 0), "ON", 18, WHITE),
+            label("On", fill(10, 0, h, 0), "ON", 20, WHITE),
             obj("Knob", at(-5, 0, h - 10, h - 10, (1, 0.5)), [image(WHITE, "circle")])], active=on)])
 
 def slider(name, rect, value=0.8):
@@ -444,7 +444,7 @@ def player_item_001(name, base):
     return obj(name, size(392, 40), [{"type": "PlayerItem001", "Name": f"{me}/Name", "Role": f"{me}/Role"}], [
         obj("Strip", fill(0, 1, 0, 1), [image(ROW, "panel")]),
         obj("RoleChip", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), [image(NAVY_LIGHT, "panel")]),
-        label("Role", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), "", 18, GOLD, fit=True),
+        label("Role", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), "", 20, GOLD, fit=True),
         label("Name", fill(84, 0, 10, 0), "", 22, WHITE, "MiddleLeft", fit=True)], active=False)
 
 def team_sheet(name, side, p, heading):
@@ -455,7 +455,7 @@ def team_sheet(name, side, p, heading):
         picture("_icon", at(18, 16, 72, 72)),
         label("Heading", at(106, 14, 300, 26), heading, 20, GOLD, "MiddleLeft"),
         label("_teamName", at(106, 40, 304, 44), "", 30, WHITE, "MiddleLeft", outline=True, fit=True),
-        label("ListCaption", at(16, 98, 300, 24), "STARTING XI", 18, MUTED, "MiddleLeft"),
+        label("ListCaption", at(16, 98, 300, 24), "STARTING XI", 20, MUTED, "MiddleLeft"),
         obj("_playerItemsRoot", fill(16, 126, 16, 12), [{"type": "VerticalLayoutGroup", "spacing": 3}]),
         player_item_001("_playerItemPrefab", base)])
     return panel, {"_icon": f"{base}/_icon", "_teamName": f"{base}/_teamName",
@@ -530,7 +530,7 @@ def player_item_002(name, base, pickable=True):
         label("KitNumber", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), "", 20, INK, fit=True),
         label("Name", fill(54, 0, 110, 0), "", 22, WHITE, "MiddleLeft", fit=True),
         obj("RoleChip", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), [image(NAVY_LIGHT, "panel")]),
-        label("Role", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), "", 18, GOLD, fit=True),
+        label("Role", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), "", 20, GOLD, fit=True),
         label("Id", fill(), "", 18, [0, 0, 0, 0]),
     ], active=False)
 
