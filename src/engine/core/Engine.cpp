@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/Profile.h"
+
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
@@ -75,9 +77,12 @@ void Engine::RunFixedSteps(float scaledDelta) {
     while (fixedAccumulator_ + 1e-7 >= step && step > 0.0) {
         fixedAccumulator_ -= step;
         t.inFixedStep = true;
-        ForEachActiveComponent([](Component& c) {
-            if (c.started_) c.FixedUpdate();
-        });
+        {
+            Profile::Scope profile(ProfileSection::Components);
+            ForEachActiveComponent([](Component& c) {
+                if (c.started_) c.FixedUpdate();
+            });
+        }
         for (EngineModule* m : modules_) m->PhysicsStep(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
@@ -98,25 +103,38 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     RunFixedSteps(t.deltaTime);
 
     Phase("update");
-    ForEachActiveComponent([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-            if (!c.IsAlive() || !c.isActiveAndEnabled()) return;
-        }
-        c.Update();
-    });
+    {
+        Profile::Scope profile(ProfileSection::Components);
+        ForEachActiveComponent([](Component& c) {
+            if (!c.started_) {
+                c.started_ = true;
+                c.Start();
+                if (!c.IsAlive() || !c.isActiveAndEnabled()) return;
+            }
+            c.Update();
+        });
+    }
 
     Phase("tasks");
-    tasks_->ResumeDue(t.deltaTime, t.frameCount);
+    {
+        // The timed tasks are mostly the footballers' periodic decisions.
+        Profile::Scope profile(ProfileSection::Decisions);
+        tasks_->ResumeDue(t.deltaTime, t.frameCount);
+    }
 
     Phase("animator");
-    for (EngineModule* m : modules_) m->AnimatorUpdate(t.deltaTime);
+    {
+        Profile::Scope profile(ProfileSection::Animator);
+        for (EngineModule* m : modules_) m->AnimatorUpdate(t.deltaTime);
+    }
 
     Phase("late");
-    ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
-    });
+    {
+        Profile::Scope profile(ProfileSection::Components);
+        ForEachActiveComponent([](Component& c) {
+            if (c.started_) c.LateUpdate();
+        });
+    }
 
     Phase("destroy");
     scenes_->EndOfFrame();

@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/core/Profile.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -170,6 +171,7 @@ unsigned Classify(const Vec3& normal) {
 }  // namespace
 
 unsigned CharacterController::Move(const Vec3& delta) {
+    Profile::Scope profile(ProfileSection::Physics);
     Transform& t = transform();
     const Vec3 start = t.position();
     Vec3 position = start;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Profile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 
@@ -87,6 +88,7 @@ bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientati
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask mask, QueryTriggerInteraction triggers) {
+    Profile::Scope profile(ProfileSection::Physics);
     PhysicsWorld::Impl* w = QueryWorld();
     const Vec3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
@@ -106,6 +108,7 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
 std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction,
                                             float maxDistance, LayerMask mask,
                                             QueryTriggerInteraction triggers) {
+    Profile::Scope profile(ProfileSection::Physics);
     std::vector<RaycastHit> hits;
     PhysicsWorld::Impl* w = QueryWorld();
     const Vec3 dir = direction.normalized();
@@ -138,6 +141,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
 
 bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
                          float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+    Profile::Scope profile(ProfileSection::Physics);
     const btSphereShape shape(std::max(radius, 1e-4f));
     return Sweep(shape, origin, Quat::identity(), direction, hit, maxDistance, mask, triggers);
 }
@@ -145,6 +149,7 @@ bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction
 bool Physics::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
                           const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
                           QueryTriggerInteraction triggers) {
+    Profile::Scope profile(ProfileSection::Physics);
     const Vec3 axis = point2 - point1;
     const float length = axis.magnitude();
     const btCapsuleShape shape(std::max(radius, 1e-4f), length);

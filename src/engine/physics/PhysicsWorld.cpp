@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/scene/Scene.h"
+#include "engine/core/Profile.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -772,6 +773,7 @@ int PhysicsWorld::Impl::SubStepsFor(float dt) const {
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
+    Profile::Scope profile(ProfileSection::Physics);
     SyncToBullet();
     touches_.clear();
     for (Collider* c : controllers_) {
