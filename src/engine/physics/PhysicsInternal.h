@@ -98,7 +98,7 @@ struct Collider::Impl {
     physics::Role role = physics::Role::None;
     // Copies of the role for the pair filter, which runs inside Bullet.
     bool trigger = false;
-    bool moving = false;   // has a body (kinematic or not), follows one, or is a controller
+    bool bodied = false;   // has a body (kinematic or not) or follows one
     bool dynamic = false;  // the shape of a simulated, non-kinematic body
     std::unique_ptr<btCollisionShape> shape;
     physics::ShapeKey key;

@@ -198,7 +198,10 @@ bool LayersCollide(int layer1, int layer2) {
 bool ShouldPair(const Collider::Impl& a, const Collider::Impl& b) {
     if (&a.owner->gameObject() == &b.owner->gameObject()) return false;
     if (!LayersCollide(a.owner->gameObject().layer(), b.owner->gameObject().layer())) return false;
-    if (a.trigger || b.trigger) return a.moving || b.moving;
+    // Volumes report bodies (the ball) only. Footballers stand in the penalty areas for
+    // most of a match, and every such pair would be a deep-penetration solve each step
+    // with nobody listening.
+    if (a.trigger || b.trigger) return a.bodied || b.bodied;
     return a.dynamic || b.dynamic;
 }
 
@@ -436,7 +439,7 @@ void PhysicsWorld::Impl::Unregister(Collider& c) {
     i.world = nullptr;
     i.role = physics::Role::None;
     i.body = nullptr;
-    i.trigger = i.moving = i.dynamic = false;
+    i.trigger = i.bodied = i.dynamic = false;
     i.posed = false;
     structureDirty_ = true;
 }
@@ -566,7 +569,7 @@ void PhysicsWorld::Impl::Rebuild() {
         const bool trigger = role != Role::Controller && role != Role::BodyShape && c->isTrigger;
         const bool changed = role != i.role || body != i.body || trigger != i.trigger ||
                              i.shapeChanged || (role != Role::BodyShape && !i.inWorld);
-        i.moving = role != Role::Static && role != Role::Trigger;
+        i.bodied = role == Role::BodyShape || role == Role::Follower;
         i.dynamic = role == Role::BodyShape && !body->isKinematic();
         if (!changed) continue;
         Remove(*c);

@@ -261,16 +261,18 @@ TEST(PhysicsBodies, AWorldAddedAfterTheSceneTakesItsCollidersIn) {
 
 // ------------------------------------------------------------------ triggers
 
-TEST(PhysicsTriggers, EveryKindOfMoverEntersOncePerEntry) {
+TEST(PhysicsTriggers, EveryKindOfBodyEntersOncePerEntryAndControllersNever) {
     enum class Mover { Rolling, Kinematic, Teleported, Controller };
     struct Case {
         const char* name;
         Mover mover;
+        bool reported;
     };
-    const Case cases[] = {{"rolling ball", Mover::Rolling},
-                          {"kinematic body moved by its transform", Mover::Kinematic},
-                          {"teleported ball", Mover::Teleported},
-                          {"footballer's controller", Mover::Controller}};
+    // Volumes are there for the ball: a footballer running through one says nothing.
+    const Case cases[] = {{"rolling ball", Mover::Rolling, true},
+                          {"kinematic body moved by its transform", Mover::Kinematic, true},
+                          {"teleported ball", Mover::Teleported, true},
+                          {"footballer's controller", Mover::Controller, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsScene s;
@@ -309,45 +311,51 @@ TEST(PhysicsTriggers, EveryKindOfMoverEntersOncePerEntry) {
                 s.Steps(1);
             }
         };
+        using Names = std::vector<std::string>;
+        auto expected = [&c](Names names) { return c.reported ? names : Names{}; };
         travel(0, 5);
-        EXPECT_EQ(inVolume.triggerEnters, std::vector<std::string>{"Mover"});
-        EXPECT_EQ(onMover.triggerEnters, std::vector<std::string>{"Volume"});
+        EXPECT_NEAR(mover.transform().position().x, 5.0f, 0.05f) << "it did go in";
+        EXPECT_EQ(inVolume.triggerEnters, expected({"Mover"}));
+        EXPECT_EQ(onMover.triggerEnters, expected({"Volume"}));
         EXPECT_TRUE(inVolume.triggerExits.empty());
         travel(5, 10);
-        EXPECT_EQ(inVolume.triggerExits, std::vector<std::string>{"Mover"});
-        EXPECT_EQ(onMover.triggerExits, std::vector<std::string>{"Volume"});
+        EXPECT_EQ(inVolume.triggerExits, expected({"Mover"}));
+        EXPECT_EQ(onMover.triggerExits, expected({"Volume"}));
         travel(10, 5);
-        EXPECT_EQ(inVolume.triggerEnters, (std::vector<std::string>{"Mover", "Mover"}));
+        EXPECT_EQ(inVolume.triggerEnters, expected({"Mover", "Mover"}));
         EXPECT_TRUE(inVolume.collisions.empty()) << "a trigger never collides";
     }
 }
 
-TEST(PhysicsTriggers, AFootballerStandingStillInAVolumeEntersOnceAndLeavesWhenItMoves) {
-    // Pairs of objects that do not move are remembered between steps rather than solved
-    // again; the memory must still notice when either side moves.
+TEST(PhysicsTriggers, AHeldBallStandingStillInAVolumeEntersOnceAndLeavesWhenItMoves) {
+    // Pairs of objects that do not move (a goalkeeper holding the ball in his area) are
+    // remembered between steps rather than solved again; the memory must still notice when
+    // either side moves.
     PhysicsScene s;
     s.Ground();
     GameObject& volume = s.Box("Area", Vec3(0, 0.5f, 0), Vec3(10, 1, 10), true, "EighteenArea");
     Recorder& area = volume.AddComponent<Recorder>();
-    GameObject& keeper = s.Footballer("Keeper", Vec3(1, 0, 1));
+    GameObject& ball = s.Ball(Vec3(1, 0.3f, 1));
+    ball.SetName("Held");
+    BodyOf(ball).SetIsKinematic(true);
     s.Steps(100);
-    EXPECT_EQ(area.triggerEnters, std::vector<std::string>{"Keeper"});
+    EXPECT_EQ(area.triggerEnters, std::vector<std::string>{"Held"});
     EXPECT_TRUE(area.triggerExits.empty()) << "standing still is no exit";
 
     // The volume moves away (as the goals do when the teams change ends).
     volume.transform().SetPosition(Vec3(40, 0.5f, 0));
     s.Steps(3);
-    EXPECT_EQ(area.triggerExits, std::vector<std::string>{"Keeper"});
-    // And back over the footballer, who has not moved at all.
+    EXPECT_EQ(area.triggerExits, std::vector<std::string>{"Held"});
+    // And back over the ball, which has not moved at all.
     volume.transform().SetPosition(Vec3(0, 0.5f, 0));
     s.Steps(3);
-    EXPECT_EQ(area.triggerEnters, (std::vector<std::string>{"Keeper", "Keeper"}));
-    // The footballer walks out of it.
+    EXPECT_EQ(area.triggerEnters, (std::vector<std::string>{"Held", "Held"}));
+    // Carried out of it.
     for (int i = 0; i < 60; ++i) {
-        keeper.GetComponent<engine::CharacterController>()->Move(Vec3(0.25f, 0, 0));
+        ball.transform().SetPosition(ball.transform().position() + Vec3(0.25f, 0, 0));
         s.Steps(1);
     }
-    EXPECT_EQ(area.triggerExits, (std::vector<std::string>{"Keeper", "Keeper"}));
+    EXPECT_EQ(area.triggerExits, (std::vector<std::string>{"Held", "Held"}));
 }
 
 TEST(PhysicsTriggers, EnteringMeansTouchingNotJustNearby) {
