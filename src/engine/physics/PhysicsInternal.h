@@ -87,6 +87,20 @@ public:
         }
         clearForces();
     }
+
+protected:
+    // The solver visits contacts in the order of the dispatcher's manifolds, which is the
+    // order in which Bullet happened to find the pairs; the sums of a sequential solver depend
+    // on it. Sorted by the colliders' ids, a match comes out the same whatever else the
+    // broad phase has seen (a volume that no longer pairs with footballers, another broad
+    // phase).
+    void solveConstraints(btContactSolverInfo& solverInfo) override {
+        SortManifolds();
+        btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+    }
+
+private:
+    void SortManifolds();
 };
 
 }  // namespace physics

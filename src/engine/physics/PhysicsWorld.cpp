@@ -207,6 +207,36 @@ bool ShouldPair(const Collider::Impl& a, const Collider::Impl& b) {
 
 }  // namespace physics
 
+namespace physics {
+
+void SteppedWorld::SortManifolds() {
+    btDispatcher& dispatcher = *getDispatcher();
+    const int n = dispatcher.getNumManifolds();
+    if (n < 2) return;
+    btPersistentManifold** manifolds = dispatcher.getInternalManifoldPointer();
+    auto idOf = [](const btCollisionObject* o) -> std::uint64_t {
+        const Collider* c = ColliderOf(o);
+        return c ? c->impl()->id : 0;
+    };
+    auto key = [&](const btPersistentManifold* m) {
+        const std::uint64_t a = idOf(m->getBody0()), b = idOf(m->getBody1());
+        return std::make_pair(std::min(a, b), std::max(a, b));
+    };
+    // Insertion sort: stable, allocates nothing, and from one sub-step to the next the
+    // list is already nearly in order.
+    for (int i = 1; i < n; ++i) {
+        btPersistentManifold* m = manifolds[i];
+        const auto k = key(m);
+        int j = i;
+        for (; j > 0 && k < key(manifolds[j - 1]); --j) manifolds[j] = manifolds[j - 1];
+        manifolds[j] = m;
+    }
+    // The dispatcher finds a manifold's slot through this index when it releases it.
+    for (int i = 0; i < n; ++i) manifolds[i]->m_index1a = i;
+}
+
+}  // namespace physics
+
 // ------------------------------------------------------------------ Rigidbody::Impl
 
 void Rigidbody::Impl::ApplyProperties(const btVector3& gravity) {
