@@ -182,6 +182,7 @@ unsigned CharacterController::Move(const Vec3& delta) {
     PhysicsWorld::Impl* world = impl_->world;
     if (world) {
         world->EnsureSyncedForQuery();
+        world->RefreshStaleStaticBounds();
         Vec3 remaining = delta;
         for (int slide = 0; slide < kMaxSlides; ++slide) {
             const float length = remaining.magnitude();

@@ -131,6 +131,7 @@ struct Collider::Impl {
     int layer = -1;              // as last seen; a change makes Bullet look at its pairs again
     btVector3 aabbMin, aabbMax;  // static solids: world bounds as last placed
     bool posed = false;
+    bool boundsStale = false;  // moved since the broad phase last saw its bounds
 
     btCollisionObject* bt() const;
 };
@@ -152,6 +153,7 @@ struct Rigidbody::Impl {
     bool posed = false;
     Collider* nextShape = nullptr;  // scratch of the world's rebuild
     Vec3 velocityBeforeStep;
+    bool boundsStale = false;  // moved since the broad phase last saw its bounds
     // Values last applied to Bullet.
     float appliedMass = -1.0f;
     float appliedDrag = -1.0f;
@@ -192,6 +194,16 @@ public:
     // Moves a controller's own Bullet object to where its transform now is.
     void UpdateControllerPose(Collider& c);
 
+    // The broad phase learns new bounds once per step, not at every move: a footballer
+    // moves and turns several times between steps, and each new box costs a tree update and
+    // a search for new pairs. A query first refreshes them if any moved object could be hit.
+    void MarkBoundsStale(btCollisionObject& object, bool& flag);
+    void RefreshStaleBounds();
+    // Before a query against `mask`.
+    void RefreshStaleBoundsFor(LayerMask mask);
+    // Before a controller's sweep, which only meets static geometry.
+    void RefreshStaleStaticBounds();
+
 private:
     struct PairState {
         std::uint64_t a, b;  // collider ids, a < b
@@ -216,6 +228,7 @@ private:
     void SyncFromBullet();
     void RaiseMessages();
     Collider* FindCollider(std::uint64_t id) const;
+    void ForgetStaleBounds(const btCollisionObject& object);
     void ForgetPairs(std::uint64_t id);
 
     PhysicsWorld& owner_;
@@ -237,6 +250,11 @@ private:
     std::vector<PairState> triggerPairs_;  // sorted
     std::vector<PairState> contactPairs_;  // sorted
     std::vector<Touch> touches_;           // gathered over the sub-steps of a step
+    struct StaleBounds {
+        btCollisionObject* object;
+        bool* flag;
+    };
+    std::vector<StaleBounds> staleBounds_;  // in the order they moved
 };
 
 namespace physics {

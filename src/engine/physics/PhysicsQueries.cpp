@@ -53,10 +53,11 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
     QueryFilter filter;
 };
 
-PhysicsWorld::Impl* QueryWorld() {
+PhysicsWorld::Impl* QueryWorld(LayerMask mask) {
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) return nullptr;
     w->impl().EnsureSyncedForQuery();
+    w->impl().RefreshStaleBoundsFor(mask);
     return &w->impl();
 }
 
@@ -67,7 +68,7 @@ float Reach(float maxDistance) {
 bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientation,
            const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
            QueryTriggerInteraction triggers) {
-    PhysicsWorld::Impl* w = QueryWorld();
+    PhysicsWorld::Impl* w = QueryWorld(mask);
     const Vec3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
     if (!w || dir == Vec3::zero() || reach <= 0.0f) return false;
@@ -89,7 +90,7 @@ bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientati
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask mask, QueryTriggerInteraction triggers) {
     Profile::Scope profile(ProfileSection::Physics);
-    PhysicsWorld::Impl* w = QueryWorld();
+    PhysicsWorld::Impl* w = QueryWorld(mask);
     const Vec3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
     if (!w || dir == Vec3::zero() || reach <= 0.0f) return false;
@@ -110,7 +111,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
                                             QueryTriggerInteraction triggers) {
     Profile::Scope profile(ProfileSection::Physics);
     std::vector<RaycastHit> hits;
-    PhysicsWorld::Impl* w = QueryWorld();
+    PhysicsWorld::Impl* w = QueryWorld(mask);
     const Vec3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
     if (!w || dir == Vec3::zero() || reach <= 0.0f) return hits;

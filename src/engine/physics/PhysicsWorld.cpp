@@ -393,7 +393,7 @@ void Rigidbody::SetPosition(const Vec3& p) {
     i.body->setWorldTransform(pose);
     i.body->setInterpolationWorldTransform(pose);
     if (i.inWorld) {
-        i.world->world().updateSingleAabb(i.body.get());
+        i.world->MarkBoundsStale(*i.body, i.boundsStale);
         i.lastPosition = t.position();
         i.lastRotation = t.rotation();
         i.posed = true;
@@ -505,12 +505,14 @@ void PhysicsWorld::Impl::Unregister(Rigidbody& b) {
 
 void PhysicsWorld::Impl::Remove(Collider& c) {
     Collider::Impl& i = *c.impl();
+    if (i.boundsStale && i.object) ForgetStaleBounds(*i.object);
     if (i.inWorld && i.object) world_->removeRigidBody(i.object.get());
     i.inWorld = false;
 }
 
 void PhysicsWorld::Impl::Remove(Rigidbody& b) {
     Rigidbody::Impl& i = *b.impl();
+    if (i.boundsStale) ForgetStaleBounds(*i.body);
     if (i.inWorld) world_->removeRigidBody(i.body.get());
     i.inWorld = false;
 }
@@ -728,7 +730,7 @@ void PhysicsWorld::Impl::SyncToBullet() {
             i.object->setInterpolationWorldTransform(pose);
             i.shape->getAabb(pose, i.aabbMin, i.aabbMax);
         }
-        world_->updateSingleAabb(i.object.get());
+        MarkBoundsStale(*i.object, i.boundsStale);
     }
 
     for (Rigidbody* b : bodies_) {
@@ -749,7 +751,7 @@ void PhysicsWorld::Impl::SyncToBullet() {
             // A simulated body whose transform was set jumps there keeping its velocity; a
             // kinematic one moves there within the step and pushes what is in the way.
             if (!b->isKinematic()) i.body->setInterpolationWorldTransform(pose);
-            world_->updateSingleAabb(i.body.get());
+            MarkBoundsStale(*i.body, i.boundsStale);
         }
         i.velocityBeforeStep = physics::FromBt(i.body->getLinearVelocity());
     }
@@ -771,7 +773,52 @@ void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {
     i.posed = true;
     i.object->setWorldTransform(
         physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key)));
-    world_->updateSingleAabb(i.object.get());
+    MarkBoundsStale(*i.object, i.boundsStale);
+}
+
+void PhysicsWorld::Impl::MarkBoundsStale(btCollisionObject& object, bool& flag) {
+    if (flag) return;
+    flag = true;
+    staleBounds_.push_back({&object, &flag});
+}
+
+void PhysicsWorld::Impl::RefreshStaleBounds() {
+    for (const StaleBounds& s : staleBounds_) {
+        *s.flag = false;
+        world_->updateSingleAabb(s.object);
+    }
+    staleBounds_.clear();
+}
+
+void PhysicsWorld::Impl::RefreshStaleBoundsFor(LayerMask mask) {
+    for (const StaleBounds& s : staleBounds_) {
+        const Collider* c = ColliderOf(s.object);
+        const int layer = c ? c->gameObject().layer() : -1;
+        // Without a collider (a body with no shape yet) its layer is unknown: refresh.
+        if (layer < 0 || layer >= Layers::kMaxLayers || ((mask >> layer) & 1u) != 0) {
+            RefreshStaleBounds();
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::Impl::RefreshStaleStaticBounds() {
+    for (const StaleBounds& s : staleBounds_) {
+        const Collider* c = ColliderOf(s.object);
+        if (!c || c->impl()->role == physics::Role::Static) {
+            RefreshStaleBounds();
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::Impl::ForgetStaleBounds(const btCollisionObject& object) {
+    for (std::size_t k = 0; k < staleBounds_.size(); ++k) {
+        if (staleBounds_[k].object != &object) continue;
+        *staleBounds_[k].flag = false;
+        staleBounds_.erase(staleBounds_.begin() + static_cast<std::ptrdiff_t>(k));
+        return;
+    }
 }
 
 void PhysicsWorld::Impl::SyncFromBullet() {
@@ -808,6 +855,7 @@ int PhysicsWorld::Impl::SubStepsFor(float dt) const {
 void PhysicsWorld::Impl::Step(float dt) {
     Profile::Scope profile(ProfileSection::Physics);
     SyncToBullet();
+    RefreshStaleBounds();
     touches_.clear();
     for (Collider* c : controllers_) {
         Collider::Impl& i = *c->impl();

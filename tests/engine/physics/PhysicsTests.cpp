@@ -619,6 +619,36 @@ TEST(PhysicsQueries, SphereAndCapsuleCastsMeasureFromTheSurface) {
     EXPECT_NE(hit.gameObject(), &self);
 }
 
+TEST(PhysicsQueries, AQueryFindsWhatMovedSinceTheLastStep) {
+    // Moves hand their new bounds to the broad phase once per step; a query in between must
+    // still find a footballer or a ball where it now is, not where the last step left it.
+    PhysicsScene s;
+    s.Ground();
+    GameObject& runner = s.Footballer("Runner", Vec3(0, 0, 0));
+    GameObject& ball = s.Ball(Vec3(0, 0, 20));
+    BodyOf(ball).SetUseGravity(false);
+    s.Steps(2);
+    const LayerMask players = Layers::GetMask("Player");
+    const LayerMask balls = Layers::GetMask("Ball");
+
+    runner.GetComponent<engine::CharacterController>()->Move(Vec3(8, 0, 0));
+    BodyOf(ball).SetPosition(Vec3(-6, 0, 0));
+    RaycastHit hit;
+    // A query for other layers first: it may leave the footballer's bounds for later.
+    EXPECT_FALSE(Physics::Raycast(Vec3(8, 1, -5), Vec3::forward(), hit, 10, balls));
+    ASSERT_TRUE(Physics::Raycast(Vec3(8, 1, -5), Vec3::forward(), hit, 10, players));
+    EXPECT_EQ(hit.gameObject(), &runner);
+    EXPECT_NEAR(hit.distance, 5.0f - 0.3f, 2e-3f);
+    EXPECT_FALSE(Physics::Raycast(Vec3(0, 1, -5), Vec3::forward(), hit, 10, players))
+        << "nobody where the footballer was";
+    ASSERT_TRUE(Physics::SphereCast(Vec3(8, 1, -5), 0.2f, Vec3::forward(), hit, 10, players));
+    EXPECT_EQ(hit.gameObject(), &runner);
+    ASSERT_TRUE(Physics::Raycast(Vec3(-6, 3, 0), Vec3::down(), hit, 5, balls));
+    EXPECT_EQ(hit.gameObject(), &ball);
+    EXPECT_NEAR(hit.distance, 3.0f - 0.22f, 2e-3f);
+    EXPECT_FALSE(Physics::Raycast(Vec3(0, 3, 20), Vec3::down(), hit, 5, balls));
+}
+
 // ------------------------------------------------------------------ character controller
 
 TEST(PhysicsController, SlidesAlongAWallItRunsInto) {
