@@ -9,6 +9,9 @@
 namespace engine {
 
 void Transform::MarkChanged() {
+    // A dirty transform has a dirty subtree (only UpdateWorld cleans, and it cleans upwards),
+    // so a footballer moved and turned several times a frame walks its joints once.
+    if (worldDirty_ && hasChanged) return;
     hasChanged = true;
     worldDirty_ = true;
     for (Transform* c : children_) c->MarkChanged();

@@ -81,7 +81,9 @@ public:
     void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
     void Translate(const Vec3& delta, bool worldSpace = false);
 
-    // Set whenever this transform or an ancestor changes; whoever cares clears it.
+    // Set whenever this transform or an ancestor changes; whoever cares clears it, after
+    // reading the world pose (a change to an ancestor whose pose was not read since its
+    // last change does not walk the subtree again).
     bool hasChanged = true;
 
 private:
