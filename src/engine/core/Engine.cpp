@@ -43,30 +43,42 @@ void Engine::RemoveModule(EngineModule& module) {
     modules_.erase(std::remove(modules_.begin(), modules_.end(), &module), modules_.end());
 }
 
-template <class F>
-void Engine::ForEachActiveComponent(F&& f) {
-    // Index loops throughout: callbacks may add objects, components or scenes. What is
-    // added during the pass waits for the next one.
-    const auto& scenes = scenes_->loadedScenes();
-    auto visit = [&](Scene& s) {
-        std::size_t nObjects = s.objects().size();
-        for (std::size_t i = 0; i < nObjects && i < s.objects().size(); ++i) {
-            GameObject& o = *s.objects()[i];
-            // Most objects are markers and joints without components: skip them before
-            // the (parent-walking) activity test.
-            if (o.components_.empty() || o.destroyRequested_ || !o.activeInHierarchy()) continue;
-            std::size_t nComps = o.components_.size();
-            for (std::size_t j = 0; j < nComps && j < o.components_.size(); ++j) {
-                Component& c = *o.components_[j];
-                if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
-                f(c);
-                if (o.destroyRequested_ || !o.activeInHierarchy()) break;
+void Engine::RefreshTickLists() {
+    if (ticks_.version == ComponentListsVersion()) return;
+    ticks_.fixedUpdate.clear();
+    ticks_.update.clear();
+    ticks_.lateUpdate.clear();
+    auto collect = [this](const Scene& s) {
+        for (const auto& o : s.objects()) {
+            if (o->destroyRequested_) continue;
+            for (const auto& c : o->components_) {
+                if (c->destroyRequested_) continue;
+                if (c->ticks_ & kTicksFixedUpdate) ticks_.fixedUpdate.push_back(c.get());
+                if ((c->ticks_ & kTicksUpdate) || !c->started_) ticks_.update.push_back(c.get());
+                if (c->ticks_ & kTicksLateUpdate) ticks_.lateUpdate.push_back(c.get());
             }
         }
     };
-    std::size_t nScenes = scenes.size();
-    for (std::size_t k = 0; k < nScenes && k < scenes.size(); ++k) visit(*scenes[k]);
-    visit(scenes_->persistentScene());
+    for (const auto& s : scenes_->loadedScenes()) collect(*s);
+    collect(scenes_->persistentScene());
+    ticks_.version = ComponentListsVersion();
+}
+
+template <class F>
+void Engine::ForEachTicked(const std::vector<Component*>& list, F&& f) {
+    // What is added during the pass waits for the next one. A component deleted under the
+    // pass (a scene unloaded at once from a handler) ends it: the rest of the list may be
+    // gone.
+    const std::uint64_t deletions = ComponentDeletions();
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component& c = *list[i];
+        if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
+        const GameObject& o = *c.gameObject_;
+        if (o.destroyRequested_ || !o.activeInHierarchy()) continue;
+        f(c);
+        if (ComponentDeletions() != deletions) return;
+    }
 }
 
 void Engine::RunFixedSteps(float scaledDelta) {
@@ -79,7 +91,8 @@ void Engine::RunFixedSteps(float scaledDelta) {
         t.inFixedStep = true;
         {
             Profile::Scope profile(ProfileSection::Components);
-            ForEachActiveComponent([](Component& c) {
+            RefreshTickLists();
+            ForEachTicked(ticks_.fixedUpdate, [](Component& c) {
                 if (c.started_) c.FixedUpdate();
             });
         }
@@ -105,10 +118,13 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     Phase("update");
     {
         Profile::Scope profile(ProfileSection::Components);
-        ForEachActiveComponent([](Component& c) {
+        RefreshTickLists();
+        ForEachTicked(ticks_.update, [](Component& c) {
             if (!c.started_) {
                 c.started_ = true;
                 c.Start();
+                // One that only needed starting leaves the list.
+                if (!(c.ticks_ & kTicksUpdate)) MarkComponentListsStale();
                 if (!c.IsAlive() || !c.isActiveAndEnabled()) return;
             }
             c.Update();
@@ -131,7 +147,8 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     Phase("late");
     {
         Profile::Scope profile(ProfileSection::Components);
-        ForEachActiveComponent([](Component& c) {
+        RefreshTickLists();
+        ForEachTicked(ticks_.lateUpdate, [](Component& c) {
             if (c.started_) c.LateUpdate();
         });
     }

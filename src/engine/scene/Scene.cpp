@@ -12,7 +12,10 @@ namespace engine {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+    MarkComponentListsStale();
+}
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
@@ -25,6 +28,7 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     destroyPending_ = true;  // an arriving object may carry a destruction request
     objects_.push_back(std::move(object));
+    MarkComponentListsStale();
     return *objects_.back();
 }
 
@@ -33,6 +37,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
         if (it->get() == &object) {
             std::unique_ptr<GameObject> out = std::move(*it);
             objects_.erase(it);
+            MarkComponentListsStale();
             return out;
         }
     }
@@ -94,6 +99,8 @@ void Scene::FlushDestroyed() {
         comps.erase(std::remove_if(comps.begin(), comps.end(),
                                    [](const auto& c) { return c->destroyRequested_; }),
                     comps.end());
+        MarkComponentListsStale();
+        NoteComponentsDeleted();
     }
     if (!any) return;
     for (const auto& o : objects_) {
@@ -118,6 +125,8 @@ void Scene::FlushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const auto& o) { return o->destroyRequested_; }),
                    objects_.end());
+    MarkComponentListsStale();
+    NoteComponentsDeleted();
 }
 
 void Scene::DestroyAll() {
@@ -169,9 +178,11 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
             dst.transform().SetLocalRotation(st.localRotation());
             dst.transform().SetLocalScale(st.localScale());
             if (newParent) dst.transform().SetParent(newParent, false);
-            for (const auto& c : src.components())
+            for (const auto& c : src.components()) {
                 if (!c->IsAlive()) continue;
-                else dst.AddComponent(c->Clone());
+                // A copy ticks as its original does, whatever its Clone made it.
+                dst.AddComponent(c->Clone()).ticks_ = c->ticks_;
+            }
             for (Transform* child : st.children())
                 Clone(child->gameObject(), &dst.transform(), false);
             return dst;
@@ -225,6 +236,7 @@ const SceneManager::Builder& SceneManager::BuilderFor(const std::string& name) c
 
 Scene& SceneManager::CreateScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name, BuildIndexOf(name)));
+    MarkComponentListsStale();
     return *scenes_.back();
 }
 
@@ -232,6 +244,7 @@ Scene& SceneManager::Activate(std::unique_ptr<Scene> scene) {
     // Single mode: everything else goes first, then the new scene comes to life.
     while (!scenes_.empty()) UnloadScene(*scenes_.back());
     scenes_.push_back(std::move(scene));
+    MarkComponentListsStale();
     Scene& s = *scenes_.back();
     s.EndBuild();
     sceneLoaded.Invoke(s);
@@ -271,6 +284,7 @@ void SceneManager::UnloadScene(Scene& scene) {
         if (it->get() == &scene) {
             std::unique_ptr<Scene> doomed = std::move(*it);
             scenes_.erase(it);
+            MarkComponentListsStale();
             doomed->DestroyAll();
             return;
         }
