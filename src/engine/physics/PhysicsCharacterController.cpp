@@ -44,10 +44,17 @@ Capsule CapsuleOf(const physics::ShapeKey& key, const Vec3& position, const Quat
 // and bodies are pushed by the physics step instead.
 struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
     StaticSweep(const btVector3& from, const btVector3& to, const Collider& self,
-                const btVector3& dir)
-        : ClosestConvexResultCallback(from, to), self_(self), dir_(dir) {}
+                const btVector3& dir, const btVector3& boundsMin, const btVector3& boundsMax)
+        : ClosestConvexResultCallback(from, to),
+          self_(self),
+          dir_(dir),
+          boundsMin_(boundsMin),
+          boundsMax_(boundsMax) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        // Only what the swept capsule's box meets goes on to the exact sweep.
+        if (!TestAabbAgainstAabb2(boundsMin_, boundsMax_, proxy->m_aabbMin, proxy->m_aabbMax))
+            return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* c = o ? static_cast<const Collider*>(o->getUserPointer()) : nullptr;
         if (!c || c == &self_) return false;
@@ -74,6 +81,7 @@ struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
 private:
     const Collider& self_;
     btVector3 dir_;
+    btVector3 boundsMin_, boundsMax_;
 };
 
 Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, const Vec3& position,
@@ -96,7 +104,8 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
     sweptMax.setMax(to);
     if (world.StaticSolidNear(sweptMin - reachOut, sweptMax + reachOut, physics::ToBt(dir))) {
         const btCapsuleShape shape(me.radius, std::max(0.0f, 2.0f * (me.halfHeight - me.radius)));
-        StaticSweep cb(from, to, self, physics::ToBt(dir));
+        StaticSweep cb(from, to, self, physics::ToBt(dir), sweptMin - reachOut,
+                       sweptMax + reachOut);
         btTransform a(btQuaternion::getIdentity(), from);
         btTransform b(btQuaternion::getIdentity(), to);
         world.world().convexSweepTest(&shape, a, b, cb);

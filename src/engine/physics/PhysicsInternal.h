@@ -234,7 +234,7 @@ private:
     PhysicsWorld& owner_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<physics::SteppedWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;

@@ -17,7 +17,12 @@ constexpr float kUnlimitedDistance = 1000.0f;
 struct QueryFilter {
     LayerMask mask;
     bool hitTriggers;
+    // World bounds of all the query passes through. The broad phase offers every object;
+    // only those whose box meets these go on to the exact test.
+    btVector3 boundsMin, boundsMax;
     bool Accepts(const btBroadphaseProxy* proxy) const {
+        if (!TestAabbAgainstAabb2(boundsMin, boundsMax, proxy->m_aabbMin, proxy->m_aabbMax))
+            return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* c = o ? static_cast<const Collider*>(o->getUserPointer()) : nullptr;
         if (!c) return false;
@@ -61,6 +66,17 @@ PhysicsWorld::Impl* QueryWorld(LayerMask mask) {
     return &w->impl();
 }
 
+btVector3 RayMin(const btVector3& from, const btVector3& to) {
+    btVector3 m = from;
+    m.setMin(to);
+    return m;
+}
+btVector3 RayMax(const btVector3& from, const btVector3& to) {
+    btVector3 m = from;
+    m.setMax(to);
+    return m;
+}
+
 float Reach(float maxDistance) {
     return maxDistance < 0.0f ? kUnlimitedDistance : maxDistance;
 }
@@ -74,8 +90,13 @@ bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientati
     if (!w || dir == Vec3::zero() || reach <= 0.0f) return false;
     const btVector3 from = physics::ToBt(origin);
     const btVector3 to = physics::ToBt(origin + dir * reach);
-    ClosestSweep cb(from, to, {mask, triggers == QueryTriggerInteraction::Collide});
     const btQuaternion r = physics::ToBt(orientation.normalized());
+    btVector3 mn, mx, toMin, toMax;
+    shape.getAabb(btTransform(r, from), mn, mx);
+    shape.getAabb(btTransform(r, to), toMin, toMax);
+    mn.setMin(toMin);
+    mx.setMax(toMax);
+    ClosestSweep cb(from, to, {mask, triggers == QueryTriggerInteraction::Collide, mn, mx});
     w->world().convexSweepTest(&shape, btTransform(r, from), btTransform(r, to), cb);
     if (!cb.hasHit()) return false;
     hit.collider = static_cast<Collider*>(cb.m_hitCollisionObject->getUserPointer());
@@ -96,7 +117,7 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
     if (!w || dir == Vec3::zero() || reach <= 0.0f) return false;
     const btVector3 from = physics::ToBt(origin);
     const btVector3 to = physics::ToBt(origin + dir * reach);
-    ClosestRay cb(from, to, {mask, triggers == QueryTriggerInteraction::Collide});
+    ClosestRay cb(from, to, {mask, triggers == QueryTriggerInteraction::Collide, RayMin(from, to), RayMax(from, to)});
     w->world().rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     hit.collider = static_cast<Collider*>(cb.m_collisionObject->getUserPointer());
@@ -117,7 +138,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
     if (!w || dir == Vec3::zero() || reach <= 0.0f) return hits;
     const btVector3 from = physics::ToBt(origin);
     const btVector3 to = physics::ToBt(origin + dir * reach);
-    AllRays cb(from, to, {mask, triggers == QueryTriggerInteraction::Collide});
+    AllRays cb(from, to, {mask, triggers == QueryTriggerInteraction::Collide, RayMin(from, to), RayMax(from, to)});
     w->world().rayTest(from, to, cb);
     for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
         RaycastHit h;
