@@ -36,6 +36,10 @@ constexpr float kContactStay = 0.03f;
 // thin net or post between two looks (Bullet's own continuous collision would take the bounce
 // out of such impacts).
 constexpr int kMinSubSteps = 4;
+// The broad phase's extent (anything beyond is held at its edge, which only makes more
+// pairs) and how many objects it can hold.
+constexpr btScalar kWorldHalfSize = 2000.0f;
+constexpr unsigned kMaxBroadphaseObjects = 16384;
 constexpr int kMaxSubSteps = 16;
 
 Collider* ColliderOf(const btCollisionObject* o) {
@@ -163,6 +167,21 @@ private:
         }
     };
     std::unordered_map<const btCollisionAlgorithm*, RestingPair> resting_;
+};
+
+struct SweepAndPrune : bt32BitAxisSweep3 {
+    using bt32BitAxisSweep3::bt32BitAxisSweep3;
+    // Bullet's sweep and prune leaves a new proxy's box unset until its first update, and
+    // static geometry never has one; the queries read it.
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                   int shapeType, void* owner, int group, int mask,
+                                   btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy = bt32BitAxisSweep3::createProxy(aabbMin, aabbMax, shapeType,
+                                                                  owner, group, mask, dispatcher);
+        proxy->m_aabbMin = aabbMin;
+        proxy->m_aabbMax = aabbMax;
+        return proxy;
+    }
 };
 
 template <class F>
@@ -411,7 +430,14 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner_(owner), gravity_(g_defaul
     auto dispatcher = std::make_unique<FilteringDispatcher>(config_.get());
     dispatcher->setNearCallback(&FilteringDispatcher::NearCallback);
     dispatcher_ = std::move(dispatcher);
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // Sweep and prune: a footballer's box slides along the three sorted axes as it moves,
+    // where a bounding-volume tree takes it out and puts it back (and allocates) every step.
+    // Queries test the boxes themselves (see PhysicsQueries), so the tree Bullet would keep
+    // for rays alongside is not built.
+    broadphase_ = std::make_unique<SweepAndPrune>(
+        btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
+        btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxBroadphaseObjects,
+        nullptr, true);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<physics::SteppedWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
