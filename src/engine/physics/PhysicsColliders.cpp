@@ -131,8 +131,9 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (Rigidbody* b : gameObject().GetComponents<Rigidbody>())
-        if (b->enabled()) return b;
+    for (const auto& c : gameObject().components())
+        if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && b->IsAlive() && b->enabled())
+            return b;
     return nullptr;
 }
 

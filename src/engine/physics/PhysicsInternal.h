@@ -250,6 +250,8 @@ private:
     std::vector<PairState> triggerPairs_;  // sorted
     std::vector<PairState> contactPairs_;  // sorted
     std::vector<Touch> touches_;           // gathered over the sub-steps of a step
+    std::vector<PairState> scratchTriggers_, scratchContacts_, scratchTriggerExits_;
+    std::vector<Touch> scratchTriggerEnters_, scratchContactEnters_;
     struct StaleBounds {
         btCollisionObject* object;
         bool* flag;

@@ -603,8 +603,9 @@ void PhysicsWorld::Impl::Rebuild() {
         b->impl()->nextShape = chosen;
     }
     auto bodyOn = [this](const GameObject& o) -> Rigidbody* {
-        for (Rigidbody* b : o.GetComponents<Rigidbody>())
-            if (b->impl()->world == this) return b;
+        for (const auto& comp : o.components())
+            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->IsAlive() && b->impl()->world == this)
+                return b;
         return nullptr;
     };
 
@@ -968,8 +969,17 @@ void PhysicsWorld::Impl::RaiseMessages() {
         return x.key < y.key || (x.key == y.key && x.distance < y.distance);
     });
 
-    std::vector<PairState> triggers, contacts;
-    std::vector<Touch> triggerEnters, contactEnters;
+    // Scratch lists kept from step to step: a step allocates nothing.
+    std::vector<PairState>& triggers = scratchTriggers_;
+    std::vector<PairState>& contacts = scratchContacts_;
+    std::vector<Touch>& triggerEnters = scratchTriggerEnters_;
+    std::vector<Touch>& contactEnters = scratchContactEnters_;
+    std::vector<PairState>& triggerExits = scratchTriggerExits_;
+    triggers.clear();
+    contacts.clear();
+    triggerEnters.clear();
+    contactEnters.clear();
+    triggerExits.clear();
     for (std::size_t k = 0; k < touches_.size(); ++k) {
         const Touch& t = touches_[k];
         if (k > 0 && touches_[k - 1].key == t.key) continue;  // deepest of the pair came first
@@ -981,11 +991,10 @@ void PhysicsWorld::Impl::RaiseMessages() {
         (t.trigger ? triggers : contacts).push_back(t.key);
         if (!was) (t.trigger ? triggerEnters : contactEnters).push_back(t);
     }
-    std::vector<PairState> triggerExits;
     std::set_difference(triggerPairs_.begin(), triggerPairs_.end(), triggers.begin(),
                         triggers.end(), std::back_inserter(triggerExits));
-    triggerPairs_ = std::move(triggers);
-    contactPairs_ = std::move(contacts);
+    triggerPairs_.swap(triggers);
+    contactPairs_.swap(contacts);
 
     // Handlers may switch objects off or destroy them: each message looks its colliders up
     // again.

@@ -322,16 +322,9 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     }
 }
 
-std::vector<Scene*> SceneManager::SearchOrder() const {
-    std::vector<Scene*> order;
-    order.reserve(scenes_.size() + 1);
-    for (const auto& s : scenes_) order.push_back(s.get());
-    order.push_back(persistent_.get());
-    return order;
-}
-
 GameObject* SceneManager::Find(const std::string& pathOrName) const {
-    for (Scene* s : SearchOrder()) {
+    for (std::size_t i = 0; i < SearchedSceneCount(); ++i) {
+        const Scene* s = SearchedScene(i);
         if (GameObject* o = s->Find(pathOrName)) return o;
         if (pathOrName.find('/') == std::string::npos)
             for (const auto& o : s->objects())
@@ -342,14 +335,14 @@ GameObject* SceneManager::Find(const std::string& pathOrName) const {
 }
 
 GameObject* SceneManager::FindWithTag(const std::string& tag) const {
-    for (Scene* s : SearchOrder())
-        for (const auto& o : s->objects())
+    for (std::size_t i = 0; i < SearchedSceneCount(); ++i)
+        for (const auto& o : SearchedScene(i)->objects())
             if (!o->IsDestroyed() && o->activeInHierarchy() && o->tag() == tag) return o.get();
     return nullptr;
 }
 
 void SceneManager::EndOfFrame() {
-    for (Scene* s : SearchOrder()) s->FlushDestroyed();
+    for (std::size_t i = 0; i < SearchedSceneCount(); ++i) SearchedScene(i)->FlushDestroyed();
     if (!deferredLoad_.empty()) {
         std::string name = std::move(deferredLoad_);
         deferredLoad_.clear();
