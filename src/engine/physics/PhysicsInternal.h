@@ -88,6 +88,17 @@ public:
         clearForces();
     }
 
+    // Bullet renews the bounds of every awake object before each sub-step. Only simulated
+    // bodies move between sub-steps: static geometry, controllers, followers and kinematic
+    // bodies are placed once per step, and the world hands their new bounds over then.
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (o->isStaticOrKinematicObject()) continue;
+            if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+        }
+    }
+
 protected:
     // The solver visits contacts in the order of the dispatcher's manifolds, which is the
     // order in which Bullet happened to find the pairs; the sums of a sequential solver depend
