@@ -867,6 +867,12 @@ void PhysicsWorld::Impl::SyncFromBullet() {
 }
 
 int PhysicsWorld::Impl::SubStepsFor(float dt) const {
+    // With no simulated body (the ball in a goalkeeper's hands) nothing moves between
+    // sub-steps: one finds all there is.
+    const bool anySimulated = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* b) {
+        return b->impl()->inWorld && !b->isKinematic();
+    });
+    if (!anySimulated) return 1;
     int n = kMinSubSteps;
     for (const Rigidbody* b : bodies_) {
         const Rigidbody::Impl& i = *b->impl();
