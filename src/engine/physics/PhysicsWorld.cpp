@@ -31,11 +31,16 @@ constexpr float kTriggerEnter = 0.001f;
 constexpr float kTriggerStay = 0.01f;
 constexpr float kContactEnter = 0.005f;
 constexpr float kContactStay = 0.03f;
-// Each fixed step is integrated in at least this many sub-steps, more when a body is fast:
-// no body moves more than half its radius in one sub-step, so a shot cannot skip through a
-// thin net or post between two looks (Bullet's own continuous collision would take the bounce
-// out of such impacts).
-constexpr int kMinSubSteps = 4;
+// Each fixed step is cut into as many sub-steps as the fastest body needs: no body moves
+// more than half its radius in one sub-step, so a shot cannot skip through a thin net or
+// post between two looks (Bullet's own continuous collision would take the bounce out of
+// such impacts). A ball rolling slowly or lying still needs one; one rising or falling
+// gets at least kAirborneSubSteps, since how much of a bounce comes back depends on the
+// length of the step it lands in.
+constexpr int kMinSubSteps = 1;
+constexpr int kAirborneSubSteps = 4;
+// Speed along gravity above which a body counts as rising or falling (m/s).
+constexpr float kAirborneSpeed = 0.5f;
 // The broad phase's extent (anything beyond is held at its edge, which only makes more
 // pairs) and how many objects it can hold.
 constexpr btScalar kWorldHalfSize = 2000.0f;
@@ -877,8 +882,13 @@ int PhysicsWorld::Impl::SubStepsFor(float dt) const {
     for (const Rigidbody* b : bodies_) {
         const Rigidbody::Impl& i = *b->impl();
         if (!i.inWorld || b->isKinematic() || i.radius <= 0.0f) continue;
-        const float travel = i.body->getLinearVelocity().length() * dt;
-        const float needed = std::ceil(travel / (0.5f * i.radius));
+        const btVector3& v = i.body->getLinearVelocity();
+        const float travel = v.length() * dt;
+        float needed = std::ceil(travel / (0.5f * i.radius));
+        const btVector3 g = physics::ToBt(gravity_);
+        const float g2 = g.length2();
+        if (g2 > 0.0f && std::fabs(v.dot(g)) > kAirborneSpeed * std::sqrt(g2))
+            needed = std::max(needed, static_cast<float>(kAirborneSubSteps));
         if (needed > static_cast<float>(n))
             n = static_cast<int>(std::min(needed, static_cast<float>(kMaxSubSteps)));
     }

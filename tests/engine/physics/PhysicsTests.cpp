@@ -111,7 +111,8 @@ TEST(PhysicsBodies, BallBouncesOffTheGroundByItsRestitution) {
     for (int i = 0; i < 150; ++i) {
         s.Steps(1);
         const float y = lively.transform().position().y;
-        if (y < 0.01f) fell = true;
+        // The bounce happens within a step: it has landed once it is on its way up.
+        if (BodyOf(lively).velocity().y > 0.0f) fell = true;
         if (fell) peakAfter = std::max(peakAfter, y);
         if (i > 40) deadPeak = std::max(deadPeak, dead.transform().position().y);
     }
