@@ -1,5 +1,6 @@
 #include "HeadlessRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -30,8 +31,6 @@
 using nlohmann::json;
 
 namespace {
-
-constexpr float kFrameTime = 1.0f / 60.0f;
 
 struct TeamStats {
     int shots = 0;
@@ -298,9 +297,10 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         // A match that has not ended after several times its length is stuck: stop it.
         double limit = options.maxGameSeconds.value_or(options.halfLength * 60.0 * 2.0 * 4.0 + 900.0);
         std::int64_t frames = 0;
+        const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
         while (!reporter.Finished() && engine::Time::time() < limit &&
                !(options.stopAtFirstStoppage && reporter.Stopped())) {
-            engine.StepFrame(kFrameTime);
+            engine.StepFrame(frameTime);
             reporter.AfterFrame();
             ++frames;
             if (options.afterEachFrame) options.afterEachFrame(reporter.PlayRunning());

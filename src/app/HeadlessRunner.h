@@ -26,6 +26,10 @@ struct HeadlessOptions {
     bool quiet = false;
     // Stop as soon as play stops for the first time (a goal, the ball out of play).
     bool stopAtFirstStoppage = false;
+    // Frames per second of game time. The physics keeps its own fixed step (50 a second)
+    // whatever this is; fewer frames mean fewer passes over the components, the animator
+    // and the decisions, as on a phone drawing 30 frames a second.
+    float frameRate = 30.0f;
     // Called after every frame (benchmarks); `openPlay` while the ball is in play.
     std::function<void(bool openPlay)> afterEachFrame;
 };

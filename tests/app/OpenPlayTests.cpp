@@ -3,6 +3,7 @@
 // changes hands.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "HeadlessRunner.h"
@@ -73,7 +74,7 @@ TEST(OpenPlay, TheSummaryLineIsWellFormedAndTheSameSeedGivesTheSameMatch) {
     EXPECT_EQ(first.exitCode, 1);
     EXPECT_EQ(s["seed"], 7);
     EXPECT_NEAR(s["sim_seconds"].get<double>(), 45.0, 0.05);
-    EXPECT_EQ(s["frames"], 2700);
+    EXPECT_EQ(s["frames"], std::lround(45.0 * options.frameRate)) << "fixed frames of game time";
     for (const char* side : {"home", "away"})
         for (const char* key : {"shots", "passes", "passes_received", "tackles", "possession"})
             EXPECT_TRUE(s["teams"][side].contains(key)) << side << "." << key;
