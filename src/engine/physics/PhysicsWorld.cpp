@@ -187,6 +187,25 @@ struct SweepAndPrune : bt32BitAxisSweep3 {
         proxy->m_aabbMax = aabbMax;
         return proxy;
     }
+
+    // Rays and sweeps: Bullet's own loop offers every object to the query's callback; most
+    // are nowhere near, and the box test here is far cheaper than the call. The order in
+    // which objects are offered stays Bullet's (along the first axis).
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin, const btVector3& aabbMax) override {
+        btVector3 mn = rayFrom, mx = rayFrom;
+        mn.setMin(rayTo);
+        mx.setMax(rayTo);
+        mn += aabbMin;
+        mx += aabbMax;
+        const Edge* edges = m_pEdges[0];
+        for (unsigned i = 1; i < m_numHandles * 2 + 1; ++i) {
+            if (!edges[i].IsMax()) continue;
+            Handle* handle = getHandle(edges[i].m_handle);
+            if (TestAabbAgainstAabb2(mn, mx, handle->m_aabbMin, handle->m_aabbMax))
+                callback.process(handle);
+        }
+    }
 };
 
 template <class F>
