@@ -21,9 +21,9 @@ ColliderKind KindOf(const Collider& collider) {
 }
 }  // namespace
 
-ShapeKey KeyOf(const Collider& collider) {
+ShapeKey KeyOf(const Collider& collider, const Vec3* scale) {
     ShapeKey k;
-    Vec3 s = collider.transform().lossyScale();
+    const Vec3 s = scale ? *scale : collider.transform().lossyScale();
     k.scale = Vec3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
     k.center = collider.center;
     k.isTrigger = collider.isTrigger;

@@ -57,7 +57,8 @@ struct ShapeKey {
     }
 };
 
-ShapeKey KeyOf(const Collider& collider);
+// With `scale`, the world scale is taken from there rather than from the transform.
+ShapeKey KeyOf(const Collider& collider, const Vec3* scale = nullptr);
 std::unique_ptr<btCollisionShape> BuildShape(const ShapeKey& key);
 // Offset of the shape from the object's origin, in the object's rotated frame (scaled).
 inline Vec3 ScaledCenter(const ShapeKey& key) {
@@ -135,9 +136,11 @@ struct Collider::Impl {
     std::unique_ptr<btRigidBody> object;
     Rigidbody* body = nullptr;  // BodyShape: the body this is the shape of
     bool inWorld = false;
-    // Pose last given to Bullet (own objects).
+    // Pose last given to Bullet (own objects), and the transform's change count then.
     Vec3 lastPosition;
     Quat lastRotation;
+    std::uint32_t poseChanges = 0;
+    std::uint32_t keyChanges = 0;  // the transform's change count when the key was read
     Vec3 stepPosition;           // controllers: where the last physics step found it
     int layer = -1;              // as last seen; a change makes Bullet look at its pairs again
     btVector3 aabbMin, aabbMax;  // static solids: world bounds as last placed
@@ -158,9 +161,10 @@ struct Rigidbody::Impl {
     btScalar radius = 0.0f;  // of the shape's bounding sphere; sets the sub-steps of a step
     bool inWorld = false;
     bool addedKinematic = false;  // the kinematic flag the body was added to the world with
-    // Pose written to / read from the transform at the last sync.
+    // Pose written to / read from the transform at the last sync, and its change count then.
     Vec3 lastPosition;
     Quat lastRotation;
+    std::uint32_t poseChanges = 0;
     bool posed = false;
     Collider* nextShape = nullptr;  // scratch of the world's rebuild
     Vec3 velocityBeforeStep;

@@ -439,6 +439,7 @@ void Rigidbody::SetPosition(const Vec3& p) {
         i.world->MarkBoundsStale(*i.body, i.boundsStale);
         i.lastPosition = t.position();
         i.lastRotation = t.rotation();
+        i.poseChanges = t.changeCount();
         i.posed = true;
     }
 }
@@ -597,6 +598,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
     const Transform& t = c.transform();
     i.lastPosition = t.position();
     i.lastRotation = t.rotation();
+    i.poseChanges = t.changeCount();
     i.stepPosition = i.lastPosition;
     i.posed = true;
     btTransform pose =
@@ -693,6 +695,7 @@ void PhysicsWorld::Impl::Rebuild() {
         const Transform& t = b->transform();
         i.lastPosition = t.position();
         i.lastRotation = t.rotation();
+        i.poseChanges = t.changeCount();
         i.posed = true;
         const btTransform pose = i.BodyPose(i.lastPosition, i.lastRotation);
         body.setWorldTransform(pose);
@@ -735,7 +738,11 @@ void PhysicsWorld::Impl::SyncToBullet() {
     // scaled parent).
     for (Collider* c : colliders_) {
         Collider::Impl& i = *c->impl();
-        physics::ShapeKey key = physics::KeyOf(*c);
+        // An unchanged transform keeps its scale: only the authored values are read again.
+        const Transform& t = c->transform();
+        const bool sameTransform = i.shape && i.keyChanges == t.changeCount();
+        physics::ShapeKey key = physics::KeyOf(*c, sameTransform ? &i.key.scale : nullptr);
+        i.keyChanges = t.changeCount();
         if (i.shape && key == i.key) continue;
         if (i.role == Role::BodyShape && i.body) {
             Rigidbody::Impl& b = *i.body->impl();
@@ -768,8 +775,10 @@ void PhysicsWorld::Impl::SyncToBullet() {
         Collider::Impl& i = *c->impl();
         if (!i.inWorld || !i.object) continue;
         const Transform& t = c->transform();
+        if (i.posed && i.poseChanges == t.changeCount()) continue;
         const Vec3 p = t.position();
         const Quat r = t.rotation();
+        i.poseChanges = t.changeCount();
         if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) continue;
         i.lastPosition = p;
         i.lastRotation = r;
@@ -791,8 +800,13 @@ void PhysicsWorld::Impl::SyncToBullet() {
             i.appliedAngularDrag != b->angularDrag || i.appliedFreeze != b->freezeRotation)
             i.ApplyProperties(physics::ToBt(gravity_));
         const Transform& t = b->transform();
+        if (i.posed && i.poseChanges == t.changeCount()) {
+            i.velocityBeforeStep = physics::FromBt(i.body->getLinearVelocity());
+            continue;
+        }
         const Vec3 p = t.position();
         const Quat r = t.rotation();
+        i.poseChanges = t.changeCount();
         if (!i.posed || !physics::SamePose(p, r, i.lastPosition, i.lastRotation)) {
             i.lastPosition = p;
             i.lastRotation = r;
@@ -821,6 +835,7 @@ void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {
     const Transform& t = c.transform();
     i.lastPosition = t.position();
     i.lastRotation = t.rotation();
+    i.poseChanges = t.changeCount();
     i.posed = true;
     i.object->setWorldTransform(
         physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key)));
@@ -886,6 +901,7 @@ void PhysicsWorld::Impl::SyncFromBullet() {
             t.SetPositionAndRotation(p, r);
         i.lastPosition = t.position();
         i.lastRotation = t.rotation();
+        i.poseChanges = t.changeCount();
         i.posed = true;
     }
 }

@@ -14,6 +14,7 @@ void Transform::MarkChanged() {
     if (worldDirty_ && hasChanged) return;
     hasChanged = true;
     worldDirty_ = true;
+    ++changes_;
     for (Transform* c : children_) c->MarkChanged();
 }
 

@@ -154,6 +154,26 @@ TEST_F(ObjectModel, WorldPosesFollowEveryChangeWhateverWasReadInBetween) {
     ExpectVecNear(d.position(), {100, 0, 0});
 }
 
+TEST_F(ObjectModel, AChangeCountTellsWhetherAWorldPoseMayHaveChangedSinceItWasRead) {
+    Transform& root = scene.CreateGameObject("root").transform();
+    Transform& child = scene.CreateGameObject("child", &root).transform();
+    Transform& other = scene.CreateGameObject("other").transform();
+    child.position();
+    other.position();
+    const std::uint32_t seen = child.changeCount(), otherSeen = other.changeCount();
+    root.SetPosition({1, 0, 0});
+    root.SetRotation(Quat::Euler(0, 90, 0));
+    EXPECT_NE(child.changeCount(), seen) << "an ancestor moved";
+    EXPECT_EQ(other.changeCount(), otherSeen) << "nothing above it moved";
+    ExpectVecNear(child.position(), {1, 0, 0});
+    const std::uint32_t read = child.changeCount();
+    EXPECT_EQ(child.position().x, 1.0f);
+    EXPECT_EQ(child.changeCount(), read) << "reading changes nothing";
+    child.SetLocalPosition({0, 0, 1});
+    EXPECT_NE(child.changeCount(), read);
+    ExpectVecNear(child.position(), {2, 0, 0});
+}
+
 TEST_F(ObjectModel, SiblingOrderCanBeChanged) {
     GameObject& root = scene.CreateGameObject("root");
     GameObject& a = scene.CreateGameObject("a", &root.transform());
