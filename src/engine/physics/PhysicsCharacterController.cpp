@@ -28,16 +28,10 @@ struct Obstacle {
     Vec3 normal;
 };
 
-struct Capsule {
-    Vec3 center;  // world
-    float radius;
-    float halfHeight;
-};
+using Capsule = physics::UprightCapsule;
 
 Capsule CapsuleOf(const physics::ShapeKey& key, const Vec3& position, const Quat& rotation) {
-    const float r = std::max(1e-4f, key.a * std::max(key.scale.x, key.scale.z));
-    const float h = std::max(2.0f * r, key.b * key.scale.y);
-    return {position + rotation.normalized() * physics::ScaledCenter(key), r, 0.5f * h};
+    return physics::ControllerCapsule(key, position, rotation);
 }
 
 // Only static, solid geometry stops a controller in a sweep; controllers are handled apart

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,6 +67,20 @@ inline Vec3 ScaledCenter(const ShapeKey& key) {
 }
 
 bool LayersCollide(int layer1, int layer2);
+
+// A character controller as the world treats it: an upright capsule (footballers only turn
+// about the vertical) around `center`, its straight part `halfHeight - radius` either side.
+struct UprightCapsule {
+    Vec3 center;  // world
+    float radius;
+    float halfHeight;
+};
+inline UprightCapsule ControllerCapsule(const ShapeKey& key, const Vec3& position,
+                                        const Quat& rotation) {
+    const float r = std::max(1e-4f, key.a * std::max(key.scale.x, key.scale.z));
+    const float h = std::max(2.0f * r, key.b * key.scale.y);
+    return {position + rotation.normalized() * ScaledCenter(key), r, 0.5f * h};
+}
 
 // A collider's world pose: the object's pose moved by the collider's centre.
 btTransform ShapePose(const Vec3& position, const Quat& rotation, const Vec3& scaledCenter);

@@ -620,6 +620,57 @@ TEST(PhysicsQueries, SphereAndCapsuleCastsMeasureFromTheSurface) {
     EXPECT_NE(hit.gameObject(), &self);
 }
 
+TEST(PhysicsQueries, LevelCastsMeetFootballersByTheirUprightCapsules) {
+    // Footballers (0.3 m radius, 1.8 m tall: end spheres at 0.3 and 1.5 m) are met in
+    // closed form by level sphere and upright capsule casts; the numbers are the geometry's.
+    PhysicsScene s;
+    s.Ground();
+    GameObject& near = s.Footballer("Near", Vec3(0, 0, 0));
+    GameObject& far = s.Footballer("Far", Vec3(0, 0, 10));
+    GameObject& wide = s.Footballer("Wide", Vec3(1.2f, 0, 5));
+    const LayerMask players = Layers::GetMask("Player");
+    struct Case {
+        const char* name;
+        Vec3 origin;
+        float radius;
+        const GameObject* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {"level with the body, begun inside the near one", {0, 1, 0}, 0.2f, &far, 10.0f - 0.5f},
+        {"just over the head: meets the top sphere", {0, 1.9f, -5}, 0.2f, &near,
+         5.0f - std::sqrt(0.5f * 0.5f - 0.4f * 0.4f)},
+        {"well over the heads", {0, 2.5f, -5}, 0.2f, nullptr, 0.0f},
+        {"beside the near one, into one standing wide", {0.85f, 1, -5}, 0.2f, &wide,
+         10.0f - std::sqrt(0.5f * 0.5f - 0.35f * 0.35f)},
+    };
+    RaycastHit hit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool found = Physics::SphereCast(c.origin, c.radius, Vec3::forward(), hit, 20, players);
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.gameObject(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
+        EXPECT_NEAR(Vec3::Distance(hit.point, c.origin + Vec3::forward() * hit.distance), c.radius, 2e-3f)
+            << "the point lies on the cast's surface at the contact";
+    }
+
+    // A wall before the far footballer is met first; behind him, he is.
+    wide.SetActive(false);
+    GameObject& wall = s.Box("Wall", Vec3(0, 1, 6), Vec3(4, 2, 0.2f));
+    ASSERT_TRUE(Physics::CapsuleCast(Vec3(0, 0.5f, 1), Vec3(0, 1.5f, 1), 0.4f, Vec3::forward(), hit, 20,
+                                     players | Layers::GetMask("Default")));
+    EXPECT_EQ(hit.gameObject(), &wall);
+    EXPECT_NEAR(hit.distance, 6.0f - 0.1f - 0.4f - 1.0f, 5e-3f);
+    wall.transform().SetPosition(Vec3(0, 1, 14));
+    s.Steps(1);
+    ASSERT_TRUE(Physics::CapsuleCast(Vec3(0, 0.5f, 1), Vec3(0, 1.5f, 1), 0.4f, Vec3::forward(), hit, 20,
+                                     players | Layers::GetMask("Default")));
+    EXPECT_EQ(hit.gameObject(), &far);
+    EXPECT_NEAR(hit.distance, 10.0f - 0.7f - 1.0f, 2e-3f);
+}
+
 TEST(PhysicsQueries, AQueryFindsWhatMovedSinceTheLastStep) {
     // Moves hand their new bounds to the broad phase once per step; a query in between must
     // still find a footballer or a ball where it now is, not where the last step left it.
