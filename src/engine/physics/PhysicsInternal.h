@@ -161,6 +161,7 @@ struct Collider::Impl {
     btVector3 aabbMin, aabbMax;  // static solids: world bounds as last placed
     bool posed = false;
     bool boundsStale = false;  // moved since the broad phase last saw its bounds
+    std::int64_t syncedFrame = -1;  // frame of its last sync to Bullet
 
     btCollisionObject* bt() const;
 };
@@ -209,7 +210,9 @@ public:
     void Step(float dt);
     // Transforms -> Bullet (shapes, roles, poses). Queries call it at most once per frame.
     void SyncToBullet();
-    void EnsureSyncedForQuery();
+    // Brings Bullet up to date for a query against `mask`, at most once per frame for
+    // each collider.
+    void EnsureSyncedForQuery(LayerMask mask = Layers::kEverything);
     void DropScene(Scene& scene);
 
     btDiscreteDynamicsWorld& world() { return *world_; }
@@ -256,6 +259,11 @@ private:
     void Remove(Collider& c);
     void Remove(Rigidbody& b);
     void SyncFromBullet();
+    void SyncPose(Collider& c);
+    void SyncPose(Rigidbody& b);
+    // The colliders on `mask`'s layers only; false when that is not enough (a shape or a
+    // layer changed), and a whole sync is due.
+    bool SyncLayers(LayerMask mask);
     void RaiseMessages();
     Collider* FindCollider(std::uint64_t id) const;
     void ForgetStaleBounds(const btCollisionObject& object);

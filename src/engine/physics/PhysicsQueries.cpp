@@ -64,7 +64,7 @@ struct ClosestSweep : btCollisionWorld::ClosestConvexResultCallback {
 PhysicsWorld::Impl* QueryWorld(LayerMask mask) {
     PhysicsWorld* w = PhysicsWorld::Current();
     if (!w) return nullptr;
-    w->impl().EnsureSyncedForQuery();
+    w->impl().EnsureSyncedForQuery(mask);
     w->impl().RefreshStaleBoundsFor(mask);
     return &w->impl();
 }

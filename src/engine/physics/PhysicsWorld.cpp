@@ -771,26 +771,10 @@ void PhysicsWorld::Impl::SyncToBullet() {
             world_->refreshBroadphaseProxy(o);
     }
 
+    const std::int64_t frame = Time::frameCount();
     for (Collider* c : colliders_) {
-        Collider::Impl& i = *c->impl();
-        if (!i.inWorld || !i.object) continue;
-        const Transform& t = c->transform();
-        if (i.posed && i.poseChanges == t.changeCount()) continue;
-        const Vec3 p = t.position();
-        const Quat r = t.rotation();
-        i.poseChanges = t.changeCount();
-        if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) continue;
-        i.lastPosition = p;
-        i.lastRotation = r;
-        i.posed = true;
-        const btTransform pose = physics::ShapePose(p, r, physics::ScaledCenter(i.key));
-        i.object->setWorldTransform(pose);
-        if (i.role == Role::Static || i.role == Role::Trigger) {
-            // Static geometry moved by hand (the pitch turned at half time) jumps there.
-            i.object->setInterpolationWorldTransform(pose);
-            i.shape->getAabb(pose, i.aabbMin, i.aabbMax);
-        }
-        MarkBoundsStale(*i.object, i.boundsStale);
+        SyncPose(*c);
+        c->impl()->syncedFrame = frame;
     }
 
     for (Rigidbody* b : bodies_) {
@@ -799,34 +783,85 @@ void PhysicsWorld::Impl::SyncToBullet() {
         if (i.appliedMass != b->mass || i.appliedDrag != b->drag ||
             i.appliedAngularDrag != b->angularDrag || i.appliedFreeze != b->freezeRotation)
             i.ApplyProperties(physics::ToBt(gravity_));
-        const Transform& t = b->transform();
-        if (i.posed && i.poseChanges == t.changeCount()) {
-            i.velocityBeforeStep = physics::FromBt(i.body->getLinearVelocity());
-            continue;
-        }
-        const Vec3 p = t.position();
-        const Quat r = t.rotation();
-        i.poseChanges = t.changeCount();
-        if (!i.posed || !physics::SamePose(p, r, i.lastPosition, i.lastRotation)) {
-            i.lastPosition = p;
-            i.lastRotation = r;
-            i.posed = true;
-            const btTransform pose = i.BodyPose(p, r);
-            i.body->setWorldTransform(pose);
-            // A simulated body whose transform was set jumps there keeping its velocity; a
-            // kinematic one moves there within the step and pushes what is in the way.
-            if (!b->isKinematic()) i.body->setInterpolationWorldTransform(pose);
-            MarkBoundsStale(*i.body, i.boundsStale);
-        }
+        SyncPose(*b);
         i.velocityBeforeStep = physics::FromBt(i.body->getLinearVelocity());
     }
 }
 
-void PhysicsWorld::Impl::EnsureSyncedForQuery() {
-    if (structureDirty_ || syncedFrame_ != Time::frameCount()) {
-        SyncToBullet();
-        syncedFrame_ = Time::frameCount();
+void PhysicsWorld::Impl::SyncPose(Collider& c) {
+    using physics::Role;
+    Collider::Impl& i = *c.impl();
+    if (!i.inWorld || !i.object) return;
+    const Transform& t = c.transform();
+    if (i.posed && i.poseChanges == t.changeCount()) return;
+    const Vec3 p = t.position();
+    const Quat r = t.rotation();
+    i.poseChanges = t.changeCount();
+    if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) return;
+    i.lastPosition = p;
+    i.lastRotation = r;
+    i.posed = true;
+    const btTransform pose = physics::ShapePose(p, r, physics::ScaledCenter(i.key));
+    i.object->setWorldTransform(pose);
+    if (i.role == Role::Static || i.role == Role::Trigger) {
+        // Static geometry moved by hand (the pitch turned at half time) jumps there.
+        i.object->setInterpolationWorldTransform(pose);
+        i.shape->getAabb(pose, i.aabbMin, i.aabbMax);
     }
+    MarkBoundsStale(*i.object, i.boundsStale);
+}
+
+void PhysicsWorld::Impl::SyncPose(Rigidbody& b) {
+    Rigidbody::Impl& i = *b.impl();
+    if (!i.inWorld) return;
+    const Transform& t = b.transform();
+    if (i.posed && i.poseChanges == t.changeCount()) return;
+    const Vec3 p = t.position();
+    const Quat r = t.rotation();
+    i.poseChanges = t.changeCount();
+    if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) return;
+    i.lastPosition = p;
+    i.lastRotation = r;
+    i.posed = true;
+    const btTransform pose = i.BodyPose(p, r);
+    i.body->setWorldTransform(pose);
+    // A simulated body whose transform was set jumps there keeping its velocity; a
+    // kinematic one moves there within the step and pushes what is in the way.
+    if (!b.isKinematic()) i.body->setInterpolationWorldTransform(pose);
+    MarkBoundsStale(*i.body, i.boundsStale);
+}
+
+bool PhysicsWorld::Impl::SyncLayers(LayerMask mask) {
+    const std::int64_t frame = Time::frameCount();
+    for (Collider* c : colliders_) {
+        Collider::Impl& i = *c->impl();
+        if (i.syncedFrame == frame) continue;
+        const int layer = c->gameObject().layer();
+        if (layer >= 0 && layer < Layers::kMaxLayers && ((mask >> layer) & 1u) == 0) continue;
+        const Transform& t = c->transform();
+        const bool sameTransform = i.shape && i.keyChanges == t.changeCount();
+        const physics::ShapeKey key = physics::KeyOf(*c, sameTransform ? &i.key.scale : nullptr);
+        // A new shape or a new layer changes what the world holds: that takes a whole sync.
+        if (!i.shape || !(key == i.key) || layer != i.layer) return false;
+        i.keyChanges = t.changeCount();
+        if (i.role == physics::Role::BodyShape) {
+            if (i.body) SyncPose(*i.body);
+        } else {
+            SyncPose(*c);
+        }
+        i.syncedFrame = frame;
+    }
+    return true;
+}
+
+void PhysicsWorld::Impl::EnsureSyncedForQuery(LayerMask mask) {
+    const std::int64_t frame = Time::frameCount();
+    if (!structureDirty_ && syncedFrame_ == frame) return;
+    // A query that can only hit some layers (the ball's ray for the ground) brings only
+    // their colliders up to date; the rest wait for the step or a wider query.
+    if (!structureDirty_ && mask != Layers::kEverything && SyncLayers(mask)) return;
+    SyncToBullet();
+    syncedFrame_ = frame;
 }
 
 void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {

@@ -699,6 +699,18 @@ TEST(PhysicsQueries, AQueryFindsWhatMovedSinceTheLastStep) {
     EXPECT_EQ(hit.gameObject(), &ball);
     EXPECT_NEAR(hit.distance, 3.0f - 0.22f, 2e-3f);
     EXPECT_FALSE(Physics::Raycast(Vec3(0, 3, 20), Vec3::down(), hit, 5, balls));
+
+    // A wall moved by its transform after a query for other layers in the same frame is
+    // found where it now is by the next query that looks for it (a frame too short for a
+    // physics step: the queries are the first to sync it).
+    GameObject& wall = s.Box("Wall", Vec3(0, 1, 30), Vec3(4, 2, 0.2f));
+    s.Steps(1);
+    s.engine.StepFrame(0.001f);
+    EXPECT_TRUE(Physics::Raycast(Vec3(0, 3, 0), Vec3::down(), hit, 5, Layers::GetMask("Ground")));
+    wall.transform().SetPosition(Vec3(0, 1, 3));
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3::forward(), hit, 10, Layers::GetMask("Default")));
+    EXPECT_EQ(hit.gameObject(), &wall);
+    EXPECT_NEAR(hit.distance, 2.9f, 2e-3f);
 }
 
 // ------------------------------------------------------------------ character controller
