@@ -1,5 +1,6 @@
 #include "HeadlessRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -28,8 +31,6 @@
 using nlohmann::json;
 
 namespace {
-
-constexpr float kFrameTime = 1.0f / 60.0f;
 
 struct TeamStats {
     int shots = 0;
@@ -71,6 +72,7 @@ public:
     }
 
     bool Finished() const { return finished_; }
+    bool PlayRunning() const { return playRunning_; }
     bool Stopped() const { return stopped_; }
     std::vector<json>& Events() { return log_; }
     const std::string& Result() const { return result_; }
@@ -253,6 +255,21 @@ json TeamJson(const TeamStats& s, double totalPossession) {
               {"goal_kicks", s.goalKicks}, {"counter_kicks", s.counterKicks}}}};
 }
 
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+json PerformanceJson(double gameSeconds, double wallSeconds, std::int64_t frames) {
+    auto rounded = [](double v, double unit) { return std::round(v / unit) * unit; };
+    const double speed = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+    const double msPerFrame = frames > 0 ? wallSeconds * 1000.0 / static_cast<double>(frames) : 0.0;
+    return {{"game_seconds_per_wall_second", rounded(speed, 1.0)},
+            {"ms_per_frame", rounded(msPerFrame, 0.0001)},
+            {"peak_memory_mb", rounded(PeakMemoryMegabytes(), 0.1)}};
+}
+
 }  // namespace
 
 HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
@@ -280,11 +297,13 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         // A match that has not ended after several times its length is stuck: stop it.
         double limit = options.maxGameSeconds.value_or(options.halfLength * 60.0 * 2.0 * 4.0 + 900.0);
         std::int64_t frames = 0;
+        const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
         while (!reporter.Finished() && engine::Time::time() < limit &&
                !(options.stopAtFirstStoppage && reporter.Stopped())) {
-            engine.StepFrame(kFrameTime);
+            engine.StepFrame(frameTime);
             reporter.AfterFrame();
             ++frames;
+            if (options.afterEachFrame) options.afterEachFrame(reporter.PlayRunning());
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         const TeamStats& home = reporter.Stats(0);
@@ -299,6 +318,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
                    {"sim_seconds", std::round(engine::Time::time() * 1000.0) / 1000.0},
                    {"wall_seconds", std::round(wall * 1000.0) / 1000.0},
                    {"seed", options.seed},
+                   {"performance", PerformanceJson(engine::Time::time(), wall, frames)},
                    {"teams", {{"home", TeamJson(home, possession)}, {"away", TeamJson(away, possession)}}}};
         exitCode = reporter.Finished() ? 0 : 1;
         report.events = std::move(reporter.Events());

@@ -4,6 +4,7 @@
 // continuing after half time and into extra time), and reports what happened.
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ struct HeadlessOptions {
     bool quiet = false;
     // Stop as soon as play stops for the first time (a goal, the ball out of play).
     bool stopAtFirstStoppage = false;
+    // Frames per second of game time. The physics keeps its own fixed step (50 a second)
+    // whatever this is; fewer frames mean fewer passes over the components, the animator
+    // and the decisions, as on a phone drawing 30 frames a second.
+    float frameRate = 30.0f;
+    // Called after every frame (benchmarks); `openPlay` while the ball is in play.
+    std::function<void(bool openPlay)> afterEachFrame;
 };
 
 struct HeadlessReport {
@@ -36,6 +43,9 @@ struct HeadlessReport {
 // Plays the match and reports it without printing anything.
 HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options);
 
+// The summary's "performance" object holds what depends on the machine rather than on the
+// match: game seconds per wall second, milliseconds per frame and the peak memory so far.
+//
 // The last line on stdout is one JSON object (the summary). Returns the process exit code:
 // 0 when the match ended, 1 on an error or when it was cut short.
 int RunHeadlessMatch(const HeadlessOptions& options);

@@ -3,6 +3,7 @@
 // changes hands.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "HeadlessRunner.h"
@@ -65,13 +66,15 @@ TEST(OpenPlay, TheSummaryLineIsWellFormedAndTheSameSeedGivesTheSameMatch) {
     HeadlessReport first = PlayHeadlessMatch(options);
     const auto& s = first.summary;
     for (const char* key : {"result", "home", "away", "goals", "clock", "frames", "sim_seconds",
-                            "wall_seconds", "seed", "teams"})
+                            "wall_seconds", "seed", "teams", "performance"})
         EXPECT_TRUE(s.contains(key)) << key;
+    for (const char* key : {"game_seconds_per_wall_second", "ms_per_frame", "peak_memory_mb"})
+        EXPECT_GT(s["performance"].value(key, 0.0), 0.0) << key;
     EXPECT_EQ(s["result"], "Unfinished") << "cut short by the game-time limit";
     EXPECT_EQ(first.exitCode, 1);
     EXPECT_EQ(s["seed"], 7);
     EXPECT_NEAR(s["sim_seconds"].get<double>(), 45.0, 0.05);
-    EXPECT_EQ(s["frames"], 2700);
+    EXPECT_EQ(s["frames"], std::lround(45.0 * options.frameRate)) << "fixed frames of game time";
     for (const char* side : {"home", "away"})
         for (const char* key : {"shots", "passes", "passes_received", "tackles", "possession"})
             EXPECT_TRUE(s["teams"][side].contains(key)) << side << "." << key;
@@ -81,8 +84,10 @@ TEST(OpenPlay, TheSummaryLineIsWellFormedAndTheSameSeedGivesTheSameMatch) {
 
     HeadlessReport again = PlayHeadlessMatch(options);
     nlohmann::json a = first.summary, b = again.summary;
-    a.erase("wall_seconds");
-    b.erase("wall_seconds");
+    for (const char* machineDependent : {"wall_seconds", "performance"}) {
+        a.erase(machineDependent);
+        b.erase(machineDependent);
+    }
     EXPECT_EQ(a, b) << "the same seed gives the same match";
     EXPECT_EQ(first.events.size(), again.events.size());
 }

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/Profile.h"
+
 namespace engine {
 namespace {
 Engine* g_current = nullptr;
@@ -41,30 +43,42 @@ void Engine::RemoveModule(EngineModule& module) {
     modules_.erase(std::remove(modules_.begin(), modules_.end(), &module), modules_.end());
 }
 
-template <class F>
-void Engine::ForEachActiveComponent(F&& f) {
-    // Index loops throughout: callbacks may add objects, components or scenes. What is
-    // added during the pass waits for the next one.
-    const auto& scenes = scenes_->loadedScenes();
-    auto visit = [&](Scene& s) {
-        std::size_t nObjects = s.objects().size();
-        for (std::size_t i = 0; i < nObjects && i < s.objects().size(); ++i) {
-            GameObject& o = *s.objects()[i];
-            // Most objects are markers and joints without components: skip them before
-            // the (parent-walking) activity test.
-            if (o.components_.empty() || o.destroyRequested_ || !o.activeInHierarchy()) continue;
-            std::size_t nComps = o.components_.size();
-            for (std::size_t j = 0; j < nComps && j < o.components_.size(); ++j) {
-                Component& c = *o.components_[j];
-                if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
-                f(c);
-                if (o.destroyRequested_ || !o.activeInHierarchy()) break;
+void Engine::RefreshTickLists() {
+    if (ticks_.version == ComponentListsVersion()) return;
+    ticks_.fixedUpdate.clear();
+    ticks_.update.clear();
+    ticks_.lateUpdate.clear();
+    auto collect = [this](const Scene& s) {
+        for (const auto& o : s.objects()) {
+            if (o->destroyRequested_) continue;
+            for (const auto& c : o->components_) {
+                if (c->destroyRequested_) continue;
+                if (c->ticks_ & kTicksFixedUpdate) ticks_.fixedUpdate.push_back(c.get());
+                if ((c->ticks_ & kTicksUpdate) || !c->started_) ticks_.update.push_back(c.get());
+                if (c->ticks_ & kTicksLateUpdate) ticks_.lateUpdate.push_back(c.get());
             }
         }
     };
-    std::size_t nScenes = scenes.size();
-    for (std::size_t k = 0; k < nScenes && k < scenes.size(); ++k) visit(*scenes[k]);
-    visit(scenes_->persistentScene());
+    for (const auto& s : scenes_->loadedScenes()) collect(*s);
+    collect(scenes_->persistentScene());
+    ticks_.version = ComponentListsVersion();
+}
+
+template <class F>
+void Engine::ForEachTicked(const std::vector<Component*>& list, F&& f) {
+    // What is added during the pass waits for the next one. A component deleted under the
+    // pass (a scene unloaded at once from a handler) ends it: the rest of the list may be
+    // gone.
+    const std::uint64_t deletions = ComponentDeletions();
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component& c = *list[i];
+        if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
+        const GameObject& o = *c.gameObject_;
+        if (o.destroyRequested_ || !o.activeInHierarchy()) continue;
+        f(c);
+        if (ComponentDeletions() != deletions) return;
+    }
 }
 
 void Engine::RunFixedSteps(float scaledDelta) {
@@ -75,9 +89,13 @@ void Engine::RunFixedSteps(float scaledDelta) {
     while (fixedAccumulator_ + 1e-7 >= step && step > 0.0) {
         fixedAccumulator_ -= step;
         t.inFixedStep = true;
-        ForEachActiveComponent([](Component& c) {
-            if (c.started_) c.FixedUpdate();
-        });
+        {
+            Profile::Scope profile(ProfileSection::Components);
+            RefreshTickLists();
+            ForEachTicked(ticks_.fixedUpdate, [](Component& c) {
+                if (c.started_) c.FixedUpdate();
+            });
+        }
         for (EngineModule* m : modules_) m->PhysicsStep(t.fixedDeltaTime);
         t.inFixedStep = false;
     }
@@ -98,25 +116,42 @@ void Engine::StepFrame(float unscaledDeltaTime) {
     RunFixedSteps(t.deltaTime);
 
     Phase("update");
-    ForEachActiveComponent([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-            if (!c.IsAlive() || !c.isActiveAndEnabled()) return;
-        }
-        c.Update();
-    });
+    {
+        Profile::Scope profile(ProfileSection::Components);
+        RefreshTickLists();
+        ForEachTicked(ticks_.update, [](Component& c) {
+            if (!c.started_) {
+                c.started_ = true;
+                c.Start();
+                // One that only needed starting leaves the list.
+                if (!(c.ticks_ & kTicksUpdate)) MarkComponentListsStale();
+                if (!c.IsAlive() || !c.isActiveAndEnabled()) return;
+            }
+            c.Update();
+        });
+    }
 
     Phase("tasks");
-    tasks_->ResumeDue(t.deltaTime, t.frameCount);
+    {
+        // The timed tasks are mostly the footballers' periodic decisions.
+        Profile::Scope profile(ProfileSection::Decisions);
+        tasks_->ResumeDue(t.deltaTime, t.frameCount);
+    }
 
     Phase("animator");
-    for (EngineModule* m : modules_) m->AnimatorUpdate(t.deltaTime);
+    {
+        Profile::Scope profile(ProfileSection::Animator);
+        for (EngineModule* m : modules_) m->AnimatorUpdate(t.deltaTime);
+    }
 
     Phase("late");
-    ForEachActiveComponent([](Component& c) {
-        if (c.started_) c.LateUpdate();
-    });
+    {
+        Profile::Scope profile(ProfileSection::Components);
+        RefreshTickLists();
+        ForEachTicked(ticks_.lateUpdate, [](Component& c) {
+            if (c.started_) c.LateUpdate();
+        });
+    }
 
     Phase("destroy");
     scenes_->EndOfFrame();

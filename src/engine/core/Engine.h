@@ -93,13 +93,24 @@ private:
         if (phaseObserver) phaseObserver(name);
     }
     void RunFixedSteps(float scaledDelta);
+    // The components each pass visits, in scene order (the loaded scenes, then the scene of
+    // objects that survive loads; objects and components in their order there): those whose
+    // type overrides the pass's method, and for the Update pass also those not yet started.
+    // Whether one is active and enabled is asked at the visit, so switching objects on and
+    // off costs the lists nothing.
+    struct TickLists {
+        std::vector<Component*> fixedUpdate, update, lateUpdate;
+        std::uint64_t version = 0;
+    };
+    void RefreshTickLists();
     template <class F>
-    void ForEachActiveComponent(F&& f);
+    void ForEachTicked(const std::vector<Component*>& list, F&& f);
 
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<TaskScheduler> tasks_;
     std::vector<EngineModule*> modules_;
     std::vector<std::unique_ptr<EngineModule>> owned_;
+    TickLists ticks_;
     double fixedAccumulator_ = 0.0;
     bool quitRequested_ = false;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/core/Profile.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -27,26 +28,27 @@ struct Obstacle {
     Vec3 normal;
 };
 
-struct Capsule {
-    Vec3 center;  // world
-    float radius;
-    float halfHeight;
-};
+using Capsule = physics::UprightCapsule;
 
 Capsule CapsuleOf(const physics::ShapeKey& key, const Vec3& position, const Quat& rotation) {
-    const float r = std::max(1e-4f, key.a * std::max(key.scale.x, key.scale.z));
-    const float h = std::max(2.0f * r, key.b * key.scale.y);
-    return {position + rotation.normalized() * physics::ScaledCenter(key), r, 0.5f * h};
+    return physics::ControllerCapsule(key, position, rotation);
 }
 
 // Only static, solid geometry stops a controller in a sweep; controllers are handled apart
 // and bodies are pushed by the physics step instead.
 struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
     StaticSweep(const btVector3& from, const btVector3& to, const Collider& self,
-                const btVector3& dir)
-        : ClosestConvexResultCallback(from, to), self_(self), dir_(dir) {}
+                const btVector3& dir, const btVector3& boundsMin, const btVector3& boundsMax)
+        : ClosestConvexResultCallback(from, to),
+          self_(self),
+          dir_(dir),
+          boundsMin_(boundsMin),
+          boundsMax_(boundsMax) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
+        // Only what the swept capsule's box meets goes on to the exact sweep.
+        if (!TestAabbAgainstAabb2(boundsMin_, boundsMax_, proxy->m_aabbMin, proxy->m_aabbMax))
+            return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* c = o ? static_cast<const Collider*>(o->getUserPointer()) : nullptr;
         if (!c || c == &self_) return false;
@@ -73,6 +75,7 @@ struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
 private:
     const Collider& self_;
     btVector3 dir_;
+    btVector3 boundsMin_, boundsMax_;
 };
 
 Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, const Vec3& position,
@@ -95,7 +98,8 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
     sweptMax.setMax(to);
     if (world.StaticSolidNear(sweptMin - reachOut, sweptMax + reachOut, physics::ToBt(dir))) {
         const btCapsuleShape shape(me.radius, std::max(0.0f, 2.0f * (me.halfHeight - me.radius)));
-        StaticSweep cb(from, to, self, physics::ToBt(dir));
+        StaticSweep cb(from, to, self, physics::ToBt(dir), sweptMin - reachOut,
+                       sweptMax + reachOut);
         btTransform a(btQuaternion::getIdentity(), from);
         btTransform b(btQuaternion::getIdentity(), to);
         world.world().convexSweepTest(&shape, a, b, cb);
@@ -170,6 +174,7 @@ unsigned Classify(const Vec3& normal) {
 }  // namespace
 
 unsigned CharacterController::Move(const Vec3& delta) {
+    Profile::Scope profile(ProfileSection::Physics);
     Transform& t = transform();
     const Vec3 start = t.position();
     Vec3 position = start;
@@ -180,6 +185,7 @@ unsigned CharacterController::Move(const Vec3& delta) {
     PhysicsWorld::Impl* world = impl_->world;
     if (world) {
         world->EnsureSyncedForQuery();
+        world->RefreshStaleStaticBounds();
         Vec3 remaining = delta;
         for (int slide = 0; slide < kMaxSlides; ++slide) {
             const float length = remaining.magnitude();

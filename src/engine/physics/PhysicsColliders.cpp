@@ -21,9 +21,9 @@ ColliderKind KindOf(const Collider& collider) {
 }
 }  // namespace
 
-ShapeKey KeyOf(const Collider& collider) {
+ShapeKey KeyOf(const Collider& collider, const Vec3* scale) {
     ShapeKey k;
-    Vec3 s = collider.transform().lossyScale();
+    const Vec3 s = scale ? *scale : collider.transform().lossyScale();
     k.scale = Vec3(std::fabs(s.x), std::fabs(s.y), std::fabs(s.z));
     k.center = collider.center;
     k.isTrigger = collider.isTrigger;
@@ -131,8 +131,9 @@ void Collider::OnDisable() {
 }
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (Rigidbody* b : gameObject().GetComponents<Rigidbody>())
-        if (b->enabled()) return b;
+    for (const auto& c : gameObject().components())
+        if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && b->IsAlive() && b->enabled())
+            return b;
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -57,7 +58,8 @@ struct ShapeKey {
     }
 };
 
-ShapeKey KeyOf(const Collider& collider);
+// With `scale`, the world scale is taken from there rather than from the transform.
+ShapeKey KeyOf(const Collider& collider, const Vec3* scale = nullptr);
 std::unique_ptr<btCollisionShape> BuildShape(const ShapeKey& key);
 // Offset of the shape from the object's origin, in the object's rotated frame (scaled).
 inline Vec3 ScaledCenter(const ShapeKey& key) {
@@ -65,6 +67,20 @@ inline Vec3 ScaledCenter(const ShapeKey& key) {
 }
 
 bool LayersCollide(int layer1, int layer2);
+
+// A character controller as the world treats it: an upright capsule (footballers only turn
+// about the vertical) around `center`, its straight part `halfHeight - radius` either side.
+struct UprightCapsule {
+    Vec3 center;  // world
+    float radius;
+    float halfHeight;
+};
+inline UprightCapsule ControllerCapsule(const ShapeKey& key, const Vec3& position,
+                                        const Quat& rotation) {
+    const float r = std::max(1e-4f, key.a * std::max(key.scale.x, key.scale.z));
+    const float h = std::max(2.0f * r, key.b * key.scale.y);
+    return {position + rotation.normalized() * ScaledCenter(key), r, 0.5f * h};
+}
 
 // A collider's world pose: the object's pose moved by the collider's centre.
 btTransform ShapePose(const Vec3& position, const Quat& rotation, const Vec3& scaledCenter);
@@ -87,6 +103,31 @@ public:
         }
         clearForces();
     }
+
+    // Bullet renews the bounds of every awake object before each sub-step. Only simulated
+    // bodies move between sub-steps: static geometry, controllers, followers and kinematic
+    // bodies are placed once per step, and the world hands their new bounds over then.
+    void updateAabbs() override {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            btCollisionObject* o = m_collisionObjects[i];
+            if (o->isStaticOrKinematicObject()) continue;
+            if (m_forceUpdateAllAabbs || o->isActive()) updateSingleAabb(o);
+        }
+    }
+
+protected:
+    // The solver visits contacts in the order of the dispatcher's manifolds, which is the
+    // order in which Bullet happened to find the pairs; the sums of a sequential solver depend
+    // on it. Sorted by the colliders' ids, a match comes out the same whatever else the
+    // broad phase has seen (a volume that no longer pairs with footballers, another broad
+    // phase).
+    void solveConstraints(btContactSolverInfo& solverInfo) override {
+        SortManifolds();
+        btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+    }
+
+private:
+    void SortManifolds();
 };
 
 }  // namespace physics
@@ -98,7 +139,7 @@ struct Collider::Impl {
     physics::Role role = physics::Role::None;
     // Copies of the role for the pair filter, which runs inside Bullet.
     bool trigger = false;
-    bool moving = false;   // has a body (kinematic or not), follows one, or is a controller
+    bool bodied = false;   // has a body (kinematic or not) or follows one
     bool dynamic = false;  // the shape of a simulated, non-kinematic body
     std::unique_ptr<btCollisionShape> shape;
     physics::ShapeKey key;
@@ -110,13 +151,17 @@ struct Collider::Impl {
     std::unique_ptr<btRigidBody> object;
     Rigidbody* body = nullptr;  // BodyShape: the body this is the shape of
     bool inWorld = false;
-    // Pose last given to Bullet (own objects).
+    // Pose last given to Bullet (own objects), and the transform's change count then.
     Vec3 lastPosition;
     Quat lastRotation;
+    std::uint32_t poseChanges = 0;
+    std::uint32_t keyChanges = 0;  // the transform's change count when the key was read
     Vec3 stepPosition;           // controllers: where the last physics step found it
     int layer = -1;              // as last seen; a change makes Bullet look at its pairs again
     btVector3 aabbMin, aabbMax;  // static solids: world bounds as last placed
     bool posed = false;
+    bool boundsStale = false;  // moved since the broad phase last saw its bounds
+    std::int64_t syncedFrame = -1;  // frame of its last sync to Bullet
 
     btCollisionObject* bt() const;
 };
@@ -132,12 +177,14 @@ struct Rigidbody::Impl {
     btScalar radius = 0.0f;  // of the shape's bounding sphere; sets the sub-steps of a step
     bool inWorld = false;
     bool addedKinematic = false;  // the kinematic flag the body was added to the world with
-    // Pose written to / read from the transform at the last sync.
+    // Pose written to / read from the transform at the last sync, and its change count then.
     Vec3 lastPosition;
     Quat lastRotation;
+    std::uint32_t poseChanges = 0;
     bool posed = false;
     Collider* nextShape = nullptr;  // scratch of the world's rebuild
     Vec3 velocityBeforeStep;
+    bool boundsStale = false;  // moved since the broad phase last saw its bounds
     // Values last applied to Bullet.
     float appliedMass = -1.0f;
     float appliedDrag = -1.0f;
@@ -163,7 +210,9 @@ public:
     void Step(float dt);
     // Transforms -> Bullet (shapes, roles, poses). Queries call it at most once per frame.
     void SyncToBullet();
-    void EnsureSyncedForQuery();
+    // Brings Bullet up to date for a query against `mask`, at most once per frame for
+    // each collider.
+    void EnsureSyncedForQuery(LayerMask mask = Layers::kEverything);
     void DropScene(Scene& scene);
 
     btDiscreteDynamicsWorld& world() { return *world_; }
@@ -177,6 +226,16 @@ public:
     bool StaticSolidNear(const btVector3& mn, const btVector3& mx, const btVector3& dir) const;
     // Moves a controller's own Bullet object to where its transform now is.
     void UpdateControllerPose(Collider& c);
+
+    // The broad phase learns new bounds once per step, not at every move: a footballer
+    // moves and turns several times between steps, and each new box costs a tree update and
+    // a search for new pairs. A query first refreshes them if any moved object could be hit.
+    void MarkBoundsStale(btCollisionObject& object, bool& flag);
+    void RefreshStaleBounds();
+    // Before a query against `mask`.
+    void RefreshStaleBoundsFor(LayerMask mask);
+    // Before a controller's sweep, which only meets static geometry.
+    void RefreshStaleStaticBounds();
 
 private:
     struct PairState {
@@ -200,14 +259,20 @@ private:
     void Remove(Collider& c);
     void Remove(Rigidbody& b);
     void SyncFromBullet();
+    void SyncPose(Collider& c);
+    void SyncPose(Rigidbody& b);
+    // The colliders on `mask`'s layers only; false when that is not enough (a shape or a
+    // layer changed), and a whole sync is due.
+    bool SyncLayers(LayerMask mask);
     void RaiseMessages();
     Collider* FindCollider(std::uint64_t id) const;
+    void ForgetStaleBounds(const btCollisionObject& object);
     void ForgetPairs(std::uint64_t id);
 
     PhysicsWorld& owner_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<physics::SteppedWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
@@ -223,6 +288,13 @@ private:
     std::vector<PairState> triggerPairs_;  // sorted
     std::vector<PairState> contactPairs_;  // sorted
     std::vector<Touch> touches_;           // gathered over the sub-steps of a step
+    std::vector<PairState> scratchTriggers_, scratchContacts_, scratchTriggerExits_;
+    std::vector<Touch> scratchTriggerEnters_, scratchContactEnters_;
+    struct StaleBounds {
+        btCollisionObject* object;
+        bool* flag;
+    };
+    std::vector<StaleBounds> staleBounds_;  // in the order they moved
 };
 
 namespace physics {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/scene/Scene.h"
+#include "engine/core/Profile.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -30,11 +31,20 @@ constexpr float kTriggerEnter = 0.001f;
 constexpr float kTriggerStay = 0.01f;
 constexpr float kContactEnter = 0.005f;
 constexpr float kContactStay = 0.03f;
-// Each fixed step is integrated in at least this many sub-steps, more when a body is fast:
-// no body moves more than half its radius in one sub-step, so a shot cannot skip through a
-// thin net or post between two looks (Bullet's own continuous collision would take the bounce
-// out of such impacts).
-constexpr int kMinSubSteps = 4;
+// Each fixed step is cut into as many sub-steps as the fastest body needs: no body moves
+// more than half its radius in one sub-step, so a shot cannot skip through a thin net or
+// post between two looks (Bullet's own continuous collision would take the bounce out of
+// such impacts). A ball rolling slowly or lying still needs one; one rising or falling
+// gets at least kAirborneSubSteps, since how much of a bounce comes back depends on the
+// length of the step it lands in.
+constexpr int kMinSubSteps = 1;
+constexpr int kAirborneSubSteps = 4;
+// Speed along gravity above which a body counts as rising or falling (m/s).
+constexpr float kAirborneSpeed = 0.5f;
+// The broad phase's extent (anything beyond is held at its edge, which only makes more
+// pairs) and how many objects it can hold.
+constexpr btScalar kWorldHalfSize = 2000.0f;
+constexpr unsigned kMaxBroadphaseObjects = 16384;
 constexpr int kMaxSubSteps = 16;
 
 Collider* ColliderOf(const btCollisionObject* o) {
@@ -164,6 +174,40 @@ private:
     std::unordered_map<const btCollisionAlgorithm*, RestingPair> resting_;
 };
 
+struct SweepAndPrune : bt32BitAxisSweep3 {
+    using bt32BitAxisSweep3::bt32BitAxisSweep3;
+    // Bullet's sweep and prune leaves a new proxy's box unset until its first update, and
+    // static geometry never has one; the queries read it.
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
+                                   int shapeType, void* owner, int group, int mask,
+                                   btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy = bt32BitAxisSweep3::createProxy(aabbMin, aabbMax, shapeType,
+                                                                  owner, group, mask, dispatcher);
+        proxy->m_aabbMin = aabbMin;
+        proxy->m_aabbMax = aabbMax;
+        return proxy;
+    }
+
+    // Rays and sweeps: Bullet's own loop offers every object to the query's callback; most
+    // are nowhere near, and the box test here is far cheaper than the call. The order in
+    // which objects are offered stays Bullet's (along the first axis).
+    void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin, const btVector3& aabbMax) override {
+        btVector3 mn = rayFrom, mx = rayFrom;
+        mn.setMin(rayTo);
+        mx.setMax(rayTo);
+        mn += aabbMin;
+        mx += aabbMax;
+        const Edge* edges = m_pEdges[0];
+        for (unsigned i = 1; i < m_numHandles * 2 + 1; ++i) {
+            if (!edges[i].IsMax()) continue;
+            Handle* handle = getHandle(edges[i].m_handle);
+            if (TestAabbAgainstAabb2(mn, mx, handle->m_aabbMin, handle->m_aabbMax))
+                callback.process(handle);
+        }
+    }
+};
+
 template <class F>
 void Deliver(PhysicsWorld::Impl& world, Collider& self, F&& message) {
     GameObject& o = self.gameObject();
@@ -197,8 +241,41 @@ bool LayersCollide(int layer1, int layer2) {
 bool ShouldPair(const Collider::Impl& a, const Collider::Impl& b) {
     if (&a.owner->gameObject() == &b.owner->gameObject()) return false;
     if (!LayersCollide(a.owner->gameObject().layer(), b.owner->gameObject().layer())) return false;
-    if (a.trigger || b.trigger) return a.moving || b.moving;
+    // Volumes report bodies (the ball) only. Footballers stand in the penalty areas for
+    // most of a match, and every such pair would be a deep-penetration solve each step
+    // with nobody listening.
+    if (a.trigger || b.trigger) return a.bodied || b.bodied;
     return a.dynamic || b.dynamic;
+}
+
+}  // namespace physics
+
+namespace physics {
+
+void SteppedWorld::SortManifolds() {
+    btDispatcher& dispatcher = *getDispatcher();
+    const int n = dispatcher.getNumManifolds();
+    if (n < 2) return;
+    btPersistentManifold** manifolds = dispatcher.getInternalManifoldPointer();
+    auto idOf = [](const btCollisionObject* o) -> std::uint64_t {
+        const Collider* c = ColliderOf(o);
+        return c ? c->impl()->id : 0;
+    };
+    auto key = [&](const btPersistentManifold* m) {
+        const std::uint64_t a = idOf(m->getBody0()), b = idOf(m->getBody1());
+        return std::make_pair(std::min(a, b), std::max(a, b));
+    };
+    // Insertion sort: stable, allocates nothing, and from one sub-step to the next the
+    // list is already nearly in order.
+    for (int i = 1; i < n; ++i) {
+        btPersistentManifold* m = manifolds[i];
+        const auto k = key(m);
+        int j = i;
+        for (; j > 0 && k < key(manifolds[j - 1]); --j) manifolds[j] = manifolds[j - 1];
+        manifolds[j] = m;
+    }
+    // The dispatcher finds a manifold's slot through this index when it releases it.
+    for (int i = 0; i < n; ++i) manifolds[i]->m_index1a = i;
 }
 
 }  // namespace physics
@@ -359,9 +436,10 @@ void Rigidbody::SetPosition(const Vec3& p) {
     i.body->setWorldTransform(pose);
     i.body->setInterpolationWorldTransform(pose);
     if (i.inWorld) {
-        i.world->world().updateSingleAabb(i.body.get());
+        i.world->MarkBoundsStale(*i.body, i.boundsStale);
         i.lastPosition = t.position();
         i.lastRotation = t.rotation();
+        i.poseChanges = t.changeCount();
         i.posed = true;
     }
 }
@@ -377,7 +455,14 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner_(owner), gravity_(g_defaul
     auto dispatcher = std::make_unique<FilteringDispatcher>(config_.get());
     dispatcher->setNearCallback(&FilteringDispatcher::NearCallback);
     dispatcher_ = std::move(dispatcher);
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    // Sweep and prune: a footballer's box slides along the three sorted axes as it moves,
+    // where a bounding-volume tree takes it out and puts it back (and allocates) every step.
+    // Queries test the boxes themselves (see PhysicsQueries), so the tree Bullet would keep
+    // for rays alongside is not built.
+    broadphase_ = std::make_unique<SweepAndPrune>(
+        btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
+        btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxBroadphaseObjects,
+        nullptr, true);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<physics::SteppedWorld>(dispatcher_.get(), broadphase_.get(),
                                                      solver_.get(), config_.get());
@@ -435,7 +520,7 @@ void PhysicsWorld::Impl::Unregister(Collider& c) {
     i.world = nullptr;
     i.role = physics::Role::None;
     i.body = nullptr;
-    i.trigger = i.moving = i.dynamic = false;
+    i.trigger = i.bodied = i.dynamic = false;
     i.posed = false;
     structureDirty_ = true;
 }
@@ -471,12 +556,14 @@ void PhysicsWorld::Impl::Unregister(Rigidbody& b) {
 
 void PhysicsWorld::Impl::Remove(Collider& c) {
     Collider::Impl& i = *c.impl();
+    if (i.boundsStale && i.object) ForgetStaleBounds(*i.object);
     if (i.inWorld && i.object) world_->removeRigidBody(i.object.get());
     i.inWorld = false;
 }
 
 void PhysicsWorld::Impl::Remove(Rigidbody& b) {
     Rigidbody::Impl& i = *b.impl();
+    if (i.boundsStale) ForgetStaleBounds(*i.body);
     if (i.inWorld) world_->removeRigidBody(i.body.get());
     i.inWorld = false;
 }
@@ -511,6 +598,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
     const Transform& t = c.transform();
     i.lastPosition = t.position();
     i.lastRotation = t.rotation();
+    i.poseChanges = t.changeCount();
     i.stepPosition = i.lastPosition;
     i.posed = true;
     btTransform pose =
@@ -541,8 +629,9 @@ void PhysicsWorld::Impl::Rebuild() {
         b->impl()->nextShape = chosen;
     }
     auto bodyOn = [this](const GameObject& o) -> Rigidbody* {
-        for (Rigidbody* b : o.GetComponents<Rigidbody>())
-            if (b->impl()->world == this) return b;
+        for (const auto& comp : o.components())
+            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->IsAlive() && b->impl()->world == this)
+                return b;
         return nullptr;
     };
 
@@ -565,7 +654,7 @@ void PhysicsWorld::Impl::Rebuild() {
         const bool trigger = role != Role::Controller && role != Role::BodyShape && c->isTrigger;
         const bool changed = role != i.role || body != i.body || trigger != i.trigger ||
                              i.shapeChanged || (role != Role::BodyShape && !i.inWorld);
-        i.moving = role != Role::Static && role != Role::Trigger;
+        i.bodied = role == Role::BodyShape || role == Role::Follower;
         i.dynamic = role == Role::BodyShape && !body->isKinematic();
         if (!changed) continue;
         Remove(*c);
@@ -606,6 +695,7 @@ void PhysicsWorld::Impl::Rebuild() {
         const Transform& t = b->transform();
         i.lastPosition = t.position();
         i.lastRotation = t.rotation();
+        i.poseChanges = t.changeCount();
         i.posed = true;
         const btTransform pose = i.BodyPose(i.lastPosition, i.lastRotation);
         body.setWorldTransform(pose);
@@ -648,7 +738,11 @@ void PhysicsWorld::Impl::SyncToBullet() {
     // scaled parent).
     for (Collider* c : colliders_) {
         Collider::Impl& i = *c->impl();
-        physics::ShapeKey key = physics::KeyOf(*c);
+        // An unchanged transform keeps its scale: only the authored values are read again.
+        const Transform& t = c->transform();
+        const bool sameTransform = i.shape && i.keyChanges == t.changeCount();
+        physics::ShapeKey key = physics::KeyOf(*c, sameTransform ? &i.key.scale : nullptr);
+        i.keyChanges = t.changeCount();
         if (i.shape && key == i.key) continue;
         if (i.role == Role::BodyShape && i.body) {
             Rigidbody::Impl& b = *i.body->impl();
@@ -677,24 +771,10 @@ void PhysicsWorld::Impl::SyncToBullet() {
             world_->refreshBroadphaseProxy(o);
     }
 
+    const std::int64_t frame = Time::frameCount();
     for (Collider* c : colliders_) {
-        Collider::Impl& i = *c->impl();
-        if (!i.inWorld || !i.object) continue;
-        const Transform& t = c->transform();
-        const Vec3 p = t.position();
-        const Quat r = t.rotation();
-        if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) continue;
-        i.lastPosition = p;
-        i.lastRotation = r;
-        i.posed = true;
-        const btTransform pose = physics::ShapePose(p, r, physics::ScaledCenter(i.key));
-        i.object->setWorldTransform(pose);
-        if (i.role == Role::Static || i.role == Role::Trigger) {
-            // Static geometry moved by hand (the pitch turned at half time) jumps there.
-            i.object->setInterpolationWorldTransform(pose);
-            i.shape->getAabb(pose, i.aabbMin, i.aabbMax);
-        }
-        world_->updateSingleAabb(i.object.get());
+        SyncPose(*c);
+        c->impl()->syncedFrame = frame;
     }
 
     for (Rigidbody* b : bodies_) {
@@ -703,29 +783,85 @@ void PhysicsWorld::Impl::SyncToBullet() {
         if (i.appliedMass != b->mass || i.appliedDrag != b->drag ||
             i.appliedAngularDrag != b->angularDrag || i.appliedFreeze != b->freezeRotation)
             i.ApplyProperties(physics::ToBt(gravity_));
-        const Transform& t = b->transform();
-        const Vec3 p = t.position();
-        const Quat r = t.rotation();
-        if (!i.posed || !physics::SamePose(p, r, i.lastPosition, i.lastRotation)) {
-            i.lastPosition = p;
-            i.lastRotation = r;
-            i.posed = true;
-            const btTransform pose = i.BodyPose(p, r);
-            i.body->setWorldTransform(pose);
-            // A simulated body whose transform was set jumps there keeping its velocity; a
-            // kinematic one moves there within the step and pushes what is in the way.
-            if (!b->isKinematic()) i.body->setInterpolationWorldTransform(pose);
-            world_->updateSingleAabb(i.body.get());
-        }
+        SyncPose(*b);
         i.velocityBeforeStep = physics::FromBt(i.body->getLinearVelocity());
     }
 }
 
-void PhysicsWorld::Impl::EnsureSyncedForQuery() {
-    if (structureDirty_ || syncedFrame_ != Time::frameCount()) {
-        SyncToBullet();
-        syncedFrame_ = Time::frameCount();
+void PhysicsWorld::Impl::SyncPose(Collider& c) {
+    using physics::Role;
+    Collider::Impl& i = *c.impl();
+    if (!i.inWorld || !i.object) return;
+    const Transform& t = c.transform();
+    if (i.posed && i.poseChanges == t.changeCount()) return;
+    const Vec3 p = t.position();
+    const Quat r = t.rotation();
+    i.poseChanges = t.changeCount();
+    if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) return;
+    i.lastPosition = p;
+    i.lastRotation = r;
+    i.posed = true;
+    const btTransform pose = physics::ShapePose(p, r, physics::ScaledCenter(i.key));
+    i.object->setWorldTransform(pose);
+    if (i.role == Role::Static || i.role == Role::Trigger) {
+        // Static geometry moved by hand (the pitch turned at half time) jumps there.
+        i.object->setInterpolationWorldTransform(pose);
+        i.shape->getAabb(pose, i.aabbMin, i.aabbMax);
     }
+    MarkBoundsStale(*i.object, i.boundsStale);
+}
+
+void PhysicsWorld::Impl::SyncPose(Rigidbody& b) {
+    Rigidbody::Impl& i = *b.impl();
+    if (!i.inWorld) return;
+    const Transform& t = b.transform();
+    if (i.posed && i.poseChanges == t.changeCount()) return;
+    const Vec3 p = t.position();
+    const Quat r = t.rotation();
+    i.poseChanges = t.changeCount();
+    if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) return;
+    i.lastPosition = p;
+    i.lastRotation = r;
+    i.posed = true;
+    const btTransform pose = i.BodyPose(p, r);
+    i.body->setWorldTransform(pose);
+    // A simulated body whose transform was set jumps there keeping its velocity; a
+    // kinematic one moves there within the step and pushes what is in the way.
+    if (!b.isKinematic()) i.body->setInterpolationWorldTransform(pose);
+    MarkBoundsStale(*i.body, i.boundsStale);
+}
+
+bool PhysicsWorld::Impl::SyncLayers(LayerMask mask) {
+    const std::int64_t frame = Time::frameCount();
+    for (Collider* c : colliders_) {
+        Collider::Impl& i = *c->impl();
+        if (i.syncedFrame == frame) continue;
+        const int layer = c->gameObject().layer();
+        if (layer >= 0 && layer < Layers::kMaxLayers && ((mask >> layer) & 1u) == 0) continue;
+        const Transform& t = c->transform();
+        const bool sameTransform = i.shape && i.keyChanges == t.changeCount();
+        const physics::ShapeKey key = physics::KeyOf(*c, sameTransform ? &i.key.scale : nullptr);
+        // A new shape or a new layer changes what the world holds: that takes a whole sync.
+        if (!i.shape || !(key == i.key) || layer != i.layer) return false;
+        i.keyChanges = t.changeCount();
+        if (i.role == physics::Role::BodyShape) {
+            if (i.body) SyncPose(*i.body);
+        } else {
+            SyncPose(*c);
+        }
+        i.syncedFrame = frame;
+    }
+    return true;
+}
+
+void PhysicsWorld::Impl::EnsureSyncedForQuery(LayerMask mask) {
+    const std::int64_t frame = Time::frameCount();
+    if (!structureDirty_ && syncedFrame_ == frame) return;
+    // A query that can only hit some layers (the ball's ray for the ground) brings only
+    // their colliders up to date; the rest wait for the step or a wider query.
+    if (!structureDirty_ && mask != Layers::kEverything && SyncLayers(mask)) return;
+    SyncToBullet();
+    syncedFrame_ = frame;
 }
 
 void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {
@@ -734,10 +870,56 @@ void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {
     const Transform& t = c.transform();
     i.lastPosition = t.position();
     i.lastRotation = t.rotation();
+    i.poseChanges = t.changeCount();
     i.posed = true;
     i.object->setWorldTransform(
         physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key)));
-    world_->updateSingleAabb(i.object.get());
+    MarkBoundsStale(*i.object, i.boundsStale);
+}
+
+void PhysicsWorld::Impl::MarkBoundsStale(btCollisionObject& object, bool& flag) {
+    if (flag) return;
+    flag = true;
+    staleBounds_.push_back({&object, &flag});
+}
+
+void PhysicsWorld::Impl::RefreshStaleBounds() {
+    for (const StaleBounds& s : staleBounds_) {
+        *s.flag = false;
+        world_->updateSingleAabb(s.object);
+    }
+    staleBounds_.clear();
+}
+
+void PhysicsWorld::Impl::RefreshStaleBoundsFor(LayerMask mask) {
+    for (const StaleBounds& s : staleBounds_) {
+        const Collider* c = ColliderOf(s.object);
+        const int layer = c ? c->gameObject().layer() : -1;
+        // Without a collider (a body with no shape yet) its layer is unknown: refresh.
+        if (layer < 0 || layer >= Layers::kMaxLayers || ((mask >> layer) & 1u) != 0) {
+            RefreshStaleBounds();
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::Impl::RefreshStaleStaticBounds() {
+    for (const StaleBounds& s : staleBounds_) {
+        const Collider* c = ColliderOf(s.object);
+        if (!c || c->impl()->role == physics::Role::Static) {
+            RefreshStaleBounds();
+            return;
+        }
+    }
+}
+
+void PhysicsWorld::Impl::ForgetStaleBounds(const btCollisionObject& object) {
+    for (std::size_t k = 0; k < staleBounds_.size(); ++k) {
+        if (staleBounds_[k].object != &object) continue;
+        *staleBounds_[k].flag = false;
+        staleBounds_.erase(staleBounds_.begin() + static_cast<std::ptrdiff_t>(k));
+        return;
+    }
 }
 
 void PhysicsWorld::Impl::SyncFromBullet() {
@@ -754,17 +936,29 @@ void PhysicsWorld::Impl::SyncFromBullet() {
             t.SetPositionAndRotation(p, r);
         i.lastPosition = t.position();
         i.lastRotation = t.rotation();
+        i.poseChanges = t.changeCount();
         i.posed = true;
     }
 }
 
 int PhysicsWorld::Impl::SubStepsFor(float dt) const {
+    // With no simulated body (the ball in a goalkeeper's hands) nothing moves between
+    // sub-steps: one finds all there is.
+    const bool anySimulated = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* b) {
+        return b->impl()->inWorld && !b->isKinematic();
+    });
+    if (!anySimulated) return 1;
     int n = kMinSubSteps;
     for (const Rigidbody* b : bodies_) {
         const Rigidbody::Impl& i = *b->impl();
         if (!i.inWorld || b->isKinematic() || i.radius <= 0.0f) continue;
-        const float travel = i.body->getLinearVelocity().length() * dt;
-        const float needed = std::ceil(travel / (0.5f * i.radius));
+        const btVector3& v = i.body->getLinearVelocity();
+        const float travel = v.length() * dt;
+        float needed = std::ceil(travel / (0.5f * i.radius));
+        const btVector3 g = physics::ToBt(gravity_);
+        const float g2 = g.length2();
+        if (g2 > 0.0f && std::fabs(v.dot(g)) > kAirborneSpeed * std::sqrt(g2))
+            needed = std::max(needed, static_cast<float>(kAirborneSubSteps));
         if (needed > static_cast<float>(n))
             n = static_cast<int>(std::min(needed, static_cast<float>(kMaxSubSteps)));
     }
@@ -772,7 +966,9 @@ int PhysicsWorld::Impl::SubStepsFor(float dt) const {
 }
 
 void PhysicsWorld::Impl::Step(float dt) {
+    Profile::Scope profile(ProfileSection::Physics);
     SyncToBullet();
+    RefreshStaleBounds();
     touches_.clear();
     for (Collider* c : controllers_) {
         Collider::Impl& i = *c->impl();
@@ -859,8 +1055,17 @@ void PhysicsWorld::Impl::RaiseMessages() {
         return x.key < y.key || (x.key == y.key && x.distance < y.distance);
     });
 
-    std::vector<PairState> triggers, contacts;
-    std::vector<Touch> triggerEnters, contactEnters;
+    // Scratch lists kept from step to step: a step allocates nothing.
+    std::vector<PairState>& triggers = scratchTriggers_;
+    std::vector<PairState>& contacts = scratchContacts_;
+    std::vector<Touch>& triggerEnters = scratchTriggerEnters_;
+    std::vector<Touch>& contactEnters = scratchContactEnters_;
+    std::vector<PairState>& triggerExits = scratchTriggerExits_;
+    triggers.clear();
+    contacts.clear();
+    triggerEnters.clear();
+    contactEnters.clear();
+    triggerExits.clear();
     for (std::size_t k = 0; k < touches_.size(); ++k) {
         const Touch& t = touches_[k];
         if (k > 0 && touches_[k - 1].key == t.key) continue;  // deepest of the pair came first
@@ -872,11 +1077,10 @@ void PhysicsWorld::Impl::RaiseMessages() {
         (t.trigger ? triggers : contacts).push_back(t.key);
         if (!was) (t.trigger ? triggerEnters : contactEnters).push_back(t);
     }
-    std::vector<PairState> triggerExits;
     std::set_difference(triggerPairs_.begin(), triggerPairs_.end(), triggers.begin(),
                         triggers.end(), std::back_inserter(triggerExits));
-    triggerPairs_ = std::move(triggers);
-    contactPairs_ = std::move(contacts);
+    triggerPairs_.swap(triggers);
+    contactPairs_.swap(contacts);
 
     // Handlers may switch objects off or destroy them: each message looks its colliders up
     // again.

@@ -6,8 +6,11 @@
 // OnDisable -> OnDestroy. Components of inactive objects and disabled components get no
 // ticks. The physics and animator layers call the message functions at the bottom.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/WeakRef.h"
 
@@ -24,6 +27,31 @@ class Component;
 class CloneMap;
 void Destroy(GameObject& object);
 void Destroy(Component& component);
+
+// Which per-frame methods a component type overrides: the frame passes visit a component
+// only for those (and for its Start).
+enum ComponentTicks : std::uint8_t {
+    kTicksFixedUpdate = 1,
+    kTicksUpdate = 2,
+    kTicksLateUpdate = 4,
+    kTicksAll = 7,
+};
+template <class T>
+constexpr std::uint8_t TicksOf();
+
+// A new component that the frame passes visit only for the methods its type overrides.
+// Components made otherwise are visited for all of them.
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args);
+
+// Whenever components come or go, or objects or scenes are added, removed or reordered,
+// the engine's per-method lists are stale.
+void MarkComponentListsStale();
+std::uint64_t ComponentListsVersion();
+// Counts the times components were deleted: a frame pass over such a list stops if one
+// was deleted under it.
+void NoteComponentsDeleted();
+std::uint64_t ComponentDeletions();
 
 class Component {
 public:
@@ -93,8 +121,12 @@ private:
     friend class TaskScheduler;
     friend void Destroy(GameObject&);
     friend void Destroy(Component&);
+    template <class T, class... Args>
+    friend std::unique_ptr<T> MakeComponent(Args&&... args);
+    friend GameObject& Instantiate(const GameObject&, Transform*);
 
     GameObject* gameObject_ = nullptr;
+    std::uint8_t ticks_ = kTicksAll;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -103,13 +135,33 @@ private:
     LifeToken life_ = std::make_shared<const bool>(true);
 };
 
+template <class T>
+constexpr std::uint8_t TicksOf() {
+    static_assert(std::is_base_of_v<Component, T>);
+    // A method a type inherits from Component names Component's own member; an override
+    // anywhere between names the overriding class's.
+    using Inherited = void (Component::*)();
+    std::uint8_t t = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Inherited>) t |= kTicksFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Inherited>) t |= kTicksUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Inherited>) t |= kTicksLateUpdate;
+    return t;
+}
+
+template <class T, class... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->ticks_ = TicksOf<T>();
+    return c;
+}
+
 // Gives a component type Clone() through its copy constructor (which must copy fields
 // only; the engine attaches the copy).
 template <class Derived>
 class CloneableComponent : public Component {
 public:
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        return MakeComponent<Derived>(static_cast<const Derived&>(*this));
     }
 
 protected:

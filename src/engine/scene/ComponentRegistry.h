@@ -135,7 +135,7 @@ public:
     void Register(const std::string& typeName, std::function<void(T&, FieldReader&)> reader = {}) {
         static_assert(std::is_base_of_v<Component, T>);
         Entry e;
-        e.create = [] { return std::make_unique<T>(); };
+        e.create = [] { return MakeComponent<T>(); };
         if (reader)
             e.read = [reader = std::move(reader)](Component& c, FieldReader& r) {
                 reader(static_cast<T&>(c), r);

@@ -9,6 +9,16 @@ namespace engine {
 
 // --- Component ---
 
+namespace {
+std::uint64_t g_componentListsVersion = 1;
+std::uint64_t g_componentDeletions = 0;
+}  // namespace
+
+void MarkComponentListsStale() { ++g_componentListsVersion; }
+std::uint64_t ComponentListsVersion() { return g_componentListsVersion; }
+void NoteComponentsDeleted() { ++g_componentDeletions; }
+std::uint64_t ComponentDeletions() { return g_componentDeletions; }
+
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
@@ -51,6 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* c = component.get();
     components_.push_back(std::move(component));
+    MarkComponentListsStale();
     if (scene_->isBuilding() || !activeInHierarchy()) return;
     c->awoken_ = true;
     c->Awake();

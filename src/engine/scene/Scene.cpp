@@ -13,7 +13,10 @@ namespace engine {
 
 Scene::Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+    MarkComponentListsStale();
+}
 
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
@@ -26,6 +29,7 @@ GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
     object->scene_ = this;
     destroyPending_ = true;  // an arriving object may carry a destruction request
     objects_.push_back(std::move(object));
+    MarkComponentListsStale();
     return *objects_.back();
 }
 
@@ -34,6 +38,7 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
         if (it->get() == &object) {
             std::unique_ptr<GameObject> out = std::move(*it);
             objects_.erase(it);
+            MarkComponentListsStale();
             return out;
         }
     }
@@ -95,6 +100,8 @@ void Scene::FlushDestroyed() {
         comps.erase(std::remove_if(comps.begin(), comps.end(),
                                    [](const auto& c) { return c->destroyRequested_; }),
                     comps.end());
+        MarkComponentListsStale();
+        NoteComponentsDeleted();
     }
     if (!any) return;
     for (const auto& o : objects_) {
@@ -119,6 +126,8 @@ void Scene::FlushDestroyed() {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const auto& o) { return o->destroyRequested_; }),
                    objects_.end());
+    MarkComponentListsStale();
+    NoteComponentsDeleted();
 }
 
 void Scene::DestroyAll() {
@@ -173,8 +182,13 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
             dst.transform().SetLocalRotation(st.localRotation());
             dst.transform().SetLocalScale(st.localScale());
             if (newParent) dst.transform().SetParent(newParent, false);
-            for (const auto& c : src.components())
-                if (c->IsAlive()) map.Add(*c, dst.AddComponent(c->Clone()));
+            for (const auto& c : src.components()) {
+                if (!c->IsAlive()) continue;
+                auto& copy = dst.AddComponent(c->Clone());
+                // A copy ticks as its original does, whatever its Clone made it.
+                copy.ticks_ = c->ticks_;
+                map.Add(*c, copy);
+            }
             for (Transform* child : st.children())
                 Clone(child->gameObject(), &dst.transform(), false);
             return dst;
@@ -231,6 +245,7 @@ const SceneManager::Builder& SceneManager::BuilderFor(const std::string& name) c
 
 Scene& SceneManager::CreateScene(const std::string& name) {
     scenes_.push_back(std::make_unique<Scene>(name, BuildIndexOf(name)));
+    MarkComponentListsStale();
     return *scenes_.back();
 }
 
@@ -238,6 +253,7 @@ Scene& SceneManager::Activate(std::unique_ptr<Scene> scene) {
     // Single mode: everything else goes first, then the new scene comes to life.
     while (!scenes_.empty()) UnloadScene(*scenes_.back());
     scenes_.push_back(std::move(scene));
+    MarkComponentListsStale();
     Scene& s = *scenes_.back();
     s.EndBuild();
     sceneLoaded.Invoke(s);
@@ -283,6 +299,7 @@ void SceneManager::UnloadScene(Scene& scene) {
         if (it->get() == &scene) {
             std::unique_ptr<Scene> doomed = std::move(*it);
             scenes_.erase(it);
+            MarkComponentListsStale();
             doomed->DestroyAll();
             return;
         }
@@ -320,16 +337,9 @@ void SceneManager::DontDestroyOnLoad(GameObject& object) {
     }
 }
 
-std::vector<Scene*> SceneManager::SearchOrder() const {
-    std::vector<Scene*> order;
-    order.reserve(scenes_.size() + 1);
-    for (const auto& s : scenes_) order.push_back(s.get());
-    order.push_back(persistent_.get());
-    return order;
-}
-
 GameObject* SceneManager::Find(const std::string& pathOrName) const {
-    for (Scene* s : SearchOrder()) {
+    for (std::size_t i = 0; i < SearchedSceneCount(); ++i) {
+        const Scene* s = SearchedScene(i);
         if (GameObject* o = s->Find(pathOrName)) return o;
         if (pathOrName.find('/') == std::string::npos)
             for (const auto& o : s->objects())
@@ -340,14 +350,14 @@ GameObject* SceneManager::Find(const std::string& pathOrName) const {
 }
 
 GameObject* SceneManager::FindWithTag(const std::string& tag) const {
-    for (Scene* s : SearchOrder())
-        for (const auto& o : s->objects())
+    for (std::size_t i = 0; i < SearchedSceneCount(); ++i)
+        for (const auto& o : SearchedScene(i)->objects())
             if (!o->IsDestroyed() && o->activeInHierarchy() && o->tag() == tag) return o.get();
     return nullptr;
 }
 
 void SceneManager::EndOfFrame() {
-    for (Scene* s : SearchOrder()) s->FlushDestroyed();
+    for (std::size_t i = 0; i < SearchedSceneCount(); ++i) SearchedScene(i)->FlushDestroyed();
     if (!deferredLoad_.empty()) {
         std::string name = std::move(deferredLoad_);
         deferredLoad_.clear();

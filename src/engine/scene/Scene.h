@@ -106,8 +106,8 @@ public:
 
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Scene* s : SearchOrder())
-            for (const auto& o : s->objects())
+        for (std::size_t i = 0; i < SearchedSceneCount(); ++i)
+            for (const auto& o : SearchedScene(i)->objects())
                 if (!o->IsDestroyed() && (includeInactive || o->activeInHierarchy()))
                     if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
@@ -115,8 +115,8 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Scene* s : SearchOrder())
-            for (const auto& o : s->objects())
+        for (std::size_t i = 0; i < SearchedSceneCount(); ++i)
+            for (const auto& o : SearchedScene(i)->objects())
                 if (!o->IsDestroyed() && (includeInactive || o->activeInHierarchy()))
                     for (T* t : o->GetComponents<T>()) out.push_back(t);
         return out;
@@ -130,7 +130,12 @@ public:
 
 private:
     friend class Engine;
-    std::vector<Scene*> SearchOrder() const;
+    // The loaded scenes in order, then the scene of objects that survive loads. Walked by
+    // index, so that a walk sees scenes come and go safely and allocates nothing.
+    std::size_t SearchedSceneCount() const { return scenes_.size() + 1; }
+    Scene* SearchedScene(std::size_t i) const {
+        return i < scenes_.size() ? scenes_[i].get() : persistent_.get();
+    }
     void EndOfFrame();  // deferred loads, async activation, destruction
     Scene& Activate(std::unique_ptr<Scene> scene);
     const Builder& BuilderFor(const std::string& name) const;

@@ -9,8 +9,12 @@
 namespace engine {
 
 void Transform::MarkChanged() {
+    // A dirty transform has a dirty subtree (only UpdateWorld cleans, and it cleans upwards),
+    // so a footballer moved and turned several times a frame walks its joints once.
+    if (worldDirty_ && hasChanged) return;
     hasChanged = true;
     worldDirty_ = true;
+    ++changes_;
     for (Transform* c : children_) c->MarkChanged();
 }
 

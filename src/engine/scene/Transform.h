@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object relative to its parent, and the hierarchy.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,13 @@ public:
     void RotateAround(const Vec3& point, const Vec3& axis, float degrees);
     void Translate(const Vec3& delta, bool worldSpace = false);
 
-    // Set whenever this transform or an ancestor changes; whoever cares clears it.
+    // Counts the times this transform went from up to date to changed (by itself or an
+    // ancestor). Read after the world pose: an equal count later means the same world pose.
+    std::uint32_t changeCount() const { return changes_; }
+
+    // Set whenever this transform or an ancestor changes; whoever cares clears it, after
+    // reading the world pose (a change to an ancestor whose pose was not read since its
+    // last change does not walk the subtree again).
     bool hasChanged = true;
 
 private:
@@ -93,6 +100,7 @@ private:
     // World pose, computed when first asked for after a change here or above.
     void UpdateWorld() const;
     mutable bool worldDirty_ = true;
+    std::uint32_t changes_ = 0;
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_{1, 1, 1};

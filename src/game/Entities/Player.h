@@ -5,7 +5,9 @@
 // passing and shooting questions the states ask (the kick evaluation lives in
 // PlayerKickEvaluation.cpp).
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -109,7 +111,10 @@ public:
     bool CanBallReachPoint(const Vec3& from, const Vec3& to, float power, float& time,
                            bool useFriction) const;
     bool CanBallReachPoint(const Vec3& to, float power, float& time) const;
-    std::vector<Vec3> GetPassPositionOptions(const Vec3& position) const;
+    // The position itself, then eight points around it (kept in place: passes are weighed
+    // several times a second and allocate nothing).
+    using PassPositionOptions = std::array<Vec3, 9>;
+    PassPositionOptions GetPassPositionOptions(const Vec3& position) const;
     bool CanMakeShortPass(const Vec3& from, const Vec3& to, Player* receiver,
                           float& ballTimeToTarget, float& kickPower, bool considerPassDist,
                           bool considerPassSafety) const;
@@ -134,10 +139,10 @@ public:
                                     const Vec3& opponentPosition,
                                     const std::optional<Vec3>& receiverPosition,
                                     float initialBallVelocity, float time) const;
-    std::optional<::Pass> FindBestShortPass(const Vec3& from, const std::vector<Vec3>& options,
+    std::optional<::Pass> FindBestShortPass(const Vec3& from, std::span<const Vec3> options,
                                           Player* receiver, bool considerPassDist,
                                           bool considerPassSafety) const;
-    std::optional<::Pass> FindBestLongPass(const Vec3& from, const std::vector<Vec3>& options,
+    std::optional<::Pass> FindBestLongPass(const Vec3& from, std::span<const Vec3> options,
                                          Player* receiver, bool considerPassSafety) const;
     std::optional<::Pass> FindBestPass(Player* receiver, bool considerPassSafety,
                                      bool considerPlayerClosestToMe) const;

@@ -1,8 +1,12 @@
 // The footballer's passing, shooting and interception mathematics. Everything here reads
 // the match and changes nothing but the records it returns.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
+#include <tuple>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
@@ -97,14 +101,14 @@ bool Player::CanBallReachPoint(const Vec3& to, float power, float& time) const {
 
 // ------------------------------------------------------------------ pass options
 
-std::vector<Vec3> Player::GetPassPositionOptions(const Vec3& position) const {
-    std::vector<Vec3> options;
-    options.reserve(10);
-    options.push_back(position);
+Player::PassPositionOptions Player::GetPassPositionOptions(const Vec3& position) const {
+    PassPositionOptions options;
+    options[0] = position;
     Vec3 forward = transform().forward();
     for (int k = 0; k < 8; ++k) {
         Vec3 dir = Vec3::RotateAboutY(forward, static_cast<float>(k) * 45.0f);
-        options.push_back(position + dir * _distancePassMin * engine::Random::value());
+        options[static_cast<std::size_t>(k) + 1] =
+            position + dir * _distancePassMin * engine::Random::value();
     }
     return options;
 }
@@ -217,7 +221,7 @@ bool Player::IsLongPassSafeFromOpponent(const Vec3& /*initialPosition*/, const V
 
 // ------------------------------------------------------------------ best pass
 
-std::optional<::Pass> Player::FindBestShortPass(const Vec3& from, const std::vector<Vec3>& options,
+std::optional<::Pass> Player::FindBestShortPass(const Vec3& from, std::span<const Vec3> options,
                                                 Player* receiver, bool considerPassDist,
                                                 bool considerPassSafety) const {
     float best = 100.0f;
@@ -233,7 +237,7 @@ std::optional<::Pass> Player::FindBestShortPass(const Vec3& from, const std::vec
     return result;
 }
 
-std::optional<::Pass> Player::FindBestLongPass(const Vec3& from, const std::vector<Vec3>& options,
+std::optional<::Pass> Player::FindBestLongPass(const Vec3& from, std::span<const Vec3> options,
                                                Player* receiver, bool considerPassSafety) const {
     float best = 100.0f;
     std::optional<::Pass> result;
@@ -258,31 +262,35 @@ std::optional<::Pass> Player::FindBestPass(const Vec3& toPosition, Player* recei
                                            bool /*considerPlayerClosestToMe*/) const {
     Ball& ball = TheBall();
     Vec3 towardBall = (ball.NormalizedPosition() - receiver->Position()).normalized();
-    std::vector<Vec3> options;
+    std::array<Vec3, std::tuple_size_v<PassPositionOptions> + 1> kept;
+    std::size_t n = 0;
     for (const Vec3& o : GetPassPositionOptions(toPosition))
-        if (Vec3::Dot(towardBall, (o - receiver->Position()).normalized()) > 0.0f)
-            options.push_back(o);
-    options.push_back(toPosition);
+        if (Vec3::Dot(towardBall, (o - receiver->Position()).normalized()) > 0.0f) kept[n++] = o;
+    kept[n++] = toPosition;
+    const std::span<const Vec3> options(kept.data(), n);
     if (engine::Random::value() <= LongBallFrequency)
         return FindBestLongPass(ball.Position(), options, receiver, true);
     return FindBestShortPass(ball.Position(), options, receiver, false, true);
 }
 
 bool Player::CanPass(std::optional<::Pass>& pass, bool considerPassSafety) const {
-    std::vector<::Pass> kept;
+    // Of the team-mates' best passes, the one ending nearest the opponents' goal; the
+    // earliest in team order wins ties.
+    pass.reset();
+    float nearest = std::numeric_limits<float>::infinity();
     for (Player* m : _teamMembers) {
         if (m == this || m == _prevPassReceiver || m->PlayerType() == PlayerTypes::Goalkeeper ||
             IsTacklingOrTackled(*m))
             continue;
-        if (std::optional<::Pass> p = FindBestPass(m, considerPassSafety, false))
-            kept.push_back(*p);
+        std::optional<::Pass> p = FindBestPass(m, considerPassSafety, false);
+        if (!p) continue;
+        const float d = Vec3::Distance(p->ToPosition(), _oppGoal->Position());
+        if (!pass || d < nearest) {
+            pass = *p;
+            nearest = d;
+        }
     }
-    if (kept.empty()) {
-        pass.reset();
-        return false;
-    }
-    pass = kept[NearestTo(kept, _oppGoal->Position())];
-    return true;
+    return pass.has_value();
 }
 
 // ------------------------------------------------------------------ directional passes
@@ -299,9 +307,12 @@ std::vector<Player*> ReceiversInDirection(const Player& self, const Vec3& direct
 }
 
 // Every option around the receiver plus the receiver's own spot, unfiltered.
-std::vector<Vec3> OptionsAroundAndAt(const Player& self, const Player& receiver) {
-    std::vector<Vec3> options = self.GetPassPositionOptions(receiver.Position());
-    options.push_back(receiver.Position());
+std::array<Vec3, std::tuple_size_v<Player::PassPositionOptions> + 1> OptionsAroundAndAt(
+    const Player& self, const Player& receiver) {
+    std::array<Vec3, std::tuple_size_v<Player::PassPositionOptions> + 1> options;
+    const Player::PassPositionOptions around = self.GetPassPositionOptions(receiver.Position());
+    std::copy(around.begin(), around.end(), options.begin());
+    options.back() = receiver.Position();
     return options;
 }
 }  // namespace

@@ -153,12 +153,18 @@ void Team::OnTeamScoredAGoal() {
 // ------------------------------------------------------------------ queries
 
 TeamPlayer* Team::GetClosestPlayerToPoint(Vec3 position) {
-    std::vector<TeamPlayer*> candidates;
-    for (const auto& tp : Players)
-        if (IsOutfield(*tp->Player) && !IsTackled(*tp->Player)) candidates.push_back(tp.get());
-    if (candidates.empty()) return nullptr;
-    SortByDistance(candidates, position, [](const TeamPlayer& tp) { return tp.Player->Position(); });
-    return candidates.front();
+    // The first of the nearest in list order, as a stable sort by distance would put first.
+    TeamPlayer* closest = nullptr;
+    float best = 0.0f;
+    for (const auto& tp : Players) {
+        if (!IsOutfield(*tp->Player) || IsTackled(*tp->Player)) continue;
+        const float d = Vec3::Distance(tp->Player->Position(), position);
+        if (!closest || d < best) {
+            closest = tp.get();
+            best = d;
+        }
+    }
+    return closest;
 }
 
 std::vector<TeamPlayer*> Team::GetThreateningPlayers() {

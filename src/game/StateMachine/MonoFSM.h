@@ -9,6 +9,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/core/Profile.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/TypeName.h"
 #include "game/StateMachine/BFSM.h"
@@ -40,8 +41,14 @@ public:
     // --- engine hooks ---
     void Awake() override { Owner = GetComponent<T>(); }
     void Start() override { Initialize(); }
-    void Update() override { OnExecute(); }
-    void FixedUpdate() override { OnPhysicsExecute(); }
+    void Update() override {
+        engine::Profile::Scope profile(engine::ProfileSection::Decisions);
+        OnExecute();
+    }
+    void FixedUpdate() override {
+        engine::Profile::Scope profile(engine::ProfileSection::Decisions);
+        OnPhysicsExecute();
+    }
     void OnAnimatorIK(int layerIndex) override { OnAnimatorExecuteIK(layerIndex); }
     void OnAnimatorMove() override { OnAnimatorExecuteMove(); }
     void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override {

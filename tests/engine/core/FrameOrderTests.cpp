@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,4 +88,136 @@ TEST(FrameOrder, TimeAdvancesScaledAndUnscaled) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
     EXPECT_EQ(Time::frameCount(), 10);
+}
+
+namespace {
+// Names what it is ticked for; each kind overrides a different set of the per-frame methods.
+struct OnlyFixed : CloneableComponent<OnlyFixed> {
+    std::string id;
+    void Start() override { g_order.push_back(id + ".Start"); }
+    void FixedUpdate() override { g_order.push_back(id + ".Fixed"); }
+};
+struct OnlyLate : Component {
+    std::string id;
+    void LateUpdate() override { g_order.push_back(id + ".Late"); }
+};
+struct Starter : Component {
+    std::string id;
+    void Start() override { g_order.push_back(id + ".Start"); }
+};
+struct Updater : Component {
+    std::string id;
+    std::function<void()> during;
+    void Update() override {
+        g_order.push_back(id + ".Update");
+        if (during) during();
+    }
+};
+// Cloned without MakeComponent: its copy is still ticked.
+struct HandCloned : Component {
+    std::string id;
+    void Update() override { g_order.push_back(id + ".Update"); }
+    std::unique_ptr<Component> Clone() const override {
+        auto c = std::make_unique<HandCloned>();
+        c->id = id + "'";
+        return c;
+    }
+};
+template <class T>
+T& Add(GameObject& o, const std::string& id) {
+    T& c = o.AddComponent<T>();
+    c.id = id;
+    return c;
+}
+}  // namespace
+
+TEST(FrameOrder, EachPassVisitsWhatOverridesItsMethodInSceneOrder) {
+    Engine engine;
+    Scene& scene = engine.scenes().CreateScene("s");
+    GameObject& a = scene.CreateGameObject("a");
+    GameObject& b = scene.CreateGameObject("b");
+    Add<Updater>(b, "b1");
+    Add<OnlyFixed>(b, "b2");
+    Add<Starter>(a, "a1");
+    Add<OnlyLate>(a, "a2");
+    g_order.clear();
+    engine.StepFrame(0.02f);  // every component starts in its first Update pass
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Start", "b1.Update", "b2.Start", "a2.Late"}));
+
+    // Added later to the first object, still visited before the second one's.
+    Add<Updater>(a, "a3");
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "a3.Update", "b1.Update", "a2.Late"}));
+
+    // Switched off: skipped; on again: back in its place, without being added again.
+    a.SetActive(false);
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "b1.Update"}));
+    a.SetActive(true);
+    b.GetComponent<Updater>()->SetEnabled(false);
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "a3.Update", "a2.Late"}));
+
+    // Copies tick like their originals, however they were cloned.
+    GameObject& t = scene.CreateGameObject("t");
+    Add<OnlyFixed>(t, "t1");
+    Add<HandCloned>(t, "h");
+    Instantiate(t);
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "a3.Update", "t1.Start", "h.Update",
+                                                 "t1.Start", "h'.Update", "a2.Late"}));
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "t1.Fixed", "t1.Fixed", "a3.Update",
+                                                 "h.Update", "h'.Update", "a2.Late"}));
+}
+
+TEST(FrameOrder, WhatAPassAddsWaitsForTheNextAndWhatItDestroysIsSkipped) {
+    Engine engine;
+    Scene& scene = engine.scenes().CreateScene("s");
+    GameObject& a = scene.CreateGameObject("a");
+    GameObject& b = scene.CreateGameObject("b");
+    Updater& first = Add<Updater>(a, "a1");
+    Add<Updater>(b, "b1");
+    engine.StepFrame(0.02f);
+    first.during = [&] {
+        first.during = nullptr;
+        Add<Updater>(b, "b2");  // on an object the pass has still to visit
+    };
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update", "b1.Update"}));
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update", "b1.Update", "b2.Update"}));
+
+    first.during = [&] {
+        first.during = nullptr;
+        Destroy(b);
+    };
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update"}));
+    EXPECT_EQ(scene.objects().size(), 1u) << "gone at the end of the frame";
+}
+
+TEST(FrameOrder, AComponentThatUnloadsItsSceneAtOnceEndsThePass) {
+    Engine engine;
+    engine.scenes().Register("Here", [](Scene&) {});
+    engine.scenes().Register("Elsewhere", [](Scene& s) { Add<Updater>(s.CreateGameObject("x"), "x1"); });
+    Scene& here = engine.scenes().LoadScene("Here");
+    Updater& loader = Add<Updater>(here.CreateGameObject("a"), "a1");
+    Add<Updater>(here.CreateGameObject("b"), "b1");
+    engine.StepFrame(0.02f);
+    loader.during = [&engine] { engine.scenes().LoadScene("Elsewhere"); };
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update"}));
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"x1.Update"}));
 }

@@ -111,7 +111,8 @@ TEST(PhysicsBodies, BallBouncesOffTheGroundByItsRestitution) {
     for (int i = 0; i < 150; ++i) {
         s.Steps(1);
         const float y = lively.transform().position().y;
-        if (y < 0.01f) fell = true;
+        // The bounce happens within a step: it has landed once it is on its way up.
+        if (BodyOf(lively).velocity().y > 0.0f) fell = true;
         if (fell) peakAfter = std::max(peakAfter, y);
         if (i > 40) deadPeak = std::max(deadPeak, dead.transform().position().y);
     }
@@ -261,16 +262,18 @@ TEST(PhysicsBodies, AWorldAddedAfterTheSceneTakesItsCollidersIn) {
 
 // ------------------------------------------------------------------ triggers
 
-TEST(PhysicsTriggers, EveryKindOfMoverEntersOncePerEntry) {
+TEST(PhysicsTriggers, EveryKindOfBodyEntersOncePerEntryAndControllersNever) {
     enum class Mover { Rolling, Kinematic, Teleported, Controller };
     struct Case {
         const char* name;
         Mover mover;
+        bool reported;
     };
-    const Case cases[] = {{"rolling ball", Mover::Rolling},
-                          {"kinematic body moved by its transform", Mover::Kinematic},
-                          {"teleported ball", Mover::Teleported},
-                          {"footballer's controller", Mover::Controller}};
+    // Volumes are there for the ball: a footballer running through one says nothing.
+    const Case cases[] = {{"rolling ball", Mover::Rolling, true},
+                          {"kinematic body moved by its transform", Mover::Kinematic, true},
+                          {"teleported ball", Mover::Teleported, true},
+                          {"footballer's controller", Mover::Controller, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PhysicsScene s;
@@ -309,45 +312,51 @@ TEST(PhysicsTriggers, EveryKindOfMoverEntersOncePerEntry) {
                 s.Steps(1);
             }
         };
+        using Names = std::vector<std::string>;
+        auto expected = [&c](Names names) { return c.reported ? names : Names{}; };
         travel(0, 5);
-        EXPECT_EQ(inVolume.triggerEnters, std::vector<std::string>{"Mover"});
-        EXPECT_EQ(onMover.triggerEnters, std::vector<std::string>{"Volume"});
+        EXPECT_NEAR(mover.transform().position().x, 5.0f, 0.05f) << "it did go in";
+        EXPECT_EQ(inVolume.triggerEnters, expected({"Mover"}));
+        EXPECT_EQ(onMover.triggerEnters, expected({"Volume"}));
         EXPECT_TRUE(inVolume.triggerExits.empty());
         travel(5, 10);
-        EXPECT_EQ(inVolume.triggerExits, std::vector<std::string>{"Mover"});
-        EXPECT_EQ(onMover.triggerExits, std::vector<std::string>{"Volume"});
+        EXPECT_EQ(inVolume.triggerExits, expected({"Mover"}));
+        EXPECT_EQ(onMover.triggerExits, expected({"Volume"}));
         travel(10, 5);
-        EXPECT_EQ(inVolume.triggerEnters, (std::vector<std::string>{"Mover", "Mover"}));
+        EXPECT_EQ(inVolume.triggerEnters, expected({"Mover", "Mover"}));
         EXPECT_TRUE(inVolume.collisions.empty()) << "a trigger never collides";
     }
 }
 
-TEST(PhysicsTriggers, AFootballerStandingStillInAVolumeEntersOnceAndLeavesWhenItMoves) {
-    // Pairs of objects that do not move are remembered between steps rather than solved
-    // again; the memory must still notice when either side moves.
+TEST(PhysicsTriggers, AHeldBallStandingStillInAVolumeEntersOnceAndLeavesWhenItMoves) {
+    // Pairs of objects that do not move (a goalkeeper holding the ball in his area) are
+    // remembered between steps rather than solved again; the memory must still notice when
+    // either side moves.
     PhysicsScene s;
     s.Ground();
     GameObject& volume = s.Box("Area", Vec3(0, 0.5f, 0), Vec3(10, 1, 10), true, "EighteenArea");
     Recorder& area = volume.AddComponent<Recorder>();
-    GameObject& keeper = s.Footballer("Keeper", Vec3(1, 0, 1));
+    GameObject& ball = s.Ball(Vec3(1, 0.3f, 1));
+    ball.SetName("Held");
+    BodyOf(ball).SetIsKinematic(true);
     s.Steps(100);
-    EXPECT_EQ(area.triggerEnters, std::vector<std::string>{"Keeper"});
+    EXPECT_EQ(area.triggerEnters, std::vector<std::string>{"Held"});
     EXPECT_TRUE(area.triggerExits.empty()) << "standing still is no exit";
 
     // The volume moves away (as the goals do when the teams change ends).
     volume.transform().SetPosition(Vec3(40, 0.5f, 0));
     s.Steps(3);
-    EXPECT_EQ(area.triggerExits, std::vector<std::string>{"Keeper"});
-    // And back over the footballer, who has not moved at all.
+    EXPECT_EQ(area.triggerExits, std::vector<std::string>{"Held"});
+    // And back over the ball, which has not moved at all.
     volume.transform().SetPosition(Vec3(0, 0.5f, 0));
     s.Steps(3);
-    EXPECT_EQ(area.triggerEnters, (std::vector<std::string>{"Keeper", "Keeper"}));
-    // The footballer walks out of it.
+    EXPECT_EQ(area.triggerEnters, (std::vector<std::string>{"Held", "Held"}));
+    // Carried out of it.
     for (int i = 0; i < 60; ++i) {
-        keeper.GetComponent<engine::CharacterController>()->Move(Vec3(0.25f, 0, 0));
+        ball.transform().SetPosition(ball.transform().position() + Vec3(0.25f, 0, 0));
         s.Steps(1);
     }
-    EXPECT_EQ(area.triggerExits, (std::vector<std::string>{"Keeper", "Keeper"}));
+    EXPECT_EQ(area.triggerExits, (std::vector<std::string>{"Held", "Held"}));
 }
 
 TEST(PhysicsTriggers, EnteringMeansTouchingNotJustNearby) {
@@ -609,6 +618,99 @@ TEST(PhysicsQueries, SphereAndCapsuleCastsMeasureFromTheSurface) {
     // Circles of radius 1.5 and 0.3 touch when their centres are 1.8 apart.
     EXPECT_NEAR(hit.distance, 10.0f - std::sqrt(1.8f * 1.8f - 1.5f * 1.5f), 5e-3f);
     EXPECT_NE(hit.gameObject(), &self);
+}
+
+TEST(PhysicsQueries, LevelCastsMeetFootballersByTheirUprightCapsules) {
+    // Footballers (0.3 m radius, 1.8 m tall: end spheres at 0.3 and 1.5 m) are met in
+    // closed form by level sphere and upright capsule casts; the numbers are the geometry's.
+    PhysicsScene s;
+    s.Ground();
+    GameObject& near = s.Footballer("Near", Vec3(0, 0, 0));
+    GameObject& far = s.Footballer("Far", Vec3(0, 0, 10));
+    GameObject& wide = s.Footballer("Wide", Vec3(1.2f, 0, 5));
+    const LayerMask players = Layers::GetMask("Player");
+    struct Case {
+        const char* name;
+        Vec3 origin;
+        float radius;
+        const GameObject* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {"level with the body, begun inside the near one", {0, 1, 0}, 0.2f, &far, 10.0f - 0.5f},
+        {"just over the head: meets the top sphere", {0, 1.9f, -5}, 0.2f, &near,
+         5.0f - std::sqrt(0.5f * 0.5f - 0.4f * 0.4f)},
+        {"well over the heads", {0, 2.5f, -5}, 0.2f, nullptr, 0.0f},
+        {"beside the near one, into one standing wide", {0.85f, 1, -5}, 0.2f, &wide,
+         10.0f - std::sqrt(0.5f * 0.5f - 0.35f * 0.35f)},
+    };
+    RaycastHit hit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool found = Physics::SphereCast(c.origin, c.radius, Vec3::forward(), hit, 20, players);
+        ASSERT_EQ(found, c.expected != nullptr);
+        if (!found) continue;
+        EXPECT_EQ(hit.gameObject(), c.expected);
+        EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
+        EXPECT_NEAR(Vec3::Distance(hit.point, c.origin + Vec3::forward() * hit.distance), c.radius, 2e-3f)
+            << "the point lies on the cast's surface at the contact";
+    }
+
+    // A wall before the far footballer is met first; behind him, he is.
+    wide.SetActive(false);
+    GameObject& wall = s.Box("Wall", Vec3(0, 1, 6), Vec3(4, 2, 0.2f));
+    ASSERT_TRUE(Physics::CapsuleCast(Vec3(0, 0.5f, 1), Vec3(0, 1.5f, 1), 0.4f, Vec3::forward(), hit, 20,
+                                     players | Layers::GetMask("Default")));
+    EXPECT_EQ(hit.gameObject(), &wall);
+    EXPECT_NEAR(hit.distance, 6.0f - 0.1f - 0.4f - 1.0f, 5e-3f);
+    wall.transform().SetPosition(Vec3(0, 1, 14));
+    s.Steps(1);
+    ASSERT_TRUE(Physics::CapsuleCast(Vec3(0, 0.5f, 1), Vec3(0, 1.5f, 1), 0.4f, Vec3::forward(), hit, 20,
+                                     players | Layers::GetMask("Default")));
+    EXPECT_EQ(hit.gameObject(), &far);
+    EXPECT_NEAR(hit.distance, 10.0f - 0.7f - 1.0f, 2e-3f);
+}
+
+TEST(PhysicsQueries, AQueryFindsWhatMovedSinceTheLastStep) {
+    // Moves hand their new bounds to the broad phase once per step; a query in between must
+    // still find a footballer or a ball where it now is, not where the last step left it.
+    PhysicsScene s;
+    s.Ground();
+    GameObject& runner = s.Footballer("Runner", Vec3(0, 0, 0));
+    GameObject& ball = s.Ball(Vec3(0, 0, 20));
+    BodyOf(ball).SetUseGravity(false);
+    s.Steps(2);
+    const LayerMask players = Layers::GetMask("Player");
+    const LayerMask balls = Layers::GetMask("Ball");
+
+    runner.GetComponent<engine::CharacterController>()->Move(Vec3(8, 0, 0));
+    BodyOf(ball).SetPosition(Vec3(-6, 0, 0));
+    RaycastHit hit;
+    // A query for other layers first: it may leave the footballer's bounds for later.
+    EXPECT_FALSE(Physics::Raycast(Vec3(8, 1, -5), Vec3::forward(), hit, 10, balls));
+    ASSERT_TRUE(Physics::Raycast(Vec3(8, 1, -5), Vec3::forward(), hit, 10, players));
+    EXPECT_EQ(hit.gameObject(), &runner);
+    EXPECT_NEAR(hit.distance, 5.0f - 0.3f, 2e-3f);
+    EXPECT_FALSE(Physics::Raycast(Vec3(0, 1, -5), Vec3::forward(), hit, 10, players))
+        << "nobody where the footballer was";
+    ASSERT_TRUE(Physics::SphereCast(Vec3(8, 1, -5), 0.2f, Vec3::forward(), hit, 10, players));
+    EXPECT_EQ(hit.gameObject(), &runner);
+    ASSERT_TRUE(Physics::Raycast(Vec3(-6, 3, 0), Vec3::down(), hit, 5, balls));
+    EXPECT_EQ(hit.gameObject(), &ball);
+    EXPECT_NEAR(hit.distance, 3.0f - 0.22f, 2e-3f);
+    EXPECT_FALSE(Physics::Raycast(Vec3(0, 3, 20), Vec3::down(), hit, 5, balls));
+
+    // A wall moved by its transform after a query for other layers in the same frame is
+    // found where it now is by the next query that looks for it (a frame too short for a
+    // physics step: the queries are the first to sync it).
+    GameObject& wall = s.Box("Wall", Vec3(0, 1, 30), Vec3(4, 2, 0.2f));
+    s.Steps(1);
+    s.engine.StepFrame(0.001f);
+    EXPECT_TRUE(Physics::Raycast(Vec3(0, 3, 0), Vec3::down(), hit, 5, Layers::GetMask("Ground")));
+    wall.transform().SetPosition(Vec3(0, 1, 3));
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 1, 0), Vec3::forward(), hit, 10, Layers::GetMask("Default")));
+    EXPECT_EQ(hit.gameObject(), &wall);
+    EXPECT_NEAR(hit.distance, 2.9f, 2e-3f);
 }
 
 // ------------------------------------------------------------------ character controller

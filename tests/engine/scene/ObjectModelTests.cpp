@@ -122,6 +122,58 @@ TEST_F(ObjectModel, TransformsComposeThroughTheHierarchy) {
     ExpectVecNear(child.transform().forward(), {0, 0, 1});
 }
 
+TEST_F(ObjectModel, WorldPosesFollowEveryChangeWhateverWasReadInBetween) {
+    // World poses are worked out when read; a change marks the subtree once, however many
+    // changes come before the next read and whichever parts of the tree were read meanwhile.
+    Transform& a = scene.CreateGameObject("a").transform();
+    Transform& b = scene.CreateGameObject("b", &a).transform();
+    Transform& c = scene.CreateGameObject("c", &b).transform();
+    b.SetLocalPosition({0, 0, 1});
+    c.SetLocalPosition({0, 0, 1});
+    Transform& d = scene.CreateGameObject("d").transform();
+    Transform& e = scene.CreateGameObject("e", &d).transform();
+    d.SetPosition({100, 0, 0});
+    e.SetLocalPosition({1, 0, 0});
+    ExpectVecNear(e.position(), {101, 0, 0});
+
+    a.SetPosition({1, 0, 0});
+    a.SetPosition({2, 0, 0});
+    ExpectVecNear(c.position(), {2, 0, 2});  // two changes, no read between
+    a.SetPosition({3, 0, 0});
+    ExpectVecNear(b.position(), {3, 0, 1});  // the middle read, the leaf not
+    a.SetPosition({4, 0, 0});
+    ExpectVecNear(c.position(), {4, 0, 2});
+    b.SetLocalPosition({0, 0, 5});
+    ExpectVecNear(c.position(), {4, 0, 6});
+    // A tree read up to date moves under one that was changed and not read since.
+    a.SetPosition({5, 0, 0});
+    e.SetParent(&c, false);
+    ExpectVecNear(e.position(), {6, 0, 6});
+    a.SetPosition({6, 0, 0});
+    ExpectVecNear(e.position(), {7, 0, 6});
+    ExpectVecNear(d.position(), {100, 0, 0});
+}
+
+TEST_F(ObjectModel, AChangeCountTellsWhetherAWorldPoseMayHaveChangedSinceItWasRead) {
+    Transform& root = scene.CreateGameObject("root").transform();
+    Transform& child = scene.CreateGameObject("child", &root).transform();
+    Transform& other = scene.CreateGameObject("other").transform();
+    child.position();
+    other.position();
+    const std::uint32_t seen = child.changeCount(), otherSeen = other.changeCount();
+    root.SetPosition({1, 0, 0});
+    root.SetRotation(Quat::Euler(0, 90, 0));
+    EXPECT_NE(child.changeCount(), seen) << "an ancestor moved";
+    EXPECT_EQ(other.changeCount(), otherSeen) << "nothing above it moved";
+    ExpectVecNear(child.position(), {1, 0, 0});
+    const std::uint32_t read = child.changeCount();
+    EXPECT_EQ(child.position().x, 1.0f);
+    EXPECT_EQ(child.changeCount(), read) << "reading changes nothing";
+    child.SetLocalPosition({0, 0, 1});
+    EXPECT_NE(child.changeCount(), read);
+    ExpectVecNear(child.position(), {2, 0, 0});
+}
+
 TEST_F(ObjectModel, SiblingOrderCanBeChanged) {
     GameObject& root = scene.CreateGameObject("root");
     GameObject& a = scene.CreateGameObject("a", &root.transform());

@@ -137,11 +137,17 @@ private:
         GameObject& b = scene->CreateGameObject("Ball");
         b.SetTag("Ball");
         b.SetLayer("Ball");
-        b.AddComponent<engine::Rigidbody>();
+        // Set up as the match scene's ball: a body that does not turn (its pivot stays its
+        // lowest point, where the ground ray starts) and a material that adds no friction.
+        auto& body = b.AddComponent<engine::Rigidbody>();
+        body.angularDrag = 0.0f;
+        body.freezeRotation = true;
         auto& sphere = b.AddComponent<engine::SphereCollider>();
         sphere.radius = 0.11f;
         sphere.center = Vec3(0, 0.11f, 0);
         sphere.material.friction = 0.0f;
+        sphere.material.frictionCombine = engine::PhysicMaterialCombine::Minimum;
+        sphere.material.restitution = 0.5f;
         ball = &b.AddComponent<Ball>();
         ball->_groundMaskName = "Ground";
         b.transform().SetPosition({0.0f, 0.0f, 20.0f});

@@ -241,7 +241,8 @@ TEST_F(KickReceive, ReceiverWhoseBallNeverComesChasesItAfterThePassTimePlusFiveS
 
 TEST_F(KickReceive, ReceiverGoesHomeWhenItsTeamLosesTheBallEvenWithTheBallOnItsWay) {
     Player* passer = AddFootballer(home, {0, 0, -5});
-    Player* r = AddFootballer(home, {0, 0, -20});
+    // Ahead of the ball as the passer faces it, so that the pass runs away from the passer.
+    Player* r = AddFootballer(home, {0, 0, 12});
     PlaceBall({0, 0, -3.7f});
     Start();
     r->Invoke_OnInstructedToWait();
