@@ -132,11 +132,27 @@ TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
+namespace {
+int ClockMinutes(const std::string& clock) { return std::stoi(clock.substr(0, clock.find(':'))); }
+
+// The first match from `firstSeed` on with at least `goals` goals; its report.
+HeadlessReport MatchWithGoals(std::uint32_t firstSeed, int goals) {
+    HeadlessReport report;
+    for (std::uint32_t seed = firstSeed; seed < firstSeed + 20; ++seed) {
+        HeadlessOptions options;
+        options.seed = seed;
+        options.quiet = true;
+        report = PlayHeadlessMatch(options);
+        if (report.exitCode != 0) break;
+        const auto& g = report.summary["goals"];
+        if (g["home"].get<int>() + g["away"].get<int>() >= goals) break;
+    }
+    return report;
+}
+}  // namespace
+
 TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
-    HeadlessOptions options;
-    options.seed = 104;
-    options.quiet = true;
-    HeadlessReport report = PlayHeadlessMatch(options);
+    HeadlessReport report = MatchWithGoals(104, 2);
     ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
     std::string lastGoalBy;
     int goals = 0, checkedKickOffs = 0;
@@ -163,5 +179,5 @@ TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45)
     EXPECT_GT(goals, 0);
     EXPECT_GE(checkedKickOffs, goals - 1) << "a last-minute goal may end the match";
     EXPECT_TRUE(sawHalfTime);
-    EXPECT_GE(report.summary["clock"].get<std::string>(), std::string("90:00"));
+    EXPECT_GE(ClockMinutes(report.summary["clock"].get<std::string>()), 90) << report.summary["clock"];
 }
