@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
@@ -44,6 +45,9 @@ struct PlayChecks {
 
 // A tackle won with the ball farther than this from the tackler's feet pulled it from afar.
 constexpr float kFarTackleDistance = 5.0f;
+// A goalkeeper holds the ball only while it is this close; its flag alone can outlast the
+// ball (a catch completed after play stopped leaves it set).
+constexpr float kHandsReach = 1.5f;
 
 struct TeamStats {
     int shots = 0;
@@ -60,6 +64,19 @@ struct TeamStats {
     double possessionSeconds = 0.0;
     int throwIns = 0, corners = 0, goalKicks = 0, kickOffs = 0;
 };
+
+// The footballer's machine state down to the innermost sub-state ("ControlBallMainState/
+// AutomaticControl").
+std::string StatePath(const IFSM* fsm) {
+    std::string path;
+    for (const IState* s = fsm ? fsm->CurrentState() : nullptr; s;) {
+        if (!path.empty()) path += "/";
+        path += engine::UnqualifiedTypeName(typeid(*s));
+        const auto* inner = dynamic_cast<const IFSM*>(s);
+        s = inner ? inner->CurrentState() : nullptr;
+    }
+    return path;
+}
 
 // Watches the match through its events, drives it the way the application does, and
 // writes the events file and the summary.
@@ -251,28 +268,37 @@ private:
 
     // Tackles begun, and how many footballers have the ball: looked at once a frame.
     void WatchFootballers() {
-        int controllers = 0;
+        json holders = json::array();
         for (Footballer& f : footballers_) {
             bool tackling = false;
+            const char* how = nullptr;
             if (IFSM* fsm = f.player->InFieldPlayerFSM) {
                 tackling = fsm->IsCurrentState<infield::TackleMainState>();
                 if (fsm->IsCurrentState<infield::ControlBallMainState>()) {
-                    ++controllers;
+                    how = "dribbling";
                 } else if (auto* kick = fsm->GetCurrentState<infield::KickBallMainState>()) {
                     // Turning to face the kick's target with the ball held at the feet.
                     if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() &&
                         Ball::Instance()->CurrentOwner == f.player)
-                        ++controllers;
+                        how = "turning";
                 }
-            } else if (f.player->HasBall) {
-                ++controllers;
+            } else if (f.player->HasBall &&
+                       engine::Vec3::Distance(f.player->Position(), Ball::Instance()->NormalizedPosition()) <
+                           kHandsReach) {
+                how = "in hands";
+            }
+            if (how) {
+                IFSM* fsm = f.player->InFieldPlayerFSM ? f.player->InFieldPlayerFSM : f.player->GoalKeeperFSM;
+                holders.push_back(std::string(SideName(f.side)) + " " + f.player->gameObject().name() + " " +
+                                  how + " (" + StatePath(fsm) + ")");
             }
             if (tackling && !f.wasTackling) ++stats_[f.side].tackles;
             f.wasTackling = tackling;
         }
+        const int controllers = static_cast<int>(holders.size());
         if (controllers > 1 && lastControllers_ <= 1) {
             ++checks_.twoControllers;
-            Emit("two_controllers", {{"count", controllers}});
+            Emit("two_controllers", {{"count", controllers}, {"footballers", holders}});
         }
         lastControllers_ = controllers;
     }
