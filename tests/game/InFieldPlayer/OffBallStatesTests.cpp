@@ -349,7 +349,11 @@ TEST_F(Tackling, WithoutAnimationsTheTackleAndTheGetUpStillEnd) {
 }
 
 TEST_F(Tackling, TacklerStoppedShortOfItsSlideTakesTheBallWhenItsAnimationEnds) {
-    // Straight at the holder: the slide ends against its body, short of 3 m.
+    // Straight at the holder, into a barrier at chest height across its path: the slide
+    // ends against it, short of 3 m, with the ball carried under it at the tackler's feet.
+    GameObject& barrier = scene.CreateGameObject("Barrier");
+    barrier.transform().SetPosition(Vec3(0, 1.2f, 1.6f));
+    barrier.AddComponent<engine::BoxCollider>().size = Vec3(4, 1.6f, 0.1f);
     Build(true, {0, 0, 3.2f});
     float t = 0.0f;
     ASSERT_TRUE(StepUntil([&] { t += kFrame; return In<ControlBallMainState>(tackler); }, 3.0f));
@@ -422,6 +426,51 @@ INSTANTIATE_TEST_SUITE_P(Table, BallPickedUpDuringTheSlide,
                          ::testing::Values(PickUp{"ByTheTackledFootballersTeamMate", false},
                                            PickUp{"ByTheTacklersTeamMate", true}),
                          [](const ::testing::TestParamInfo<PickUp>& p) { return std::string(p.param.name); });
+
+struct GetAway {
+    const char* name;
+    bool pickedUp;  // an opponent of the tackler carries it off, or it rolls away loose
+};
+void PrintTo(const GetAway& c, std::ostream* os) { *os << c.name; }
+
+class BallOutOfReachWhenTheTackleIsOver : public Tackling, public ::testing::WithParamInterface<GetAway> {};
+
+// The ball gets away from the slide: when the tackle is over the ball is 8 m off. The
+// tackle misses; the ball is not pulled to the tackler.
+TEST_P(BallOutOfReachWhenTheTackleIsOver, TheTackleMissesAndTheBallStaysWhereItIs) {
+    const GetAway& c = GetParam();
+    Player* picker = AddFootballer(home, {-12, 0, 0}, {1, 0, 0});
+    picker->SetIsUserControlled(true);  // stands still with the ball
+    Build(true, {2, 0, 3});
+    ASSERT_TRUE(StepUntil([&] { return !Movement(tackler)->Steer; }, 2.0f)) << "the slide ends";
+    ASSERT_TRUE(In<TackleMainState>(tackler));
+    const Vec3 offTo = tackler->Position() + Vec3(-8, 0, 0);
+    if (c.pickedUp) {
+        picker->SetPosition(offTo - Vec3(picker->Radius() + picker->BallContrallableDistance(), 0, 0));
+        PlaceBall(offTo);
+        Machine(picker)->ChangeState<ControlBallMainState>();
+        ASSERT_EQ(ball->CurrentOwner, picker);
+    } else {
+        PlaceBall(offTo);
+    }
+    const Vec3 ballBefore = ball->NormalizedPosition();
+    ASSERT_TRUE(StepUntil([&] { return !In<TackleMainState>(tackler); }, 3.0f));
+    Step(2);
+    EXPECT_TRUE(In<GoToHomeMainState>(tackler));
+    EXPECT_FALSE(Machine(tackler)->GetState<TackleMainState>()->_isTackleSuccessful);
+    EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), ballBefore), 0.01f) << "the ball was not pulled";
+    EXPECT_EQ(controlReports, 0);
+    if (c.pickedUp) {
+        EXPECT_TRUE(In<ControlBallMainState>(picker)) << "out of reach, it keeps the ball";
+        EXPECT_EQ(ball->CurrentOwner, picker);
+    } else {
+        EXPECT_EQ(ball->CurrentOwner, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BallOutOfReachWhenTheTackleIsOver,
+                         ::testing::Values(GetAway{"Loose", false}, GetAway{"CarriedOffByAnOpponent", true}),
+                         [](const ::testing::TestParamInfo<GetAway>& p) { return std::string(p.param.name); });
 
 TEST_F(OffBall, TakingControlOfTheBallTakesItOverFromItsHolderOrItsReceiver) {
     Player* dribbler = AddFootballer(home, {0, 0, 0});

@@ -85,16 +85,17 @@ void TackleMainState::Execute() {
 void TackleMainState::FinishTackle() {
     Player* owner = Owner();
     Player* holder = Ball::Instance()->CurrentOwner;
-    if (holder && holder != owner) {
-        // A team-mate who picked the ball up keeps it.
-        if (holder->Team() == owner->Team()) {
-            _isTackleSuccessful = false;
-            SuperMachine()->ChangeState<GoToHomeMainState>();
-            return;
-        }
-        // An opponent who picked it up loses it to the tackle, as its first holder did.
-        holder->Invoke_OnTackled();
+    if (holder == owner) holder = nullptr;
+    // A team-mate who picked the ball up keeps it, and a ball that has got away from the
+    // slide stays where it is: the tackle missed.
+    if ((holder && holder->Team() == owner->Team()) || !owner->IsBallContrallable()) {
+        _isTackleSuccessful = false;
+        SuperMachine()->ChangeState<GoToHomeMainState>();
+        return;
     }
+    // An opponent who picked it up within the tackler's reach loses it to the tackle, as
+    // its first holder did.
+    if (holder) holder->Invoke_OnTackled();
     ActionUtility::Invoke_Action(owner, owner->OnControlBall);
     SuperMachine()->ChangeState<ControlBallMainState>();
 }
