@@ -205,17 +205,49 @@ GoalsAndKickOffs CheckGoalsAndHalfTime(const HeadlessReport& report) {
 }
 }  // namespace
 
-// Plays seeds from 104 on until a match has had a goal followed by its kick-off.
-TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
-    int kickOffsAfterGoals = 0;
-    for (std::uint32_t seed = 104; seed < 104 + 30 && kickOffsAfterGoals == 0; ++seed) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        HeadlessOptions options;
-        options.seed = seed;
-        options.quiet = true;
-        HeadlessReport report = PlayHeadlessMatch(options);
-        ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
-        kickOffsAfterGoals = CheckGoalsAndHalfTime(report).checkedKickOffs;
+TEST(RealSceneWholeMatch, HalfTimeComesAt45AndEveryGoalHandsTheKickOffToTheConceders) {
+    HeadlessOptions options;
+    options.seed = 104;
+    options.quiet = true;
+    HeadlessReport report = PlayHeadlessMatch(options);
+    ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+    CheckGoalsAndHalfTime(report);
+}
+
+// Goals are rare enough in open play that a few matches may hold none: the ball is rolled
+// into each goal in turn. The side that conceded kicks off once the "Goal" banner is over.
+TEST_F(RealScene, AGoalHandsTheKickOffToTheConcedersAfterItsBanner) {
+    bool playing = false;
+    match->OnEnterExhaustHalfState.Add([&] { playing = true; });
+    match->OnExitExhaustHalfState.Add([&] { playing = false; });
+    double goalBannerAt = -1.0;
+    match->OnStartBroadcastMessage.Add([&](const std::string& text) {
+        if (text.compare("Goal") == 0) goalBannerAt = engine::Time::time();
+    });
+    Team* kickedOff = nullptr;
+    double kickOffAt = -1.0;
+    for (Team* t : {home, away})
+        t->OnTakeKickOff.Add([&, t] {
+            kickedOff = t;
+            kickOffAt = engine::Time::time();
+        });
+    Ball* ball = Ball::Instance();
+    for (Team* conceding : {home, away}) {
+        SCOPED_TRACE(conceding == home ? "into the home goal" : "into the away goal");
+        ASSERT_TRUE(RunUntil([&] { return playing && !ball->CurrentOwner; }, 60.0));
+        const int goalsBefore = conceding->Opponent()->Goals;
+        kickedOff = nullptr;
+        goalBannerAt = -1.0;
+        Goal& goal = *conceding->Goal();
+        ball->SetPosition(goal.transform().TransformPoint(Vec3(0.5f, 0, 1.0f)));
+        ball->Rigidbody->SetVelocity(goal.transform().TransformDirection(Vec3(0, 0, -12)));
+        ball->OwnerWithLastTouch = conceding->Opponent()->Players[9]->Player;
+        ASSERT_TRUE(RunUntil([&] { return !playing; }, 1.0)) << "the ball went in";
+        EXPECT_EQ(conceding->Opponent()->Goals, goalsBefore + 1);
+        ASSERT_TRUE(RunUntil([&] { return kickedOff != nullptr; }, 30.0)) << "the kick-off is taken";
+        EXPECT_EQ(kickedOff, conceding) << "the side that conceded kicks off";
+        ASSERT_GE(goalBannerAt, 0.0);
+        // The "Goal" banner lasts 3 s, the kick-off waits 1 s after the next banner.
+        EXPECT_GE(kickOffAt - goalBannerAt, 3.0);
     }
-    EXPECT_GT(kickOffsAfterGoals, 0) << "a goal and its kick-off within thirty seeds";
 }

@@ -472,6 +472,34 @@ INSTANTIATE_TEST_SUITE_P(Table, BallOutOfReachWhenTheTackleIsOver,
                          ::testing::Values(GetAway{"Loose", false}, GetAway{"CarriedOffByAnOpponent", true}),
                          [](const ::testing::TestParamInfo<GetAway>& p) { return std::string(p.param.name); });
 
+// A pass arrives at its receiver's feet just as an opponent slides in: the receiver, still
+// receiving, goes down like any tackled footballer, and the tackler takes the ball.
+TEST_F(Tackling, AReceiverTackledAsTheBallArrivesGoesDown) {
+    Player* receiver = AddFootballer(home, {0, 0, 0});
+    Player* slider = AddFootballer(away, {2, 0, 3}, {0, 0, -1});
+    AddModel(receiver);
+    AddModel(slider);
+    GameObject* bar = AddWidget(receiver->_playerHealthInfoWidget, "ReceiverHealthBar");
+    Start();
+    receiver->Invoke_OnInstructedToWait();
+    receiver->OnInstructedToReceiveBall.Invoke(1.0f, receiver->Position());
+    ASSERT_TRUE(In<ReceiveBallMainState>(receiver));
+    ASSERT_EQ(ball->CurrentOwner, receiver);
+    PlaceBall(receiver->Position() + Vec3(0, 0, 1.6f));  // just short of its reach
+
+    Machine(slider)->ChangeState<TackleMainState>();
+    EXPECT_TRUE(In<TackledMainState>(receiver));
+    EXPECT_TRUE(bar->activeSelf());
+    EXPECT_EQ(ball->CurrentOwner, nullptr);
+    EXPECT_EQ(home.team->ReceivingPlayer, nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_LE(Controllers({receiver, slider}), 1);
+        return !In<TackleMainState>(slider);
+    }, 3.5f));
+    EXPECT_TRUE(In<ControlBallMainState>(slider));
+    EXPECT_TRUE(In<TackledMainState>(receiver)) << "still down";
+}
+
 class ChaserBesideATeamMate : public OffBall, public ::testing::WithParamInterface<bool> {};
 
 // A footballer sent after the ball finds it at a team-mate's feet, within tackling reach:

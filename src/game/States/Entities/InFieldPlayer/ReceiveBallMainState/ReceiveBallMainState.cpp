@@ -8,6 +8,7 @@
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
 #include "game/States/Entities/InFieldPlayer/ReceiveBallMainState/SteerToReceiveTarget.h"
 #include "game/States/Entities/InFieldPlayer/ReceiveBallMainState/WaitForBallAtReceiveTarget.h"
+#include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
 #include "game/States/Entities/InFieldPlayer/WaitMainState/WaitMainState.h"
 
 using engine::Vec3;
@@ -41,6 +42,7 @@ void ReceiveBallMainState::Enter() {
     owner->OnTeamLostControl.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
     owner->OnInstructedToWait.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
     owner->OnBallTakenOver.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
+    owner->OnTackled.Add<&ReceiveBallMainState::Instance_OnTackled>(this);
 }
 
 void ReceiveBallMainState::Execute() {
@@ -67,6 +69,7 @@ void ReceiveBallMainState::Exit() {
     owner->OnTeamLostControl.Remove<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
     owner->OnInstructedToWait.Remove<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
     owner->OnBallTakenOver.Remove<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
+    owner->OnTackled.Remove<&ReceiveBallMainState::Instance_OnTackled>(this);
     // A receiver that stops receiving no longer has the ball to itself. Chasers run at the
     // ball's holder rather than at the ball, so a stale holder would send them (and the
     // receiver itself, once it chases) after a footballer who does not have it. Taking
@@ -79,6 +82,9 @@ void ReceiveBallMainState::Instance_OnTeamLostControl() { SuperMachine()->Change
 
 // Someone got to the pass first.
 void ReceiveBallMainState::Instance_OnBallTakenOver() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
+
+// Tackled as the ball arrived: down like any tackled footballer.
+void ReceiveBallMainState::Instance_OnTackled() { SuperMachine()->ChangeState<TackledMainState>(); }
 
 void ReceiveBallMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 
