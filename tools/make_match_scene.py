@@ -55,7 +55,11 @@ def box_obj(name, lo, hi, extra=None, trigger=False, material=None, **kw):
     return obj(name, centre, comps=[c] + (extra or []), **kw)
 
 POST_MAT = {"friction": 0.2, "restitution": 0.6}
-NET_MAT = {"friction": 0.8, "restitution": 0.05}
+# The net gives: it takes the ball's speed instead of returning it. No bounce whatever the
+# ball's own, and a grip that holds the ball rather than letting it slide along (the
+# ball's zero friction would otherwise win).
+NET_MAT = {"friction": 1.0, "restitution": 0, "frictionCombine": "Maximum", "bounceCombine": "Minimum"}
+NET_PANEL = [{"type": "GoalNet"}]
 
 def goal(name, z, yaw, team):
     p = f"RootTeam/{name}"
@@ -66,10 +70,10 @@ def goal(name, z, yaw, team):
         box_obj("LeftPost", (-outer, 0, -POST), (-m, BAR, 0), material=POST_MAT),
         box_obj("RightPost", (m, 0, -POST), (outer, BAR, 0), material=POST_MAT),
         box_obj("Crossbar", (-outer, BAR, -POST), (outer, BAR + POST, 0), material=POST_MAT),
-        box_obj("LeftSideNet", (-side_out, 0, -DEPTH), (-outer, BAR + POST, -POST), material=NET_MAT),
-        box_obj("RightSideNet", (outer, 0, -DEPTH), (side_out, BAR + POST, -POST), material=NET_MAT),
-        box_obj("BackNet", (-side_out, 0, -DEPTH - NET), (side_out, BAR + POST, -DEPTH), material=NET_MAT),
-        box_obj("RoofNet", (-side_out, BAR + POST, -DEPTH - NET), (side_out, BAR + POST + NET, -POST), material=NET_MAT),
+        box_obj("LeftSideNet", (-side_out, 0, -DEPTH), (-outer, BAR + POST, -POST), material=NET_MAT, extra=NET_PANEL),
+        box_obj("RightSideNet", (outer, 0, -DEPTH), (side_out, BAR + POST, -POST), material=NET_MAT, extra=NET_PANEL),
+        box_obj("BackNet", (-side_out, 0, -DEPTH - NET), (side_out, BAR + POST, -DEPTH), material=NET_MAT, extra=NET_PANEL),
+        box_obj("RoofNet", (-side_out, BAR + POST, -DEPTH - NET), (side_out, BAR + POST + NET, -POST), material=NET_MAT, extra=NET_PANEL),
     ]
     roof_top = BAR + POST + NET
     # Beyond the goal line: beside the goal from the side nets out past the touch lines,

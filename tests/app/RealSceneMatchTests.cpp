@@ -12,7 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
+#include "engine/physics/Physics.h"
 #include "game/Entities/Ball.h"
+#include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
@@ -132,21 +134,57 @@ TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
-    HeadlessOptions options;
-    options.seed = 104;
-    options.quiet = true;
-    HeadlessReport report = PlayHeadlessMatch(options);
-    ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+// The ball sent over a goal line wide of the goal in open play: whoever touched it last
+// decides between a corner and a goal kick, the restart is taken, and play goes on.
+TEST_F(RealScene, ABallOverTheGoalLineIsACornerOrAGoalKickAndPlayGoesOn) {
+    bool playing = false;
+    match->OnEnterExhaustHalfState.Add([&] { playing = true; });
+    match->OnExitExhaustHalfState.Add([&] { playing = false; });
+    std::vector<std::pair<Team*, std::string>> restarts;
+    for (Team* t : {home, away}) {
+        t->OnTakeCornerKick.Add([&, t] { restarts.emplace_back(t, "corner"); });
+        t->OnTakeGoalKick.Add([&, t] { restarts.emplace_back(t, "goal kick"); });
+    }
+    Ball* ball = Ball::Instance();
+    for (bool defenderTouchedLast : {true, false}) {
+        SCOPED_TRACE(defenderTouchedLast ? "the defenders' touch" : "the attackers' touch");
+        // In open play, with the ball loose (nobody dribbling it).
+        ASSERT_TRUE(RunUntil([&] { return playing && !ball->CurrentOwner; }, 60.0));
+        restarts.clear();
+        Goal& goal = *home->Goal();
+        ball->SetPosition(goal.transform().TransformPoint(Vec3(15, 0, 0.5f)));
+        ball->Rigidbody->SetVelocity(goal.transform().TransformDirection(Vec3(0, 0, -12)));
+        ball->OwnerWithLastTouch = (defenderTouchedLast ? home : away)->Players[5]->Player;
+        ASSERT_TRUE(RunUntil([&] { return !playing; }, 1.0)) << "the ball went out";
+        ASSERT_TRUE(RunUntil([&] { return !restarts.empty(); }, 30.0)) << "the restart is taken";
+        if (defenderTouchedLast) {
+            EXPECT_EQ(restarts[0], std::make_pair(away, std::string("corner")));
+        } else {
+            EXPECT_EQ(restarts[0], std::make_pair(home, std::string("goal kick")));
+        }
+        EXPECT_TRUE(RunUntil([&] { return playing; }, 10.0)) << "play goes on";
+    }
+}
+
+namespace {
+int ClockMinutes(const std::string& clock) { return std::stoi(clock.substr(0, clock.find(':'))); }
+
+// What one whole match shows of goals, their kick-offs and half time; the rules they must
+// keep are checked on the way.
+struct GoalsAndKickOffs {
+    int goals = 0;
+    int checkedKickOffs = 0;
+};
+GoalsAndKickOffs CheckGoalsAndHalfTime(const HeadlessReport& report) {
+    GoalsAndKickOffs seen;
     std::string lastGoalBy;
-    int goals = 0, checkedKickOffs = 0;
     bool sawHalfTime = false;
     double goalBannerAt = -1.0;
     for (const auto& e : report.events) {
         std::string type = e["type"];
         if (type == "goal") {
             lastGoalBy = e["team"];
-            ++goals;
+            ++seen.goals;
         } else if (type == "banner" && e["text"] == "Goal") {
             goalBannerAt = e["t"];
         } else if (type == "restart" && e["kind"] == "kick_off" && !lastGoalBy.empty()) {
@@ -154,14 +192,62 @@ TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45)
             // The "Goal" banner lasts 3 s, the kick-off waits 1 s after the next banner.
             EXPECT_GE(e["t"].get<double>() - goalBannerAt, 3.0);
             lastGoalBy.clear();
-            ++checkedKickOffs;
+            ++seen.checkedKickOffs;
         } else if (type == "half_end" && !sawHalfTime) {
             sawHalfTime = true;
             EXPECT_EQ(e["clock"], "45:00");
         }
     }
-    EXPECT_GT(goals, 0);
-    EXPECT_GE(checkedKickOffs, goals - 1) << "a last-minute goal may end the match";
+    EXPECT_GE(seen.checkedKickOffs, seen.goals - 1) << "a last-minute goal may end the match";
     EXPECT_TRUE(sawHalfTime);
-    EXPECT_GE(report.summary["clock"].get<std::string>(), std::string("90:00"));
+    EXPECT_GE(ClockMinutes(report.summary["clock"].get<std::string>()), 90) << report.summary["clock"];
+    return seen;
+}
+}  // namespace
+
+TEST(RealSceneWholeMatch, HalfTimeComesAt45AndEveryGoalHandsTheKickOffToTheConceders) {
+    HeadlessOptions options;
+    options.seed = 104;
+    options.quiet = true;
+    HeadlessReport report = PlayHeadlessMatch(options);
+    ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+    CheckGoalsAndHalfTime(report);
+}
+
+// Goals are rare enough in open play that a few matches may hold none: the ball is rolled
+// into each goal in turn. The side that conceded kicks off once the "Goal" banner is over.
+TEST_F(RealScene, AGoalHandsTheKickOffToTheConcedersAfterItsBanner) {
+    bool playing = false;
+    match->OnEnterExhaustHalfState.Add([&] { playing = true; });
+    match->OnExitExhaustHalfState.Add([&] { playing = false; });
+    double goalBannerAt = -1.0;
+    match->OnStartBroadcastMessage.Add([&](const std::string& text) {
+        if (text.compare("Goal") == 0) goalBannerAt = engine::Time::time();
+    });
+    Team* kickedOff = nullptr;
+    double kickOffAt = -1.0;
+    for (Team* t : {home, away})
+        t->OnTakeKickOff.Add([&, t] {
+            kickedOff = t;
+            kickOffAt = engine::Time::time();
+        });
+    Ball* ball = Ball::Instance();
+    for (Team* conceding : {home, away}) {
+        SCOPED_TRACE(conceding == home ? "into the home goal" : "into the away goal");
+        ASSERT_TRUE(RunUntil([&] { return playing && !ball->CurrentOwner; }, 60.0));
+        const int goalsBefore = conceding->Opponent()->Goals;
+        kickedOff = nullptr;
+        goalBannerAt = -1.0;
+        Goal& goal = *conceding->Goal();
+        ball->SetPosition(goal.transform().TransformPoint(Vec3(0.5f, 0, 1.0f)));
+        ball->Rigidbody->SetVelocity(goal.transform().TransformDirection(Vec3(0, 0, -12)));
+        ball->OwnerWithLastTouch = conceding->Opponent()->Players[9]->Player;
+        ASSERT_TRUE(RunUntil([&] { return !playing; }, 1.0)) << "the ball went in";
+        EXPECT_EQ(conceding->Opponent()->Goals, goalsBefore + 1);
+        ASSERT_TRUE(RunUntil([&] { return kickedOff != nullptr; }, 30.0)) << "the kick-off is taken";
+        EXPECT_EQ(kickedOff, conceding) << "the side that conceded kicks off";
+        ASSERT_GE(goalBannerAt, 0.0);
+        // The "Goal" banner lasts 3 s, the kick-off waits 1 s after the next banner.
+        EXPECT_GE(kickOffAt - goalBannerAt, 3.0);
+    }
 }

@@ -1,5 +1,7 @@
 #include "game/Entities/Player.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/scene/GameObject.h"
@@ -311,6 +313,11 @@ bool Player::IsPickedOut(const Player* player) const {
     return SupportSpot && SupportSpot->IsPickedOut(player);
 }
 
+bool Player::IsTeamMate(const Player* other) const {
+    return other && other != this &&
+           std::find(_teamMembers.begin(), _teamMembers.end(), other) != _teamMembers.end();
+}
+
 // ------------------------------------------------------------------ events
 
 void Player::Invoke_OnBecameTheClosestPlayerToBall() {
@@ -331,6 +338,7 @@ void Player::Invoke_OnTeamLostControl() {
 }
 void Player::Invoke_OnControlBall() { ActionUtility::Invoke_Action(this, OnControlBall); }
 void Player::Invoke_OnTackled() { ActionUtility::Invoke_Action(OnTackled); }
+void Player::Invoke_OnBallTakenOver() { ActionUtility::Invoke_Action(OnBallTakenOver); }
 void Player::Invoke_OnInstructedToInteractWithBall() {
     ActionUtility::Invoke_Action(OnInstructedToInteractWithBall);
 }

@@ -100,6 +100,8 @@ public:
     Player* GetClosestTeamPlayerToPosition(const Vec3& position) const;
     Player* GetTeamMemberClosestToPosition(const Vec3& position) const;
     bool IsPickedOut(const Player* player) const;
+    // Whether `other` plays in this footballer's team (never the footballer itself).
+    bool IsTeamMate(const Player* other) const;
 
     // ---------------------------------------------------------------- kick evaluation
     float TimeToTarget(const Vec3& from, const Vec3& to, float velocityInitial) const;
@@ -179,6 +181,9 @@ public:
     engine::Event<Player*> OnChaseBall;
     engine::Event<Player*> OnControlBall;
     engine::Event<> OnTackled;
+    // Another footballer has taken the ball this one had at its feet or was about to
+    // receive: only one footballer has the ball at a time.
+    engine::Event<> OnBallTakenOver;
     engine::Event<> OnInstructedToInteractWithBall;
     engine::Event<const ::Shot&> OnShotTaken;
     engine::Event<> OnInstructedToTakeKickOff;
@@ -203,6 +208,7 @@ public:
     void Invoke_OnTeamLostControl();
     void Invoke_OnControlBall();
     void Invoke_OnTackled();
+    void Invoke_OnBallTakenOver();
     void Invoke_OnInstructedToInteractWithBall();
     void Invoke_OnShotTaken(const ::Shot& shot);
     void Invoke_OnInstructedToTakeKickOff();

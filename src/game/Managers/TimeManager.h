@@ -20,7 +20,9 @@ public:
     Tick OnTick;
 
     // The clock loop: wait an interval of game time, advance one second, tell the
-    // listeners, repeat until stopped. A freshly started loop begins with a full wait.
+    // listeners, repeat until stopped. A freshly started loop begins with a full wait; after
+    // that each tick is due a whole number of intervals after the start, however the frames
+    // fall.
     engine::Task TickTime();
 
     float TimeUpdateFrequency() const { return _timeUpdateFrequency; }

@@ -14,6 +14,7 @@
 #include "game/Entities/Ball.h"
 #include "game/Entities/EighteenArea.h"
 #include "game/Entities/Goal.h"
+#include "game/Entities/GoalNet.h"
 #include "game/Entities/Pitch.h"
 #include "game/Entities/PitchRegions.h"
 #include "game/Entities/Player.h"
@@ -76,6 +77,8 @@ void RegisterPitchComponents(engine::ComponentRegistry& registry) {
         r.Vec3List("_vertices", m._vertices, Required);
     });
 
+    registry.Register<GoalNet>("GoalNet",
+                               [](GoalNet& n, FieldReader& r) { r.Float("_keptSpeed", n._keptSpeed); });
     // The goal's volume learns its goal from the goal itself.
     registry.Register<GoalTrigger>("GoalTrigger");
     registry.Register<BTrigger>("BTrigger");

@@ -323,6 +323,30 @@ TEST_F(InterceptTest, StepAcrossThatFindsNoBallGoesBackToTheLineHalfASecondAfter
     EXPECT_FALSE(keeper->RPGMovement()->Steer);
 }
 
+// Back on the line after waiting (a corner to defend) or after an interception, the
+// goalkeeper turns to keep the ball in front of it wherever it goes.
+TEST_F(InterceptTest, BackOnTheLineTheGoalKeeperTurnsToTheBallAgain) {
+    auto facesBall = [&] {
+        const Vec3 toBall = (ball->NormalizedPosition() - keeper->Position()).normalized();
+        return Vec3::Dot(keeper->transform().forward(), toBall) > 0.95f;
+    };
+    // After a wait: on the line from WaitMainState, the ball moves out to the right.
+    OnTheLine();
+    PlaceBall({20, 0, -38});
+    StepSeconds(2.0f);
+    EXPECT_TRUE(In<ProtectGoalMainState>());
+    EXPECT_TRUE(facesBall()) << "after a wait";
+
+    // After an interception that found no ball, the ball moves out to the left.
+    ShotRecordOnly({8, 0, -38}, {-3, 0.4f, -45.5f}, 30.0f);
+    ASSERT_TRUE(Stepping());
+    ASSERT_TRUE(StepUntil([&] { return !Stepping(); }, 3.0f) < static_cast<int>(3.0f / kFrame));
+    ASSERT_TRUE(In<ProtectGoalMainState>());
+    PlaceBall({-20, 0, -38});
+    StepSeconds(2.0f);
+    EXPECT_TRUE(facesBall()) << "after an interception";
+}
+
 // ------------------------------------------------------------------ nothing to intercept
 
 TEST_F(InterceptTest, InterceptionHearsNoInstructionsAndShotsElsewhereStartNone) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -86,4 +89,59 @@ TEST_F(MatchClockTest, TheClockStandsStillWhileGameTimeIsFrozen) {
     engine::Time::SetTimeScale(1.0f);
     engine.RunFrames(6, kFrame);
     EXPECT_EQ(ticks.size(), 1u);
+}
+
+struct HalfLength {
+    float minutes;
+    bool jittered;  // frames of 1/120 s to 1/30 s at random instead of a steady 1/60 s
+};
+void PrintTo(const HalfLength& h, std::ostream* os) {
+    *os << h.minutes << " min" << (h.jittered ? ", jittered" : ", 60 fps");
+}
+
+class ChosenHalfLength : public MatchClockTest, public ::testing::WithParamInterface<HalfLength> {};
+
+// A half of 45 game minutes lasts the real minutes chosen, in game time, whatever the
+// frames: the time each wait overshoots its interval is carried to the next.
+TEST_P(ChosenHalfLength, LastsItsLengthInGameTime) {
+    const HalfLength& h = GetParam();
+    clock.SetTimeUpdateFrequency(h.minutes / 45.0f);
+    std::mt19937 frames(7);
+    std::uniform_real_distribution<float> jitter(1.0f / 120.0f, 1.0f / 30.0f);
+    const double start = engine::Time::time();
+    Start();
+    double halfOver = -1.0;
+    float longestFrame = kFrame;
+    while (halfOver < 0.0 && engine::Time::time() - start < h.minutes * 60.0 * 1.5) {
+        const float dt = h.jittered ? jitter(frames) : kFrame;
+        longestFrame = std::max(longestFrame, dt);
+        engine.StepFrame(dt);
+        if (clock.Minutes() == 45 && halfOver < 0.0) halfOver = engine::Time::time() - start;
+    }
+    ASSERT_GT(halfOver, 0.0) << "the clock reached 45:00";
+    EXPECT_EQ(ticks.size(), 2700u);
+    // Due on the first frame at or after the half's length: late by less than a frame.
+    EXPECT_GE(halfOver, h.minutes * 60.0 - 1e-3);
+    EXPECT_LT(halfOver, h.minutes * 60.0 + longestFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeFourFiveMinutes, ChosenHalfLength,
+                         ::testing::Values(HalfLength{3, false}, HalfLength{4, false}, HalfLength{5, false},
+                                           HalfLength{3, true}, HalfLength{4, true}, HalfLength{5, true}),
+                         [](const ::testing::TestParamInfo<HalfLength>& p) {
+                             return std::to_string(static_cast<int>(p.param.minutes)) + "Minutes" +
+                                    (p.param.jittered ? "Jittered" : "At60Fps");
+                         });
+
+TEST_F(MatchClockTest, FramesLongerThanATickRunOneTickEachUntilTheClockHasCaughtUp) {
+    clock.SetTimeUpdateFrequency(0.1f);
+    Start();
+    engine.RunFrames(1, 0.3f);  // three ticks due, one runs
+    EXPECT_EQ(ticks.size(), 1u);
+    engine.RunFrames(2, 0.01f);  // the two owed
+    EXPECT_EQ(ticks.size(), 3u);
+    engine.RunFrames(7, 0.01f);  // 0.39 s: not yet the fourth
+    EXPECT_EQ(ticks.size(), 3u);
+    engine.RunFrames(1, 0.01f);  // 0.40 s
+    EXPECT_EQ(ticks.size(), 4u);
 }

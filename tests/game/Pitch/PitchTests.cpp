@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -608,6 +610,50 @@ INSTANTIATE_TEST_SUITE_P(
         Roll{"WideOfTheAwayGoal", Vec3(12, 0, 36), Vec3(0, 0, 14), "AwayGoalLine", 2},
         Roll{"OverTheAwayBar", Vec3(0, 0, 30), Vec3(0, 9, 18), "AwayGoalLine", 2}),
     [](const ::testing::TestParamInfo<Roll>& p) { return std::string(p.param.name); });
+
+}  // namespace
+
+namespace {
+
+struct NetShot {
+    const char* name;
+    Vec3 from;      // in the goal's frame (x across the mouth, z into the pitch)
+    Vec3 velocity;  // in the goal's frame
+};
+void PrintTo(const NetShot& s, std::ostream* os) { *os << s.name; }
+
+class IntoTheNet : public MatchScene, public ::testing::WithParamInterface<NetShot> {};
+
+// Shots into the home goal under real physics: once in, the ball stays behind the line
+// and the net takes its speed; it does not bounce back onto the pitch.
+TEST_P(IntoTheNet, TheBallStaysInTheGoal) {
+    const NetShot& shot = GetParam();
+    Ball* ball = Ball::Instance();
+    Goal& goal = *home->Goal();
+    bool scored = false;
+    goal.OnCollideWithBall.Add([&] { scored = true; });
+    const Transform& frame = goal.transform();
+    ball->SetPosition(frame.TransformPoint(shot.from));
+    ball->Rigidbody->SetVelocity(frame.TransformDirection(shot.velocity));
+    for (int frameNo = 0; frameNo < 60 && !scored; ++frameNo) engine.StepFrame(1.0f / 60.0f);
+    ASSERT_TRUE(scored) << "the ball went in";
+    float furthestOut = -1e9f;
+    for (int frameNo = 0; frameNo < 180; ++frameNo) {
+        engine.StepFrame(1.0f / 60.0f);
+        furthestOut = std::max(furthestOut, frame.InverseTransformPoint(ball->Position()).z);
+    }
+    EXPECT_LT(furthestOut, -0.11f) << "the whole ball stays behind the goal line";
+    EXPECT_LT(ball->Rigidbody->velocity().magnitude(), 1.0f) << "the net has taken its speed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntoTheNet,
+    ::testing::Values(NetShot{"LowAndHard", {0, 0, 8}, {0, 1.5f, -30}},
+                      NetShot{"RolledIn", {1, 0, 3}, {0, 0, -12}},
+                      NetShot{"UnderTheBar", {-1, 0, 14}, {0, 6.4f, -25}},
+                      NetShot{"IntoTheSideNetting", {-8, 0, 8}, {11, 1.5f, -12}},
+                      NetShot{"IntoTheTopCorner", {6, 0, 12}, {-7, 6.5f, -24}}),
+    [](const ::testing::TestParamInfo<NetShot>& p) { return std::string(p.param.name); });
 
 }  // namespace
 

@@ -39,6 +39,9 @@ void ProtectGoalMainState::Enter() {
     _steeringTarget = owner->Position();
     ::RPGMovement* movement = owner->RPGMovement();
     movement->SetSteeringOff();
+    // The goalkeeper keeps turning to the ball, whichever state left it not turning (a
+    // wait, an interception).
+    movement->SetTrackingOn();
     movement->Speed = owner->TendGoalSpeed();
     owner->OnBecameTheClosestPlayerToBall.Add<&ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
     owner->OnShotTaken.Add<&ProtectGoalMainState::Instance_OnShotTaken>(this);

@@ -8,6 +8,7 @@
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
 #include "game/States/Entities/InFieldPlayer/ReceiveBallMainState/SteerToReceiveTarget.h"
 #include "game/States/Entities/InFieldPlayer/ReceiveBallMainState/WaitForBallAtReceiveTarget.h"
+#include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
 #include "game/States/Entities/InFieldPlayer/WaitMainState/WaitMainState.h"
 
 using engine::Vec3;
@@ -40,6 +41,8 @@ void ReceiveBallMainState::Enter() {
     owner->Team()->ReceivingPlayer = owner;
     owner->OnTeamLostControl.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
     owner->OnInstructedToWait.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
+    owner->OnBallTakenOver.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
+    owner->OnTackled.Add<&ReceiveBallMainState::Instance_OnTackled>(this);
 }
 
 void ReceiveBallMainState::Execute() {
@@ -65,6 +68,8 @@ void ReceiveBallMainState::Exit() {
     owner->Team()->ReceivingPlayer = nullptr;
     owner->OnTeamLostControl.Remove<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
     owner->OnInstructedToWait.Remove<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
+    owner->OnBallTakenOver.Remove<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
+    owner->OnTackled.Remove<&ReceiveBallMainState::Instance_OnTackled>(this);
     // A receiver that stops receiving no longer has the ball to itself. Chasers run at the
     // ball's holder rather than at the ball, so a stale holder would send them (and the
     // receiver itself, once it chases) after a footballer who does not have it. Taking
@@ -74,6 +79,12 @@ void ReceiveBallMainState::Exit() {
 }
 
 void ReceiveBallMainState::Instance_OnTeamLostControl() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
+
+// Someone got to the pass first.
+void ReceiveBallMainState::Instance_OnBallTakenOver() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
+
+// Tackled as the ball arrived: down like any tackled footballer.
+void ReceiveBallMainState::Instance_OnTackled() { SuperMachine()->ChangeState<TackledMainState>(); }
 
 void ReceiveBallMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 

@@ -2,7 +2,8 @@
 // The receiver of a pass runs to where the ball is played and waits for it there. The ball
 // counts as the receiver's while it travels; the receiver takes control when it reaches
 // it, chases it when it has not arrived within the pass time plus 5 s, and goes home if
-// its team loses the ball meanwhile.
+// its team loses the ball or someone else takes it meanwhile. Tackled as the ball
+// arrives, it goes down.
 
 #include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
 
@@ -25,6 +26,8 @@ public:
 private:
     void Instance_OnTeamLostControl();
     void Instance_OnInstructedToWait();
+    void Instance_OnBallTakenOver();
+    void Instance_OnTackled();
 };
 
 }  // namespace infield
