@@ -3,6 +3,7 @@
 
 Usage: tools/soak_report.py [--seeds 100] [--first 1] [--jobs N] [--binary build/elevens]
                              [--half-length 3|4|5] [--difficulty Easy|Normal|Hard]
+                             [--home SHORTNAME] [--away SHORTNAME]
 
 Prints goals per match and the share of goalless matches, the share of matches won by each
 side, shots and how many were on target (judged from the ball's flight), the goalkeepers'
@@ -33,12 +34,17 @@ def main():
     ap.add_argument("--binary", default="build/elevens")
     ap.add_argument("--half-length", choices=("3", "4", "5"))
     ap.add_argument("--difficulty", choices=("Easy", "Normal", "Hard"))
+    ap.add_argument("--home", help="home team's short name")
+    ap.add_argument("--away", help="away team's short name")
     a = ap.parse_args()
     extra = []
     if a.half_length:
         extra += ["--half-length", a.half_length]
     if a.difficulty:
         extra += ["--difficulty", a.difficulty]
+    for side in ("home", "away"):
+        if getattr(a, side):
+            extra += ["--" + side, getattr(a, side)]
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         runs = list(pool.map(lambda s: play(a.binary, s, tmp, extra), range(a.first, a.first + a.seeds)))
     results = collections.Counter()
