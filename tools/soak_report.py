@@ -4,6 +4,7 @@
 Usage: tools/soak_report.py [--seeds 100] [--first 1] [--jobs N] [--binary build/elevens]
                              [--half-length 3|4|5] [--difficulty Easy|Normal|Hard]
                              [--home SHORTNAME] [--away SHORTNAME]
+                             [--user-side home|away]
 
 Prints goals per match and the share of goalless matches, the share of matches won by each
 side, shots and how many were on target (judged from the ball's flight), the goalkeepers'
@@ -36,12 +37,16 @@ def main():
     ap.add_argument("--difficulty", choices=("Easy", "Normal", "Hard"))
     ap.add_argument("--home", help="home team's short name")
     ap.add_argument("--away", help="away team's short name")
+    ap.add_argument("--user-side", choices=("home", "away"),
+                    help="that side takes the user's difficulty record, the computer playing it")
     a = ap.parse_args()
     extra = []
     if a.half_length:
         extra += ["--half-length", a.half_length]
     if a.difficulty:
         extra += ["--difficulty", a.difficulty]
+    if a.user_side:
+        extra += ["--user-side", a.user_side]
     for side in ("home", "away"):
         if getattr(a, side):
             extra += ["--" + side, getattr(a, side)]
@@ -100,6 +105,9 @@ def main():
           f"max {max(goals)}; goalless matches {goalless} ({goalless / n:.0%})")
     for r, c in sorted(results.items()):
         print(f"  {r}: {c / n:.0%}")
+    if a.user_side:
+        won = results["Home Team Won" if a.user_side == "home" else "Away Team Won"]
+        print(f"  the side with the user's record ({a.user_side}) won {won / n:.0%}")
     print(f"shots per match {per('shots', n)}, on target {share('shots_on_target', 'shots')}; "
           f"saves {share('saves', 'shots_on_target')} of shots on target")
     print(f"tackles per team per match {per('tackles', 2 * n)}, won {share('tackles_won', 'tackles')}")

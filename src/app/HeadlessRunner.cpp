@@ -422,6 +422,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         choice.halfLength = options.halfLength;
         choice.difficulty = options.difficulty;
         choice.homeUserControlled = false;  // both sides play themselves
+        choice.userRecordSide = options.userSide;
         MatchManager& match = launcher.StartMatch(choice);
         MatchReporter reporter(options, match);
 
@@ -449,6 +450,9 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
                    {"sim_seconds", std::round(engine::Time::time() * 1000.0) / 1000.0},
                    {"wall_seconds", std::round(wall * 1000.0) / 1000.0},
                    {"seed", options.seed},
+                   {"user_side", options.userSide == MatchSide::Home   ? "home"
+                                 : options.userSide == MatchSide::Away ? "away"
+                                                                       : "none"},
                    {"performance", PerformanceJson(engine::Time::time(), wall, frames)},
                    {"teams", {{"home", TeamJson(home, possession)}, {"away", TeamJson(away, possession)}}},
                    {"checks",

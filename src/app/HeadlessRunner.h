@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Managers/MatchLauncher.h"
 #include "game/Utilities/Enums.h"
 
 struct HeadlessOptions {
@@ -20,6 +21,8 @@ struct HeadlessOptions {
     std::string away;
     int homeKit = 0;
     int awayKit = 1;
+    // The side that plays with the user's difficulty record (the computer still plays it).
+    MatchSide userSide = MatchSide::None;
     bool extraTime = true;
     std::optional<double> maxGameSeconds;
     std::string eventsFile;

@@ -38,6 +38,8 @@ void PrintUsage(std::FILE* out) {
                  "  --seed N                random seed (same seed, same match)\n"
                  "  --half-length 3|4|5     real minutes per half (default 3)\n"
                  "  --difficulty Easy|Normal|Hard\n"
+                 "  --user-side home|away   headless: that side takes the user's difficulty record,\n"
+                 "                          the computer still playing it\n"
                  "  --home SHORTNAME        home team (default: the first team)\n"
                  "  --away SHORTNAME        away team (default: the next team)\n"
                  "  --home-kit I            kit index of the home team (default 0)\n"
@@ -141,6 +143,9 @@ int main(int argc, char** argv) {
             if (value(v)) level = EnumFromString<MatchDifficultyEnum>(v);
             if (!level) return UsageError("--difficulty takes Easy, Normal or Hard");
             options.difficulty = *level;
+        } else if (a == "--user-side") {
+            if (!value(v) || (v != "home" && v != "away")) return UsageError("--user-side takes home or away");
+            options.userSide = v == "home" ? MatchSide::Home : MatchSide::Away;
         } else if (a == "--home" || a == "--away") {
             if (!value(v) || v.empty()) return UsageError(a + " needs a team's short name");
             (a == "--home" ? options.home : options.away) = v;

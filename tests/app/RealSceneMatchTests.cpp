@@ -251,3 +251,37 @@ TEST_F(RealScene, AGoalHandsTheKickOffToTheConcedersAfterItsBanner) {
         EXPECT_GE(kickOffAt - goalBannerAt, 3.0);
     }
 }
+
+// A side the computer plays in the user's place takes the user's difficulty record, the
+// other side the computer's; neither side's footballers wait for input.
+TEST(RealSceneUserRecord, TheChosenSideTakesTheUserRecordWhileTheComputerPlaysIt) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    struct Case {
+        MatchSide side;
+        bool homeTakesUser, awayTakesUser;
+    };
+    for (const Case& c : {Case{MatchSide::None, false, false}, Case{MatchSide::Home, true, false},
+                          Case{MatchSide::Away, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        engine::Engine engine;
+        engine::Random::InitState(5);
+        MatchLauncher launcher(engine);
+        MatchChoice choice;
+        choice.homeUserControlled = false;
+        choice.difficulty = MatchDifficultyEnum::Easy;
+        choice.userRecordSide = c.side;
+        MatchManager& match = launcher.StartMatch(choice);
+        const float userSpeed = match.UserTeamParams().Speed();
+        const float cpuSpeed = match.CpuTeamParams().Speed();
+        ASSERT_NE(userSpeed, cpuSpeed) << "the Easy row's two records differ in top speed";
+        for (int i = 0; i < 120 && match.TeamHome()->Players.size() < 11; ++i) engine.StepFrame(kFrame);
+        ASSERT_EQ(match.TeamHome()->Players.size(), 11u);
+        EXPECT_FLOAT_EQ(match.TeamHome()->Speed(), c.homeTakesUser ? userSpeed : cpuSpeed);
+        EXPECT_FLOAT_EQ(match.TeamAway()->Speed(), c.awayTakesUser ? userSpeed : cpuSpeed);
+        for (Team* t : {match.TeamHome(), match.TeamAway()}) {
+            EXPECT_FALSE(t->IsUserControlled());
+            for (auto& tp : t->Players) EXPECT_FALSE(tp->Player->IsUserControlled());
+        }
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+}

@@ -145,6 +145,9 @@ public:
     void SetSpeed(float v) { _speed = v; }
 
     bool IsUserControlled() const { return _isUserControlled; }
+    // The side takes the user's difficulty record: the user's own side, or a side the
+    // computer plays in the user's place (to measure what a level asks of the user).
+    bool TakesUserDifficulty() const { return _isUserControlled || _takesUserDifficulty; }
     ::Goal* Goal() const { return _goal; }
     Team* Opponent() const { return _opponent; }
     engine::Transform* RootPlayers() const { return _rootPlayers; }
@@ -177,6 +180,7 @@ public:
 
     // ---------------------------------------------------------------- scene set-up
     bool _isUserControlled = false;
+    bool _takesUserDifficulty = false;
     ::Goal* _goal = nullptr;
     Team* _opponent = nullptr;
     CornerGoalKickTriggers* _cornerGoalKickTriggers = nullptr;

@@ -82,6 +82,8 @@ MatchManager& MatchLauncher::StartMatch(const MatchChoice& choice) {
     if (!match) throw std::runtime_error("the match scene has no MatchManager");
     if (Team* t = match->TeamHome()) t->_isUserControlled = choice.homeUserControlled;
     if (Team* t = match->TeamAway()) t->_isUserControlled = false;
+    if (Team* t = match->TeamHome()) t->_takesUserDifficulty = choice.userRecordSide == MatchSide::Home;
+    if (Team* t = match->TeamAway()) t->_takesUserDifficulty = choice.userRecordSide == MatchSide::Away;
     MatchSettingsDto settings(true, choice.halfLength, choice.difficulty);
     match->Init(*cpu, *user, settings, awayData, homeData);
     match->Invoke_OnInitialize();

@@ -20,6 +20,8 @@ class InGameScriptableTeam;
 class ScriptableTeam;
 class MatchManager;
 
+enum class MatchSide { None, Home, Away };
+
 struct MatchChoice {
     std::string homeShortName;  // empty: the first authored team
     std::string awayShortName;  // empty: the first authored team other than home
@@ -28,6 +30,8 @@ struct MatchChoice {
     float halfLength = 3.0f;  // real minutes per half
     MatchDifficultyEnum difficulty = MatchDifficultyEnum::Normal;
     bool homeUserControlled = true;
+    // A side the computer plays with the user's difficulty record.
+    MatchSide userRecordSide = MatchSide::None;
 };
 
 class MatchLauncher {

@@ -51,7 +51,7 @@ void Initialize::Exit() {
 void Initialize::InitTeam(Team& team, const std::shared_ptr<InGameScriptableTeam>& teamData) {
     const MatchManager& m = *Owner();
     const MatchDifficultyTeamParam& p =
-        team.IsUserControlled() ? m.UserTeamParams() : m.CpuTeamParams();
+        team.TakesUserDifficulty() ? m.UserTeamParams() : m.CpuTeamParams();
     team.Init(p.AiUpdateFrequency(), p.TightPressFrequency(), p.DistancePassMax(),
               p.DistancePassMin(), p.DistanceShotValidMax(), p.DistanceTendGoal(),
               p.DistanceThreatMax(), p.DistanceThreatMin(), p.DistanceThreatTrack(),
