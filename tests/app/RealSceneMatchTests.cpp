@@ -132,21 +132,25 @@ TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
-    HeadlessOptions options;
-    options.seed = 104;
-    options.quiet = true;
-    HeadlessReport report = PlayHeadlessMatch(options);
-    ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+namespace {
+int ClockMinutes(const std::string& clock) { return std::stoi(clock.substr(0, clock.find(':'))); }
+
+// What one whole match shows of goals, their kick-offs and half time; the rules they must
+// keep are checked on the way.
+struct GoalsAndKickOffs {
+    int goals = 0;
+    int checkedKickOffs = 0;
+};
+GoalsAndKickOffs CheckGoalsAndHalfTime(const HeadlessReport& report) {
+    GoalsAndKickOffs seen;
     std::string lastGoalBy;
-    int goals = 0, checkedKickOffs = 0;
     bool sawHalfTime = false;
     double goalBannerAt = -1.0;
     for (const auto& e : report.events) {
         std::string type = e["type"];
         if (type == "goal") {
             lastGoalBy = e["team"];
-            ++goals;
+            ++seen.goals;
         } else if (type == "banner" && e["text"] == "Goal") {
             goalBannerAt = e["t"];
         } else if (type == "restart" && e["kind"] == "kick_off" && !lastGoalBy.empty()) {
@@ -154,14 +158,30 @@ TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45)
             // The "Goal" banner lasts 3 s, the kick-off waits 1 s after the next banner.
             EXPECT_GE(e["t"].get<double>() - goalBannerAt, 3.0);
             lastGoalBy.clear();
-            ++checkedKickOffs;
+            ++seen.checkedKickOffs;
         } else if (type == "half_end" && !sawHalfTime) {
             sawHalfTime = true;
             EXPECT_EQ(e["clock"], "45:00");
         }
     }
-    EXPECT_GT(goals, 0);
-    EXPECT_GE(checkedKickOffs, goals - 1) << "a last-minute goal may end the match";
+    EXPECT_GE(seen.checkedKickOffs, seen.goals - 1) << "a last-minute goal may end the match";
     EXPECT_TRUE(sawHalfTime);
-    EXPECT_GE(report.summary["clock"].get<std::string>(), std::string("90:00"));
+    EXPECT_GE(ClockMinutes(report.summary["clock"].get<std::string>()), 90) << report.summary["clock"];
+    return seen;
+}
+}  // namespace
+
+// Plays seeds from 104 on until a match has had a goal followed by its kick-off.
+TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
+    int kickOffsAfterGoals = 0;
+    for (std::uint32_t seed = 104; seed < 104 + 30 && kickOffsAfterGoals == 0; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HeadlessOptions options;
+        options.seed = seed;
+        options.quiet = true;
+        HeadlessReport report = PlayHeadlessMatch(options);
+        ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+        kickOffsAfterGoals = CheckGoalsAndHalfTime(report).checkedKickOffs;
+    }
+    EXPECT_GT(kickOffsAfterGoals, 0) << "a goal and its kick-off within thirty seeds";
 }

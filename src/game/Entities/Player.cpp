@@ -331,6 +331,7 @@ void Player::Invoke_OnTeamLostControl() {
 }
 void Player::Invoke_OnControlBall() { ActionUtility::Invoke_Action(this, OnControlBall); }
 void Player::Invoke_OnTackled() { ActionUtility::Invoke_Action(OnTackled); }
+void Player::Invoke_OnBallTakenOver() { ActionUtility::Invoke_Action(OnBallTakenOver); }
 void Player::Invoke_OnInstructedToInteractWithBall() {
     ActionUtility::Invoke_Action(OnInstructedToInteractWithBall);
 }

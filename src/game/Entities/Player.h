@@ -174,6 +174,9 @@ public:
     engine::Event<Player*> OnChaseBall;
     engine::Event<Player*> OnControlBall;
     engine::Event<> OnTackled;
+    // Another footballer has taken the ball this one had at its feet or was about to
+    // receive: only one footballer has the ball at a time.
+    engine::Event<> OnBallTakenOver;
     engine::Event<> OnInstructedToInteractWithBall;
     engine::Event<const ::Shot&> OnShotTaken;
     engine::Event<> OnInstructedToTakeKickOff;
@@ -198,6 +201,7 @@ public:
     void Invoke_OnTeamLostControl();
     void Invoke_OnControlBall();
     void Invoke_OnTackled();
+    void Invoke_OnBallTakenOver();
     void Invoke_OnInstructedToInteractWithBall();
     void Invoke_OnShotTaken(const ::Shot& shot);
     void Invoke_OnInstructedToTakeKickOff();
