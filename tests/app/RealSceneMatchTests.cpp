@@ -12,7 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
+#include "engine/physics/Physics.h"
 #include "game/Entities/Ball.h"
+#include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
@@ -130,6 +132,38 @@ TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
     match->Instance_ExitMatchPaused();
     engine.StepFrame(kFrame);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The ball sent over a goal line wide of the goal in open play: whoever touched it last
+// decides between a corner and a goal kick, the restart is taken, and play goes on.
+TEST_F(RealScene, ABallOverTheGoalLineIsACornerOrAGoalKickAndPlayGoesOn) {
+    bool playing = false;
+    match->OnEnterExhaustHalfState.Add([&] { playing = true; });
+    match->OnExitExhaustHalfState.Add([&] { playing = false; });
+    std::vector<std::pair<Team*, std::string>> restarts;
+    for (Team* t : {home, away}) {
+        t->OnTakeCornerKick.Add([&, t] { restarts.emplace_back(t, "corner"); });
+        t->OnTakeGoalKick.Add([&, t] { restarts.emplace_back(t, "goal kick"); });
+    }
+    Ball* ball = Ball::Instance();
+    for (bool defenderTouchedLast : {true, false}) {
+        SCOPED_TRACE(defenderTouchedLast ? "the defenders' touch" : "the attackers' touch");
+        // In open play, with the ball loose (nobody dribbling it).
+        ASSERT_TRUE(RunUntil([&] { return playing && !ball->CurrentOwner; }, 60.0));
+        restarts.clear();
+        Goal& goal = *home->Goal();
+        ball->SetPosition(goal.transform().TransformPoint(Vec3(15, 0, 0.5f)));
+        ball->Rigidbody->SetVelocity(goal.transform().TransformDirection(Vec3(0, 0, -12)));
+        ball->OwnerWithLastTouch = (defenderTouchedLast ? home : away)->Players[5]->Player;
+        ASSERT_TRUE(RunUntil([&] { return !playing; }, 1.0)) << "the ball went out";
+        ASSERT_TRUE(RunUntil([&] { return !restarts.empty(); }, 30.0)) << "the restart is taken";
+        if (defenderTouchedLast) {
+            EXPECT_EQ(restarts[0], std::make_pair(away, std::string("corner")));
+        } else {
+            EXPECT_EQ(restarts[0], std::make_pair(home, std::string("goal kick")));
+        }
+        EXPECT_TRUE(RunUntil([&] { return playing; }, 10.0)) << "play goes on";
+    }
 }
 
 namespace {

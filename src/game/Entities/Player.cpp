@@ -1,5 +1,7 @@
 #include "game/Entities/Player.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/scene/GameObject.h"
@@ -313,6 +315,11 @@ Player* Player::GetTeamMemberClosestToPosition(const Vec3& position) const {
 
 bool Player::IsPickedOut(const Player* player) const {
     return SupportSpot && SupportSpot->IsPickedOut(player);
+}
+
+bool Player::IsTeamMate(const Player* other) const {
+    return other && other != this &&
+           std::find(_teamMembers.begin(), _teamMembers.end(), other) != _teamMembers.end();
 }
 
 // ------------------------------------------------------------------ events

@@ -101,6 +101,8 @@ public:
     Player* GetClosestTeamPlayerToPosition(const Vec3& position) const;
     Player* GetTeamMemberClosestToPosition(const Vec3& position) const;
     bool IsPickedOut(const Player* player) const;
+    // Whether `other` plays in this footballer's team (never the footballer itself).
+    bool IsTeamMate(const Player* other) const;
 
     // ---------------------------------------------------------------- kick evaluation
     float TimeToTarget(const Vec3& from, const Vec3& to, float velocityInitial) const;

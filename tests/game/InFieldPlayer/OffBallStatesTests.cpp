@@ -472,6 +472,44 @@ INSTANTIATE_TEST_SUITE_P(Table, BallOutOfReachWhenTheTackleIsOver,
                          ::testing::Values(GetAway{"Loose", false}, GetAway{"CarriedOffByAnOpponent", true}),
                          [](const ::testing::TestParamInfo<GetAway>& p) { return std::string(p.param.name); });
 
+class ChaserBesideATeamMate : public OffBall, public ::testing::WithParamInterface<bool> {};
+
+// A footballer sent after the ball finds it at a team-mate's feet, within tackling reach:
+// it leaves the ball to its team-mate. An opponent in its place tackles.
+TEST_P(ChaserBesideATeamMate, NeverTacklesItsTeamMate) {
+    const bool userControlled = GetParam();
+    Player* dribbler = AddFootballer(home, {0, 0, 0});
+    Player* mate = AddFootballer(home, {1.5f, 0, 2.0f}, {-1, 0, 0});
+    Player* opponent = AddFootballer(away, {-1.5f, 0, 2.0f}, {1, 0, 0});
+    mate->SetIsUserControlled(userControlled);
+    opponent->SetIsUserControlled(userControlled);
+    // The user's chaser runs at the ball by itself while the press button is held.
+    input->script = [](engine::ScriptedInput& in) { in.SetButton("ShortPass/Press", true); };
+    Start();
+    int tackled = 0;
+    dribbler->OnTackled.Add([&] { ++tackled; });
+    GiveBall(dribbler);
+    dribbler->SetIsUserControlled(true);  // keeps still with the ball
+    Machine(dribbler)->ChangeState<ControlBallMainState>();
+
+    SendToChase(mate);
+    Step(30);
+    EXPECT_EQ(tackled, 0);
+    EXPECT_FALSE(In<TackleMainState>(mate));
+    EXPECT_FALSE(In<ControlBallMainState>(mate));
+    EXPECT_TRUE(In<ControlBallMainState>(dribbler));
+    EXPECT_EQ(ball->CurrentOwner, dribbler);
+
+    SendToChase(opponent);
+    ASSERT_TRUE(StepUntil([&] { return In<TackleMainState>(opponent); }, 1.0f));
+    EXPECT_EQ(tackled, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutomaticAndManual, ChaserBesideATeamMate, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "Manual" : "Automatic");
+                         });
+
 TEST_F(OffBall, TakingControlOfTheBallTakesItOverFromItsHolderOrItsReceiver) {
     Player* dribbler = AddFootballer(home, {0, 0, 0});
     Player* receiver = AddFootballer(home, {-10, 0, 5});

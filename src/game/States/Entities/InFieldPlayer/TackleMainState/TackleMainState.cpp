@@ -3,7 +3,6 @@
 #include "game/Entities/AnimationRelays/FinishTackleAnimBehaviour.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
-#include "game/Entities/Team.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
 #include "game/Utilities/ActionUtility.h"
@@ -88,7 +87,7 @@ void TackleMainState::FinishTackle() {
     if (holder == owner) holder = nullptr;
     // A team-mate who picked the ball up keeps it, and a ball that has got away from the
     // slide stays where it is: the tackle missed.
-    if ((holder && holder->Team() == owner->Team()) || !owner->IsBallContrallable()) {
+    if (owner->IsTeamMate(holder) || !owner->IsBallContrallable()) {
         _isTackleSuccessful = false;
         SuperMachine()->ChangeState<GoToHomeMainState>();
         return;
