@@ -104,9 +104,13 @@ void Player::Init(float aiUpdateFrequency, float distancePassMax, float distance
     // 7. The animator's "Forward" while sprinting: 1.0 for a full-speed rating.
     SprintAnimatorValue = (speed - jogSpeed) / ActualSprintSpeed * 0.5f + 0.5f;
     // 8. Name plate, hidden until a state shows it.
-    _playerName = playerDto.KitName();
-    _playerNameInfoWidget.Text = playerDto.KitNumber() + ". " + playerDto.KitName();
+    ShowIdentity(playerDto.KitNumber(), playerDto.KitName());
     if (_playerNameInfoWidget.Root) _playerNameInfoWidget.Root->SetActive(false);
+}
+
+void Player::ShowIdentity(const std::string& kitNumber, const std::string& kitName) {
+    _playerName = kitName;
+    _playerNameInfoWidget.Text = kitNumber + ". " + kitName;
 }
 
 void Player::Init() {

@@ -62,6 +62,9 @@ public:
               const InGamePlayerDto& playerDto, ::Team* team);
     // Derives the effective values from the ratings (once per match: it multiplies in place).
     void Init();
+    // The name plate ("7. Name") and the name the footballer is drawn as: the squad entry
+    // playing at this place, also after a substitution.
+    void ShowIdentity(const std::string& kitNumber, const std::string& kitName);
     bool IsPlayerReadyToPlay() const;
 
     // ---------------------------------------------------------------- ball actions

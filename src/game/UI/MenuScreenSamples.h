@@ -18,7 +18,8 @@ struct SampleScreenOptions {
 
 // "init", "press-key", "home", "settings", "trophy", "exit", "select-teams",
 // "select-kits", "pre-match", "match-settings", "team-management" (the squad pages),
-// "team-management-formation", "team-management-tactics".
+// "team-management-formation", "team-management-tactics", "match-statistics" (the
+// full-time figures on a card).
 const std::vector<std::string>& SampleScreenNames();
 
 // A screen name for a menu or sub-menu record's name ("HomeMainMenu" -> "home",
