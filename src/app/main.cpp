@@ -183,6 +183,7 @@ int main(int argc, char** argv) {
     window.homeKit = options.homeKit;
     window.awayKit = options.awayKit;
     window.watch = watch;
+    window.quickMatch = quickMatch;
     window.screenshotPath = screenshotPath;
     window.screenshotAt = screenshotAt.value_or(0.0);
     window.quiet = options.quiet;

@@ -1,0 +1,44 @@
+#include "game/States/Managers/GameManager/GameOnMainState/GameOnState.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "game/Managers/MatchManager.h"
+#include "game/StateMachine/IFSM.h"
+#include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
+
+namespace game_manager::game_on {
+
+void ShowTouchControls(bool shown) {
+    GameManager* owner = GameManager::Instance();
+    GameManagerFSM* fsm = owner ? owner->Fsm : nullptr;
+    const bool watched = fsm && fsm->ContainsState(StateKey::Of<GameOnMainState>()) &&
+                         !fsm->GetState<GameOnMainState>()->IsHomeTeamUserControlled;
+    if (engine::Input* input = engine::Input::Current())
+        if (engine::TouchControls* touch = input->touchControls()) touch->SetEnabled(shown && !watched);
+}
+
+bool IsPlayRunning(const MatchManager& match) {
+    IFSM* fsm = match.FSM();
+    auto* on = fsm ? dynamic_cast<IFSM*>(fsm->CurrentState()) : nullptr;
+    return on && dynamic_cast<match::match_on::ExhaustHalf*>(on->CurrentState()) != nullptr;
+}
+
+void PauseKey::Listen(std::function<void()> onPressed) {
+    Stop();
+    onPressed_ = std::move(onPressed);
+    since_ = engine::Time::frameCount();
+    input_ = engine::Input::Current();
+    if (input_)
+        token_ = input_->onPauseRequested.Add([this] {
+            if (engine::Time::frameCount() > since_ && onPressed_) onPressed_();
+        });
+}
+
+void PauseKey::Stop() {
+    if (token_ && input_ && input_ == engine::Input::Current()) input_->onPauseRequested.Remove(token_);
+    token_ = 0;
+    input_ = nullptr;
+    onPressed_ = nullptr;
+}
+
+}  // namespace game_manager::game_on

@@ -1,0 +1,64 @@
+#pragma once
+// What the states inside the match share: the match's menus, the match controller handed
+// over in this entry, the shell's touch controls, and the way to the game-on machine.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "game/States/Managers/GameManager/GameManagerState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/GameOnMainState.h"
+
+class MatchManager;
+namespace engine {
+class Input;
+}
+
+namespace game_manager::game_on {
+
+// The match screens' menu record; nullptr (after a log line) when the scene has none.
+inline ::GameOnMainMenu* Menu() { return FindMenu<::GameOnMainMenu>(); }
+
+// The on-screen stick and buttons over the match: shown while nothing covers it. Both the
+// cut-scene's object for them (when the match scene has one) and the input layer's
+// controls follow; the input layer's stay off in a match both computers play.
+void ShowTouchControls(bool shown);
+
+// Whether the match is playing a half right now (its display shows the pause button).
+bool IsPlayRunning(const MatchManager& match);
+
+// A press of the pause key (Escape, P, the pad's Start) in a frame in which the state has
+// been current since an earlier frame: the key that opened or closed a menu does not act
+// again on the screen it brought up.
+class PauseKey {
+public:
+    void Listen(std::function<void()> onPressed);
+    void Stop();
+    ~PauseKey() { Stop(); }
+
+private:
+    std::function<void()> onPressed_;
+    engine::Input* input_ = nullptr;
+    engine::EventToken token_ = 0;
+    std::int64_t since_ = 0;
+};
+
+template <class Base>
+class GameOnStateT : public GameManagerStateT<Base> {
+public:
+    GameOnMainState* GameOn() const { return this->TopMachine()->template GetState<GameOnMainState>(); }
+    // The match of this entry; nullptr before the hand-over.
+    MatchManager* Match() const { return GameOn()->Match(); }
+    // Every button of the match screens clicks first.
+    std::function<void()> Clicked(std::function<void()> action) const {
+        return [this, action = std::move(action)] {
+            this->Owner()->OnButtonClicked();
+            action();
+        };
+    }
+};
+
+using GameOnState = GameOnStateT<BState>;
+using GameOnHState = GameOnStateT<BHState>;
+
+}  // namespace game_manager::game_on
