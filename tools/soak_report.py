@@ -2,17 +2,22 @@
 """Plays many seeded headless matches in parallel and summarises them.
 
 Usage: tools/soak_report.py [--seeds 100] [--first 1] [--jobs N] [--binary build/elevens]
+                             [--half-length 3|4|5] [--difficulty Easy|Normal|Hard]
 
-Prints mean goals per match, the share of matches won by each side, restarts per match by
-kind, goalkeeper catches and dives, the distribution of stoppage lengths (ball out or goal
-to the restart being taken, in game seconds), and wall time per match.
+Prints goals per match and the share of goalless matches, the share of matches won by each
+side, shots and how many were on target (judged from the ball's flight), the goalkeepers'
+saves, tackles and how many won the ball, passes and how many reached a team-mate, restarts
+per match by kind, goalkeeper catches and dives, the faults of play the runner counts (two
+footballers with the ball, tackles that took the ball from afar), the distribution of
+stoppage lengths (ball out or goal to the restart being taken, in game seconds), and wall
+time per match. Counters a runner does not report are shown as n/a.
 """
 import argparse, collections, concurrent.futures, json, os, statistics, subprocess, tempfile
 
 
-def play(binary, seed, workdir):
+def play(binary, seed, workdir, extra):
     events = os.path.join(workdir, f"events-{seed}.jsonl")
-    out = subprocess.run([binary, "--headless", "--seed", str(seed), "--quiet", "--events", events],
+    out = subprocess.run([binary, "--headless", "--seed", str(seed), "--quiet", "--events", events] + extra,
                          capture_output=True, text=True)
     summary = json.loads(out.stdout.strip().splitlines()[-1])
     with open(events) as f:
@@ -26,13 +31,24 @@ def main():
     ap.add_argument("--first", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--binary", default="build/elevens")
+    ap.add_argument("--half-length", choices=("3", "4", "5"))
+    ap.add_argument("--difficulty", choices=("Easy", "Normal", "Hard"))
     a = ap.parse_args()
+    extra = []
+    if a.half_length:
+        extra += ["--half-length", a.half_length]
+    if a.difficulty:
+        extra += ["--difficulty", a.difficulty]
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
-        runs = list(pool.map(lambda s: play(a.binary, s, tmp), range(a.first, a.first + a.seeds)))
+        runs = list(pool.map(lambda s: play(a.binary, s, tmp, extra), range(a.first, a.first + a.seeds)))
     results = collections.Counter()
     goals, walls, stoppages = [], [], []
     restarts = collections.Counter()
     catches = dives = failed = 0
+    # Summed over both teams of every finished match; None when the runner does not report it.
+    team_totals = collections.defaultdict(int)
+    reported = set()
+    checks = collections.Counter()
     for code, summary, log in runs:
         if code != 0:
             failed += 1
@@ -44,6 +60,14 @@ def main():
             t = summary["teams"][side]
             catches += t.get("keeper_catches", 0)
             dives += t.get("keeper_dives", 0)
+            for key in ("shots", "shots_on_target", "saves", "passes", "passes_received",
+                        "passes_completed", "tackles", "tackles_won"):
+                if key in t:
+                    team_totals[key] += t[key]
+                    reported.add(key)
+        for key, value in summary.get("checks", {}).items():
+            checks[key] += value
+            reported.add(key)
         stopped = None
         for e in log:
             if e["type"] == "stop":
@@ -57,11 +81,34 @@ def main():
     print(f"matches: {len(runs)} played, {n} finished, {failed} failed or unfinished")
     if not n:
         return
-    print(f"goals per match: mean {statistics.mean(goals):.2f}, median {statistics.median(goals)}, max {max(goals)}")
+    def share(part, whole):
+        if part not in reported or whole not in reported or not team_totals[whole]:
+            return "n/a"
+        return f"{team_totals[part] / team_totals[whole]:.0%}"
+
+    def per(key, count):
+        return f"{team_totals[key] / count:.1f}" if key in reported else "n/a"
+
+    goalless = sum(1 for g in goals if g == 0)
+    print(f"goals per match: mean {statistics.mean(goals):.2f}, median {statistics.median(goals)}, "
+          f"max {max(goals)}; goalless matches {goalless} ({goalless / n:.0%})")
     for r, c in sorted(results.items()):
         print(f"  {r}: {c / n:.0%}")
+    print(f"shots per match {per('shots', n)}, on target {share('shots_on_target', 'shots')}; "
+          f"saves {share('saves', 'shots_on_target')} of shots on target")
+    print(f"tackles per team per match {per('tackles', 2 * n)}, won {share('tackles_won', 'tackles')}")
+    print(f"passes per team per match {per('passes', 2 * n)}, reaching a team-mate "
+          f"{share('passes_completed', 'passes')}, reaching the footballer meant {share('passes_received', 'passes')}")
     print("restarts per match: " + ", ".join(f"{k} {v / n:.2f}" for k, v in sorted(restarts.items())))
     print(f"goalkeeper catches per match {catches / n:.2f}, dives per match {dives / n:.2f}")
+    if checks or "two_controllers" in reported:
+        tackles = team_totals["tackles"]
+        far = checks["far_tackles"]
+        print(f"faults: two footballers with the ball {checks['two_controllers'] / n:.2f} per match; "
+              f"tackles won from afar {far / n:.2f} per match"
+              + (f" ({far / tackles:.1%} of tackles)" if tackles else ""))
+    else:
+        print("faults: n/a")
     if stoppages:
         q = statistics.quantiles(stoppages, n=10)
         print(f"stoppages: {len(stoppages)}, min {min(stoppages):.1f} s, median {statistics.median(stoppages):.1f} s, "

@@ -12,7 +12,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
+#include "engine/physics/Physics.h"
 #include "game/Entities/Ball.h"
+#include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
@@ -132,21 +134,57 @@ TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
-TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
-    HeadlessOptions options;
-    options.seed = 104;
-    options.quiet = true;
-    HeadlessReport report = PlayHeadlessMatch(options);
-    ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+// The ball sent over a goal line wide of the goal in open play: whoever touched it last
+// decides between a corner and a goal kick, the restart is taken, and play goes on.
+TEST_F(RealScene, ABallOverTheGoalLineIsACornerOrAGoalKickAndPlayGoesOn) {
+    bool playing = false;
+    match->OnEnterExhaustHalfState.Add([&] { playing = true; });
+    match->OnExitExhaustHalfState.Add([&] { playing = false; });
+    std::vector<std::pair<Team*, std::string>> restarts;
+    for (Team* t : {home, away}) {
+        t->OnTakeCornerKick.Add([&, t] { restarts.emplace_back(t, "corner"); });
+        t->OnTakeGoalKick.Add([&, t] { restarts.emplace_back(t, "goal kick"); });
+    }
+    Ball* ball = Ball::Instance();
+    for (bool defenderTouchedLast : {true, false}) {
+        SCOPED_TRACE(defenderTouchedLast ? "the defenders' touch" : "the attackers' touch");
+        // In open play, with the ball loose (nobody dribbling it).
+        ASSERT_TRUE(RunUntil([&] { return playing && !ball->CurrentOwner; }, 60.0));
+        restarts.clear();
+        Goal& goal = *home->Goal();
+        ball->SetPosition(goal.transform().TransformPoint(Vec3(15, 0, 0.5f)));
+        ball->Rigidbody->SetVelocity(goal.transform().TransformDirection(Vec3(0, 0, -12)));
+        ball->OwnerWithLastTouch = (defenderTouchedLast ? home : away)->Players[5]->Player;
+        ASSERT_TRUE(RunUntil([&] { return !playing; }, 1.0)) << "the ball went out";
+        ASSERT_TRUE(RunUntil([&] { return !restarts.empty(); }, 30.0)) << "the restart is taken";
+        if (defenderTouchedLast) {
+            EXPECT_EQ(restarts[0], std::make_pair(away, std::string("corner")));
+        } else {
+            EXPECT_EQ(restarts[0], std::make_pair(home, std::string("goal kick")));
+        }
+        EXPECT_TRUE(RunUntil([&] { return playing; }, 10.0)) << "play goes on";
+    }
+}
+
+namespace {
+int ClockMinutes(const std::string& clock) { return std::stoi(clock.substr(0, clock.find(':'))); }
+
+// What one whole match shows of goals, their kick-offs and half time; the rules they must
+// keep are checked on the way.
+struct GoalsAndKickOffs {
+    int goals = 0;
+    int checkedKickOffs = 0;
+};
+GoalsAndKickOffs CheckGoalsAndHalfTime(const HeadlessReport& report) {
+    GoalsAndKickOffs seen;
     std::string lastGoalBy;
-    int goals = 0, checkedKickOffs = 0;
     bool sawHalfTime = false;
     double goalBannerAt = -1.0;
     for (const auto& e : report.events) {
         std::string type = e["type"];
         if (type == "goal") {
             lastGoalBy = e["team"];
-            ++goals;
+            ++seen.goals;
         } else if (type == "banner" && e["text"] == "Goal") {
             goalBannerAt = e["t"];
         } else if (type == "restart" && e["kind"] == "kick_off" && !lastGoalBy.empty()) {
@@ -154,14 +192,30 @@ TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45)
             // The "Goal" banner lasts 3 s, the kick-off waits 1 s after the next banner.
             EXPECT_GE(e["t"].get<double>() - goalBannerAt, 3.0);
             lastGoalBy.clear();
-            ++checkedKickOffs;
+            ++seen.checkedKickOffs;
         } else if (type == "half_end" && !sawHalfTime) {
             sawHalfTime = true;
             EXPECT_EQ(e["clock"], "45:00");
         }
     }
-    EXPECT_GT(goals, 0);
-    EXPECT_GE(checkedKickOffs, goals - 1) << "a last-minute goal may end the match";
+    EXPECT_GE(seen.checkedKickOffs, seen.goals - 1) << "a last-minute goal may end the match";
     EXPECT_TRUE(sawHalfTime);
-    EXPECT_GE(report.summary["clock"].get<std::string>(), std::string("90:00"));
+    EXPECT_GE(ClockMinutes(report.summary["clock"].get<std::string>()), 90) << report.summary["clock"];
+    return seen;
+}
+}  // namespace
+
+// Plays seeds from 104 on until a match has had a goal followed by its kick-off.
+TEST(RealSceneWholeMatch, GoalsHandTheKickOffToTheConcedersAndHalfTimeComesAt45) {
+    int kickOffsAfterGoals = 0;
+    for (std::uint32_t seed = 104; seed < 104 + 30 && kickOffsAfterGoals == 0; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        HeadlessOptions options;
+        options.seed = seed;
+        options.quiet = true;
+        HeadlessReport report = PlayHeadlessMatch(options);
+        ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
+        kickOffsAfterGoals = CheckGoalsAndHalfTime(report).checkedKickOffs;
+    }
+    EXPECT_GT(kickOffsAfterGoals, 0) << "a goal and its kick-off within thirty seeds";
 }

@@ -1,5 +1,7 @@
 #include "game/Entities/Player.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "engine/scene/GameObject.h"
@@ -102,9 +104,13 @@ void Player::Init(float aiUpdateFrequency, float distancePassMax, float distance
     // 7. The animator's "Forward" while sprinting: 1.0 for a full-speed rating.
     SprintAnimatorValue = (speed - jogSpeed) / ActualSprintSpeed * 0.5f + 0.5f;
     // 8. Name plate, hidden until a state shows it.
-    _playerName = playerDto.KitName();
-    _playerNameInfoWidget.Text = playerDto.KitNumber() + ". " + playerDto.KitName();
+    ShowIdentity(playerDto.KitNumber(), playerDto.KitName());
     if (_playerNameInfoWidget.Root) _playerNameInfoWidget.Root->SetActive(false);
+}
+
+void Player::ShowIdentity(const std::string& kitNumber, const std::string& kitName) {
+    _playerName = kitName;
+    _playerNameInfoWidget.Text = kitNumber + ". " + kitName;
 }
 
 void Player::Init() {
@@ -311,6 +317,11 @@ bool Player::IsPickedOut(const Player* player) const {
     return SupportSpot && SupportSpot->IsPickedOut(player);
 }
 
+bool Player::IsTeamMate(const Player* other) const {
+    return other && other != this &&
+           std::find(_teamMembers.begin(), _teamMembers.end(), other) != _teamMembers.end();
+}
+
 // ------------------------------------------------------------------ events
 
 void Player::Invoke_OnBecameTheClosestPlayerToBall() {
@@ -331,6 +342,7 @@ void Player::Invoke_OnTeamLostControl() {
 }
 void Player::Invoke_OnControlBall() { ActionUtility::Invoke_Action(this, OnControlBall); }
 void Player::Invoke_OnTackled() { ActionUtility::Invoke_Action(OnTackled); }
+void Player::Invoke_OnBallTakenOver() { ActionUtility::Invoke_Action(OnBallTakenOver); }
 void Player::Invoke_OnInstructedToInteractWithBall() {
     ActionUtility::Invoke_Action(OnInstructedToInteractWithBall);
 }

@@ -60,6 +60,9 @@ public:
               const InGamePlayerDto& playerDto, ::Team* team);
     // Derives the effective values from the ratings (once per match: it multiplies in place).
     void Init();
+    // The name plate ("7. Name") and the name the footballer is drawn as: the squad entry
+    // playing at this place, also after a substitution.
+    void ShowIdentity(const std::string& kitNumber, const std::string& kitName);
     bool IsPlayerReadyToPlay() const;
 
     // ---------------------------------------------------------------- ball actions
@@ -98,6 +101,8 @@ public:
     Player* GetClosestTeamPlayerToPosition(const Vec3& position) const;
     Player* GetTeamMemberClosestToPosition(const Vec3& position) const;
     bool IsPickedOut(const Player* player) const;
+    // Whether `other` plays in this footballer's team (never the footballer itself).
+    bool IsTeamMate(const Player* other) const;
 
     // ---------------------------------------------------------------- kick evaluation
     float TimeToTarget(const Vec3& from, const Vec3& to, float velocityInitial) const;
@@ -174,6 +179,9 @@ public:
     engine::Event<Player*> OnChaseBall;
     engine::Event<Player*> OnControlBall;
     engine::Event<> OnTackled;
+    // Another footballer has taken the ball this one had at its feet or was about to
+    // receive: only one footballer has the ball at a time.
+    engine::Event<> OnBallTakenOver;
     engine::Event<> OnInstructedToInteractWithBall;
     engine::Event<const ::Shot&> OnShotTaken;
     engine::Event<> OnInstructedToTakeKickOff;
@@ -198,6 +206,7 @@ public:
     void Invoke_OnTeamLostControl();
     void Invoke_OnControlBall();
     void Invoke_OnTackled();
+    void Invoke_OnBallTakenOver();
     void Invoke_OnInstructedToInteractWithBall();
     void Invoke_OnShotTaken(const ::Shot& shot);
     void Invoke_OnInstructedToTakeKickOff();

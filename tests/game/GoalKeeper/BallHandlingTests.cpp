@@ -104,6 +104,31 @@ TEST_F(ChaseTest, LooseBallInTheOwnAreaIsRunDownAndPickedUpEvenFromAnOpponentsFe
     EXPECT_EQ(gainedControl, 1);
 }
 
+TEST_F(ChaseTest, AGoalKeeperNeverTacklesATeamMate) {
+    // The ball at a team-mate's feet: the goalkeeper runs up and leaves it there.
+    ChaseFromTheLine({5, 0, -36});
+    Player& mate = AddMate({5.0f, 0, -35.3f});
+    int tackled = 0, takenOver = 0;
+    mate.OnTackled.Add([&] { ++tackled; });
+    mate.OnBallTakenOver.Add([&] { ++takenOver; });
+    ball->CurrentOwner = &mate;
+    ASSERT_TRUE(mate.IsBallWithinControllableDistance());
+    StepUntil([&] { return !In<ChaseBallMainState>(); }, 5.0f);
+    EXPECT_TRUE(In<GoToHomeMainState>());
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_EQ(tackled, 0);
+    EXPECT_EQ(ball->CurrentOwner, &mate);
+
+    // A team-mate still waiting for a pass that the goalkeeper picks up first is told the
+    // ball has been taken, not tackled.
+    mate.SetPosition({12, 0, -30});
+    keeper->Invoke_OnBecameTheClosestPlayerToBall();
+    StepUntil([&] { return PickingUp(); }, 5.0f);
+    ASSERT_TRUE(PickingUp());
+    EXPECT_EQ(tackled, 0);
+    EXPECT_EQ(takenOver, 1);
+}
+
 TEST_F(ChaseTest, PickUpIsFinishedThoughTheCounterKickSendsEverybodyHome) {
     ChaseFromTheLine({3, 0, -38});
     // What the own team's counter kick does the moment the goalkeeper has the ball.

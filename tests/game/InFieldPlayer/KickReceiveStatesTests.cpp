@@ -430,6 +430,47 @@ TEST_F(KickReceive, OnlyATurningHolderCanBeTackled) {
     EXPECT_TRUE((InSub<KickBallMainState, RecoverFromKick>(kicked)));
 }
 
+class KickAtATakenBall : public KickReceive, public ::testing::WithParamInterface<KickDecisions> {};
+
+// During the wind-up the ball lies loose at the kicker's feet; an opponent who takes it
+// then has it, and the strike finds nothing to kick.
+TEST_P(KickAtATakenBall, StaysWithWhoTookIt) {
+    Player* kicker = AddFootballer(home, {0, 0, 20});  // no model: struck when the wait runs out
+    Player* r = AddFootballer(home, {0, 0, 30});
+    Player* thief = AddFootballer(away, {1.0f, 0, 22.3f}, {-1, 0, 0});
+    thief->SetIsUserControlled(true);  // stands still with the ball
+    Start();
+    CountReceiveInstructions({r});
+    int shots = 0;
+    ball->OnBallShot.Add([&](const Shot&) { ++shots; });
+    r->Invoke_OnInstructedToWait();
+    PlaceBall(Feet(kicker));
+    PreparePass(kicker, ball->Position(), r);
+    if (GetParam() == KickDecisions::Shot) {
+        kicker->KickDecision = KickDecisions::Shot;
+        kicker->Shot.Init(1.0f, 20.0f, ShotTypesEnum::Default, ball->Position(), Vec3(0, 1, 45.5f), nullptr);
+    }
+    StartKick(kicker);
+    ASSERT_TRUE((InSub<KickBallMainState, PassBall>(kicker) || InSub<KickBallMainState, ShootBall>(kicker)));
+    Machine(thief)->ChangeState<ControlBallMainState>();
+    ASSERT_EQ(ball->CurrentOwner, thief);
+
+    ASSERT_TRUE(StepUntil([&] { return InSub<KickBallMainState, RecoverFromKick>(kicker); }, 2.0f));
+    Step(1);
+    EXPECT_TRUE(received.empty()) << "no pass was played";
+    EXPECT_EQ(shots, 0) << "no shot was struck";
+    EXPECT_TRUE(In<ControlBallMainState>(thief));
+    EXPECT_EQ(ball->CurrentOwner, thief);
+    EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), Feet(thief)), 1e-3f);
+    EXPECT_LT(ball->Rigidbody->velocity().magnitude(), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(PassAndShot, KickAtATakenBall,
+                         ::testing::Values(KickDecisions::Pass, KickDecisions::Shot),
+                         [](const ::testing::TestParamInfo<KickDecisions>& p) {
+                             return std::string(p.param == KickDecisions::Pass ? "Pass" : "Shot");
+                         });
+
 TEST_F(KickReceive, KickerToldToWaitGivesUpTheKick) {
     Player* holder = AddFootballer(home, {0, 0, -20}, {0, 0, -1});
     Player* r = AddFootballer(home, {0, 0, -10});

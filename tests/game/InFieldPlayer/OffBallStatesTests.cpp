@@ -1,6 +1,7 @@
 // Play away from the ball and the duel for it: support runs to spots, marking an opponent,
 // the tackle and the tackled footballer's time on the ground.
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -348,7 +349,11 @@ TEST_F(Tackling, WithoutAnimationsTheTackleAndTheGetUpStillEnd) {
 }
 
 TEST_F(Tackling, TacklerStoppedShortOfItsSlideTakesTheBallWhenItsAnimationEnds) {
-    // Straight at the holder: the slide ends against its body, short of 3 m.
+    // Straight at the holder, into a barrier at chest height across its path: the slide
+    // ends against it, short of 3 m, with the ball carried under it at the tackler's feet.
+    GameObject& barrier = scene.CreateGameObject("Barrier");
+    barrier.transform().SetPosition(Vec3(0, 1.2f, 1.6f));
+    barrier.AddComponent<engine::BoxCollider>().size = Vec3(4, 1.6f, 0.1f);
     Build(true, {0, 0, 3.2f});
     float t = 0.0f;
     ASSERT_TRUE(StepUntil([&] { t += kFrame; return In<ControlBallMainState>(tackler); }, 3.0f));
@@ -358,6 +363,183 @@ TEST_F(Tackling, TacklerStoppedShortOfItsSlideTakesTheBallWhenItsAnimationEnds) 
     // The slide clip ran to its end (1 s) instead of being cut short.
     EXPECT_GT(t, 1.0f + 0.8f * 0.85f);
     EXPECT_LT(t, TackleMainState::kMaxTackleAnimationTime);
+}
+
+// ---------------------------------------------------------------- one ball, one holder
+
+int Controllers(const std::vector<Player*>& players) {
+    int n = 0;
+    for (const Player* p : players) n += p->InFieldPlayerFSM->IsCurrentState<ControlBallMainState>() ? 1 : 0;
+    return n;
+}
+
+struct PickUp {
+    const char* name;
+    bool tacklersMate;  // who picks the loose ball up during the slide
+};
+void PrintTo(const PickUp& c, std::ostream* os) { *os << c.name; }
+
+class BallPickedUpDuringTheSlide : public Tackling, public ::testing::WithParamInterface<PickUp> {};
+
+// While the tackler slides, the ball is loose at its feet; another footballer who comes by
+// picks it up. When the tackle is over only one of them has the ball.
+TEST_P(BallPickedUpDuringTheSlide, LeavesOneFootballerWithTheBall) {
+    const PickUp& c = GetParam();
+    // It stands still once it has the ball: the user's footballer without input.
+    Player* picker = AddFootballer(c.tacklersMate ? away : home, {-3, 0, 0}, {1, 0, 0});
+    picker->SetIsUserControlled(true);
+    Build(true, {2, 0, 3});
+    std::vector<Player*> everyone = {holder, tackler, picker};
+    ASSERT_TRUE(StepUntil([&] { return !Movement(tackler)->Steer; }, 2.0f)) << "the slide ends";
+    ASSERT_TRUE(In<TackleMainState>(tackler));
+    ASSERT_EQ(ball->CurrentOwner, nullptr) << "the ball is loose at the tackler's feet";
+
+    picker->SetPosition(ball->NormalizedPosition() - Vec3(picker->Radius() + 0.5f, 0, 0));
+    Machine(picker)->ChangeState<ControlBallMainState>();
+    ASSERT_EQ(ball->CurrentOwner, picker);
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_LE(Controllers(everyone), 1);
+        if (In<TackleMainState>(tackler)) {
+            // Until the tackle is over the ball is the picker's to carry.
+            const Vec3 feet = picker->Position() + picker->transform().forward() *
+                                                       (picker->Radius() + picker->BallContrallableDistance());
+            EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), feet), 1e-3f);
+        }
+        return !In<TackleMainState>(tackler);
+    }, 3.0f));
+    Step(2);
+    EXPECT_EQ(Controllers(everyone), 1);
+    if (c.tacklersMate) {
+        EXPECT_TRUE(In<ControlBallMainState>(picker)) << "a team-mate keeps what it picked up";
+        EXPECT_TRUE(In<GoToHomeMainState>(tackler));
+        EXPECT_EQ(ball->CurrentOwner, picker);
+    } else {
+        EXPECT_TRUE(In<TackledMainState>(picker)) << "an opponent loses it to the tackle";
+        EXPECT_TRUE(In<ControlBallMainState>(tackler));
+        EXPECT_EQ(ball->CurrentOwner, tackler);
+        EXPECT_EQ(away.team->ControllingPlayer, tackler);
+        EXPECT_EQ(home.team->ControllingPlayer, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BallPickedUpDuringTheSlide,
+                         ::testing::Values(PickUp{"ByTheTackledFootballersTeamMate", false},
+                                           PickUp{"ByTheTacklersTeamMate", true}),
+                         [](const ::testing::TestParamInfo<PickUp>& p) { return std::string(p.param.name); });
+
+struct GetAway {
+    const char* name;
+    bool pickedUp;  // an opponent of the tackler carries it off, or it rolls away loose
+};
+void PrintTo(const GetAway& c, std::ostream* os) { *os << c.name; }
+
+class BallOutOfReachWhenTheTackleIsOver : public Tackling, public ::testing::WithParamInterface<GetAway> {};
+
+// The ball gets away from the slide: when the tackle is over the ball is 8 m off. The
+// tackle misses; the ball is not pulled to the tackler.
+TEST_P(BallOutOfReachWhenTheTackleIsOver, TheTackleMissesAndTheBallStaysWhereItIs) {
+    const GetAway& c = GetParam();
+    Player* picker = AddFootballer(home, {-12, 0, 0}, {1, 0, 0});
+    picker->SetIsUserControlled(true);  // stands still with the ball
+    Build(true, {2, 0, 3});
+    ASSERT_TRUE(StepUntil([&] { return !Movement(tackler)->Steer; }, 2.0f)) << "the slide ends";
+    ASSERT_TRUE(In<TackleMainState>(tackler));
+    const Vec3 offTo = tackler->Position() + Vec3(-8, 0, 0);
+    if (c.pickedUp) {
+        picker->SetPosition(offTo - Vec3(picker->Radius() + picker->BallContrallableDistance(), 0, 0));
+        PlaceBall(offTo);
+        Machine(picker)->ChangeState<ControlBallMainState>();
+        ASSERT_EQ(ball->CurrentOwner, picker);
+    } else {
+        PlaceBall(offTo);
+    }
+    const Vec3 ballBefore = ball->NormalizedPosition();
+    ASSERT_TRUE(StepUntil([&] { return !In<TackleMainState>(tackler); }, 3.0f));
+    Step(2);
+    EXPECT_TRUE(In<GoToHomeMainState>(tackler));
+    EXPECT_FALSE(Machine(tackler)->GetState<TackleMainState>()->_isTackleSuccessful);
+    EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), ballBefore), 0.01f) << "the ball was not pulled";
+    EXPECT_EQ(controlReports, 0);
+    if (c.pickedUp) {
+        EXPECT_TRUE(In<ControlBallMainState>(picker)) << "out of reach, it keeps the ball";
+        EXPECT_EQ(ball->CurrentOwner, picker);
+    } else {
+        EXPECT_EQ(ball->CurrentOwner, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BallOutOfReachWhenTheTackleIsOver,
+                         ::testing::Values(GetAway{"Loose", false}, GetAway{"CarriedOffByAnOpponent", true}),
+                         [](const ::testing::TestParamInfo<GetAway>& p) { return std::string(p.param.name); });
+
+class ChaserBesideATeamMate : public OffBall, public ::testing::WithParamInterface<bool> {};
+
+// A footballer sent after the ball finds it at a team-mate's feet, within tackling reach:
+// it leaves the ball to its team-mate. An opponent in its place tackles.
+TEST_P(ChaserBesideATeamMate, NeverTacklesItsTeamMate) {
+    const bool userControlled = GetParam();
+    Player* dribbler = AddFootballer(home, {0, 0, 0});
+    Player* mate = AddFootballer(home, {1.5f, 0, 2.0f}, {-1, 0, 0});
+    Player* opponent = AddFootballer(away, {-1.5f, 0, 2.0f}, {1, 0, 0});
+    mate->SetIsUserControlled(userControlled);
+    opponent->SetIsUserControlled(userControlled);
+    // The user's chaser runs at the ball by itself while the press button is held.
+    input->script = [](engine::ScriptedInput& in) { in.SetButton("ShortPass/Press", true); };
+    Start();
+    int tackled = 0;
+    dribbler->OnTackled.Add([&] { ++tackled; });
+    GiveBall(dribbler);
+    dribbler->SetIsUserControlled(true);  // keeps still with the ball
+    Machine(dribbler)->ChangeState<ControlBallMainState>();
+
+    SendToChase(mate);
+    Step(30);
+    EXPECT_EQ(tackled, 0);
+    EXPECT_FALSE(In<TackleMainState>(mate));
+    EXPECT_FALSE(In<ControlBallMainState>(mate));
+    EXPECT_TRUE(In<ControlBallMainState>(dribbler));
+    EXPECT_EQ(ball->CurrentOwner, dribbler);
+
+    SendToChase(opponent);
+    ASSERT_TRUE(StepUntil([&] { return In<TackleMainState>(opponent); }, 1.0f));
+    EXPECT_EQ(tackled, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AutomaticAndManual, ChaserBesideATeamMate, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "Manual" : "Automatic");
+                         });
+
+TEST_F(OffBall, TakingControlOfTheBallTakesItOverFromItsHolderOrItsReceiver) {
+    Player* dribbler = AddFootballer(home, {0, 0, 0});
+    Player* receiver = AddFootballer(home, {-10, 0, 5});
+    Player* interceptor = AddFootballer(away, {1.5f, 0, 1.3f}, {-1, 0, 0});
+    Start();
+    GiveBall(dribbler);
+
+    // An opponent by the ball takes control of it: the dribbler lets it go.
+    Machine(interceptor)->ChangeState<ControlBallMainState>();
+    EXPECT_TRUE(In<ControlBallMainState>(interceptor));
+    EXPECT_TRUE(In<GoToHomeMainState>(dribbler));
+    EXPECT_EQ(ball->CurrentOwner, interceptor);
+    EXPECT_EQ(away.team->ControllingPlayer, interceptor);
+    EXPECT_EQ(home.team->ControllingPlayer, nullptr);
+    EXPECT_TRUE(ball->Rigidbody->isKinematic());
+    Step(1);
+    EXPECT_EQ(Controllers({dribbler, receiver, interceptor}), 1);
+
+    // A pass is on its way to a receiver, who has the ball to itself; the dribbler (back in
+    // control) takes it first: the receiver stops receiving.
+    interceptor->Invoke_OnInstructedToWait();
+    receiver->Invoke_OnInstructedToWait();
+    PlaceBall(dribbler->Position() + dribbler->transform().forward() * 1.2f);
+    receiver->OnInstructedToReceiveBall.Invoke(3.0f, Vec3(-8, 0, 5));
+    ASSERT_TRUE(In<ReceiveBallMainState>(receiver));
+    ASSERT_EQ(ball->CurrentOwner, receiver);
+    Machine(dribbler)->ChangeState<ControlBallMainState>();
+    EXPECT_TRUE(In<GoToHomeMainState>(receiver));
+    EXPECT_EQ(ball->CurrentOwner, dribbler);
+    EXPECT_EQ(home.team->ReceivingPlayer, nullptr);
 }
 
 }  // namespace

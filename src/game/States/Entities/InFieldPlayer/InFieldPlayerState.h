@@ -69,6 +69,13 @@ inline bool IsBallAtHoldersFeet(const Player* holder) {
                                                 kCarryTolerance);
 }
 
+// Whether a footballer other than `p` has claimed the ball (dribbling it, turning with it,
+// about to receive it).
+inline bool IsBallClaimedByAnother(const Player* p) {
+    const Player* holder = Ball::Instance()->CurrentOwner;
+    return holder && holder != p;
+}
+
 inline bool IsWidgetShown(const PlayerInfoWidget& w) { return w.Root && w.Root->activeSelf(); }
 inline void ShowWidget(PlayerInfoWidget& w, bool show) {
     if (w.Root) w.Root->SetActive(show);

@@ -16,7 +16,7 @@ void GetBall::Enter() {
     _timeSincePickUp = 0.0f;
     owner->OnInstructedToInteractWithBall.Add<&GetBall::Instance_OnInstructedToInteractWithBall>(this);
     Ball* ball = Ball::Instance();
-    if (ball->CurrentOwner) ball->CurrentOwner->Invoke_OnTackled();
+    TakeBallFromItsHolder(*owner);
     ball->DisablePhysics();
     ball->transform().SetRotation(owner->Rotation());
     owner->HasBall = true;

@@ -35,13 +35,19 @@ void RunDownBall::Execute() {
         return;
     }
     if (!owner->IsBallWithinControllableDistance()) return;
+    // A team-mate with the ball at its feet keeps it.
+    if (Player* holder = ball->CurrentOwner;
+        holder && owner->IsTeamMate(holder) && holder->IsBallWithinControllableDistance()) {
+        SuperMachine()->ChangeState<GoToHomeMainState>();
+        return;
+    }
     if (owner->IsInsideMyTeamEighteenArea()) {
         Machine()->ChangeState<GetBall>();
         return;
     }
 
     // Outside the area the ball may only be kicked.
-    if (ball->CurrentOwner) ball->CurrentOwner->Invoke_OnTackled();
+    TakeBallFromItsHolder(*owner);
     std::optional<::Pass> pass;
     if (owner->CanPass(pass, true)) {
         owner->KickDecision = KickDecisions::Pass;

@@ -47,4 +47,13 @@ void PutBallInHand(const engine::Transform* hand) {
     ball->transform().SetRotation(hand->rotation());
 }
 
+void TakeBallFromItsHolder(const Player& keeper) {
+    Player* holder = Ball::Instance()->CurrentOwner;
+    if (!holder || holder == &keeper) return;
+    if (keeper.IsTeamMate(holder))
+        holder->Invoke_OnBallTakenOver();
+    else
+        holder->Invoke_OnTackled();
+}
+
 }  // namespace goalkeeper

@@ -1,7 +1,8 @@
 #pragma once
 // What the goalkeeper's ball-handling states share: the clearance a goalkeeper falls back
 // on when it has nobody to pass to, the test for an action layer having finished its clip,
-// and how long an action may wait for the contact frame of its clip.
+// how long an action may wait for the contact frame of its clip, and taking the ball from
+// whoever had it.
 
 #include "engine/core/Math.h"
 #include "game/Entities/Pass.h"
@@ -43,5 +44,9 @@ bool IsLayerAtRest(const Player& keeper, int layerIndex);
 
 // Puts the ball in a hand: the hand's position and rotation.
 void PutBallInHand(const engine::Transform* hand);
+
+// The goalkeeper takes the ball: an opponent who had it is tackled, a team-mate who was
+// about to receive it lets it go.
+void TakeBallFromItsHolder(const Player& keeper);
 
 }  // namespace goalkeeper

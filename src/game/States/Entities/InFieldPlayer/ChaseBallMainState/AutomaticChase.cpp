@@ -26,11 +26,14 @@ void AutomaticChase::Execute() {
     Ball* ball = Ball::Instance();
     Player* holder = ball->CurrentOwner;
 
-    // Win the ball: tackle its holder, or take a loose ball that is low enough. The rest of
-    // the frame still runs after either change.
-    if (holder && IsBallAtHoldersFeet(holder) && owner->IsBallTacklable())
+    // Win the ball: tackle its holder, or take a loose ball that is low enough. A team-mate
+    // with the ball at its feet keeps it. The rest of the frame still runs after either
+    // change.
+    const bool heldAtFeet = holder && IsBallAtHoldersFeet(holder);
+    const bool heldByTeamMate = heldAtFeet && owner->IsTeamMate(holder);
+    if (heldAtFeet && !heldByTeamMate && owner->IsBallTacklable())
         SuperMachine()->ChangeState<TackleMainState>();
-    else if (owner->IsBallContrallable())
+    else if (!heldByTeamMate && owner->IsBallContrallable())
         SuperMachine()->ChangeState<ControlBallMainState>();
 
     _timeToTarget = Vec3::Distance(owner->Position(), ball->NormalizedPosition()) / owner->ActualJogSpeed;

@@ -78,10 +78,13 @@ void ManualChase::ApplySprintRule() {
 void ManualChase::TakeControlOfBall() {
     Player* owner = Owner();
     // Unlike the computer's chaser, the user's one does not check the ball's height.
+    // A team-mate with the ball at its feet keeps it.
     Player* holder = Ball::Instance()->CurrentOwner;
-    if (holder && IsBallAtHoldersFeet(holder) && owner->IsBallWithinControllableDistance())
+    const bool heldAtFeet = holder && IsBallAtHoldersFeet(holder);
+    if (!owner->IsBallWithinControllableDistance() || (heldAtFeet && owner->IsTeamMate(holder))) return;
+    if (heldAtFeet)
         SuperMachine()->ChangeState<TackleMainState>();
-    else if (owner->IsBallWithinControllableDistance())
+    else
         SuperMachine()->ChangeState<ControlBallMainState>();
 }
 

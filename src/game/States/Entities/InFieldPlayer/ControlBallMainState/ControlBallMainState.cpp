@@ -8,6 +8,7 @@
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/AutomaticControl.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ChooseControlType.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ManualControl.h"
+#include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
 #include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
 #include "game/States/Entities/InFieldPlayer/WaitMainState/WaitMainState.h"
 
@@ -21,18 +22,24 @@ void ControlBallMainState::AddStates() {
 }
 
 void ControlBallMainState::Enter() {
+    Player* owner = Owner();
+    // Only one footballer has the ball at a time: whoever had it, or was about to receive
+    // it, lets it go before this one takes it.
+    Ball* ball = Ball::Instance();
+    if (Player* previous = ball->CurrentOwner; previous && previous != owner)
+        previous->Invoke_OnBallTakenOver();
+
     // The chooser hands over at once, so the dribbling sub-state is set up before the
     // footballer's speeds are scaled by its rating below.
     InFieldPlayerHState::Enter();
-    Player* owner = Owner();
     ::RPGMovement* movement = owner->RPGMovement();
     movement->RotationSpeed *= owner->Speed();
     movement->Speed *= owner->Speed();
 
     owner->OnTackled.Add<&ControlBallMainState::Instance_OnTackled>(this);
     owner->OnInstructedToWait.Add<&ControlBallMainState::Instance_OnInstructedToWait>(this);
+    owner->OnBallTakenOver.Add<&ControlBallMainState::Instance_OnBallTakenOver>(this);
 
-    Ball* ball = Ball::Instance();
     ball->CurrentOwner = owner;
     ball->OwnerWithLastTouch = owner;
     ball->SetIsAutoRotatingBall(false);
@@ -67,12 +74,16 @@ void ControlBallMainState::Exit() {
 
     owner->OnTackled.Remove<&ControlBallMainState::Instance_OnTackled>(this);
     owner->OnInstructedToWait.Remove<&ControlBallMainState::Instance_OnInstructedToWait>(this);
+    owner->OnBallTakenOver.Remove<&ControlBallMainState::Instance_OnBallTakenOver>(this);
 
+    // The ball is let go only if it is still this footballer's: one whose ball someone else
+    // has claimed leaves it as the new holder has it.
     Ball* ball = Ball::Instance();
-    ball->CurrentOwner = nullptr;
-    ball->SetIsAutoRotatingBall(true);
-    ball->Rigidbody->SetIsKinematic(false);
-
+    if (ball->CurrentOwner == owner || !ball->CurrentOwner) {
+        ball->CurrentOwner = nullptr;
+        ball->SetIsAutoRotatingBall(true);
+        ball->Rigidbody->SetIsKinematic(false);
+    }
     owner->Team()->ControllingPlayer = nullptr;
 
     ShowWidget(owner->_playerControlInfoWidget, false);
@@ -82,5 +93,8 @@ void ControlBallMainState::Exit() {
 void ControlBallMainState::Instance_OnTackled() { SuperMachine()->ChangeState<TackledMainState>(); }
 
 void ControlBallMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
+
+// Its team decides what it does next, as after any other loss of the ball.
+void ControlBallMainState::Instance_OnBallTakenOver() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
 
 }  // namespace infield

@@ -1,6 +1,7 @@
 #pragma once
-// Dribbling with the ball at the feet until the footballer passes, shoots, is tackled or is
-// told to wait. The ball is carried (kinematic) for as long as the state lasts.
+// Dribbling with the ball at the feet until the footballer passes, shoots, is tackled, is
+// told to wait or has the ball taken over by another footballer. The ball is carried
+// (kinematic) for as long as the state lasts, and by this footballer alone.
 
 #include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
 
@@ -16,6 +17,7 @@ public:
 private:
     void Instance_OnTackled();
     void Instance_OnInstructedToWait();
+    void Instance_OnBallTakenOver();
 };
 
 }  // namespace infield

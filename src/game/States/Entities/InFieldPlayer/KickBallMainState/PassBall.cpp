@@ -34,6 +34,12 @@ void PassBall::Exit() {
 
 void PassBall::Instance_OnInstructedToInteractWithBall() {
     Player* owner = Owner();
+    // Someone took the ball off the kicker's feet during the wind-up: the kick finds no
+    // ball, and the one who has it keeps it.
+    if (IsBallClaimedByAnother(owner)) {
+        Machine()->ChangeState<RecoverFromKick>();
+        return;
+    }
     owner->SetPrevPassReceiver(owner->Pass.Receiver());
     owner->MakePass(owner->Pass);
     Machine()->ChangeState<RecoverFromKick>();

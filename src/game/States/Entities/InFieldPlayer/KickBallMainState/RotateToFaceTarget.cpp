@@ -4,6 +4,7 @@
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
 #include "game/States/Entities/InFieldPlayer/KickBallMainState/CheckKickType.h"
 #include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
 
@@ -22,6 +23,7 @@ void RotateToFaceTarget::Enter() {
     ::RPGMovement* movement = owner->RPGMovement();
     movement->Speed *= 0.95f;
     owner->OnTackled.Add<&RotateToFaceTarget::Instance_OnTackled>(this);
+    owner->OnBallTakenOver.Add<&RotateToFaceTarget::Instance_OnBallTakenOver>(this);
     Ball* ball = Ball::Instance();
     ball->CurrentOwner = owner;
     ball->Rigidbody->SetIsKinematic(true);
@@ -51,12 +53,18 @@ void RotateToFaceTarget::Exit() {
     Player* owner = Owner();
     owner->RPGMovement()->Speed = owner->ActualSprintSpeed;
     owner->OnTackled.Remove<&RotateToFaceTarget::Instance_OnTackled>(this);
+    owner->OnBallTakenOver.Remove<&RotateToFaceTarget::Instance_OnBallTakenOver>(this);
     Ball* ball = Ball::Instance();
-    ball->CurrentOwner = nullptr;
-    ball->Rigidbody->SetIsKinematic(false);
+    // Let go of the ball unless another footballer has claimed it meanwhile.
+    if (ball->CurrentOwner == owner || !ball->CurrentOwner) {
+        ball->CurrentOwner = nullptr;
+        ball->Rigidbody->SetIsKinematic(false);
+    }
     owner->RPGMovement()->SetTrackingOff();
 }
 
 void RotateToFaceTarget::Instance_OnTackled() { SuperMachine()->ChangeState<TackledMainState>(); }
+
+void RotateToFaceTarget::Instance_OnBallTakenOver() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
 
 }  // namespace infield::kick_ball

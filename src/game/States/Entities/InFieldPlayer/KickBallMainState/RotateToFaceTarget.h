@@ -21,6 +21,7 @@ public:
 private:
     bool IsFacingTarget() const;
     void Instance_OnTackled();
+    void Instance_OnBallTakenOver();
 };
 
 }  // namespace infield::kick_ball

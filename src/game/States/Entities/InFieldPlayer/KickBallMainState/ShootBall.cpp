@@ -27,6 +27,12 @@ void ShootBall::Exit() {
 
 void ShootBall::Instance_OnInstructedToInteractWithBall() {
     Player* owner = Owner();
+    // Someone took the ball off the kicker's feet during the wind-up: the kick finds no
+    // ball, and the one who has it keeps it.
+    if (IsBallClaimedByAnother(owner)) {
+        Machine()->ChangeState<RecoverFromKick>();
+        return;
+    }
     owner->MakeShot(owner->Shot);
     Machine()->ChangeState<RecoverFromKick>();
 }

@@ -40,6 +40,7 @@ void ReceiveBallMainState::Enter() {
     owner->Team()->ReceivingPlayer = owner;
     owner->OnTeamLostControl.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
     owner->OnInstructedToWait.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
+    owner->OnBallTakenOver.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
 }
 
 void ReceiveBallMainState::Execute() {
@@ -65,6 +66,7 @@ void ReceiveBallMainState::Exit() {
     owner->Team()->ReceivingPlayer = nullptr;
     owner->OnTeamLostControl.Remove<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
     owner->OnInstructedToWait.Remove<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
+    owner->OnBallTakenOver.Remove<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
     // A receiver that stops receiving no longer has the ball to itself. Chasers run at the
     // ball's holder rather than at the ball, so a stale holder would send them (and the
     // receiver itself, once it chases) after a footballer who does not have it. Taking
@@ -74,6 +76,9 @@ void ReceiveBallMainState::Exit() {
 }
 
 void ReceiveBallMainState::Instance_OnTeamLostControl() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
+
+// Someone got to the pass first.
+void ReceiveBallMainState::Instance_OnBallTakenOver() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
 
 void ReceiveBallMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 

@@ -25,6 +25,7 @@ public:
 private:
     void Instance_OnTeamLostControl();
     void Instance_OnInstructedToWait();
+    void Instance_OnBallTakenOver();
 };
 
 }  // namespace infield

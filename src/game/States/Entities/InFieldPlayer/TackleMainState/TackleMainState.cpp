@@ -4,6 +4,7 @@
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
 #include "game/Utilities/ActionUtility.h"
 
 using engine::Vec3;
@@ -56,13 +57,15 @@ void TackleMainState::Execute() {
     Player* owner = Owner();
     Ball* ball = Ball::Instance();
 
-    // Once the slide reaches the ball, the ball travels at the tackler's feet.
-    if (owner->IsBallWithinControllableDistance()) owner->PlaceBallInfronOfMe();
+    // Once the slide reaches the loose ball, the ball travels at the tackler's feet. A ball
+    // someone else has picked up meanwhile is theirs to carry until the tackle is over.
+    const bool isBallLoose = !ball->CurrentOwner || ball->CurrentOwner == owner;
+    if (isBallLoose && owner->IsBallWithinControllableDistance()) owner->PlaceBallInfronOfMe();
 
     if (!_hasReachedTarget &&
         Vec3::Distance(owner->Position(), _playerStartPosition) >= _maxTravelDistance) {
         _hasReachedTarget = true;
-        if (owner->IsBallWithinControllableDistance()) ball->Trap();
+        if (isBallLoose && owner->IsBallWithinControllableDistance()) ball->Trap();
         owner->RPGMovement()->SetSteeringOff();
         owner->RPGMovement()->SetTrackingOff();
         SetTrigger(owner, "ExitStartTackle");
@@ -74,11 +77,26 @@ void TackleMainState::Execute() {
 
     if (_hasExitedFinishTackleState) {
         _waitTime -= engine::Time::deltaTime();
-        if (_waitTime <= 0.0f) {
-            ActionUtility::Invoke_Action(owner, owner->OnControlBall);
-            SuperMachine()->ChangeState<ControlBallMainState>();
-        }
+        if (_waitTime <= 0.0f) FinishTackle();
     }
+}
+
+void TackleMainState::FinishTackle() {
+    Player* owner = Owner();
+    Player* holder = Ball::Instance()->CurrentOwner;
+    if (holder == owner) holder = nullptr;
+    // A team-mate who picked the ball up keeps it, and a ball that has got away from the
+    // slide stays where it is: the tackle missed.
+    if (owner->IsTeamMate(holder) || !owner->IsBallContrallable()) {
+        _isTackleSuccessful = false;
+        SuperMachine()->ChangeState<GoToHomeMainState>();
+        return;
+    }
+    // An opponent who picked it up within the tackler's reach loses it to the tackle, as
+    // its first holder did.
+    if (holder) holder->Invoke_OnTackled();
+    ActionUtility::Invoke_Action(owner, owner->OnControlBall);
+    SuperMachine()->ChangeState<ControlBallMainState>();
 }
 
 void TackleMainState::Exit() {

@@ -1,7 +1,9 @@
 #pragma once
 // The tackler slides in at the ball: the holder goes down at once, the tackler slides up to
 // a few metres with the ball caught at its feet, and once the tackle animation has played
-// out it takes the ball. A tackle always wins the ball.
+// out it takes the ball if the ball is still within its reach; otherwise the tackle missed.
+// An opponent who picked the ball up during the slide goes down in turn if the tackler can
+// reach it; a team-mate who did keeps it. Either way one footballer has the ball.
 
 #include "engine/animation/Animator.h"
 #include "engine/core/WeakRef.h"
@@ -37,6 +39,7 @@ public:
     float _tackleTime = 0.0f;
 
 private:
+    void FinishTackle();
     void Instance_OnFinishTackleAnimExit();
 
     engine::WeakRef<engine::Animator> _animator;
