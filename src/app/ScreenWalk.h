@@ -21,7 +21,9 @@
 //   tap-to-start     the loading screen, then waiting
 //   cutscene         a tap on the tap screen: the walk-out
 //   pause            the match's pause button once play runs
+//   pause-team-management   pause, BtnTeamManagement
 //   half-time        the first half played out
+//   half-time-team-management  half-time, BtnTeamManagement
 //   normal-time-over a match level after the second half (another match after each that
 //                    is not: its restart button)
 //   match-over       the match played to its end (extra time when level)

@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(EveryName, ScreenWalkTo, ::testing::ValuesIn(ScreenWalk
 TEST(ScreenWalkNames, AnUnknownScreenIsRefused) {
     EXPECT_FALSE(ScreenWalk::StateOf("lobby").has_value());
     EXPECT_FALSE(ScreenWalk::StepsTo("").has_value());
-    EXPECT_EQ(ScreenWalk::Names().size(), 16u);
+    EXPECT_EQ(ScreenWalk::Names().size(), 18u);
 }
 
 }  // namespace

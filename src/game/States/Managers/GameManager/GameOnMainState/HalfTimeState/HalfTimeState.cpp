@@ -1,11 +1,17 @@
 #include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/HalfTimeState.h"
 
 #include "game/Shell/UIHandler.h"
+#include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/HalfTimeTeamManagementState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/ShowHalfTimeMenuState.h"
 
 namespace game_manager::game_on {
 
 void HalfTimeState::AddStates() {
+    AddState<HalfTimeTeamManagementState>();
+    GetState<HalfTimeTeamManagementState>()->SetScreen([]() -> PreMatchTeamManagementSubMenu* {
+        GameOnMainMenu* menu = Menu();
+        return menu ? &menu->HalfTimeMainMenu.HalfTimeTeamManagementMenu : nullptr;
+    });
     AddState<half_time::ShowHalfTimeMenuState>();
     SetInitialState<half_time::ShowHalfTimeMenuState>();
 }
@@ -28,8 +34,6 @@ void HalfTimeState::Exit() {
     ShowTouchControls(true);
 }
 
-void HalfTimeState::OpenTeamManagement() {
-    engine::Log::Error("HalfTimeState: team management during the match is not part of this build yet");
-}
+void HalfTimeState::OpenTeamManagement() { ChangeState<HalfTimeTeamManagementState>(); }
 
 }  // namespace game_manager::game_on

@@ -1,6 +1,7 @@
 #include "game/States/Managers/GameManager/GameOnMainState/MatchPausedState/MatchPausedState.h"
 
 #include "game/States/Managers/GameManager/GameOnMainState/MatchPausedState/MatchPausedInfoState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/MatchPausedState/MatchTeamManagement.h"
 #include "game/States/Managers/GameManager/GameOnMainState/MatchPausedState/WaitForMatchToPauseState.h"
 
 namespace game_manager::game_on {
@@ -8,6 +9,11 @@ namespace game_manager::game_on {
 void MatchPausedState::AddStates() {
     AddState<paused::WaitForMatchToPauseState>();
     AddState<paused::MatchPausedInfoState>();
+    AddState<MatchTeamManagement>();
+    GetState<MatchTeamManagement>()->SetScreen([]() -> PreMatchTeamManagementSubMenu* {
+        GameOnMainMenu* menu = Menu();
+        return menu ? &menu->MatchPausedMenu.TeamManagementMenu : nullptr;
+    });
     SetInitialState<paused::WaitForMatchToPauseState>();
 }
 
@@ -24,8 +30,6 @@ void MatchPausedState::Exit() {
     if (GameOnMainMenu* menu = Menu()) SetSubMenuActive(menu->MatchPausedMenu, false);
 }
 
-void MatchPausedState::OpenTeamManagement() {
-    engine::Log::Error("MatchPausedState: team management during the match is not part of this build yet");
-}
+void MatchPausedState::OpenTeamManagement() { ChangeState<MatchTeamManagement>(); }
 
 }  // namespace game_manager::game_on
