@@ -2,19 +2,22 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Shell/MyGameManager.h"
+#include "game/Shell/OnScreenControls.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
 
 namespace game_manager::game_on {
 
 void ShowTouchControls(bool shown) {
-    GameManager* owner = GameManager::Instance();
-    GameManagerFSM* fsm = owner ? owner->Fsm : nullptr;
-    const bool watched = fsm && fsm->ContainsState(StateKey::Of<GameOnMainState>()) &&
-                         !fsm->GetState<GameOnMainState>()->IsHomeTeamUserControlled;
-    if (engine::Input* input = engine::Input::Current())
-        if (engine::TouchControls* touch = input->touchControls()) touch->SetEnabled(shown && !watched);
+    MyGameManager* cutScene = MyGameManager::Instance();
+    if (cutScene && cutScene->MainController && !cutScene->MainController->IsDestroyed())
+        cutScene->MainController->SetActive(shown);
+    // A scene without the cut-scene's object for them (or one that lacks the component on
+    // it) still shows and hides the input layer's.
+    OnScreenControls::Show(shown && OnScreenControls::MatchHasAPlayer());
 }
 
 bool IsPlayRunning(const MatchManager& match) {

@@ -21,7 +21,7 @@ inline ::GameOnMainMenu* Menu() { return FindMenu<::GameOnMainMenu>(); }
 
 // The on-screen stick and buttons over the match: shown while nothing covers it. Both the
 // cut-scene's object for them (when the match scene has one) and the input layer's
-// controls follow; the input layer's stay off in a match both computers play.
+// controls follow; the input layer's stay off in a match nobody steers.
 void ShowTouchControls(bool shown);
 
 // Whether the match is playing a half right now (its display shows the pause button).

@@ -4,6 +4,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Shell/AdsManager.h"
+#include "game/Shell/MyGameManager.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/InitMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
 
@@ -38,8 +39,18 @@ void WaitForContinueToMatchOnInstruction::Execute() {
     // the match in play before the next line runs.
     _onMessageSwitchToMatchOn.Invoke();
     if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
-    StartWalkOut();
+    // The walk-out cut-scene of the match scene, in the chosen kits; the on-screen controls
+    // come when it ends. A match scene without one goes straight to the kick-off.
+    MyGameManager* cutScene = MyGameManager::Instance();
+    if (cutScene)
+        cutScene->StratCutscenefrom1();
+    else
+        ShowTouchControls(true);
     engine::Log::Info(" -------------------------- Press Any Key To Start Game Called Here");
+    if (cutScene) {
+        cutScene->ShowkitMenuPlayer();
+        cutScene->ShowkitMenuAI();
+    }
     StoreLastChoices();
 }
 
@@ -56,12 +67,6 @@ void WaitForContinueToMatchOnInstruction::Exit() {
 void WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction() {
     Owner()->OnButtonClicked();
     GameOn()->ChangeState<MatchInPlayMainState>();
-}
-
-// The walk-out cut-scene of the match scene, in the chosen kits; the on-screen controls
-// come when it ends. A match scene without one goes straight to the kick-off.
-void WaitForContinueToMatchOnInstruction::StartWalkOut() {
-    if (GameOn()->IsHomeTeamUserControlled) ShowTouchControls(true);
 }
 
 // Each slot under the key that names it: the player's own team is "my player", the

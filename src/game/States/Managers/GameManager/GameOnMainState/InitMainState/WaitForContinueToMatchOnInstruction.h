@@ -26,7 +26,6 @@ public:
     void Instance_OnExitWaitForMatchOnInstruction();
 
 private:
-    void StartWalkOut();
     void StoreLastChoices();
 
     MatchManager* _subscribed = nullptr;
