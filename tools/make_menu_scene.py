@@ -778,7 +778,7 @@ def match_paused_menu(p):
     base = f"{p}/MatchPausedMenu"
     info = f"{base}/MatchPausedInfoMenu"
     c = f"{info}/Card"
-    info_root = obj("MatchPausedInfoMenu", fill(), None, [dim(0.55), card("Card", at(0, 0, 560, 600, (0.5, 0.5)), children=[
+    info_root = obj("MatchPausedInfoMenu", fill(), None, [dim(0.55), card("Card", at(0, 0, 560, 540, (0.5, 0.5)), children=[
         label("Heading", top(0, 22, 480, 56), "PAUSED", 44, WHITE, outline=True),
         label("TxtInfo", top(0, 86, 500, 48), "", 32, GOLD, fit=True),
         obj("Rule", top(0, 146, 460, 2), [image(rgba(WHITE, 0.15))]),

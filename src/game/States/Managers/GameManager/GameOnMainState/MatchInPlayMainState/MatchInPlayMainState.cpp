@@ -182,8 +182,11 @@ void MatchInPlayMainState::Instance_OnEnterHalfTimeState(std::string text) {
     GameOn()->ChangeState<HalfTimeState>();
 }
 
+// The screen covers the match as the others do: the on-screen controls go with it and
+// come back for extra time.
 void MatchInPlayMainState::Instance_OnEnterNormalTimeIsOverState(std::string text) {
     Whistle();
+    ShowTouchControls(false);
     if (MatchInPlayMainMenu* display = Display()) {
         SetText(display->NormalTimeOverMenu.TxtInfo, std::move(text));
         SetSubMenuActive(display->NormalTimeOverMenu, true);
@@ -192,6 +195,7 @@ void MatchInPlayMainState::Instance_OnEnterNormalTimeIsOverState(std::string tex
 
 void MatchInPlayMainState::Instance_OnExitNormalTimeIsOverState() {
     if (MatchInPlayMainMenu* display = Display()) SetSubMenuActive(display->NormalTimeOverMenu, false);
+    ShowTouchControls(true);
 }
 
 void MatchInPlayMainState::Instance_OnEnterMatchOverState(std::string text) {
