@@ -9,6 +9,7 @@
 
 #include "ApplicationDriver.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/KeyValueStore.h"
@@ -330,8 +331,10 @@ TEST_F(GameOnFlow, TheMatchOverScreenShowsTheResultAndItsQuitGoesHomeWithTheTune
     Frames(120);
     EXPECT_TRUE(Shown(display.MatchOverMenu)) << "it waits for the player";
 
+    engine::LogCapture log;
     Click("MatchOverMenu.BtnQuit");
     ASSERT_EQ(State(), kHome);
+    EXPECT_TRUE(log.Contains("would show a banner at the top of the screen")) << "the home screen's banner";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(Source(GameManager::kMenuMusicSoundId).IsPlaying());
     EXPECT_FALSE(Source(2).IsPlaying()) << "the crowd stays in the stadium";
