@@ -9,7 +9,8 @@
 // team-management sub-menu, made in code under the menu canvas.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <ostream>
 
-#include "ShotWatch.h"
+#include "game/Managers/ShotWatch.h"
 #include "game/GoalKeeper/BallHandlingTestScene.h"
 #include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
 

@@ -16,7 +16,10 @@
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"
 #include "game/UI/Menus/UtilityMainMenu.h"
+#include "game/Managers/MatchStatistics.h"
 #include "game/UI/Widgets/ListRows.h"
+#include "game/UI/Widgets/MatchStatisticsWidget.h"
+#include "engine/ui/UIRectTransform.h"
 #include "game/Utilities/EnumNames.h"
 
 namespace {
@@ -102,6 +105,67 @@ void Pick(TeamManagementWidget& w, int picks) {
     }
 }
 
+// The full-time figures on a card of their own, as the half-time and match-over menus
+// show them: made on first use beside the menus, hidden for every other screen.
+constexpr const char* kStatisticsCard = "MatchStatisticsSample";
+
+class StatisticsCardRecord : public engine::Component {
+public:
+    MatchStatisticsWidget Widget;
+};
+
+engine::GameObject* StatisticsCard(const GraphicsManager& g) {
+    engine::Transform* canvas = g.BackgroundMainMenu()->transform().parent();
+    engine::Transform* card = canvas ? canvas->Find(kStatisticsCard) : nullptr;
+    return card ? &card->gameObject() : nullptr;
+}
+
+void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, const ScriptableTeam& away) {
+    engine::GameObject* card = StatisticsCard(g);
+    if (!card) {
+        engine::Transform* canvas = g.BackgroundMainMenu()->transform().parent();
+        if (!canvas) return;
+        engine::Scene& scene = canvas->gameObject().scene();
+        card = &scene.CreateGameObject(kStatisticsCard, canvas);
+        card->AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {620.0f, 500.0f});
+        auto& face = card->AddComponent<engine::Image>();
+        face.sprite = "panel";
+        face.SetColor({0.04f, 0.08f, 0.18f, 0.92f});
+        face.raycastTarget = false;
+        engine::GameObject& title = scene.CreateGameObject("Title", &card->transform());
+        title.AddComponent<engine::RectTransform>().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {560.0f, 40.0f});
+        auto& heading = title.AddComponent<engine::Text>();
+        heading.SetText("MATCH STATISTICS");
+        heading.fontSize = 28.0f;
+        heading.alignment = engine::TextAnchor::MiddleCenter;
+        heading.SetColor({0.98f, 0.78f, 0.25f, 1.0f});
+        engine::GameObject& place = scene.CreateGameObject("Figures", &card->transform());
+        engine::RectTransform& rect = place.AddComponent<engine::RectTransform>();
+        rect.Stretch();
+        rect.SetOffsets({28.0f, 70.0f}, {-28.0f, -22.0f});
+        card->AddComponent<StatisticsCardRecord>().Widget = MatchStatisticsWidget::Build(place);
+    }
+    // A plausible match: the home side a little on top.
+    TeamMatchStatistics h, a;
+    h.possessionSeconds = 312.0;
+    a.possessionSeconds = 268.0;
+    h.shots = 7, a.shots = 4;
+    h.shotsOnTarget = 3, a.shotsOnTarget = 2;
+    h.passes = 48, a.passes = 39;
+    h.passesCompleted = 41, a.passesCompleted = 30;
+    h.tackles = 61, a.tackles = 70;
+    h.corners = 3, a.corners = 1;
+    h.saves = 2, a.saves = 2;
+    auto colour = [](const ScriptableTeam& team, std::size_t kit) {
+        if (kit >= team.Kits().size()) return engine::UIColor{};
+        const ::Color& c = team.Kits()[kit].Color();
+        return engine::UIColor{c.r, c.g, c.b, 1.0f};
+    };
+    card->GetComponent<StatisticsCardRecord>()->Widget.Show(h, a, {home.Name(), colour(home, 0)}, {away.Name(), colour(away, 1)});
+    card->transform().SetAsLastSibling();
+    card->SetActive(true);
+}
+
 }  // namespace
 
 const std::vector<std::string>& SampleScreenNames() {
@@ -110,7 +174,7 @@ const std::vector<std::string>& SampleScreenNames() {
         "exit",         "select-teams",    "select-kits", "pre-match",     "match-settings",
         "team-management", "team-management-formation", "team-management-tactics",
         "loading",      "tap-to-start",    "match-play", "pause",          "pause-team-management",
-        "half-time",    "half-time-team-management", "normal-time-over", "match-over"};
+        "half-time",    "half-time-team-management", "normal-time-over", "match-over", "match-statistics"};
     return names;
 }
 
@@ -146,6 +210,7 @@ std::string SampleScreenFor(const std::string& menuOrScreen) {
         {"HalfTimeMainMenu", "half-time"},
         {"HalfTimeInfoMenu", "half-time"},
         {"HalfTimeTeamManagementMenu", "half-time-team-management"},
+        {"MatchStatisticsWidget", "match-statistics"},
     };
     if (auto it = menus.find(menuOrScreen); it != menus.end()) return it->second;
     for (const std::string& n : SampleScreenNames())
@@ -166,6 +231,7 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         return false;
 
     menus.DisableAllMenus();
+    SetShown(StatisticsCard(*g), false);
     SetShown(CharactersMenu(), false);
     SetShown(ContinueMark(*g, "NextImage"), false);
     SetShown(ContinueMark(*g, "PlayImage"), false);
@@ -272,6 +338,8 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         menus.EnableMenu(g->TrophyPanel()->ID);
     } else if (s == "exit") {
         menus.EnableMenu(g->ExitMainMenu()->ID);
+    } else if (s == "match-statistics") {
+        ShowStatisticsCard(*g, user, cpu);
     } else if (s == "select-teams" || s == "select-kits") {
         prepare();
         const bool teams = s == "select-teams";

@@ -357,8 +357,10 @@ TEST(MenuSceneFile, EveryScreenFitsTheWindowFromAPhoneToALargeMonitor) {
                 s.engine.StepFrame(1.0f / 60.0f);  // rows of the lists rebuilt before are gone
                 s.LayOut(size.w, size.h);
                 const auto controls = s.ActiveSelectables();
+                // The start-up messages, the match's loading and tap screens and the figures
+                // card are displays only.
                 EXPECT_EQ(controls.empty(), screen == "init" || screen == "press-key" || screen == "loading" ||
-                                                screen == "tap-to-start");
+                                                screen == "tap-to-start" || screen == "match-statistics");
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     const GameObject& a = controls[i]->gameObject();
                     const engine::UIRect& ra = ScreenRect(a);

@@ -1,4 +1,4 @@
-#include "ShotWatch.h"
+#include "game/Managers/ShotWatch.h"
 
 #include <algorithm>
 
