@@ -120,6 +120,37 @@ engine::GameObject* StatisticsCard(const GraphicsManager& g) {
     return card ? &card->gameObject() : nullptr;
 }
 
+// A plausible match: the home side a little on top.
+void ShowSampleFigures(MatchStatisticsWidget& widget, const ScriptableTeam& home, const ScriptableTeam& away) {
+    TeamMatchStatistics h, a;
+    h.possessionSeconds = 312.0;
+    a.possessionSeconds = 268.0;
+    h.shots = 7, a.shots = 4;
+    h.shotsOnTarget = 3, a.shotsOnTarget = 2;
+    h.passes = 48, a.passes = 39;
+    h.passesCompleted = 41, a.passesCompleted = 30;
+    h.tackles = 61, a.tackles = 70;
+    h.corners = 3, a.corners = 1;
+    h.saves = 2, a.saves = 2;
+    auto colour = [](const ScriptableTeam& team, std::size_t kit) {
+        if (kit >= team.Kits().size()) return engine::UIColor{};
+        const ::Color& c = team.Kits()[kit].Color();
+        return engine::UIColor{c.r, c.g, c.b, 1.0f};
+    };
+    widget.Show(h, a, {home.Name(), colour(home, 0)}, {away.Name(), colour(away, 1)});
+}
+
+// The figures in the place a match screen leaves for them (made there once).
+void ShowSampleFiguresIn(engine::GameObject* place, const ScriptableTeam& left, const ScriptableTeam& right) {
+    if (!place) return;
+    StatisticsCardRecord* record = place->GetComponent<StatisticsCardRecord>();
+    if (!record) {
+        record = &place->AddComponent<StatisticsCardRecord>();
+        record->Widget = MatchStatisticsWidget::Build(*place);
+    }
+    ShowSampleFigures(record->Widget, left, right);
+}
+
 void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, const ScriptableTeam& away) {
     engine::GameObject* card = StatisticsCard(g);
     if (!card) {
@@ -145,23 +176,7 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         rect.SetOffsets({28.0f, 70.0f}, {-28.0f, -22.0f});
         card->AddComponent<StatisticsCardRecord>().Widget = MatchStatisticsWidget::Build(place);
     }
-    // A plausible match: the home side a little on top.
-    TeamMatchStatistics h, a;
-    h.possessionSeconds = 312.0;
-    a.possessionSeconds = 268.0;
-    h.shots = 7, a.shots = 4;
-    h.shotsOnTarget = 3, a.shotsOnTarget = 2;
-    h.passes = 48, a.passes = 39;
-    h.passesCompleted = 41, a.passesCompleted = 30;
-    h.tackles = 61, a.tackles = 70;
-    h.corners = 3, a.corners = 1;
-    h.saves = 2, a.saves = 2;
-    auto colour = [](const ScriptableTeam& team, std::size_t kit) {
-        if (kit >= team.Kits().size()) return engine::UIColor{};
-        const ::Color& c = team.Kits()[kit].Color();
-        return engine::UIColor{c.r, c.g, c.b, 1.0f};
-    };
-    card->GetComponent<StatisticsCardRecord>()->Widget.Show(h, a, {home.Name(), colour(home, 0)}, {away.Name(), colour(away, 1)});
+    ShowSampleFigures(card->GetComponent<StatisticsCardRecord>()->Widget, home, away);
     card->transform().SetAsLastSibling();
     card->SetActive(true);
 }
@@ -295,6 +310,7 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         } else {
             SetText(play.MatchOverMenu.TextInfo, "You Won");
             SetText(play.MatchOverMenu.TxtScores, FormatScoreLine(cpu.Name(), 1, 2, user.Name()));
+            ShowSampleFiguresIn(play.MatchOverMenu.StatisticsRoot, cpu, user);
             SetShown(play.MatchOverMenu.Root(), true);
         }
     } else if (s == "pause" || s == "pause-team-management" || s == "half-time" || s == "half-time-team-management") {
@@ -314,6 +330,7 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
             SetShown(menu->MatchPausedMenu.MatchPausedInfoMenu.Root(), true);
         } else if (s == "half-time") {
             SetText(menu->HalfTimeMainMenu.HalfTimeInfoMenu.TxtInfo, FormatScoreLine(cpu.Name(), 0, 1, user.Name()));
+            ShowSampleFiguresIn(menu->HalfTimeMainMenu.HalfTimeInfoMenu.StatisticsRoot, cpu, user);
             SetShown(menu->HalfTimeMainMenu.HalfTimeInfoMenu.Root(), true);
         } else {
             FillWidget(tm.CpuTeamManagementWidget, cpu, tm.CpuTeamManagementWidget.SquadRoot,

@@ -3,7 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
+#include "game/Data/InGameScriptableTeam.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Managers/MatchStatisticsRecorder.h"
 #include "game/Shell/MyGameManager.h"
 #include "game/Shell/OnScreenControls.h"
 #include "game/StateMachine/IFSM.h"
@@ -18,6 +20,23 @@ void ShowTouchControls(bool shown) {
     // A scene without the cut-scene's object for them (or one that lacks the component on
     // it) still shows and hides the input layer's.
     OnScreenControls::Show(shown && OnScreenControls::MatchHasAPlayer());
+}
+
+void ShowMatchStatistics(engine::GameObject* place, std::optional<MatchStatisticsWidget>& widget,
+                         const MatchManager* match) {
+    const MatchStatistics* statistics = MatchStatisticsRecorder::Current();
+    if (!place || !match) return;
+    if (!widget) widget = MatchStatisticsWidget::Build(*place);
+    if (widget->Root) widget->Root->SetActive(statistics != nullptr);
+    if (!statistics) return;
+    // The visitors on the left, as in the score line above the figures.
+    auto side = [](const InGameScriptableTeam* team) {
+        if (!team) return MatchStatisticsWidget::Side{};
+        const ::Color& c = team->Kit().Color();
+        return MatchStatisticsWidget::Side{team->Name(), engine::UIColor{c.r, c.g, c.b, 1.0f}};
+    };
+    widget->Show(statistics->Side(MatchStatistics::kAway), statistics->Side(MatchStatistics::kHome),
+                 side(match->AwayTeamData()), side(match->HomeTeamData()));
 }
 
 bool IsPlayRunning(const MatchManager& match) {

@@ -4,15 +4,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "game/States/Managers/GameManager/GameManagerState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/GameOnMainState.h"
+#include "game/UI/Widgets/MatchStatisticsWidget.h"
 
 class MatchManager;
 namespace engine {
+class GameObject;
 class Input;
-}
+}  // namespace engine
 
 namespace game_manager::game_on {
 
@@ -23,6 +26,12 @@ inline ::GameOnMainMenu* Menu() { return FindMenu<::GameOnMainMenu>(); }
 // cut-scene's object for them (when the match scene has one) and the input layer's
 // controls follow; the input layer's stay off in a match nobody steers.
 void ShowTouchControls(bool shown);
+
+// The match's figures so far in the place a menu leaves for them, the away side on the
+// left as in the score lines: the widget is made there on first use and filled on every
+// call; nothing while no count is kept.
+void ShowMatchStatistics(engine::GameObject* place, std::optional<MatchStatisticsWidget>& widget,
+                         const MatchManager* match);
 
 // Whether the match is playing a half right now (its display shows the pause button).
 bool IsPlayRunning(const MatchManager& match);

@@ -33,6 +33,7 @@ void ShowHalfTimeMenuState::Enter() {
     }
     if (HalfTimeInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);
+        ShowMatchStatistics(screen->StatisticsRoot, _statistics, _subscribed);
         SetSubMenuActive(*screen, true);
     }
 }

@@ -2,6 +2,7 @@
 // The half-time menu: the score line with full names; the second half starts when the
 // match says half time is over (after the continue button asked for it).
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -26,6 +27,7 @@ public:
 
 private:
     MatchManager* _subscribed = nullptr;
+    std::optional<MatchStatisticsWidget> _statistics;
 };
 
 }  // namespace game_manager::game_on::half_time

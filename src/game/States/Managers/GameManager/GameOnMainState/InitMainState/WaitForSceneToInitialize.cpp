@@ -1,6 +1,7 @@
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForSceneToInitialize.h"
 
 #include "game/Managers/MatchManager.h"
+#include "game/Managers/MatchStatisticsRecorder.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/InitMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForContinueToMatchOnInstruction.h"
 
@@ -12,6 +13,9 @@ void WaitForSceneToInitialize::Enter() {
     _subscribed->OnEnterWaitForMatchOnInstruction
         .Add<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(this);
     _subscribed->Invoke_OnInitialize();
+    // The teams are set up: the figures of the half-time and full-time screens count from
+    // here.
+    MatchStatisticsRecorder::StartRecording(*_subscribed);
 }
 
 void WaitForSceneToInitialize::Exit() {

@@ -203,6 +203,7 @@ void MatchInPlayMainState::Instance_OnEnterMatchOverState(std::string text) {
     if (MatchInPlayMainMenu* display = Display()) {
         SetText(display->MatchOverMenu.TextInfo, std::move(text));
         SetText(display->MatchOverMenu.TxtScores, FullNameScoreLine());
+        ShowMatchStatistics(display->MatchOverMenu.StatisticsRoot, _statistics, Match());
         SetSubMenuActive(display->MatchOverMenu, true);
     }
     engine::Log::Info(" -------------------------- Time'sUp Game Over Panel Called Here");

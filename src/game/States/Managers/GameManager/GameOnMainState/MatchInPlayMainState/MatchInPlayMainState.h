@@ -5,6 +5,7 @@
 // the pause key) goes to the pause menu, the end of a half to half time.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -53,6 +54,7 @@ private:
 
     MatchManager* _subscribed = nullptr;
     Ball* _ball = nullptr;
+    std::optional<MatchStatisticsWidget> _statistics;
     PauseKey _pauseKey;
     // The clock as last shown in this match: coming back from the pause menu or half time
     // shows it again rather than "00:00" until the next tick.
