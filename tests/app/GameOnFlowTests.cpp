@@ -26,7 +26,12 @@
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/States/Managers/GameManager/GameOnMainState/GameOnMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForContinueToMatchOnInstruction.h"
+#include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
+#include "game/Data/PlayerDto.h"
+#include "game/Entities/Player.h"
 #include "game/UI/Menus/GameOnMainMenu.h"
+#include "game/UI/Widgets/ListRows.h"
+#include "game/UI/Widgets/MatchStatisticsWidget.h"
 
 using namespace app_test;
 using game_manager::GameOnMainState;
@@ -342,6 +347,137 @@ TEST_F(GameOnFlow, TheMatchOverScreenShowsTheResultAndItsQuitGoesHomeWithTheTune
     // The match scene stays loaded behind the menus, asleep.
     ASSERT_NE(engine::FindObjectOfType<Ball>(true), nullptr);
     EXPECT_FALSE(engine::FindObjectOfType<Ball>(true)->gameObject().activeInHierarchy());
+}
+
+// What the match itself announced, to check the figures against.
+struct Announced {
+    int shots = 0;
+    int corners[2] = {0, 0};  // home, away
+    int passes[2] = {0, 0};
+};
+
+void Follow(MatchManager& match, Announced& seen) {
+    Team* teams[2] = {match.TeamHome(), match.TeamAway()};
+    for (int side = 0; side < 2; ++side) {
+        teams[side]->OnTakeCornerKick.Add([&seen, side] { ++seen.corners[side]; });
+        for (Player* p : teams[side]->RootPlayers()->gameObject().GetComponentsInChildren<Player>(true))
+            p->OnInstructedToReceiveBall.Add([&seen, side](float, engine::Vec3) { ++seen.passes[side]; });
+    }
+    Ball::Instance()->OnBallShot.Add([&seen](const Shot&) { ++seen.shots; });
+}
+
+// The show of the whole thing, as a player goes: from the home screen through a whole
+// match at three-minute halves and back, every step by the application's controls.
+TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    ASSERT_EQ(Controller().MatchDayMatchSettings->HalfLength(), 3.0f);
+    Announced seen;
+    app_->onMatchStarted.Add([&seen](MatchManager& match) {
+        seen = Announced{};
+        Follow(match, seen);
+    });
+
+    // --- loading: at least four seconds of game time ---
+    const double loadingFrom = engine::Time::time();
+    ASSERT_NO_FATAL_FAILURE(ToTapScreen());
+    EXPECT_GE(engine::Time::time() - loadingFrom, 4.0 - 1e-3);
+
+    // --- the tap starts the match; the kick-off follows ---
+    ASSERT_NO_FATAL_FAILURE(StartTheMatch());
+    bool kickedOff = false;
+    Match().OnBroadcastTakeKickOff.Add([&kickedOff] { kickedOff = true; });
+    ASSERT_TRUE(UntilPlayRuns());
+    EXPECT_TRUE(kickedOff);
+
+    // --- a goal, then pause and resume: the score line stays ---
+    ASSERT_NO_FATAL_FAILURE(HomeScores());
+    ASSERT_TRUE(UntilPlayRuns());
+    const std::string line = ShortScoreLine();
+    Click("BtnPauseMatch");
+    ASSERT_EQ(State(), kPaused);
+    EXPECT_EQ(Text(Menu().MatchPausedMenu.MatchPausedInfoMenu.TxtInfo), line);
+    Frames(60);
+    Click("BtnResume");
+    ASSERT_EQ(State(), kInPlay);
+    EXPECT_EQ(Text(PlayMenu().TxtScores), line);
+
+    // --- half time: the score; a substitution in team management ---
+    ASSERT_TRUE(PlayUntil(kHalfTime)) << State();
+    EXPECT_EQ(Text(Menu().HalfTimeMainMenu.HalfTimeInfoMenu.TxtInfo), FullScoreLine());
+    const std::vector<PlayerDto> squad = Controller().UserTeamMatchDayTeam->Players();
+    ASSERT_GT(squad.size(), 11u);
+    Click("BtnTeamManagement");
+    ASSERT_EQ(State(), "GameOnMainState\nHalfTimeState\nHalfTimeTeamManagementState");
+    TeamManagementWidget& mine = Menu().HalfTimeMainMenu.HalfTimeTeamManagementMenu.UserTeamManagementWidget;
+    auto rowsOf = [&mine](engine::GameObject* root) {
+        return rows::Rows<PlayerItem002>(root, mine.SquadManagementWidget._playerItemPrefab);
+    };
+    ClickAtCentreOf(*rowsOf(mine.SquadManagementWidget.FirstElevenRoot)[5]->Button);
+    ClickAtCentreOf(*rowsOf(mine.SquadManagementWidget.SubstitutesRoot)[0]->Button);
+    Click("SwapButton");
+    Click("_btnBack");
+    ASSERT_EQ(State(), kHalfTime);
+    const Player& cameOn = *Match().TeamHome()->Players[5]->Player;
+    EXPECT_EQ(cameOn.PlayerName(), squad[11].KitName()) << "the substitute's name on the pitch";
+    EXPECT_EQ(cameOn.Speed(), squad[11].Speed()) << "and his ratings";
+    EXPECT_EQ(cameOn.Power(), squad[11].Power());
+
+    // --- the second half, from the score as it stands ---
+    Click("BtnContinueToSecondHalf");
+    ASSERT_EQ(State(), kInPlay);
+    EXPECT_EQ(Text(PlayMenu().TxtScores), ShortScoreLine());
+    MatchInPlayMainMenu& display = Menu().MatchInPlayMainMenu;
+    for (int i = 0; i < 60 * 900 && !Shown(display.MatchOverMenu); ++i) {
+        if (Shown(display.NormalTimeOverMenu)) Click("BtnContinueToNormalTime");
+        if (State() == kHalfTime) Click("BtnContinueToSecondHalf");
+        Frame();
+    }
+    ASSERT_TRUE(Shown(display.MatchOverMenu)) << State();
+
+    // --- the match over: the result and figures that agree with what the match said ---
+    const int home = Match().TeamHome()->Goals, away = Match().TeamAway()->Goals;
+    EXPECT_EQ(Text(display.MatchOverMenu.TextInfo), home > away ? "You Won" : home < away ? "You Lost" : "Draw");
+    EXPECT_EQ(Text(display.MatchOverMenu.TxtScores), FullScoreLine());
+    const MatchStatisticsWidget* figures =
+        GameOn().GetState<game_manager::game_on::MatchInPlayMainState>()->MatchOverFigures();
+    ASSERT_NE(figures, nullptr);
+    ASSERT_TRUE(figures->Root && figures->Root->activeInHierarchy()) << "the figures show";
+    // The visitors on the left, as in the score line.
+    EXPECT_EQ(Text(figures->HomeName), Match().AwayTeamData()->Name());
+    EXPECT_EQ(Text(figures->AwayName), Match().HomeTeamData()->Name());
+    auto shown = [figures](MatchFigure f, bool homeSide) {
+        const auto& row = figures->Figures[static_cast<std::size_t>(f)];
+        return std::stoi(Text(homeSide ? row.AwayValue : row.HomeValue));
+    };
+    EXPECT_EQ(Text(figures->Figures[static_cast<std::size_t>(MatchFigure::Shots)].Caption), "Shots");
+    ASSERT_GT(seen.shots, 0) << "a match with shots, or the check proves little";
+    EXPECT_EQ(shown(MatchFigure::Shots, true) + shown(MatchFigure::Shots, false), seen.shots) << "every strike counted";
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side == 0 ? "home" : "away");
+        EXPECT_EQ(shown(MatchFigure::Passes, side == 0), seen.passes[side]);
+        EXPECT_EQ(shown(MatchFigure::Corners, side == 0), seen.corners[side]);
+        EXPECT_LE(shown(MatchFigure::ShotsOnTarget, side == 0), shown(MatchFigure::Shots, side == 0));
+    }
+    const int possession = shown(MatchFigure::Possession, true) + shown(MatchFigure::Possession, false);
+    EXPECT_EQ(possession, 100) << "possession in whole percent adds up";
+
+    // --- restart: a new match with the same choices (the substitution too) ---
+    const std::string homeTeam = Match().HomeTeamData()->ShortName();
+    Click("MatchOverMenu.BtnRestart");
+    ASSERT_EQ(State(), kLoading);
+    ASSERT_TRUE(RunUntil(kTapToStart, 60 * 8));
+    EXPECT_EQ(Match().HomeTeamData()->ShortName(), homeTeam);
+    EXPECT_EQ(Match().HomeTeamData()->Players()[5].KitName(), squad[11].KitName()) << "the substitute starts";
+    EXPECT_EQ(Match().TeamHome()->Goals + Match().TeamAway()->Goals, 0);
+    ASSERT_NO_FATAL_FAILURE(StartTheMatch());
+
+    // --- quit: home, with the menu tune ---
+    ASSERT_TRUE(UntilPlayRuns());
+    Click("BtnPauseMatch");
+    Click("BtnQuit");
+    ASSERT_EQ(State(), kHome);
+    EXPECT_TRUE(Source(GameManager::kMenuMusicSoundId).IsPlaying());
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ public:
 
     // The pause button's action (the pause key does the same while the button shows).
     void PauseMatch();
+    // The figures on the match-over screen once it has come up.
+    const MatchStatisticsWidget* MatchOverFigures() const { return _statistics ? &*_statistics : nullptr; }
 
 private:
     void Subscribe(MatchManager& match);
