@@ -504,7 +504,8 @@ SCENE1 = shot(1, team_line(S1, "cpu", (TX + 1.0, -0.75), (-1.2, 0), None, 90, WA
 # Shot 2: the crowd and the stands, the camera rising as it sweeps along the far stand; a
 # camera cart rolls along the track below.
 S2 = "MyGameManager/MainScene/Scene2"
-CART = obj("CameraCart", (FAR_STAND_X + 2.4, 0, -44), (0, 0, 0), comps=[
+# On the grass between the far touch line and the boards.
+CART = obj("CameraCart", (-HALF_W - 2.2, 0, -44), (0, 0, 0), comps=[
     {"type": "walkforward", "speed": 2.2},
     {"type": "WheelRotator", "wheels": [f"{S2}/CameraCart/Wheel{i}" for i in range(4)], "speed": 4.0,
      "direction": [0, 1, 0]},
@@ -522,8 +523,8 @@ CART = obj("CameraCart", (FAR_STAND_X + 2.4, 0, -44), (0, 0, 0), comps=[
                       comps=[mesh("Box", (0.36, 0.02, 0.07), [0.75, 0.75, 0.77])])])
     for i, (x, z) in enumerate([(-0.66, -0.75), (0.66, -0.75), (-0.66, 0.75), (0.66, 0.75)])
 ])
-SCENE2 = shot(2, [CART], frm=(-17.0, 1.6, -35.0), to=(-13.0, 8.0, -26.0),
-              look_from=(-26.0, 6.0, -END_STAND_Z - 8), look_to=(FAR_STAND_X - 10, 8.0, 2.0), fov=(48, 44))
+SCENE2 = shot(2, [CART], frm=(-17.0, 1.6, -35.0), to=(-12.0, 7.5, -24.0),
+              look_from=(-26.0, 6.0, -END_STAND_Z - 8), look_to=(FAR_STAND_X - 6, 6.5, 26.0), fov=(48, 44))
 
 # Shot 3: close views of both teams in their kits, coming onto the pitch; the camera
 # swings across in front of them, keeping pace with the home captain.
@@ -541,8 +542,8 @@ LINE_X = -6.0
 SCENE4 = shot(4, referees(S4, [LINE_X] * 3, [-0.9, 0.0, 0.9], 90, 0.0)
               + team_line(S4, "cpu", (LINE_X, -2.2), (0, -1.1), None, 90, 0.0, 0.1)
               + team_line(S4, "user", (LINE_X, 2.2), (0, 1.1), None, 90, 0.0, 0.6),
-              frm=(1.8, 1.75, -15.5), to=(1.8, 1.75, 15.5), look_from=(LINE_X, 1.25, -8.0),
-              look_to=(LINE_X, 1.25, 8.0), fov=(36, 36))
+              frm=(1.8, 1.75, -15.5), to=(1.8, 1.75, 15.5), look_from=(LINE_X, 0.8, -8.0),
+              look_to=(LINE_X, 0.8, 8.0), fov=(36, 36))
 
 # The teams' flags on tall poles either side of the tunnel, for the whole walk-out.
 MS = "MyGameManager/MainScene"
@@ -595,13 +596,13 @@ def team_card(name, side, cpu):
     """One team of the match-up: its flag and its full name."""
     x0, x1 = (0.0, 0.5) if side == "left" else (0.5, 1.0)
     path = f"{CANVAS_PATH}/RandomTeamDetails/Card/{name}"
-    flag_anchor = (0.06, 0.5) if side == "left" else (0.94, 0.5)
+    flag_anchor = (0.13, 0.5) if side == "left" else (0.87, 0.5)
     align = "MiddleLeft" if side == "left" else "MiddleRight"
-    name_rect = rect_frac(0.25, 0.1, 0.96, 0.9) if side == "left" else rect_frac(0.04, 0.1, 0.75, 0.9)
+    name_rect = rect_frac(0.28, 0.1, 0.86, 0.9) if side == "left" else rect_frac(0.14, 0.1, 0.72, 0.9)
     return ui(name, rect_frac(x0, 0, x1, 1), comps=[
         {"type": "OpponentTeamPrematchInformation", "name": f"{path}/Name", "flag": f"{path}/Flag",
          "showCpuTeam": cpu}], children=[
-        ui("Flag", rect_at(0, 0, 96, 64, flag_anchor), [ui_image(WHITE)]),
+        ui("Flag", rect_at(0, 0, 96, 64, flag_anchor, (0.5, 0.5)), [ui_image(WHITE)]),
         ui("Name", name_rect, [ui_text("", 30, WHITE, align, fit=True)]),
     ])
 
@@ -610,9 +611,9 @@ CUTSCENE_CANVAS = obj(CANVAS_PATH, comps=[
     children=[
         ui("StartscenePanel", rect_frac(0, 0, 1, 1), active=False, children=[
             ui("TopBar", {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
-                          "anchoredPosition": [0, 0], "sizeDelta": [0, LETTERBOX]}, [ui_image([0, 0, 0, 0.88])]),
+                          "anchoredPosition": [0, 0], "sizeDelta": [0, LETTERBOX]}, [ui_image([0.02, 0.03, 0.05])]),
             ui("BottomBar", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                             "anchoredPosition": [0, 0], "sizeDelta": [0, LETTERBOX]}, [ui_image([0, 0, 0, 0.88])]),
+                             "anchoredPosition": [0, 0], "sizeDelta": [0, LETTERBOX]}, [ui_image([0.02, 0.03, 0.05])]),
             ui("Live", rect_at(24, 14, 92, 36, (0, 0)), [ui_image([0.78, 0.12, 0.14], "panel")], children=[
                 ui("Label", rect_frac(0, 0, 1, 1), [ui_text("LIVE", 20, WHITE)])]),
             ui("Title", rect_at(132, 14, 420, 36, (0, 0)), [ui_text("Walking out", 24, WHITE, "MiddleLeft")]),

@@ -23,6 +23,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/Managers/GameManager.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Shell/MyGameManager.h"
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
 #ifdef ELEVENS_HAVE_RENDER
@@ -64,7 +65,8 @@ private:
             if (GameManager* c = Application::Controller(); c && c->Fsm)
                 c->Fsm->ChangeState<game_manager::HomeMainState>();
         });
-        SetTouchControls(true);
+        // The match scene's own controls object shows them once its walk-out has ended.
+        if (!MyGameManager::Instance()) SetTouchControls(true);
     }
 
     // The on-screen stick and buttons belong to the match; in the menus a press is for the

@@ -17,6 +17,7 @@
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/SoundIds.h"
 #include "game/Managers/SoundManager.h"
+#include "game/Shell/MyGameManager.h"
 
 // ---------------------------------------------------------------- the driver
 
@@ -70,6 +71,8 @@ void WindowedDriver::AfterFrame() {
         waitingForGo_ = false;
         menu_.InfoMenu.Root->SetActive(false);
         match_.Instance_OnMessagedSwitchToMatchOn();
+        // The tap that starts the match starts the walk-out too; the kick-off waits for it.
+        MyGameManager::StartWalkOut();
     }
     if (pauseAsked_) {
         pauseAsked_ = false;
@@ -101,10 +104,12 @@ void WindowedDriver::Later(double seconds, std::function<void()> action) {
 
 // ---------------------------------------------------------------- the sounds
 
-// The quick match has no walk-out cut-scene, so the kick-off state never hands over from
-// the walk-out theme; the whistle follows the kick-off call instead, once per kick-off (an
-// unanswered call is repeated, the whistle is not).
+// The whistle follows each kick-off call, once per kick-off (an unanswered call is
+// repeated, the whistle is not). After a walk-out the kick-off state itself hands over from
+// the walk-out theme to the whistle and the crowd's roar at the first kick-off, so that one
+// is left to it.
 MatchSounds::MatchSounds(engine::Scene& scene, MatchManager& match) {
+    walkOut_ = MyGameManager::Instance() != nullptr;
     sound_ = SoundManager::Instance();
     if (!sound_) {
         auto table = LoadSoundTable(engine::AssetPath("data/sounds.json"));
@@ -139,9 +144,11 @@ MatchSounds::~MatchSounds() {
 void MatchSounds::OnKickOffCalled() {
     if (whistledThisKickOff_) return;
     whistledThisKickOff_ = true;
-    Whistle();
-    if (!roared_) sound_->PlayAudioClip(sound_ids::KickOffCrowd);
+    const bool first = !roared_;
     roared_ = true;
+    if (first && walkOut_) return;
+    Whistle();
+    if (first) sound_->PlayAudioClip(sound_ids::KickOffCrowd);
 }
 
 void MatchSounds::Whistle() { sound_->PlayAudioClip(sound_ids::KickOffWhistle); }

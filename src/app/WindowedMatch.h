@@ -21,7 +21,8 @@ class SdlInputSource;
 class MatchManager;
 class SoundManager;
 
-// The go signal on a tap or a key (or after a second), continuing after half time and
+// The go signal on a tap or a key (or after a second), with the walk-out cut-scene that
+// the first kick-off waits for, continuing after half time and
 // into extra time, pausing and resuming on the pause key, the gamepad's start button or
 // the pause button. At the end of the match `onMatchOver` runs eight seconds after the
 // result is shown.
@@ -58,8 +59,8 @@ private:
 };
 
 // What the player hears during the match: the crowd throughout, the whistle when play
-// starts at each kick-off and when a half ends, a roar at the first kick-off, the kicks and
-// the goals. It plays through the sound manager of the loaded scenes (the application's,
+// starts at each kick-off and when a half ends, a roar at the first kick-off (the kick-off
+// state's own after a walk-out), the kicks and the goals. It plays through the sound manager of the loaded scenes (the application's,
 // which lives for the whole run) or, when there is none, one of its own in the match scene
 // set up from the authored sound settings.
 class MatchSounds {
@@ -77,6 +78,7 @@ private:
     SoundManager* sound_ = nullptr;
     bool whistledThisKickOff_ = false;
     bool roared_ = false;
+    bool walkOut_ = false;  // the match scene plays the walk-out before the first kick-off
     std::int64_t lastKickFrame_ = -1;
     std::vector<std::function<void()>> subscriptions_;
 };

@@ -1,9 +1,11 @@
 // A watched match in an offscreen window (no X server): the screenshot at kick-off shows a
-// pitch, and the run ends once the picture is written.
+// pitch, and the run ends once the picture is written. The walk-out before the kick-off is
+// skipped through its own skip button, as a player would.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -21,12 +23,18 @@ TEST(WindowedMatch, TheScreenshotAtKickOffIsMostlyGrassWithWhiteLines) {
     options.watch = true;
     options.quiet = true;
     options.screenshotPath = path;
-    options.screenshotAt = 2.0;
+    // The walk-out starts a second in; its skip button shows from its second shot on, and
+    // three presses end it, so the kick-off comes at about 7 s.
+    const std::string script = ::testing::TempDir() + "elevens_skip_" + std::to_string(getpid()) + ".txt";
+    std::ofstream(script) << "6.4 click SkipButton\n6.6 click SkipButton\n6.8 click SkipButton\n";
+    options.inputScriptPath = script;
+    options.screenshotAt = 8.0;
     ASSERT_EQ(RunWindowedMatch(options), 0);
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 
     engine::Picture shot = engine::ReadPng(path);
     std::remove(path.c_str());
+    std::remove(script.c_str());
     ASSERT_FALSE(shot.empty());
     EXPECT_EQ(shot.width, 1280);
     EXPECT_EQ(shot.height, 720);
