@@ -38,6 +38,9 @@ double WalkTimeout(const ScreenWalk& walk) { return walk.laterInMatch() ? 7200.0
 
 // While hurrying through a match the window still shows a frame now and then.
 constexpr double kHurriedDrawInterval = 0.25;
+// A screenshot run starts drawing this long before its picture, so that whatever the
+// drawing keeps from frame to frame has settled.
+constexpr double kWarmUpSeconds = 0.5;
 
 void ListScreens(std::FILE* out) {
     for (const std::string& name : ScreenWalk::Names()) std::fprintf(out, " %s", name.c_str());
@@ -108,14 +111,22 @@ int RunApplication(const WindowedOptions& options) {
             const bool fixed = screenshot || hurry;
             const float dt = fixed ? 1.0f / 60.0f : static_cast<float>(Seconds(start - last));
             last = start;
-            window.drawing = !hurry || Seconds(start - lastDrawn) >= kHurriedDrawInterval;
+            // When the picture is due: from the start, from reaching the screen, or from the
+            // tap that started the match.
+            std::optional<double> dueAt = options.screenshotAt;
+            if (walk) dueAt = walk->reached() ? std::optional(walk->reachedAt() + options.screenshotAt) : std::nullopt;
+            if (shortcut) dueAt = shortcut->started() ? std::optional(shortcut->startedAt() + options.screenshotAt) : std::nullopt;
+            // An unattended screenshot run draws only the last moments before its picture.
+            const double now0 = engine::Time::unscaledTime();
+            if (screenshot)
+                window.drawing = dueAt && now0 >= *dueAt - kWarmUpSeconds;
+            else
+                window.drawing = !hurry || Seconds(start - lastDrawn) >= kHurriedDrawInterval;
             if (window.drawing) lastDrawn = start;
             engine.StepFrame(dt);
             app.AfterFrame();
             const double now = engine::Time::unscaledTime();
-            const bool due = walk       ? walk->reached() && now >= walk->reachedAt() + options.screenshotAt
-                             : shortcut ? shortcut->started() && now >= shortcut->startedAt() + options.screenshotAt
-                                        : now >= options.screenshotAt;
+            const bool due = dueAt && now >= *dueAt;
             // A walk that cannot go on (a control missing from the layout) must not hang an
             // unattended screenshot run.
             if (screenshot && walk && !walk->reached() && now > WalkTimeout(*walk)) {

@@ -17,7 +17,7 @@ void ReadPair(FieldReader& r, std::string_view name, TextureOffset& out) {
     out = {v[0], v[1]};
 }
 
-const char* const kMeshes[] = {"Box", "Sphere", "Cylinder", "Quad"};
+const char* const kMeshes[] = {"Box", "Sphere", "Cylinder", "Quad", "Ground"};
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void RegisterRenderingComponents(ComponentRegistry& registry) {
         if (r.String("mesh", m.mesh)) {
             bool known = false;
             for (const char* k : kMeshes) known = known || m.mesh == k;
-            if (!known) r.Fail("mesh", "'" + m.mesh + "' is not one of Box, Sphere, Cylinder, Quad");
+            if (!known) r.Fail("mesh", "'" + m.mesh + "' is not one of Box, Sphere, Cylinder, Quad, Ground");
         }
         r.Vec3("size", m.size);
         r.Object("material", [&m](FieldReader& mr) { ReadMaterial(mr, m.material); });

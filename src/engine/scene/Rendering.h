@@ -9,8 +9,11 @@
 //                   "mainTextureScale": [6, 1], "mainTextureOffset": [0, 0] } }
 //
 // Meshes are unit shapes scaled by `size` around the object's origin: "Box", "Sphere",
-// "Cylinder" (upright, along y), and "Quad" (in the object's x-y plane, facing +z,
-// seen from both sides). Textures are named; the renderer knows how each is painted.
+// "Cylinder" (upright, along y), and "Quad" (in the object's x-y plane, seen from both
+// sides; its picture reads the right way round looking along the object's +z, with the
+// texture's u along +x and its top row at +y); "Ground" is the playing surface, which the renderer lays out
+// itself and paints as the material says. Textures are named; the renderer knows how each
+// is painted.
 
 #include <map>
 #include <string>

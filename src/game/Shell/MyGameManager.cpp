@@ -139,6 +139,15 @@ engine::GameObject* MyGameManager::Shot(int shot) const {
     }
 }
 
+bool MyGameManager::StartWalkOut() {
+    MyGameManager* cutScene = Instance();
+    if (!cutScene) return false;
+    cutScene->StratCutscenefrom1();
+    cutScene->ShowkitMenuPlayer();
+    cutScene->ShowkitMenuAI();
+    return true;
+}
+
 int MyGameManager::CurrentShot() const {
     const int step = static_cast<int>(stepscount);
     return step >= 1 && step <= kShots ? step : 0;

@@ -75,6 +75,12 @@ public:
     void ShowkitMenuPlayer();
     void ShowkitMenuAI();
 
+    // What the tap that starts a match does to the shell, for whatever drives a match
+    // without the application's screens (the headless runner, the quick match, tools):
+    // the cut-scene from its first shot, its figures and flags dressed. False when the
+    // loaded scenes have no cut-scene.
+    static bool StartWalkOut();
+
     // The shot showing now (1 to 4), or 0.
     int CurrentShot() const;
     bool IsSequenceRunning() const;
