@@ -23,6 +23,7 @@
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/SoundManager.h"
+#include "game/Shell/MyGameManager.h"
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/States/Managers/GameManager/GameOnMainState/GameOnMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForContinueToMatchOnInstruction.h"
@@ -383,12 +384,33 @@ TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
     ASSERT_NO_FATAL_FAILURE(ToTapScreen());
     EXPECT_GE(engine::Time::time() - loadingFrom, 4.0 - 1e-3);
 
-    // --- the tap starts the match; the kick-off follows ---
+    // --- the tap starts the walk-out; skipped during its first shot, the rest takes 15 s ---
     ASSERT_NO_FATAL_FAILURE(StartTheMatch());
-    bool kickedOff = false;
-    Match().OnBroadcastTakeKickOff.Add([&kickedOff] { kickedOff = true; });
-    ASSERT_TRUE(UntilPlayRuns());
-    EXPECT_TRUE(kickedOff);
+    MyGameManager* walkOut = MyGameManager::Instance();
+    ASSERT_NE(walkOut, nullptr) << "the match scene has its walk-out";
+    EXPECT_TRUE(walkOut->isSceneplaying);
+    EXPECT_EQ(walkOut->CurrentShot(), 1);
+    EXPECT_EQ(Source(MyGameManager::kWalkOutThemeSoundId).IsPlaying(), true) << "the walk-out music";
+    double kickOffCalled = -1.0;
+    Match().OnBroadcastTakeKickOff.Add([&kickOffCalled] {
+        if (kickOffCalled < 0.0) kickOffCalled = engine::Time::time();
+    });
+    Frames(90);
+    ASSERT_EQ(walkOut->CurrentShot(), 1);
+    EXPECT_FALSE(Shown(Menu().MatchInPlayMainMenu.InfoMenu)) << "no banner over the walk-out";
+    // The skip button shows from the second shot on; during the first its handler is the
+    // only way to it.
+    walkOut->SkipButtonPressed();
+    const double skipped = engine::Time::time();
+    EXPECT_EQ(walkOut->CurrentShot(), 2);
+    for (int i = 0; i < 60 * 30 && walkOut->isSceneplaying; ++i) Frame();
+    ASSERT_FALSE(walkOut->isSceneplaying);
+    EXPECT_NEAR(engine::Time::time() - skipped, 15.0, 2.0 / 60.0) << "three more shots of five seconds";
+    EXPECT_LT(kickOffCalled, 0.0) << "no kick-off during the walk-out";
+    // --- the kick-off follows its end ---
+    ASSERT_TRUE(UntilPlayRuns(10.0));
+    ASSERT_GE(kickOffCalled, 0.0);
+    EXPECT_LE(kickOffCalled - skipped - 15.0, 3.0 / 60.0) << "called as the walk-out ended";
 
     // --- a goal, then pause and resume: the score line stays ---
     ASSERT_NO_FATAL_FAILURE(HomeScores());

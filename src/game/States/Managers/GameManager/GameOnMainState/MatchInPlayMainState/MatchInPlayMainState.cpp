@@ -146,7 +146,10 @@ void MatchInPlayMainState::Kick() {
     Owner()->OnBallKicked();
 }
 
+// The walk-out has its own overlay: the opening banner, raised with the go signal, would
+// sit over the tunnel and be gone before the kick-off.
 void MatchInPlayMainState::Instance_OnStartBroadcastMessage(std::string text) {
+    if (const MyGameManager* cutScene = MyGameManager::Instance(); cutScene && cutScene->isSceneplaying) return;
     if (MatchInPlayMainMenu* display = Display()) {
         SetText(display->InfoMenu.TxtInfo, std::move(text));
         SetSubMenuActive(display->InfoMenu, true);
