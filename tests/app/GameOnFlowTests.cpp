@@ -236,6 +236,12 @@ TEST_F(GameOnFlow, PausingAndResumingKeepTheScoreLineAndTheClockStandsStillInBet
         Frames(120);
         EXPECT_EQ(Ball::Instance()->Position(), ball) << "nothing moves";
         EXPECT_EQ(State(), kPaused) << "the key that paused did not resume";
+        // Escape in the pause's team management goes back to the pause menu, no further.
+        Click("BtnTeamManagement");
+        ASSERT_EQ(State(), "GameOnMainState\nMatchPausedState\nMatchTeamManagement");
+        Press("key Escape");
+        ASSERT_EQ(State(), kPaused);
+        EXPECT_EQ(Text(paused.TxtInfo), line);
 
         if (std::string(how) == "button") Click("BtnResume");
         else Press("key Escape");

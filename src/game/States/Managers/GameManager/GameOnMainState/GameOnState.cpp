@@ -48,11 +48,11 @@ bool IsPlayRunning(const MatchManager& match) {
 void PauseKey::Listen(std::function<void()> onPressed) {
     Stop();
     onPressed_ = std::move(onPressed);
-    since_ = engine::Time::frameCount();
+    armed_ = false;
     input_ = engine::Input::Current();
     if (input_)
         token_ = input_->onPauseRequested.Add([this] {
-            if (engine::Time::frameCount() > since_ && onPressed_) onPressed_();
+            if (armed_ && onPressed_) onPressed_();
         });
 }
 
@@ -60,6 +60,7 @@ void PauseKey::Stop() {
     if (token_ && input_ && input_ == engine::Input::Current()) input_->onPauseRequested.Remove(token_);
     token_ = 0;
     input_ = nullptr;
+    armed_ = false;
     onPressed_ = nullptr;
 }
 

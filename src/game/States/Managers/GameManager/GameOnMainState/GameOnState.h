@@ -2,7 +2,6 @@
 // What the states inside the match share: the match's menus, the match controller handed
 // over in this entry, the shell's touch controls, and the way to the game-on machine.
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -36,12 +35,13 @@ void ShowMatchStatistics(engine::GameObject* place, std::optional<MatchStatistic
 // Whether the match is playing a half right now (its display shows the pause button).
 bool IsPlayRunning(const MatchManager& match);
 
-// A press of the pause key (Escape, P, the pad's Start) in a frame in which the state has
-// been current since an earlier frame: the key that opened or closed a menu does not act
-// again on the screen it brought up.
+// The pause key (Escape, P, the pad's Start) for the state that listens: it counts once
+// the state has had a frame of its own (Arm, from its Execute), so that the key press
+// that brought the screen up (Escape on a back button, say) does not act on it again.
 class PauseKey {
 public:
     void Listen(std::function<void()> onPressed);
+    void Arm() { armed_ = true; }
     void Stop();
     ~PauseKey() { Stop(); }
 
@@ -49,7 +49,7 @@ private:
     std::function<void()> onPressed_;
     engine::Input* input_ = nullptr;
     engine::EventToken token_ = 0;
-    std::int64_t since_ = 0;
+    bool armed_ = false;
 };
 
 template <class Base>

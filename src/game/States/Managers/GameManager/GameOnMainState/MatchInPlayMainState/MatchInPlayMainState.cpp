@@ -78,6 +78,8 @@ void MatchInPlayMainState::Enter() {
     });
 }
 
+void MatchInPlayMainState::Execute() { _pauseKey.Arm(); }
+
 void MatchInPlayMainState::Exit() {
     _pauseKey.Stop();
     if (SoundManager* sound = SoundManager::Instance()) sound->StopAudioClip(sound_ids::MatchAmbience);

@@ -24,6 +24,7 @@ public:
 
     void Initialize() override;
     void Enter() override;
+    void Execute() override;
     void Exit() override;
 
     // --- the match's events ---

@@ -40,6 +40,8 @@ void MatchPausedInfoState::Enter() {
     });
 }
 
+void MatchPausedInfoState::Execute() { _pauseKey.Arm(); }
+
 void MatchPausedInfoState::Exit() {
     _pauseKey.Stop();
     OnResumeMatch.Clear();

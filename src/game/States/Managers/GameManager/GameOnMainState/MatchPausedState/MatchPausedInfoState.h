@@ -20,6 +20,7 @@ public:
 
     void Initialize() override;
     void Enter() override;
+    void Execute() override;
     void Exit() override;
 
     void Instance_OnExitMatchPaused();
