@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kWaiting = "InitMainState\nWaitForContinueInstruction";
 constexpr const char* kTapToStart = "GameOnMainState\nInitMainState\nWaitForContinueToMatchOnInstruction";
 constexpr const char* kInPlay = "GameOnMainState\nMatchInPlayMainState";
+constexpr const char* kHome = "HomeMainState";
 
 int IndexOf(const GameManager::TeamList& teams, const std::string& shortName, int other) {
     for (int i = 0; i < static_cast<int>(teams.size()); ++i) {
@@ -56,9 +57,17 @@ void MatchShortcut::Advance() {
         pressing_->Update(0.0);
         pressing_.reset();
     }
-    if (started()) return;
     const std::string state = ScreenWalk::CurrentStatePath();
     GameManager* controller = GameManager::Instance();
+    if (started()) {
+        // Restarts keep the shortcut's match as it was; once the player has quit to the
+        // home screen, the next match is the player's own.
+        if (choice_.watch && !handedBack_ && state == kHome && controller && controller->Fsm) {
+            handedBack_ = true;
+            controller->Fsm->GetState<game_manager::GameOnMainState>()->IsHomeTeamUserControlled = true;
+        }
+        return;
+    }
     if (!sent_ && state == kWaiting && controller && controller->Fsm) {
         sent_ = true;
         Choose(*controller, choice_);

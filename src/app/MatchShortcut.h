@@ -49,6 +49,7 @@ private:
     engine::InputScriptPlayer::Deliver deliver_;
     bool sent_ = false;
     bool tapped_ = false;
+    bool handedBack_ = false;
     std::optional<engine::InputScriptPlayer> pressing_;
     std::optional<double> startedAt_;
 };

@@ -4,10 +4,13 @@
 // quit, and the keys during play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ApplicationDriver.h"
+#include "MatchShortcut.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -371,6 +374,54 @@ void Follow(MatchManager& match, Announced& seen) {
             p->OnInstructedToReceiveBall.Add([&seen, side](float, engine::Vec3) { ++seen.passes[side]; });
     }
     Ball::Instance()->OnBallShot.Add([&seen](const Shot&) { ++seen.shots; });
+}
+
+// --watch and --quick-match: the application as always, its choices made for it and the
+// match started at once, through the same screens.
+TEST_F(GameOnFlow, TheWatchShortcutPlaysTheChosenMatchThroughTheSameScreens) {
+    Start();
+    MatchShortcutChoice choice;
+    choice.home = "GMV";
+    choice.away = "HRV";
+    choice.homeKit = 1;
+    choice.awayKit = 0;
+    choice.halfLength = 4.0f;
+    choice.difficulty = MatchDifficultyEnum::Hard;
+    choice.watch = true;
+    MatchShortcut shortcut(choice, *ui_, engine::InputScriptPlayer::ToListeners(*ui_, sdl_));
+    std::vector<std::string> seen;
+    for (int i = 0; i < 60 * 20 && !shortcut.started(); ++i) {
+        shortcut.Advance();
+        Frame();
+        if (seen.empty() || seen.back() != State()) seen.push_back(State());
+    }
+    ASSERT_TRUE(shortcut.started()) << State();
+    EXPECT_NE(std::find(seen.begin(), seen.end(), kLoading), seen.end()) << "the loading screen as always";
+    EXPECT_NE(std::find(seen.begin(), seen.end(), kTapToStart), seen.end());
+    EXPECT_EQ(State(), kInPlay);
+    EXPECT_EQ(Match().HomeTeamData()->ShortName(), "GMV");
+    EXPECT_EQ(Match().AwayTeamData()->ShortName(), "HRV");
+    const ScriptableTeam& home = *Controller().UserTeamMatchDayTeam;
+    EXPECT_EQ(Match().HomeTeamData()->Kit().Color(), home.Kits()[1].Color());
+    EXPECT_EQ(Match().ActualHalfLength(), 4.0f);
+    EXPECT_EQ(Controller().MatchDayMatchSettings->MatchDifficulty(), MatchDifficultyEnum::Hard);
+    EXPECT_FALSE(Match().TeamHome()->IsUserControlled()) << "both teams play themselves";
+    EXPECT_FALSE(Match().TeamAway()->IsUserControlled());
+
+    // The match's own screens: pause and quit; the next match is the player's.
+    ASSERT_TRUE(UntilPlayRuns());
+    Click("BtnPauseMatch");
+    Click("BtnQuit");
+    ASSERT_EQ(State(), kHome);
+    shortcut.Advance();
+    EXPECT_TRUE(GameOn().IsHomeTeamUserControlled);
+
+    MatchShortcutChoice badTeam;
+    badTeam.home = "NOPE";
+    EXPECT_THROW(MatchShortcut::Choose(Controller(), badTeam), std::invalid_argument);
+    MatchShortcutChoice badKit;
+    badKit.homeKit = 9;
+    EXPECT_THROW(MatchShortcut::Choose(Controller(), badKit), std::invalid_argument);
 }
 
 // The show of the whole thing, as a player goes: from the home screen through a whole
