@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -444,20 +445,36 @@ void MatchRenderer::DrawScenery() {
     const engine::GLFunctions& gl = engine::GL();
     if (!scenery_.cloth.empty()) {
         gl.UseProgram(gpu_->staticProgram);
-        UploadMesh(gpu_->cloth, scenery_.cloth);
+        RefillMesh(gpu_->cloth, scenery_.cloth);
         stats_.drawCalls += DrawMesh(gpu_->cloth);
     }
     if (scenery_.panels.empty()) return;
+    // All the pictures' quads in one upload, drawn a texture's range at a time: refilling
+    // one buffer between draws would make the driver wait for the draw before.
+    TexMeshData& all = panelUpload_;
+    all.vertices.clear();
+    all.indices.clear();
+    struct Range {
+        GLuint texture;
+        std::size_t first, count;
+    };
+    std::vector<Range> ranges;
+    for (const auto& [name, mesh] : scenery_.panels) {
+        const auto base = static_cast<std::uint32_t>(all.vertices.size());
+        ranges.push_back({SceneryTextureFor(name), all.indices.size(), mesh.indices.size()});
+        all.vertices.insert(all.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (std::uint32_t i : mesh.indices) all.indices.push_back(base + i);
+        stats_.panels += static_cast<int>(mesh.triangleCount() / 2);
+    }
+    if (!gpu_->UploadTexMesh(all, gpu_->panelVao, gpu_->panelVbo, gpu_->panelIbo, GL_STREAM_DRAW)) return;
     gl.UseProgram(gpu_->crowdProgram);
     gl.ActiveTexture(GL_TEXTURE0);
-    for (const auto& [name, mesh] : scenery_.panels) {
-        const GLsizei count = gpu_->UploadTexMesh(mesh, gpu_->panelVao, gpu_->panelVbo, gpu_->panelIbo, GL_STREAM_DRAW);
-        if (!count) continue;
-        gl.BindTexture(GL_TEXTURE_2D, SceneryTextureFor(name));
-        gl.BindVertexArray(gpu_->panelVao);
-        gl.DrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    gl.BindVertexArray(gpu_->panelVao);
+    for (const Range& r : ranges) {
+        gl.BindTexture(GL_TEXTURE_2D, r.texture);
+        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(r.first * sizeof(std::uint32_t)));
         ++stats_.drawCalls;
-        stats_.panels += static_cast<int>(mesh.triangleCount() / 2);
     }
     gl.BindTexture(GL_TEXTURE_2D, 0);
 }
@@ -584,7 +601,10 @@ void MatchRenderer::Draw(int width, int height) {
         stats_.cpuMilliseconds = 0.0;
         return;  // no match scene: nothing of ours to show
     }
+    const auto tg0 = std::chrono::steady_clock::now();
     GatherSceneryOfMatch();
+    const auto tg1 = std::chrono::steady_clock::now();
+    static double gsum = 0; static int gn = 0; gsum += std::chrono::duration<double, std::milli>(tg1 - tg0).count(); if (++gn % 100 == 0) fprintf(stderr, "gather %.3f ms\n", gsum / gn);
     EnsureStaticGeometry();
     GatherFootballers();
     GatherBall();
@@ -653,7 +673,9 @@ void MatchRenderer::Draw(int width, int height) {
     gl.UseProgram(gpu_->staticProgram);
     stats_.drawCalls += DrawMesh(gpu_->solids);
     if (drawNearStand_) stats_.drawCalls += DrawMesh(gpu_->nearSolids);
+    const auto td0 = std::chrono::steady_clock::now();
     DrawScenery();
+    static double dsum = 0; static int dn = 0; dsum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - td0).count(); if (++dn % 100 == 0) fprintf(stderr, "scenery draw %.3f ms\n", dsum / dn);
 
     gpu_->shapes.Use(viewProj_, lighting);
     stats_.drawCalls += gpu_->shapes.DrawFigures(figures_);

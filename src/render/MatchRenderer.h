@@ -119,6 +119,7 @@ private:
     std::vector<Instance> ball_;
     std::vector<Label> labels_;
     SceneryDraw scenery_;
+    TexMeshData panelUpload_;
 
     glm::mat4 view_{1.0f}, proj_{1.0f}, viewProj_{1.0f};
     glm::vec3 cameraPosition_{0.0f};
