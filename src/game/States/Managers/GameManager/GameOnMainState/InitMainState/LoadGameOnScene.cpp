@@ -45,9 +45,14 @@ void LoadGameOnScene::Enter() {
 }
 
 void LoadGameOnScene::Execute() {
+    // Without a match scene to load the screen would wait for ever: back to the home screen.
+    if (!_loadSceneOperation) {
+        GameOn()->Quit();
+        return;
+    }
     waitTime -= engine::Time::deltaTime();
     if (waitTime <= 0.0f && !_isSceneChanged) {
-        if (_loadSceneOperation) _loadSceneOperation->allowSceneActivation = true;
+        _loadSceneOperation->allowSceneActivation = true;
         _isSceneChanged = true;
     }
     if (_isSceneAcivationDelayStarted) {
