@@ -6,7 +6,7 @@ Usage: tools/make_match_scene.py assets/scenes/GameOnScene.json
 The scene is authored here as code (geometry, footballers, their machines and animators)
 and the JSON is regenerated from it; edit this file, not the JSON.
 """
-import json, sys
+import json, math, sys
 
 R = 0.11            # ball radius
 OUT = 2 * R         # a trigger face this far beyond a line: the ball touches it only once wholly over
@@ -263,7 +263,9 @@ BALL = obj("Ball", tag="Ball", layer="Ball", comps=[
 ], children=[obj("BallModel", (0, R, 0))] + ik_children())
 
 # The broadcast camera on the side of the pitch follows the ball along the touch line.
+# The walk-out cut-scene switches it off while its own shots' cameras show.
 CAMERA = obj("Main Camera", (52, 26, 0), (28, 270, 0), tag="MainCamera", comps=[
+    {"type": "Camera"},
     {"type": "CameraController", "_target": "Ball", "_canAutoFollowTarget": True,
      "_distanceFollow": 52, "_distanceMaxXDisplacement": 52, "_distanceMinXDisplacement": 52,
      "_distanceMaxZDisplacement": 30, "_height": 26, "_speedFollow": 14}])
@@ -278,6 +280,389 @@ MATCH = obj("MatchManager", comps=[
     {"type": "TimeManager"},
 ])
 
+# ------------------------------------------------------------------ the stadium's scenery
+# and the walk-out cut-scene
+
+# Where the stadium stands (as the renderer builds it round the pitch): the far stand's
+# front wall 9 m behind the far touch line, its seating rising 0.5 m a row over 26 rows of
+# 0.8 m; the stands behind the goals 10 m behind the goal lines; the boards 4 m outside the
+# touch lines and 4.5 m behind the goal lines. The broadcast camera looks from the near
+# side (+x), so the players' tunnel is in the far stand, on the half-way line.
+FAR_STAND_X = -(HALF_W + 9.0)
+END_STAND_Z = HALF_L + 10.0
+ROW_DEPTH, ROW_RISE, STAND_BASE, ROWS = 0.8, 0.5, 1.2, 26
+BOARD_X, BOARD_Z, BOARD_H = HALF_W + 4.0, HALF_L + 4.5, 0.9
+TUNNEL_HALF = 2.6
+ADVERT_PANELS, ADVERT_PANEL_LENGTH = 8, 6.0
+
+def hexrgb(h):
+    h = h.lstrip("#")
+    return [r(int(h[i:i + 2], 16) / 255.0) for i in (0, 2, 4)]
+
+def mesh(kind, size, color=None, texture=None, scale=None, name=None):
+    m = {"type": "MeshRenderer", "mesh": kind, "size": vec(*size)}
+    mat = {}
+    if name:
+        mat["name"] = name
+    if color is not None:
+        mat["color"] = [r(c) for c in color]
+    if texture:
+        mat["mainTexture"] = texture
+    if scale:
+        mat["mainTextureScale"] = [r(x) for x in scale]
+    if mat:
+        m["material"] = mat
+    return m
+
+def solid_box(name, centre, size, color, rot=None, **kw):
+    return obj(name, centre, rot, comps=[mesh("Box", size, color)], **kw)
+
+DARK = [0.07, 0.07, 0.08]
+STEEL = [0.55, 0.57, 0.6]
+CONCRETE = [0.40, 0.41, 0.43]
+
+# ---- the boards round the pitch, with their adverts rolling along
+
+def board(name, a, b, speed):
+    """A run of boards from ground point a to b, its face towards the pitch; the advert
+    picture repeats along it at one panel per 6 m and scrolls by `speed` pictures a second."""
+    ax, az = a
+    bx, bz = b
+    length = math.hypot(bx - ax, bz - az)
+    cx, cz = (ax + bx) / 2, (az + bz) / 2
+    # The face reads looking along the object's forward, away from the pitch.
+    away = (cx, cz)
+    if abs(bx - ax) < 1e-6:   # along z, at x = cx
+        yaw = 90 if cx > 0 else 270
+    else:                      # along x, at z = cz
+        yaw = 0 if cz > 0 else 180
+    scale = length / (ADVERT_PANELS * ADVERT_PANEL_LENGTH)
+    return obj(name, (cx, BOARD_H / 2, cz), (0, yaw, 0), comps=[mesh("Box", (length, BOARD_H, 0.08), DARK)],
+               children=[obj("Face", (0, 0, -0.045), comps=[
+                   mesh("Quad", (length - 0.04, BOARD_H - 0.04, 1), texture="adverts", scale=(scale, 1),
+                        name="Adverts"),
+                   {"type": "AdsMover", "scrollSpeed": speed}])])
+
+BX, BZ = BOARD_X, BOARD_Z
+BOARDS = obj("Boards", children=[
+    # The far side leaves a gap at the tunnel.
+    board("FarLeft", (-BX, -BZ + 1), (-BX, -TUNNEL_HALF - 0.9), 0.012),
+    board("FarRight", (-BX, TUNNEL_HALF + 0.9), (-BX, BZ - 1), 0.012),
+    board("Near", (BX, -BZ + 1), (BX, BZ - 1), 0.012),
+    board("HomeEnd", (-BX + 1, -BZ), (BX - 1, -BZ), 0.02),
+    board("AwayEnd", (-BX + 1, BZ), (BX - 1, BZ), 0.02),
+])
+
+# ---- the players' tunnel under the far stand
+
+TX = FAR_STAND_X
+TUNNEL = obj("Tunnel", children=[
+    # A covered walkway out onto the track, open towards the pitch.
+    solid_box("LeftWall", (TX + 1.75, 1.45, -TUNNEL_HALF - 0.15), (3.5, 2.9, 0.3), [0.85, 0.86, 0.88]),
+    solid_box("RightWall", (TX + 1.75, 1.45, TUNNEL_HALF + 0.15), (3.5, 2.9, 0.3), [0.85, 0.86, 0.88]),
+    solid_box("Roof", (TX + 1.75, 3.0, 0), (3.7, 0.22, 2 * TUNNEL_HALF + 0.7), [0.13, 0.2, 0.42]),
+    solid_box("RoofTrim", (TX + 3.62, 3.0, 0), (0.06, 0.24, 2 * TUNNEL_HALF + 0.72), [0.98, 0.78, 0.25]),
+    # Dark inside: whoever is further in cannot be seen yet.
+    solid_box("Inside", (TX + 0.2, 1.4, 0), (0.3, 2.8, 2 * TUNNEL_HALF), [0.03, 0.03, 0.04]),
+])
+
+# ---- the fans' flags: on sticks in the stands, in the teams' colours (the walk-out dresses
+# them); the user's team's fans along the far stand, the visitors' behind the home goal.
+
+def deck_point(row, along, stand):
+    """A seat row's front edge in a stand: 'far' (along = z) or 'home' end (along = x)."""
+    depth = ROW_DEPTH * (row + 0.5)
+    y = STAND_BASE + ROW_RISE * row
+    if stand == "far":
+        return (FAR_STAND_X - depth, y, along)
+    return (along, y, -(END_STAND_Z + depth))
+
+def fan_flags():
+    home, away = [], []
+    spots = [(3, -22), (7, -15), (2, -9), (11, 8), (5, 13), (9, 20), (4, 27), (13, -30), (6, 33), (15, 2)]
+    for i, (row, z) in enumerate(spots):
+        x, y, zz = deck_point(row, z, "far")
+        home.append(obj(f"HomeFan{i}", (x, y, zz), (0, 90, 0), comps=[
+            {"type": "FlagRenderer", "flag": {"Shape": "flag", "Primary": [0.9, 0.9, 0.9], "Secondary": [0.6, 0.6, 0.6]},
+             "width": 1.1, "height": 0.72, "poleHeight": 2.2, "wave": 0.16, "phase": r(i * 0.37)}]))
+    spots = [(2, -14), (5, -8), (3, 4), (8, 11), (6, 18), (10, -20)]
+    for i, (row, x) in enumerate(spots):
+        xx, y, z = deck_point(row, x, "home")
+        away.append(obj(f"AwayFan{i}", (xx, y, z), (0, 0, 0), comps=[
+            {"type": "FlagRenderer", "flag": {"Shape": "flag", "Primary": [0.9, 0.9, 0.9], "Secondary": [0.6, 0.6, 0.6]},
+             "width": 1.1, "height": 0.72, "poleHeight": 2.2, "wave": 0.16, "phase": r(i * 0.53 + 0.2)}]))
+    return home, away
+
+HOME_FANS, AWAY_FANS = fan_flags()
+
+# ---- banners on the far stand's front: one of three each match
+
+def banner(name, texture, active=True):
+    return obj(name, (FAR_STAND_X - 0.3, STAND_BASE + 0.75, -16), (0, 270, 0), comps=[
+        mesh("Quad", (11.0, 1.0, 1), texture=texture, name=texture)], active=active)
+
+BANNERS = obj("StandBanners", comps=[{"type": "Randomshow", "objecttoshow": [
+    "Stadium/StandBanners/Welcome", "Stadium/StandBanners/Elevens", "Stadium/StandBanners/OneTown"]}],
+    children=[banner("Welcome", "banner-welcome"), banner("Elevens", "banner-elevens", False),
+              banner("OneTown", "banner-matchday", False)])
+
+# ---- the big screens on the end stands' roofs; the advert one only online
+
+def screen(name, z, texture, comps=None, active=True):
+    zz = z + (1 if z > 0 else -1) * (ROW_DEPTH * ROWS - 2.0)
+    top = STAND_BASE + ROW_RISE * ROWS + 3.0
+    return obj(name, (0, top + 3.6, zz), (0, 0 if z > 0 else 180, 0), comps=[mesh("Box", (13.0, 7.4, 0.4), DARK)],
+               children=[obj("Picture", (0, 0, -0.21), comps=[mesh("Quad", (12.4, 6.8, 1), texture=texture,
+                                                                     name=texture)])] + (comps or []),
+               active=active)
+
+SCREENS = [screen("BigScreen", END_STAND_Z, "screen"),
+           obj("OnlineAds", comps=[{"type": "checkingNet", "Ads": ["Stadium/OnlineAds/AdScreen"]}],
+               children=[screen("AdScreen", -END_STAND_Z, "adverts")])]
+
+# ---- the camera on cables over the pitch, keeping above the ball
+
+SPIDER_Y = 28.0
+ANCHORS = [(-58.0, 19.0, -72.0), (-58.0, 19.0, 72.0), (62.0, 30.0, -72.0), (62.0, 30.0, 72.0)]
+SPIDERCAM = obj("SpiderCam", (0, SPIDER_Y, 0), comps=[
+    {"type": "followball", "Football": "Ball"},
+    mesh("Box", (0.9, 0.45, 0.9), [0.16, 0.17, 0.19]),
+    {"type": "CableRenderer", "anchors": [f"Stadium/CableAnchors/Anchor{i}" for i in range(4)], "thickness": 0.05},
+], children=[
+    obj("Lens", (0, -0.45, 0), comps=[mesh("Sphere", (0.42, 0.42, 0.42), [0.04, 0.04, 0.05])]),
+    obj("Light", (0.3, 0.1, 0.46), comps=[mesh("Box", (0.1, 0.1, 0.02), [0.9, 0.1, 0.1])]),
+])
+CABLE_ANCHORS = obj("CableAnchors", children=[obj(f"Anchor{i}", a) for i, a in enumerate(ANCHORS)])
+
+# ---- the walk-out cut-scene: four shots of five seconds, each its own camera and set
+
+HAIRS = ["Hair_Short", "Hair_Buzz", "Hair_Curly", "Hair_Short", "Hair_Long", "Hair_Bald",
+         "Hair_Buzz", "Hair_Short", "Hair_Curly", "Hair_Bun", "Hair_Short"]
+PLAIN = {"Pattern": "plain", "Base": [0.9, 0.9, 0.9], "Second": [0.7, 0.7, 0.7],
+         "Shorts": [0.9, 0.9, 0.9], "Socks": [0.9, 0.9, 0.9]}
+REFEREE = {"Pattern": "plain", "Base": [0.08, 0.08, 0.09], "Second": [0.96, 0.77, 0.0],
+           "Shorts": [0.05, 0.05, 0.05], "Socks": [0.06, 0.06, 0.06]}
+CREW = {"Pattern": "plain", "Base": [0.12, 0.16, 0.3], "Second": [0.95, 0.5, 0.1],
+        "Shorts": [0.15, 0.15, 0.17], "Socks": [0.1, 0.1, 0.1]}
+CPU_FIGURES, USER_FIGURES = [], []
+CPU_FLAGS, USER_FLAGS = [], []
+
+def figure(name, path, pos, yaw, kit=PLAIN, hair="Hair_Short", state="Idle", forward=0.0, phase=0.0,
+           speed=0.0, side=None):
+    comps = [{"type": "Animator", "controller": "Footballer"},
+             {"type": "CutsceneActor", "state": state, "forward": forward, "phase": r(phase)},
+             {"type": "FigureRenderer", "kit": kit, "hair": hair}]
+    if speed:
+        comps.append({"type": "walkforward", "speed": speed})
+    full = f"{path}/{name}"
+    if side == "cpu":
+        CPU_FIGURES.append(full)
+    elif side == "user":
+        USER_FIGURES.append(full)
+    return obj(name, pos, (0, yaw, 0), comps=comps)
+
+def team_line(path, side, start, step, z, yaw, walking, lane_phase):
+    """Eleven footballers of one slot, the first at `start` and each next `step` behind."""
+    name = "Away" if side == "cpu" else "Home"
+    out = []
+    for i in range(11):
+        x = start[0] + step[0] * i
+        zz = start[1] + step[1] * i
+        # Standing in the line-up: the move blend at rest, arms down.
+        kw = dict(state="Move", forward=0.2, speed=walking) if walking else dict(state="Move", forward=0.0)
+        out.append(figure(f"{name}{i}", path, (x, 0, zz if z is None else z), yaw, hair=HAIRS[i],
+                          phase=(i * 0.29 + lane_phase) % 1.0, side=side, **kw))
+    return out
+
+def referees(path, xs, zs, yaw, walking):
+    kw = dict(state="Move", forward=0.2, speed=walking) if walking else dict(state="Move", forward=0.0)
+    return [figure(f"Referee{i}", path, (x, 0, z), yaw, kit=REFEREE, hair=["Hair_Bald", "Hair_Short", "Hair_Buzz"][i],
+                   phase=i * 0.31, **kw) for i, (x, z) in enumerate(zip(xs, zs))]
+
+def flagpole(name, pos, side, height=7.0):
+    (CPU_FLAGS if side == "cpu" else USER_FLAGS).append(name)
+    return obj(name.split("/")[-1], pos, (0, 90, 0), comps=[
+        {"type": "FlagRenderer", "flag": {"Shape": "flag", "Primary": [0.9, 0.9, 0.9], "Secondary": [0.6, 0.6, 0.6]},
+         "width": 3.0, "height": 2.0, "poleHeight": height, "wave": 0.35, "phase": 0.4 if side == "cpu" else 0.0}])
+
+def shot(n, children, frm, to, look_from, look_to, fov=(38, 38), ease=True, track=None):
+    p = f"MyGameManager/MainScene/Scene{n}"
+    comp = {"type": "CutsceneShot", "camera": f"{p}/ShotCamera",
+            "fromPosition": vec(*frm), "toPosition": vec(*to),
+            "fromLookAt": vec(*look_from), "toLookAt": vec(*look_to),
+            "fromFieldOfView": fov[0], "toFieldOfView": fov[1], "ease": ease}
+    if track:
+        comp["track"] = f"{p}/{track}"
+    return obj(f"Scene{n}", comps=[comp], active=False,
+               children=[obj("ShotCamera", comps=[{"type": "Camera", "fieldOfView": fov[0], "depth": 1}])] + children)
+
+WALK = 1.2  # metres a second, a steady walk
+S1 = "MyGameManager/MainScene/Scene1"
+# Shot 1: out of the tunnel, side by side; the camera backs away in front of them at their
+# pace.
+SCENE1 = shot(1, team_line(S1, "cpu", (TX + 1.0, -0.75), (-1.2, 0), None, 90, WALK, 0.0)
+              + team_line(S1, "user", (TX + 1.0, 0.75), (-1.2, 0), None, 90, WALK, 0.5),
+              frm=(TX + 12.5, 1.55, 2.6), to=(TX + 12.5 + 5 * WALK, 1.6, 2.0),
+              look_from=(TX + 1.5, 1.45, 0.0), look_to=(TX + 1.5 + 5 * WALK, 1.35, 0.0), fov=(40, 36), ease=False)
+
+# Shot 2: the crowd and the stands, the camera rising as it sweeps along the far stand; a
+# camera cart rolls along the track below.
+S2 = "MyGameManager/MainScene/Scene2"
+# On the grass between the far touch line and the boards.
+CART = obj("CameraCart", (-HALF_W - 2.2, 0, -44), (0, 0, 0), comps=[
+    {"type": "walkforward", "speed": 2.2},
+    {"type": "WheelRotator", "wheels": [f"{S2}/CameraCart/Wheel{i}" for i in range(4)], "speed": 4.0,
+     "direction": [0, 1, 0]},
+], children=[
+    obj("Platform", (0, 0.42, 0), comps=[mesh("Box", (1.25, 0.16, 1.9), [0.22, 0.24, 0.27])]),
+    obj("Pedestal", (0.1, 0.5, 0.45), comps=[mesh("Cylinder", (0.16, 1.05, 0.16), [0.1, 0.1, 0.11])]),
+    # The television camera on its pedestal, looking at the pitch, and its lens.
+    obj("TvCamera", (0.1, 1.62, 0.45), comps=[mesh("Box", (0.72, 0.34, 0.3), [0.12, 0.12, 0.13])],
+        children=[obj("Lens", (0.42, 0, 0), (0, 0, 90), comps=[mesh("Cylinder", (0.16, 0.2, 0.16), [0.03, 0.03, 0.03])])]),
+    figure("Operator", S2 + "/CameraCart", (-0.5, 0.5, 0.45), 90, kit=CREW, hair="Hair_Short"),
+] + [
+    # Each wheel's axle is its own y, turned to lie across the cart.
+    obj(f"Wheel{i}", (x, 0.22, z), (0, 0, 90), comps=[mesh("Cylinder", (0.44, 0.14, 0.44), [0.05, 0.05, 0.05])],
+        children=[obj("Spoke", (0, 0.08 if x < 0 else -0.08, 0),
+                      comps=[mesh("Box", (0.36, 0.02, 0.07), [0.75, 0.75, 0.77])])])
+    for i, (x, z) in enumerate([(-0.66, -0.75), (0.66, -0.75), (-0.66, 0.75), (0.66, 0.75)])
+])
+SCENE2 = shot(2, [CART], frm=(-17.0, 1.6, -35.0), to=(-12.0, 7.5, -24.0),
+              look_from=(-26.0, 6.0, -END_STAND_Z - 8), look_to=(FAR_STAND_X - 6, 6.5, 26.0), fov=(48, 44))
+
+# Shot 3: close views of both teams in their kits, coming onto the pitch; the camera
+# swings across in front of them, keeping pace with the home captain.
+S3 = "MyGameManager/MainScene/Scene3"
+LEAD3 = -24.0
+SCENE3 = shot(3, team_line(S3, "cpu", (LEAD3, -0.8), (-1.15, 0), None, 90, 1.0, 0.2)
+              + team_line(S3, "user", (LEAD3, 0.8), (-1.15, 0), None, 90, 1.0, 0.65),
+              frm=(3.6, 1.6, -4.0), to=(3.6, 1.62, 3.2), look_from=(-1.6, 1.4, -1.6), look_to=(-1.6, 1.4, 0.4),
+              fov=(34, 32), track="Home0")
+
+# Shot 4: the line-up along the half-way line, facing the main stand, the referees between
+# the teams; the camera passes along the front of the lines.
+S4 = "MyGameManager/MainScene/Scene4"
+LINE_X = -6.0
+SCENE4 = shot(4, referees(S4, [LINE_X] * 3, [-0.9, 0.0, 0.9], 90, 0.0)
+              + team_line(S4, "cpu", (LINE_X, -2.2), (0, -1.1), None, 90, 0.0, 0.1)
+              + team_line(S4, "user", (LINE_X, 2.2), (0, 1.1), None, 90, 0.0, 0.6),
+              frm=(1.8, 1.75, -15.5), to=(1.8, 1.75, 15.5), look_from=(LINE_X, 0.8, -8.0),
+              look_to=(LINE_X, 0.8, 8.0), fov=(36, 36))
+
+# The teams' flags on tall poles either side of the tunnel, for the whole walk-out.
+MS = "MyGameManager/MainScene"
+TUNNEL_FLAGS = [flagpole(f"{MS}/AwayFlag", (TX + 3.0, 0, -7.5), "cpu"),
+                flagpole(f"{MS}/HomeFlag", (TX + 3.0, 0, 7.5), "user")]
+CPU_FLAGS += [f"Stadium/AwayFans/{o['name']}" for o in AWAY_FANS]
+USER_FLAGS += [f"Stadium/HomeFans/{o['name']}" for o in HOME_FANS]
+
+MAIN_SCENE = obj("MainScene", comps=[{"type": "CutsceneStage", "hidesMatchFootballers": True}], active=False,
+                 children=[SCENE1, SCENE2, SCENE3, SCENE4] + TUNNEL_FLAGS)
+
+# ---- the cut-scene's overlay: letterbox bars with the broadcast's bug, the skip button
+# (from the second shot), the match-up card (in the last shot)
+
+WHITE = [1, 1, 1]
+INK = [0.05, 0.08, 0.16]
+GOLD = [0.98, 0.78, 0.25]
+
+def rect_at(x, y, w, h, anchor, pivot=None):
+    pivot = anchor if pivot is None else pivot
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+def rect_frac(x0, y0, x1, y1):
+    return {"type": "RectTransform", "anchorMin": [x0, y0], "anchorMax": [x1, y1],
+            "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+
+def ui(name, rect, comps=None, children=None, active=True):
+    return obj(name, comps=[rect] + (comps or []), children=children, active=active)
+
+def ui_image(color, sprite=None, click=False):
+    c = {"type": "Image", "color": [r(x) for x in color]}
+    if sprite:
+        c["sprite"] = sprite
+    if not click:
+        c["raycastTarget"] = False
+    return c
+
+def ui_text(text, size, color=WHITE, align="MiddleCenter", fit=False):
+    c = {"type": "Text", "text": text, "fontSize": size, "color": [r(x) for x in color], "alignment": align}
+    if fit:
+        c.update({"bestFit": True, "minFontSize": 18, "wrap": False})
+    return c
+
+LETTERBOX = 64
+CANVAS_PATH = "CutsceneCanvas"
+PANEL = f"{CANVAS_PATH}/StartscenePanel"
+
+def team_card(name, side, cpu):
+    """One team of the match-up: its flag and its full name."""
+    x0, x1 = (0.0, 0.5) if side == "left" else (0.5, 1.0)
+    path = f"{CANVAS_PATH}/RandomTeamDetails/Card/{name}"
+    flag_anchor = (0.13, 0.5) if side == "left" else (0.87, 0.5)
+    align = "MiddleLeft" if side == "left" else "MiddleRight"
+    name_rect = rect_frac(0.28, 0.1, 0.86, 0.9) if side == "left" else rect_frac(0.14, 0.1, 0.72, 0.9)
+    return ui(name, rect_frac(x0, 0, x1, 1), comps=[
+        {"type": "OpponentTeamPrematchInformation", "name": f"{path}/Name", "flag": f"{path}/Flag",
+         "showCpuTeam": cpu}], children=[
+        ui("Flag", rect_at(0, 0, 96, 64, flag_anchor, (0.5, 0.5)), [ui_image(WHITE)]),
+        ui("Name", name_rect, [ui_text("", 30, WHITE, align, fit=True)]),
+    ])
+
+CUTSCENE_CANVAS = obj(CANVAS_PATH, comps=[
+    {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1, "sortingOrder": 20}],
+    children=[
+        ui("StartscenePanel", rect_frac(0, 0, 1, 1), active=False, children=[
+            ui("TopBar", {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+                          "anchoredPosition": [0, 0], "sizeDelta": [0, LETTERBOX]}, [ui_image([0.02, 0.03, 0.05])]),
+            ui("BottomBar", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                             "anchoredPosition": [0, 0], "sizeDelta": [0, LETTERBOX]}, [ui_image([0.02, 0.03, 0.05])]),
+            ui("Live", rect_at(24, 14, 92, 36, (0, 0)), [ui_image([0.78, 0.12, 0.14], "panel")], children=[
+                ui("Label", rect_frac(0, 0, 1, 1), [ui_text("LIVE", 20, WHITE)])]),
+            ui("Title", rect_at(132, 14, 420, 36, (0, 0)), [ui_text("Walking out", 24, WHITE, "MiddleLeft")]),
+            ui("SkipButton", rect_at(-24, -6, 168, 52, (1, 1), (1, 1)),
+               [ui_image([1, 1, 1, 0.16], "panel", click=True), {"type": "Button"}], active=False, children=[
+                   ui("Label", rect_frac(0, 0, 1, 1), [ui_text("Skip  >>", 24, WHITE)])]),
+        ]),
+        ui("RandomTeamDetails", rect_frac(0, 0, 1, 1), active=False, children=[
+            ui("Card", rect_at(0, -(LETTERBOX + 24), 900, 96, (0.5, 1), (0.5, 1)),
+               [ui_image([0.04, 0.08, 0.18, 0.92], "panel")], children=[
+                   ui("Versus", rect_at(0, 0, 64, 64, (0.5, 0.5), (0.5, 0.5)), [ui_image(GOLD, "circle")], children=[
+                       ui("Label", rect_frac(0, 0, 1, 1), [ui_text("v", 30, INK)])]),
+                   team_card("CpuTeam", "left", True),
+                   team_card("UserTeam", "right", False),
+               ]),
+        ]),
+    ])
+
+MAIN_CONTROLLER = obj("MainController", comps=[{"type": "OnScreenControls"}], active=False)
+
+MY_GAME_MANAGER = obj("MyGameManager", comps=[{
+    "type": "MyGameManager",
+    "SkipButton": f"{PANEL}/SkipButton",
+    "MainController": "MainController",
+    "StartscenePanel": PANEL,
+    "RandomTeamDetails": f"{CANVAS_PATH}/RandomTeamDetails",
+    "MainScene": MS,
+    "Scene1": f"{MS}/Scene1", "Scene2": f"{MS}/Scene2", "Scene3": f"{MS}/Scene3", "Scene4": f"{MS}/Scene4",
+    "MainCam": "Main Camera",
+    "playerKitmesh": CPU_FIGURES, "AIKitmesh": USER_FIGURES,
+    "PlayerFlagsMeshes": CPU_FLAGS, "AIFlagsMeshes": USER_FLAGS,
+}], children=[MAIN_SCENE])
+
+STADIUM = obj("Stadium", children=[
+    BOARDS, TUNNEL, BANNERS, *SCREENS, SPIDERCAM, CABLE_ANCHORS,
+    obj("HomeFans", children=HOME_FANS),
+    obj("AwayFans", children=AWAY_FANS),
+    # How the grass is mown this match (always the first of the list).
+    obj("GroundVariation", comps=[{"type": "Randomshow", "isGround": True, "Ground": "Pitch/Ground", "groundMat": [
+        {"name": "GrassStripes", "mainTexture": "grass-bands"},
+        {"name": "GrassChecks", "mainTexture": "grass-checks", "color": [0.97, 1.0, 0.97]}]}]),
+])
+
+SCENERY = [STADIUM, MY_GAME_MANAGER, CUTSCENE_CANVAS, MAIN_CONTROLLER]
+
 scene = {"objects": [
     CAMERA,
     MATCH,
@@ -286,7 +671,10 @@ scene = {"objects": [
                          "_homeTeam": "RootTeam/HomeTeam", "CenterSpot": "CenterSpot"}],
         children=[
             obj("Ground", layer="Ground", comps=[
-                {"type": "PlaneCollider", "material": {"friction": 0, "restitution": 0.5}}]),
+                {"type": "PlaneCollider", "material": {"friction": 0, "restitution": 0.5}},
+                # The grass as the renderer lays it out; the scenery picks how it is mown.
+                {"type": "MeshRenderer", "mesh": "Ground",
+                 "material": {"name": "GrassStripes", "mainTexture": "grass-bands"}}]),
             touch_trigger("LeftTouchLineTrigger", -1),
             touch_trigger("RightTouchLineTrigger", 1),
         ]),
@@ -299,7 +687,7 @@ scene = {"objects": [
         team("HomeTeam", 0, "HomeGoal", "AwayTeam", True),
         team("AwayTeam", 180, "AwayGoal", "HomeTeam", False),
     ]),
-]}
+] + SCENERY}
 
 # Short arrays of numbers stay on one line so the file reads like a scene, not a list.
 def dump(v, indent=0):

@@ -131,11 +131,11 @@ BUTTON_STYLES = {
     "gold": (GOLD, INK),
 }
 
-def button(name, rect, caption, style="secondary", fs=24, children=None, pad=(10, 10)):
+def button(name, rect, caption, style="secondary", fs=24, children=None, pad=(10, 10), label_name="Label"):
     bg, fg = BUTTON_STYLES[style]
     return obj(name, rect, [image(bg, "panel", click=True), {"type": "Button"}],
                [obj("Sheen", fill(0, 0, 0, 0), [image(rgba(WHITE, 0.06), "panel")])] + (children or []) +
-               [label("Label", fill(pad[0], 0, pad[1], 0), caption, fs, fg, fit=True)])
+               [label(label_name, fill(pad[0], 0, pad[1], 0), caption, fs, fg, fit=True)])
 
 def icon_chip(glyph, x, size_=48, color=rgba(WHITE, 0.16), fg=WHITE, fs=28):
     """A round icon at the left of a button."""
@@ -637,6 +637,187 @@ def prepare_for_match_menu():
                             "PreMatchTeamManagementSubMenu": tm_refs}}], [
         teams, kits, obj("PreMatchSubMenu", fill(), None, [info, settings, tm])])
 
+# ------------------------------------------------------------------ the match
+
+def match_up(name, y):
+    """The two sides of the coming match on one card: the home side (the player's) on the
+    left, the visitors on the right, their badges and names around a VS."""
+    def side(prefix, x, heading):
+        return [obj(f"{prefix}Spot", top(x, 22, 172, 172), [image(rgba(WHITE, 0.06), "circle")]),
+                picture(f"Img{prefix}Icon", top(x, 32, 152, 152)),
+                label(f"{prefix}Heading", top(x, 204, 330, 28), heading, 20, GOLD),
+                label(f"Txt{prefix}Name", top(x, 232, 330, 48), "", 32, WHITE, outline=True, fit=True)]
+    return card(name, top(0, y, 900, 300), children=
+                side("Home", -240, "HOME") + side("Away", 240, "AWAY") +
+                [label("Versus", top(0, 96, 140, 80), "VS", 60, GOLD, outline=True)])
+
+def match_up_refs(base):
+    return {k: f"{base}/{k}" for k in ("ImgHomeIcon", "TxtHomeName", "ImgAwayIcon", "TxtAwayName")}
+
+def game_on_init_menu(p):
+    base = f"{p}/InitMenu"
+    load, wait = f"{base}/LoadMenu", f"{base}/WaitForContinueInstructionMenu"
+    bar = obj("Loading", at(0, -96, 680, 96, (0.5, 1), (0.5, 1)), None, [
+        label("Caption", top(0, 0, 680, 36), "GETTING THE STADIUM READY", 24, MUTED),
+        obj("Bar", top(0, 48, 680, 32), [image([0.02, 0.05, 0.12, 0.92], "rounded")], [
+            obj("ImgProgress", fill(4, 4, 4, 4), [image(GREEN_LIGHT, "rounded", imageType="Filled",
+                                                        fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])])])
+    prompt = card("Prompt", at(0, -96, 640, 96, (0.5, 1), (0.5, 1)), [0.02, 0.06, 0.14, 0.90], children=[
+        label("Message", fill(16, 0, 16, 0), "TAP OR PRESS ANY KEY TO KICK OFF", 30, GOLD, fit=True)])
+    root = obj("InitMenu", fill(), None, [
+        logo("Logo", 36, 0.7),
+        obj("LoadMenu", fill(), None, [match_up("MatchUp", 170), bar]),
+        obj("WaitForContinueInstructionMenu", fill(), None, [match_up("MatchUp", 170), prompt]),
+    ])
+    return root, {"_root": base,
+                  "LoadMenu": {"_root": load, "MatchUp": match_up_refs(f"{load}/MatchUp"),
+                               "ImgProgress": f"{load}/Loading/Bar/ImgProgress"},
+                  "WaitForContinueInstructionMenu": {"_root": wait, "MatchUp": match_up_refs(f"{wait}/MatchUp")}}
+
+def dim(alpha=0.55):
+    """Covers the match behind a menu and catches the presses that miss the menu."""
+    return obj("Dim", fill(), [image([0.0, 0.02, 0.06, alpha], click=True)])
+
+def pause_glyph():
+    return [obj(f"Bar{i}", at(x, 0, 14, 44, (0.5, 0.5)), [image(WHITE)]) for i, x in enumerate((-13, 13))]
+
+def match_play_menu(p):
+    """Over play: the score bar at the top centre, the pause button at the top right, the
+    radar at the bottom centre between the stick and the buttons, and a line of key help.
+    A canvas of its own that the keys do not navigate: during play they steer."""
+    base = f"{p}/MatchPlayMenu"
+    bar = obj("ScoreBar", top(0, 10, 620, 96), [image(rgba(INK, 0.72), "rounded")], [
+        label("TxtScores", top(0, 4, 600, 50), "", 38, WHITE, outline=True, fit=True),
+        label("TxtTime", at(0, -4, 300, 40, (0.5, 1), (0.5, 1)), "00:00", 32, [1.0, 0.92, 0.45], outline=True,
+              fit=True)])
+    pause = obj("BtnPauseMatch", at(-16, 12, 88, 88, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
+                                                              {"type": "Button"}], pause_glyph())
+    radar = obj("RadarRoot", at(0, -12, 252, 163, (0.5, 1), (0.5, 1)), [
+        image([0.12, 0.42, 0.16, 0.62]), {"type": "Radar"}], [
+        obj("Halfway", at(0, 0, 2, 163, (0.5, 0.5)), [image(rgba(WHITE, 0.55))]),
+        obj("GoalLeft", at(0, 0, 4, 30, (0, 0.5)), [image(rgba(WHITE, 0.8))]),
+        obj("GoalRight", at(0, 0, 4, 30, (1, 0.5)), [image(rgba(WHITE, 0.8))])])
+    help_ = label("KeyHelp", at(12, -8, 420, 84, (0, 1), (0, 1)),
+                  "Move: arrows / WASD / left stick\nJ pass   K long pass   L shoot   Shift sprint\nEsc / P pause   F11 fullscreen",
+                  18, rgba(WHITE, 0.8), "LowerLeft", outline=True, wrap=False)
+    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False}], [bar, pause, radar, help_])
+    return root, {"_root": base, "BtnPauseMatch": f"{base}/BtnPauseMatch", "TxtScores": f"{base}/ScoreBar/TxtScores",
+                  "TxtTime": f"{base}/ScoreBar/TxtTime", "RadarRoot": f"{base}/RadarRoot"}
+
+def info_banner(p):
+    base = f"{p}/InfoMenu"
+    root = obj("InfoMenu", at(0, 0, 760, 96, (0.5, 0.30), (0.5, 0.5)), [image(rgba(INK, 0.72), "rounded")], [
+        label("TxtInfo", fill(8, 8, 8, 8), "", 54, WHITE, outline=True, fit=True)])
+    return root, {"_root": base, "TxtInfo": f"{base}/TxtInfo"}
+
+def stats_area(name, rect):
+    """Where the match's figures are drawn (built in code from the counts of the match)."""
+    return obj(name, rect, [image(rgba(WHITE, 0.04), "panel")])
+
+def button_row(y, buttons, width=256, gap=24, h=72):
+    """Buttons side by side, centred, hanging at y from the card's bottom."""
+    n = len(buttons)
+    total = n * width + (n - 1) * gap
+    out = []
+    for i, (name, caption, style) in enumerate(buttons):
+        x = -total / 2 + width / 2 + i * (width + gap)
+        out.append(button(name, at(x, y, width, h, (0.5, 1), (0.5, 1)), caption, style, 26))
+    return out
+
+def match_over_menu(p):
+    base = f"{p}/MatchOverMenu"
+    c = f"{base}/Card"
+    root = obj("MatchOverMenu", fill(), None, [dim(0.50), card("Card", top(0, 24, 860, 672), children=[
+        label("Heading", top(0, 16, 600, 36), "FULL TIME", 26, GOLD),
+        label("TextInfo", top(0, 52, 780, 64), "", 52, WHITE, outline=True, fit=True),
+        label("TxtScores", top(0, 118, 780, 44), "", 30, MUTED, fit=True),
+        stats_area("StatisticsRoot", top(0, 172, 800, 380)),
+    ] + button_row(-24, [("BtnRestart", "PLAY AGAIN", "primary"), ("BtnQuit", "MAIN MENU", "secondary")],
+                   width=300))])
+    return root, {"_root": base, "TextInfo": f"{c}/TextInfo", "BtnRestart": f"{c}/BtnRestart",
+                  "BtnQuit": f"{c}/BtnQuit", "TxtScores": f"{c}/TxtScores", "StatisticsRoot": f"{c}/StatisticsRoot"}
+
+def normal_time_over_menu(p):
+    base = f"{p}/NormalTimeOverMenu"
+    c = f"{base}/Card"
+    root = obj("NormalTimeOverMenu", fill(), None, [dim(0.50), card("Card", at(0, 0, 760, 440, (0.5, 0.5)), children=[
+        label("TxtHeader", top(0, 24, 680, 56), "FULL TIME", 44, WHITE, outline=True),
+        label("TxtInfo", top(0, 88, 700, 52), "", 34, GOLD, fit=True),
+        label("Hint", top(0, 146, 680, 56), "Level after ninety minutes: play two halves of extra time?", 22, MUTED),
+        button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
+               label_name="TxtContinueBtn"),
+    ] + button_row(-28, [("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "MAIN MENU", "secondary")]))])
+    return root, {"_root": base, "BtnContinueToNormalTime": f"{c}/BtnContinueToNormalTime",
+                  "BtnRestart": f"{c}/BtnRestart", "BtnQuit": f"{c}/BtnQuit", "TxtHeader": f"{c}/TxtHeader",
+                  "TxtInfo": f"{c}/TxtInfo", "TxtContinueBtn": f"{c}/BtnContinueToNormalTime/TxtContinueBtn"}
+
+def match_in_play_menu(p):
+    base = f"{p}/MatchInPlayMainMenu"
+    info, info_refs = info_banner(base)
+    play, play_refs = match_play_menu(base)
+    over, over_refs = match_over_menu(base)
+    normal, normal_refs = normal_time_over_menu(base)
+    root = obj("MatchInPlayMainMenu", fill(), None, [play, info, normal, over])
+    return root, {"_root": base, "InfoMenu": info_refs, "MatchPlayMenu": play_refs, "MatchOverMenu": over_refs,
+                  "NormalTimeOverMenu": normal_refs}
+
+def in_match_team_management(name, p):
+    """Team management during the match: the same screen as before it, over the darkened
+    match (the title bar with its back button comes with it)."""
+    base = f"{p}/{name}"
+    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, base, "YOUR TEAM", True)
+    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, base, "OPPONENT", False)
+    root = obj(name, fill(), None, [dim(0.88), user, cpu])
+    return root, {"_root": base, "CpuTeamManagementWidget": cpu_refs, "UserTeamManagementWidget": user_refs}
+
+def stacked_buttons(y, buttons, width=400, h=72, gap=16):
+    return [button(name, top(0, y + i * (h + gap), width, h), caption, style, 28)
+            for i, (name, caption, style) in enumerate(buttons)]
+
+def match_paused_menu(p):
+    base = f"{p}/MatchPausedMenu"
+    info = f"{base}/MatchPausedInfoMenu"
+    c = f"{info}/Card"
+    info_root = obj("MatchPausedInfoMenu", fill(), None, [dim(0.55), card("Card", at(0, 0, 560, 540, (0.5, 0.5)), children=[
+        label("Heading", top(0, 22, 480, 56), "PAUSED", 44, WHITE, outline=True),
+        label("TxtInfo", top(0, 86, 500, 48), "", 32, GOLD, fit=True),
+        obj("Rule", top(0, 146, 460, 2), [image(rgba(WHITE, 0.15))]),
+    ] + stacked_buttons(170, [("BtnResume", "RESUME", "primary"), ("BtnTeamManagement", "TEAM MANAGEMENT", "secondary"),
+                              ("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "QUIT MATCH", "danger")]))])
+    tm, tm_refs = in_match_team_management("TeamManagementMenu", base)
+    root = obj("MatchPausedMenu", fill(), None, [info_root, tm])
+    return root, {"_root": base, "MatchPausedInfoMenu": {
+        "_root": info, "TxtInfo": f"{c}/TxtInfo", "BtnResume": f"{c}/BtnResume", "BtnRestart": f"{c}/BtnRestart",
+        "BtnQuit": f"{c}/BtnQuit", "BtnTeamManagement": f"{c}/BtnTeamManagement"}, "TeamManagementMenu": tm_refs}
+
+def half_time_menu(p):
+    base = f"{p}/HalfTimeMainMenu"
+    info = f"{base}/HalfTimeInfoMenu"
+    c = f"{info}/Card"
+    info_root = obj("HalfTimeInfoMenu", fill(), None, [dim(0.50), card("Card", top(0, 24, 900, 672), children=[
+        label("Heading", top(0, 16, 600, 52), "HALF TIME", 42, WHITE, outline=True),
+        label("TxtInfo", top(0, 70, 820, 48), "", 32, GOLD, fit=True),
+        stats_area("StatisticsRoot", top(0, 130, 800, 420)),
+    ] + button_row(-24, [("BtnContinueToSecondHalf", "SECOND HALF", "primary"),
+                         ("BtnTeamManagement", "TEAM MANAGEMENT", "secondary"), ("BtnRestart", "RESTART", "secondary")]))])
+    tm, tm_refs = in_match_team_management("HalfTimeTeamManagementMenu", base)
+    root = obj("HalfTimeMainMenu", fill(), None, [info_root, tm])
+    return root, {"_root": base, "HalfTimeInfoMenu": {
+        "_root": info, "TxtInfo": f"{c}/TxtInfo", "BtnContinueToSecondHalf": f"{c}/BtnContinueToSecondHalf",
+        "BtnRestart": f"{c}/BtnRestart", "BtnTeamManagement": f"{c}/BtnTeamManagement",
+        "StatisticsRoot": f"{c}/StatisticsRoot"}, "HalfTimeTeamManagementMenu": tm_refs}
+
+def game_on_menu():
+    p = f"{CANVAS}/GameOnMainMenu"
+    init, init_refs = game_on_init_menu(p)
+    play, play_refs = match_in_play_menu(p)
+    paused, paused_refs = match_paused_menu(p)
+    half, half_refs = half_time_menu(p)
+    return obj("GameOnMainMenu", fill(), [{
+        "type": "GameOnMainMenu", "ID": MENU_IDS["GameOnMainMenu"], "InitMenu": init_refs,
+        "MatchInPlayMainMenu": play_refs, "MatchPausedMenu": paused_refs, "HalfTimeMainMenu": half_refs}],
+        [init, play, paused, half])
+
 # ------------------------------------------------------------------ shell overlays
 
 # The hair cuts of the preview characters' model; a team shows the one it names.
@@ -699,10 +880,11 @@ def shell_overlays():
 MENU_IDS = {
     "BackgroundMainMenu": 0, "InitMainMenu": 1, "HomeMainMenu": 2, "SettingsMainMenu": 3,
     "TrophyPanelMenu": 4, "ExitMainMenu": 5, "UtilityMainMenu": 6, "PrepareForMatchMainMenu": 7,
+    "GameOnMainMenu": 8,
 }
 # In drawing order: the backdrop first; enabling a menu puts it in front of the others.
 MENUS = [background_menu, init_menu, home_menu, settings_menu, trophy_menu, exit_menu,
-         utility_menu, prepare_for_match_menu]
+         utility_menu, prepare_for_match_menu, game_on_menu]
 # The graphics manager's property of each menu record.
 GRAPHICS_PROPERTY = {"TrophyPanelMenu": "TrophyPanel"}
 

@@ -1,5 +1,5 @@
 // The whole game in a window: the start-up screen, the menus, and each match started from
-// them, played with the in-match display, the driver and the sounds of the quick match.
+// them (or by a match shortcut), with the 3D view and the widgets.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Application.h"
+#include "MatchShortcut.h"
 #include "ScreenWalk.h"
-#include "WindowedMatch.h"
 #include "WindowedRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,10 +21,6 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UISystem.h"
-#include "game/Managers/GameManager.h"
-#include "game/Managers/MatchManager.h"
-#include "game/StateMachines/GameManagerFSM.h"
-#include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
 #ifdef ELEVENS_HAVE_RENDER
 #include "render/MatchRenderer.h"
 #include "render/PreviewCharacterRenderer.h"
@@ -36,54 +32,25 @@ using clock_type = std::chrono::steady_clock;
 
 double Seconds(clock_type::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The match started from the menus, until the machine leaves the match state. At the end of
-// the match the player is taken back to the home screen.
-class MatchInWindow {
-public:
-    MatchInWindow(Application& app, engine::Input& input, engine::SdlInputHookup hookup)
-        : input_(input), hookup_(hookup) {
-        SetTouchControls(false);
-        app.onMatchStarted.Add([this](MatchManager& match) { Start(match); });
-        app.onMatchLeft.Add([this] {
-            match_.reset();
-            SetTouchControls(false);
-        });
-    }
+// Game seconds a walk may take before an unattended screenshot run gives up: the menus
+// take a few, a match's screens minutes of play (and the level match a few matches).
+double WalkTimeout(const ScreenWalk& walk) { return walk.laterInMatch() ? 7200.0 : 60.0; }
 
-    void AfterFrame() {
-        if (match_) match_->AfterFrame();
-    }
-
-private:
-    void Start(MatchManager& match) {
-        GameManager* controller = Application::Controller();
-        const bool radar = controller && controller->MatchDayMatchSettings ? controller->MatchDayMatchSettings->IsRadarOn()
-                                                                             : true;
-        match_.reset();
-        match_ = std::make_unique<WindowedMatch>(match, input_, hookup_.sdl, false, radar, [] {
-            if (GameManager* c = Application::Controller(); c && c->Fsm)
-                c->Fsm->ChangeState<game_manager::HomeMainState>();
-        });
-        SetTouchControls(true);
-    }
-
-    // The on-screen stick and buttons belong to the match; in the menus a press is for the
-    // widgets alone.
-    void SetTouchControls(bool on) {
-        if (hookup_.touch) hookup_.touch->SetEnabled(on);
-    }
-
-    engine::Input& input_;
-    engine::SdlInputHookup hookup_;
-    std::unique_ptr<WindowedMatch> match_;
-};
-
-// Game seconds: the start-up screen takes at most four, each step a few frames.
-constexpr double kWalkTimeout = 30.0;
+// While hurrying through a match the window still shows a frame now and then.
+constexpr double kHurriedDrawInterval = 0.25;
+// A screenshot run starts drawing this long before its picture, so that whatever the
+// drawing keeps from frame to frame has settled.
+constexpr double kWarmUpSeconds = 0.5;
 
 void ListScreens(std::FILE* out) {
     for (const std::string& name : ScreenWalk::Names()) std::fprintf(out, " %s", name.c_str());
     std::fprintf(out, "\n");
+}
+
+const char* Title(const WindowedOptions& options) {
+    if (options.watch) return "Elevens - watch";
+    if (options.quickMatch) return "Elevens - quick match";
+    return "Elevens";
 }
 
 }  // namespace
@@ -102,10 +69,12 @@ int RunApplication(const WindowedOptions& options) {
         engine::Engine engine;
         engine::Random::InitState(options.seed);
         engine::WindowSettings settings;
-        settings.title = "Elevens";
+        settings.title = Title(options);
         auto& window = engine.EmplaceModule<engine::Window>(settings);
         auto& input = engine.EmplaceModule<engine::Input>();
         engine::SdlInputHookup hookup = engine::InstallSdlInput(window, input);
+        // The on-screen stick and buttons belong to a match in play; the match shows them.
+        if (hookup.touch) hookup.touch->SetEnabled(false);
         auto& ui = engine.EmplaceModule<engine::UISystem>();
         ui.AttachTo(window);
         if (script)
@@ -114,9 +83,14 @@ int RunApplication(const WindowedOptions& options) {
         ScreenWalk* walk = nullptr;
         if (!options.screen.empty())
             walk = &engine.EmplaceModule<ScreenWalk>(options.screen, ui, engine::InputScriptPlayer::ToWindow(window));
+        MatchShortcut* shortcut = nullptr;
+        if (options.quickMatch || options.watch) {
+            MatchShortcutChoice choice{options.home, options.away, options.homeKit, options.awayKit,
+                                       options.halfLength, options.difficulty, options.watch};
+            shortcut = &engine.EmplaceModule<MatchShortcut>(choice, ui, engine::InputScriptPlayer::ToWindow(window));
+        }
 
         Application app(engine);
-        MatchInWindow matches(app, input, hookup);
         window.clearColor[0] = 0.03f;
         window.clearColor[1] = 0.06f;
         window.clearColor[2] = 0.14f;
@@ -128,25 +102,41 @@ int RunApplication(const WindowedOptions& options) {
         bool shotRequested = false;
         bool shotWritten = false;
         auto last = clock_type::now();
+        auto lastDrawn = last;
         while (!engine.quitRequested()) {
             auto start = clock_type::now();
-            // A screenshot run steps fixed frames so that the picture is reproducible.
-            const float dt = screenshot ? 1.0f / 60.0f : static_cast<float>(Seconds(start - last));
+            // A walk to a screen late in a match plays it as fast as frames can be stepped,
+            // and so does a screenshot run, whose picture must not depend on the machine.
+            const bool hurry = walk && walk->laterInMatch() && !walk->reached();
+            const bool fixed = screenshot || hurry;
+            const float dt = fixed ? 1.0f / 60.0f : static_cast<float>(Seconds(start - last));
             last = start;
+            // When the picture is due: from the start, from reaching the screen, or from the
+            // tap that started the match.
+            std::optional<double> dueAt = options.screenshotAt;
+            if (walk) dueAt = walk->reached() ? std::optional(walk->reachedAt() + options.screenshotAt) : std::nullopt;
+            if (shortcut) dueAt = shortcut->started() ? std::optional(shortcut->startedAt() + options.screenshotAt) : std::nullopt;
+            // An unattended screenshot run draws only the last moments before its picture.
+            const double now0 = engine::Time::unscaledTime();
+            if (screenshot)
+                window.drawing = dueAt && now0 >= *dueAt - kWarmUpSeconds;
+            else
+                window.drawing = !hurry || Seconds(start - lastDrawn) >= kHurriedDrawInterval;
+            if (window.drawing) lastDrawn = start;
             engine.StepFrame(dt);
             app.AfterFrame();
-            matches.AfterFrame();
-            const bool due = walk ? walk->reached() && engine::Time::unscaledTime() >= walk->reachedAt() + options.screenshotAt
-                                  : engine::Time::unscaledTime() >= options.screenshotAt;
+            const double now = engine::Time::unscaledTime();
+            const bool due = dueAt && now >= *dueAt;
             // A walk that cannot go on (a control missing from the layout) must not hang an
             // unattended screenshot run.
-            if (screenshot && walk && !walk->reached() && engine::Time::unscaledTime() > kWalkTimeout) {
+            if (screenshot && walk && !walk->reached() && now > WalkTimeout(*walk)) {
                 engine::Log::Error("the walk to the screen '" + options.screen + "' is stuck at " +
                                    ScreenWalk::CurrentStatePath());
                 break;
             }
             if (screenshot && !shotRequested && due) {
                 shotRequested = true;
+                window.drawing = true;
                 window.RequestScreenshot(options.screenshotPath, [&](bool ok) {
                     shotWritten = ok;
                     engine.Quit();

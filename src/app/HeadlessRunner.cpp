@@ -22,6 +22,7 @@
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
+#include "game/Shell/MyGameManager.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/MatchStatistics.h"
 #include "game/Managers/TimeManager.h"
@@ -132,8 +133,14 @@ private:
             lastGoals_[1] = away;
             Emit("goal", {{"team", SideName(scorer)}, {"score", scoreLine}});
         });
-        match_.OnEnterWaitForMatchOnInstruction.Add(
-            [this] { pending_.push_back([this] { match_.Instance_OnMessagedSwitchToMatchOn(); }); });
+        // The tap that starts the match: the go signal, then the walk-out, which the first
+        // kick-off waits for.
+        match_.OnEnterWaitForMatchOnInstruction.Add([this] {
+            pending_.push_back([this] {
+                match_.Instance_OnMessagedSwitchToMatchOn();
+                MyGameManager::StartWalkOut();
+            });
+        });
         match_.OnEnterHalfTimeState.Add([this](std::string text) {
             Emit("half_end", {{"text", text}});
             pending_.push_back([this] { match_.Instance_OnContinueToSecondHalf(); });

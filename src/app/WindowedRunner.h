@@ -1,10 +1,8 @@
 #pragma once
-// The match in a window: the quick match (the home team under the user's control) and
-// watching a match between two computer-controlled teams, with the 3D view, the in-match
-// display and the on-screen controls. It drives the match as the application does: the go
-// signal on a tap or a key (or after a second), continuing after half time and into extra
-// time, pausing and resuming on the pause key, the gamepad's start button or the pause
-// button.
+// The game in a window: the start-up screen, the menus and the matches started from them,
+// with the 3D view, the menus and the match's display, and the on-screen controls in a
+// match. --quick-match and --watch are shortcuts into the same game: they make their
+// choices and start the match at once (MatchShortcut.h).
 
 #include <cstdint>
 #include <optional>
@@ -20,17 +18,19 @@ struct WindowedOptions {
     std::string away;
     int homeKit = 0;
     int awayKit = 1;
-    // Both teams computer-controlled.
+    // The match shortcuts: straight to a match with the choices above, the home team
+    // yours (quickMatch) or both computer-controlled (watch).
+    bool quickMatch = false;
     bool watch = false;
-    // Write a PNG of the window once the match has run this many game seconds, then exit.
+    // Write a PNG of the window screenshotAt seconds after the start (with a shortcut:
+    // after the tap that starts the match; with a screen: after reaching it), then exit.
     // The frames are then of fixed length, so the same seed gives the same picture.
     std::string screenshotPath;
     double screenshotAt = 0.0;
     bool quiet = false;
     // Timed input played into the window (engine/input/InputScript.h); empty: none.
     std::string inputScriptPath;
-    // The application only: walk to this screen (ScreenWalk.h) and take the screenshot
-    // screenshotAt seconds after reaching it; empty: start at the start-up screen and stay.
+    // Walk to this screen (ScreenWalk.h) first; empty: start at the start-up screen.
     std::string screen;
 };
 
@@ -39,8 +39,7 @@ struct WindowedOptions {
 bool HasDisplay();
 
 // Returns the process exit code: 0 when the window was closed or the screenshot written.
-int RunWindowedMatch(const WindowedOptions& options);
-
-// The whole game in a window: the start-up screen, the menus and the matches started from
-// them (seed, screenshot, input script, quiet and screen are used). Same exit codes.
 int RunApplication(const WindowedOptions& options);
+
+// RunApplication with the match shortcut of quickMatch or watch (watch when neither is set).
+int RunWindowedMatch(const WindowedOptions& options);

@@ -26,13 +26,14 @@ void PrintUsage(std::FILE* out) {
                  "\n"
                  "  (no mode)               the game: start-up screen, menus, matches\n"
                  "  --headless              play one match between two computer teams, no window\n"
-                 "  --quick-match           play a match in a window, the home team yours\n"
-                 "  --watch                 watch a match between two computer teams in a window\n"
+                 "  --quick-match           straight to a match in a window, the home team yours\n"
+                 "  --watch                 straight to a match between two computer teams\n"
                  "  --screen NAME           start the game and go to a screen with the default choices:\n"
                  "                          %s\n"
                  "  --screenshot FILE       with a window: write a PNG at --at and exit\n"
                  "  --at SECONDS            game seconds at which to take the screenshot (with\n"
-                 "                          --screen: seconds after reaching the screen)\n"
+                 "                          --screen: after reaching the screen; with --quick-match\n"
+                 "                          or --watch: after the tap that starts the match)\n"
                  "  --input-script FILE     with a window: play timed input from FILE, lines of\n"
                  "                          'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'\n"
                  "  --seed N                random seed (same seed, same match)\n"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     window.homeKit = options.homeKit;
     window.awayKit = options.awayKit;
     window.watch = watch;
+    window.quickMatch = quickMatch;
     window.screenshotPath = screenshotPath;
     window.screenshotAt = screenshotAt.value_or(0.0);
     window.quiet = options.quiet;

@@ -48,6 +48,23 @@ void UploadMesh(GpuMesh& m, const MeshData& data) {
     m.count = static_cast<int>(data.indices.size());
 }
 
+void RefillMesh(GpuMesh& m, const MeshData& data) {
+    if (!m.vao || !m.ibo) {
+        UploadMesh(m, data);
+        return;
+    }
+    const engine::GLFunctions& gl = engine::GL();
+    gl.BindVertexArray(m.vao);
+    gl.BindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+                  GL_STREAM_DRAW);
+    gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                  data.indices.data(), GL_STREAM_DRAW);
+    gl.BindVertexArray(0);
+    m.count = static_cast<int>(data.indices.size());
+}
+
 void UploadLines(GpuMesh& m, const LineData& data) {
     ReleaseMesh(m);
     if (data.vertices.empty()) return;

@@ -25,6 +25,8 @@ struct GpuMesh {
 };
 // Position, normal and colour (Vertex); replaces what `m` held.
 void UploadMesh(GpuMesh& m, const MeshData& data);
+// The same for a mesh that changes every frame: keeps its buffers and refills them.
+void RefillMesh(GpuMesh& m, const MeshData& data);
 // GL lines, two vertices a segment.
 void UploadLines(GpuMesh& m, const LineData& data);
 void ReleaseMesh(GpuMesh& m);

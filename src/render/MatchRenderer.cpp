@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -29,8 +31,10 @@
 #include "game/Entities/Pitch.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
+#include "engine/scene/Rendering.h"
 #include "game/Shell/CameraController.h"
 #include "render/InstancedShapes.h"
+#include "render/SceneryTextures.h"
 #include "render/Shaders.h"
 
 namespace render {
@@ -79,6 +83,14 @@ struct MatchRenderer::Gpu {
     GLint pViewProj = -1, pViewport = -1, pMinPixels = -1;
     GLint sViewProj = -1, sSun = -1, sSunColour = -1, sAmbient = -1, sCamera = -1, sHaze = -1;
     GpuMesh ground, markings, solids, nets;
+    // The stand the broadcast camera leaves out, for cameras down on the pitch.
+    GpuMesh nearSolids;
+    GLuint nearCrowdVao = 0, nearCrowdVbo = 0, nearCrowdIbo = 0;
+    GLsizei nearCrowdCount = 0;
+    // The scenery's flags and textured quads, uploaded afresh each frame.
+    GpuMesh cloth;
+    std::map<std::string, GLuint> textures;
+    GLuint panelVao = 0, panelVbo = 0, panelIbo = 0;
     // Footballers, ball, shadows and markers.
     InstancedShapes shapes;
     std::size_t staticTriangles = 0;
@@ -87,36 +99,68 @@ struct MatchRenderer::Gpu {
 
     const engine::GLFunctions& gl = engine::GL();
 
+    void ReleaseTexMesh(GLuint& vao, GLuint& vbo, GLuint& ibo) {
+        if (vao) gl.DeleteVertexArrays(1, &vao);
+        if (vbo) gl.DeleteBuffers(1, &vbo);
+        if (ibo) gl.DeleteBuffers(1, &ibo);
+        vao = vbo = ibo = 0;
+    }
     void ReleaseCrowd() {
-        if (crowdVao) gl.DeleteVertexArrays(1, &crowdVao);
-        if (crowdVbo) gl.DeleteBuffers(1, &crowdVbo);
-        if (crowdIbo) gl.DeleteBuffers(1, &crowdIbo);
-        crowdVao = crowdVbo = crowdIbo = 0;
+        ReleaseTexMesh(crowdVao, crowdVbo, crowdIbo);
         crowdCount = 0;
+        ReleaseTexMesh(nearCrowdVao, nearCrowdVbo, nearCrowdIbo);
+        nearCrowdCount = 0;
     }
 
-    void UploadCrowd(const TexMeshData& data) {
-        ReleaseCrowd();
-        if (data.empty()) return;
-        gl.GenVertexArrays(1, &crowdVao);
-        gl.BindVertexArray(crowdVao);
-        gl.GenBuffers(1, &crowdVbo);
-        gl.BindBuffer(GL_ARRAY_BUFFER, crowdVbo);
+    // Textured triangles (position, uv, shade) into a vertex array of their own.
+    GLsizei UploadTexMesh(const TexMeshData& data, GLuint& vao, GLuint& vbo, GLuint& ibo, GLenum usage) {
+        if (data.empty()) return 0;
+        if (!vao) {
+            gl.GenVertexArrays(1, &vao);
+            gl.BindVertexArray(vao);
+            gl.GenBuffers(1, &vbo);
+            gl.GenBuffers(1, &ibo);
+            gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+            gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+            const auto stride = static_cast<GLsizei>(sizeof(TexVertex));
+            gl.EnableVertexAttribArray(0);
+            gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
+            gl.EnableVertexAttribArray(1);
+            gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
+            gl.EnableVertexAttribArray(2);
+            gl.VertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(20));
+        } else {
+            gl.BindVertexArray(vao);
+            gl.BindBuffer(GL_ARRAY_BUFFER, vbo);
+            gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+        }
         gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(TexVertex)),
-                      data.vertices.data(), GL_STATIC_DRAW);
-        gl.GenBuffers(1, &crowdIbo);
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, crowdIbo);
+                      data.vertices.data(), usage);
         gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
-                      data.indices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(TexVertex));
-        gl.EnableVertexAttribArray(0);
-        gl.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(0));
-        gl.EnableVertexAttribArray(1);
-        gl.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12));
-        gl.EnableVertexAttribArray(2);
-        gl.VertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(20));
+                      data.indices.data(), usage);
         gl.BindVertexArray(0);
-        crowdCount = static_cast<GLsizei>(data.indices.size());
+        return static_cast<GLsizei>(data.indices.size());
+    }
+
+    void UploadCrowd(const TexMeshData& data, const TexMeshData& nearData) {
+        ReleaseCrowd();
+        crowdCount = UploadTexMesh(data, crowdVao, crowdVbo, crowdIbo, GL_STATIC_DRAW);
+        nearCrowdCount = UploadTexMesh(nearData, nearCrowdVao, nearCrowdVbo, nearCrowdIbo, GL_STATIC_DRAW);
+    }
+
+    GLuint UploadTexture(const Image& img, bool repeat, bool crisp) {
+        GLuint t = 0;
+        gl.GenTextures(1, &t);
+        gl.BindTexture(GL_TEXTURE_2D, t);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+        gl.GenerateMipmap(GL_TEXTURE_2D);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, crisp ? GL_NEAREST : GL_LINEAR);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+        return t;
     }
 
     explicit Gpu(const char* header) : shapes(header, InstancedShapes::Detail{}) {
@@ -127,19 +171,7 @@ struct MatchRenderer::Gpu {
         cCamera = gl.GetUniformLocation(crowdProgram, "uCameraPosition");
         cHaze = gl.GetUniformLocation(crowdProgram, "uHaze");
         cTexture = gl.GetUniformLocation(crowdProgram, "uCrowd");
-        {
-            const Image img = CrowdImage(kCrowdSeats, 20240917u);
-            gl.GenTextures(1, &crowdTexture);
-            gl.BindTexture(GL_TEXTURE_2D, crowdTexture);
-            gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-            gl.GenerateMipmap(GL_TEXTURE_2D);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-            gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            gl.BindTexture(GL_TEXTURE_2D, 0);
-        }
+        crowdTexture = UploadTexture(CrowdImage(kCrowdSeats, 20240917u), true, true);
         pViewProj = gl.GetUniformLocation(paintProgram, "uViewProj");
         pViewport = gl.GetUniformLocation(paintProgram, "uViewport");
         pMinPixels = gl.GetUniformLocation(paintProgram, "uMinPixels");
@@ -156,7 +188,9 @@ struct MatchRenderer::Gpu {
             shapes.Abandon();
             return;
         }
-        for (GpuMesh* m : {&ground, &markings, &solids, &nets}) ReleaseMesh(*m);
+        for (GpuMesh* m : {&ground, &markings, &solids, &nets, &nearSolids, &cloth}) ReleaseMesh(*m);
+        for (auto& [name, t] : textures) gl.DeleteTextures(1, &t);
+        ReleaseTexMesh(panelVao, panelVbo, panelIbo);
         if (staticProgram) gl.DeleteProgram(staticProgram);
         if (paintProgram) gl.DeleteProgram(paintProgram);
         if (crowdProgram) gl.DeleteProgram(crowdProgram);
@@ -257,9 +291,16 @@ bool MatchRenderer::WorldToScreen(const glm::vec3& world, glm::vec2& screen) con
 void MatchRenderer::UpdateCamera(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
-    // The match camera: the camera controller's object, else the scene's main camera.
+    // The scene's current camera (a cut-scene shot's while the main one is off), else the
+    // match camera: the camera controller's object, else the scene's main camera.
     const engine::Transform* cam = nullptr;
-    if (CameraController* controller = CameraController::Instance()) cam = &controller->transform();
+    float fieldOfView = settings.fieldOfView;
+    if (const engine::Camera* current = engine::Camera::Current()) {
+        cam = &current->transform();
+        if (current->fieldOfView > 0.0f) fieldOfView = current->fieldOfView;
+    }
+    if (!cam)
+        if (CameraController* controller = CameraController::Instance()) cam = &controller->transform();
     if (!cam && engine::Engine::Exists()) {
         engine::SceneManager& scenes = engine::Engine::Current().scenes();
         engine::GameObject* o = scenes.FindWithTag("MainCamera");
@@ -279,7 +320,7 @@ void MatchRenderer::UpdateCamera(int width, int height) {
     // The scene's cameras look along their +z with +x to their right; GL's eye space looks
     // along -z, so the view flips z.
     view_ = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
-    proj_ = glm::perspective(glm::radians(settings.fieldOfView), static_cast<float>(width_) / static_cast<float>(height_),
+    proj_ = glm::perspective(glm::radians(fieldOfView), static_cast<float>(width_) / static_cast<float>(height_),
                              settings.nearPlane, settings.farPlane);
     viewProj_ = proj_ * view_;
 }
@@ -294,13 +335,27 @@ void MatchRenderer::EnsureStaticGeometry() {
     glm::vec3 key(0.0f);
     for (const Goal* g : goals)
         if (g) key += G(g->transform().position()) * (g == goals[0] ? 1.0f : 3.0f);
-    if (built_ && pitch == builtFor_ && key == builtGoalKey_) return;
+    // The ground's material and whether the scene has boards of its own decide the rest.
+    const bool sceneBoards = scenery_.panels.count("adverts") != 0;
+    std::string groundKey = sceneBoards ? "boards|" : "|";
+    if (scenery_.ground) {
+        const engine::MaterialColor& c = scenery_.ground->color;
+        groundKey += scenery_.ground->mainTexture + "|" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+                     std::to_string(c.b);
+    }
+    if (built_ && pitch == builtFor_ && key == builtGoalKey_ && groundKey == builtGroundKey_) return;
     builtFor_ = pitch;
     builtGoalKey_ = key;
+    builtGroundKey_ = groundKey;
     built_ = true;
 
     PitchLayout layout;
     layout.width = settings.pitchWidth;
+    if (scenery_.ground) {
+        if (scenery_.ground->mainTexture == "grass-checks") layout.mowing = PitchLayout::Mowing::Checks;
+        const engine::MaterialColor& c = scenery_.ground->color;
+        layout.grassTint = {c.r, c.g, c.b};
+    }
     std::vector<GoalFrameLayout> frames;
     if (goals[0] && goals[1]) {
         const glm::vec3 a = G(goals[0]->transform().position()), b = G(goals[1]->transform().position());
@@ -334,13 +389,19 @@ void MatchRenderer::EnsureStaticGeometry() {
             f.netDepth = std::max(0.5f, std::fabs(backNet->localPosition().z));
         frames.push_back(f);
     }
-    const float nearSide = cameraPosition_.x >= layout.centre.x ? 1.0f : -1.0f;
-    const StaticGeometry geo = BuildStaticGeometry(layout, frames, nearSide, settings.drawStands);
+    // The broadcast camera's side, whichever camera draws this frame.
+    float broadcastX = cameraPosition_.x;
+    if (const CameraController* controller = CameraController::Instance()) broadcastX = controller->Position().x;
+    const float nearSide = broadcastX >= layout.centre.x ? 1.0f : -1.0f;
+    const StaticGeometry geo = BuildStaticGeometry(layout, frames, nearSide, settings.drawStands, !sceneBoards);
     UploadMesh(gpu_->ground, geo.ground);
     UploadMesh(gpu_->markings, geo.markings);
     UploadMesh(gpu_->solids, geo.solids);
+    UploadMesh(gpu_->nearSolids, geo.nearSolids);
     UploadLines(gpu_->nets, geo.nets);
-    gpu_->UploadCrowd(geo.crowd);
+    gpu_->UploadCrowd(geo.crowd, geo.nearCrowd);
+    nearStandFrontX_ = geo.nearStandFrontX;
+    nearSideX_ = geo.nearSideX;
     gpu_->staticTriangles = geo.ground.triangleCount() + geo.markings.triangleCount() + geo.solids.triangleCount() +
                             geo.crowd.triangleCount();
 }
@@ -363,9 +424,66 @@ void MatchRenderer::AddDecal(Pattern pattern, const glm::vec3& centre, const glm
     decals_.push_back(d);
 }
 
+void MatchRenderer::GatherSceneryOfMatch() {
+    scenery_.Clear();
+    const Pitch* pitch = Pitch::Instance();
+    if (!pitch) return;
+    GatherScenery(pitch->gameObject().scene(), engine::Time::time(), cameraPosition_, figures_, decals_, scenery_);
+    stats_.sceneryFigures = scenery_.figures;
+}
+
+unsigned MatchRenderer::SceneryTextureFor(const std::string& name) {
+    auto it = gpu_->textures.find(name);
+    if (it != gpu_->textures.end()) return it->second;
+    if (!IsSceneryTexture(name)) engine::Log::Warning("scenery: no picture named '" + name + "'; drawn white");
+    const GLuint t = gpu_->UploadTexture(SceneryTexture(name), true, false);
+    gpu_->textures.emplace(name, t);
+    return t;
+}
+
+void MatchRenderer::DrawScenery() {
+    const engine::GLFunctions& gl = engine::GL();
+    if (!scenery_.cloth.empty()) {
+        gl.UseProgram(gpu_->staticProgram);
+        RefillMesh(gpu_->cloth, scenery_.cloth);
+        stats_.drawCalls += DrawMesh(gpu_->cloth);
+    }
+    if (scenery_.panels.empty()) return;
+    // All the pictures' quads in one upload, drawn a texture's range at a time: refilling
+    // one buffer between draws would make the driver wait for the draw before.
+    TexMeshData& all = panelUpload_;
+    all.vertices.clear();
+    all.indices.clear();
+    struct Range {
+        GLuint texture;
+        std::size_t first, count;
+    };
+    std::vector<Range> ranges;
+    for (const auto& [name, mesh] : scenery_.panels) {
+        const auto base = static_cast<std::uint32_t>(all.vertices.size());
+        ranges.push_back({SceneryTextureFor(name), all.indices.size(), mesh.indices.size()});
+        all.vertices.insert(all.vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (std::uint32_t i : mesh.indices) all.indices.push_back(base + i);
+        stats_.panels += static_cast<int>(mesh.triangleCount() / 2);
+    }
+    if (!gpu_->UploadTexMesh(all, gpu_->panelVao, gpu_->panelVbo, gpu_->panelIbo, GL_STREAM_DRAW)) return;
+    gl.UseProgram(gpu_->crowdProgram);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindVertexArray(gpu_->panelVao);
+    for (const Range& r : ranges) {
+        gl.BindTexture(GL_TEXTURE_2D, r.texture);
+        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(r.first * sizeof(std::uint32_t)));
+        ++stats_.drawCalls;
+    }
+    gl.BindTexture(GL_TEXTURE_2D, 0);
+}
+
 void MatchRenderer::GatherFootballers() {
     const Pitch* pitch = Pitch::Instance();
     if (!pitch) return;
+    // The walk-out's set shows its own teams; the match's stand at their places meanwhile.
+    if (scenery_.hidesMatchFootballers) return;
     const Team* teams[2] = {pitch->_homeTeam, pitch->_awayTeam};
     for (int side = 0; side < 2; ++side) {
         const Team* team = teams[side];
@@ -483,9 +601,15 @@ void MatchRenderer::Draw(int width, int height) {
         stats_.cpuMilliseconds = 0.0;
         return;  // no match scene: nothing of ours to show
     }
+    const auto tg0 = std::chrono::steady_clock::now();
+    GatherSceneryOfMatch();
+    const auto tg1 = std::chrono::steady_clock::now();
+    static double gsum = 0; static int gn = 0; gsum += std::chrono::duration<double, std::milli>(tg1 - tg0).count(); if (++gn % 100 == 0) fprintf(stderr, "gather %.3f ms\n", gsum / gn);
     EnsureStaticGeometry();
     GatherFootballers();
     GatherBall();
+    // The near stand only for a camera in front of it.
+    drawNearStand_ = settings.drawStands && (cameraPosition_.x - nearStandFrontX_) * nearSideX_ < -0.5f;
 
     gl.Viewport(0, 0, width, height);
     gl.Disable(GL_CULL_FACE);
@@ -528,21 +652,30 @@ void MatchRenderer::Draw(int width, int height) {
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LESS);
     gl.DepthMask(GL_TRUE);
+    gl.UseProgram(gpu_->crowdProgram);
+    gl.UniformMatrix4fv(gpu_->cViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl.Uniform3fv(gpu_->cCamera, 1, glm::value_ptr(cameraPosition_));
+    gl.Uniform4f(gpu_->cHaze, kSky.r, kSky.g, kSky.b, 70.0f);
+    gl.Uniform1i(gpu_->cTexture, 0);
+    gl.ActiveTexture(GL_TEXTURE0);
+    gl.BindTexture(GL_TEXTURE_2D, gpu_->crowdTexture);
     if (gpu_->crowdVao) {
-        gl.UseProgram(gpu_->crowdProgram);
-        gl.UniformMatrix4fv(gpu_->cViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-        gl.Uniform3fv(gpu_->cCamera, 1, glm::value_ptr(cameraPosition_));
-        gl.Uniform4f(gpu_->cHaze, kSky.r, kSky.g, kSky.b, 70.0f);
-        gl.Uniform1i(gpu_->cTexture, 0);
-        gl.ActiveTexture(GL_TEXTURE0);
-        gl.BindTexture(GL_TEXTURE_2D, gpu_->crowdTexture);
         gl.BindVertexArray(gpu_->crowdVao);
         gl.DrawElements(GL_TRIANGLES, gpu_->crowdCount, GL_UNSIGNED_INT, nullptr);
-        gl.BindTexture(GL_TEXTURE_2D, 0);
         ++stats_.drawCalls;
     }
+    if (drawNearStand_ && gpu_->nearCrowdVao) {
+        gl.BindVertexArray(gpu_->nearCrowdVao);
+        gl.DrawElements(GL_TRIANGLES, gpu_->nearCrowdCount, GL_UNSIGNED_INT, nullptr);
+        ++stats_.drawCalls;
+    }
+    gl.BindTexture(GL_TEXTURE_2D, 0);
     gl.UseProgram(gpu_->staticProgram);
     stats_.drawCalls += DrawMesh(gpu_->solids);
+    if (drawNearStand_) stats_.drawCalls += DrawMesh(gpu_->nearSolids);
+    const auto td0 = std::chrono::steady_clock::now();
+    DrawScenery();
+    static double dsum = 0; static int dn = 0; dsum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - td0).count(); if (++dn % 100 == 0) fprintf(stderr, "scenery draw %.3f ms\n", dsum / dn);
 
     gpu_->shapes.Use(viewProj_, lighting);
     stats_.drawCalls += gpu_->shapes.DrawFigures(figures_);

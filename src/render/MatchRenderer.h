@@ -1,10 +1,13 @@
 #pragma once
 // Draws the match scene in 3D as the window's bottom draw layer: the pitch and stadium,
 // the footballers in their kits posed from their animators, the ball, blob shadows and the
-// markers over the footballers (control ring, direction arrow, recovery meter, name plate).
+// markers over the footballers (control ring, direction arrow, recovery meter, name plate),
+// and the scene's own scenery (see Scenery.h: figures, flags, cables, boards with their
+// scrolling adverts, the walk-out cut-scene's set).
 //
-// It only reads the scene: transforms, animator poses and IK goals, kits, widget roots.
-// Nothing it does changes what happens in the match.
+// It looks through the scene's current camera (the enabled Camera of highest depth), else
+// the match camera. It only reads the scene: transforms, animator poses and IK goals,
+// kits, widget roots, materials. Nothing it does changes what happens in the match.
 //
 //   engine::Window& window = ...;
 //   render::MatchRenderer renderer(window);   // registers itself as layer 0
@@ -22,6 +25,7 @@
 
 #include "render/FootballerRig.h"
 #include "render/PitchGeometry.h"
+#include "render/Scenery.h"
 
 namespace engine {
 class Window;
@@ -49,6 +53,8 @@ struct RenderStats {
     std::size_t staticTriangles = 0;
     std::size_t instances = 0;
     int footballers = 0;
+    int sceneryFigures = 0;
+    int panels = 0;  // textured quads of the scenery (adverts, banners)
     int labels = 0;
     double cpuMilliseconds = 0.0;  // building and issuing the last frame
 };
@@ -83,6 +89,9 @@ private:
 
     void UpdateCamera(int width, int height);
     void EnsureStaticGeometry();
+    void GatherSceneryOfMatch();
+    void DrawScenery();
+    unsigned SceneryTextureFor(const std::string& name);
     void GatherFootballers();
     void GatherBall();
     void DrawOverlay(int width, int height);
@@ -95,16 +104,22 @@ private:
     std::unique_ptr<Gpu> gpu_;
     std::unique_ptr<Overlay> overlay_;
 
-    // Rebuilt when the match scene changes.
+    // Rebuilt when the match scene changes (or its ground's material, or whether it has
+    // boards of its own).
     const Pitch* builtFor_ = nullptr;
     glm::vec3 builtGoalKey_{0.0f};
+    std::string builtGroundKey_;
     bool built_ = false;
+    bool drawNearStand_ = false;
+    float nearStandFrontX_ = 0.0f, nearSideX_ = 1.0f;
 
     // Reused every frame.
     InstanceBatches figures_;
     std::vector<Instance> decals_;
     std::vector<Instance> ball_;
     std::vector<Label> labels_;
+    SceneryDraw scenery_;
+    TexMeshData panelUpload_;
 
     glm::mat4 view_{1.0f}, proj_{1.0f}, viewProj_{1.0f};
     glm::vec3 cameraPosition_{0.0f};

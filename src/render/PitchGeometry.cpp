@@ -224,16 +224,28 @@ MeshData BuildGrass(const PitchLayout& layout) {
         const float z0 = std::max(-grassZ, -hl + static_cast<float>(b) * band);
         const float z1 = std::min(grassZ, -hl + static_cast<float>(b + 1) * band);
         if (z1 <= z0) continue;
-        const Rgb base = (b % 2 + 2) % 2 == 0 ? GrassLight() : GrassDark();
-        // Gentle patches of colour; the same at a shared corner, so they blend smoothly.
-        auto Tint = [&](float x, float z) {
-            const auto ix = static_cast<std::int32_t>(std::lround(x / cell));
-            const auto iz = static_cast<std::int32_t>(std::lround(z / cell));
-            const float n = Hash01(ix, iz, 7u) * 0.08f - 0.04f;
-            return Scale(base, 1.0f + n);
+        const bool lightBand = (b % 2 + 2) % 2 == 0;
+        const Rgb tint = layout.grassTint;
+        auto Shade = [&](bool light) {
+            const Rgb c = light ? GrassLight() : GrassDark();
+            return Rgb{c.r * tint.r, c.g * tint.g, c.b * tint.b};
         };
         for (float x0 = -grassX; x0 < grassX - 1e-3f; x0 += cell) {
             const float x1 = std::min(grassX, x0 + cell);
+            // Chequered mowing: every other strip of two cells across the pitch flips the shade.
+            bool light = lightBand;
+            if (layout.mowing == PitchLayout::Mowing::Checks) {
+                const int across = static_cast<int>(std::floor((x0 + cell * 0.5f + grassX) / (2.0f * cell)));
+                if ((across % 2 + 2) % 2 == 1) light = !light;
+            }
+            const Rgb base = Shade(light);
+            // Gentle patches of colour; the same at a shared corner, so they blend smoothly.
+            auto Tint = [&](float x, float z) {
+                const auto ix = static_cast<std::int32_t>(std::lround(x / cell));
+                const auto iz = static_cast<std::int32_t>(std::lround(z / cell));
+                const float n = Hash01(ix, iz, 7u) * 0.08f - 0.04f;
+                return Scale(base, 1.0f + n);
+            };
             const glm::vec3 up(0, 1, 0);
             const std::uint32_t a = m.AddVertex({cx + x0, y, cz + z0}, up, Tint(x0, z0));
             const std::uint32_t bq = m.AddVertex({cx + x0, y, cz + z1}, up, Tint(x0, z1));
@@ -360,38 +372,66 @@ float SunShade(const glm::vec3& normal) {
 }
 
 Image CrowdImage(int seats, std::uint32_t seed) {
-    static const std::uint32_t kCrowd[] = {0xe53935, 0x1e88e5, 0xfdd835, 0xffffff, 0x43a047, 0x212121,
-                                           0xfb8c00, 0x8e24aa, 0x6d4c41, 0x90a4ae, 0xf06292, 0x3949ab};
+    static const std::uint32_t kShirts[] = {0xe53935, 0x1e88e5, 0xfdd835, 0xffffff, 0x43a047, 0x212121,
+                                            0xfb8c00, 0x8e24aa, 0x6d4c41, 0x90a4ae, 0xf06292, 0x3949ab};
+    static const std::uint32_t kSkins[] = {0xf1c27d, 0xe0ac69, 0xc68642, 0x8d5524, 0xffdbac, 0x5c3a21};
+    static const std::uint32_t kHair[] = {0x1b120c, 0x3b2314, 0x6b4423, 0x0e0e0e, 0xa67b4f, 0x9e9e9e};
+    constexpr int W = kCrowdTexelsPerSeat, H = kCrowdTexelsPerRow;
     Image img;
-    img.width = seats;
-    img.height = kCrowdRows * kCrowdTexelsPerRow;
-    img.rgba.resize(static_cast<std::size_t>(img.width * img.height) * 4);
+    img.width = seats * W;
+    img.height = kCrowdRows * H;
+    img.rgba.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4);
     Lcg rng(seed);
     auto Put = [&](int x, int y, const Rgb& c) {
-        std::uint8_t* px = &img.rgba[(static_cast<std::size_t>(y) * img.width + x) * 4];
+        if (x < 0 || y < 0 || x >= img.width || y >= img.height) return;
+        std::uint8_t* px = &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
+                                      static_cast<std::size_t>(x)) * 4];
         px[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
         px[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
         px[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);
         px[3] = 255;
     };
-    const Rgb step{0.50f, 0.51f, 0.53f}, seat{0.33f, 0.34f, 0.38f};
+    auto Pick = [&](const std::uint32_t* list, int n) { return HexColour(list[static_cast<int>(rng.Next() * n) % n]); };
+    const Rgb step{0.50f, 0.51f, 0.53f}, seat{0.25f, 0.27f, 0.33f}, seatBack{0.30f, 0.33f, 0.40f};
     for (int r = 0; r < kCrowdRows; ++r) {
-        // Rows from the top of the picture are the back rows of the stand.
-        const int y0 = r * kCrowdTexelsPerRow;
-        for (int x = 0; x < seats; ++x) {
-            const bool filled = rng.Next() < 0.84f;
-            const Rgb shirt = Scale(HexColour(kCrowd[static_cast<int>(rng.Next() * 12.0f) % 12]), 0.75f + 0.3f * rng.Next());
-            const Rgb face = Scale(HexColour(0xd9a877), 0.8f + 0.3f * rng.Next());
-            Put(x, y0, filled ? face : seat);
-            Put(x, y0 + 1, filled ? shirt : seat);
-            Put(x, y0 + 2, filled ? Scale(shirt, 0.8f) : seat);
-            Put(x, y0 + 3, step);
+        // Rows from the top of the picture are the back rows of the stand; in each row's
+        // band the top is towards the back: heads, then bodies, then the step in front.
+        const int y0 = r * H;
+        for (int s = 0; s < seats; ++s) {
+            const int x0 = s * W;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) Put(x0 + x, y0 + y, y >= H - 2 ? step : (y < 4 ? seatBack : seat));
+            if (rng.Next() >= 0.84f) continue;  // an empty seat
+            const Rgb shirt = Scale(Pick(kShirts, 12), 0.78f + 0.3f * rng.Next());
+            const Rgb skin = Scale(Pick(kSkins, 6), 0.85f + 0.2f * rng.Next());
+            const Rgb hair = Pick(kHair, 6);
+            const bool standing = rng.Next() < 0.3f;
+            const bool armsUp = standing && rng.Next() < 0.5f;
+            const int lift = standing ? 0 : 1;  // a seated spectator sits a little lower
+            // Head: hair over the face.
+            Put(x0 + 1, y0 + lift, hair);
+            Put(x0 + 2, y0 + lift, hair);
+            Put(x0 + 1, y0 + lift + 1, skin);
+            Put(x0 + 2, y0 + lift + 1, skin);
+            Put(x0 + 1, y0 + lift + 2, Scale(skin, 0.85f));
+            Put(x0 + 2, y0 + lift + 2, Scale(skin, 0.85f));
+            // Body and arms; cheering arms above the head.
+            for (int y = lift + 3; y < H - 3; ++y)
+                for (int x = 0; x < W; ++x) Put(x0 + x, y0 + y, x == 0 || x == W - 1 ? Scale(shirt, 0.8f) : shirt);
+            if (armsUp) {
+                Put(x0, y0, skin);
+                Put(x0 + W - 1, y0, skin);
+                Put(x0, y0 + 1, shirt);
+                Put(x0 + W - 1, y0 + 1, shirt);
+            }
         }
     }
     return img;
 }
 
-void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMeshData& crowd) {
+namespace {
+
+void BuildStandsOf(const PitchLayout& layout, float nearSideX, MeshData& m, TexMeshData& crowd, bool nearOnly) {
     const float hl = layout.halfLength(), hw = layout.halfWidth();
     const glm::vec3 o = layout.centre;
     const float rise = 0.5f, depth = 0.8f, base = 1.2f, seatWidth = 0.6f;
@@ -429,9 +469,21 @@ void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMes
         }
         // Its front edge, so that the roof has some thickness from below.
         m.AddQuad(roof1, roof1 - up * 0.5f, roof1 - up * 0.5f + along * length, roof1 + along * length, roofUnder);
+        // The ends under the seating, up to the back wall's top: where two stands meet at
+        // a corner, a camera on the pitch sees walls rather than the sky between them.
+        for (const glm::vec3& end : {glm::vec3(0.0f), along * length}) {
+            const glm::vec3 f = a + end, k = backFoot + end;
+            m.AddQuad(f, f + up * base, k + up * top, k, concreteDark);
+            m.AddQuad(k, k + up * top, k + up * (top + 3.0f), k - away * 0.01f, concreteDark);
+        }
     };
     const float sx = nearSideX >= 0.0f ? 1.0f : -1.0f;
     const float sideOff = hw + 9.0f, endOff = hl + 10.0f;
+    if (nearOnly) {
+        Stand(o + glm::vec3(sx * sideOff, 0, sx * endOff), glm::vec3(0, 0, -sx), 2.0f * endOff, glm::vec3(sx, 0, 0),
+              331.0f);
+        return;
+    }
     // The far touch line's stand.
     Stand(o + glm::vec3(-sx * sideOff, 0, -sx * endOff), glm::vec3(0, 0, sx), 2.0f * endOff, glm::vec3(-sx, 0, 0),
           0.0f);
@@ -440,16 +492,53 @@ void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMes
     for (float sz : {-1.0f, 1.0f})
         Stand(o + glm::vec3(-sx * (sideOff + deep), 0, sz * endOff), glm::vec3(sx, 0, 0), 2.0f * sideOff + deep,
               glm::vec3(0, 0, sz), sz < 0 ? 97.0f : 211.0f);
+    // Where the far stand meets a stand behind a goal, the seating rises both ways: the
+    // half of the corner nearer the far stand climbs with the far stand's rows (the other
+    // half is the goal stand's own), and the back wall and the roof close over it.
+    const float top = base + rise * kCrowdRows;
+    for (float sz : {-1.0f, 1.0f}) {
+        const glm::vec3 awayX(-sx, 0, 0), awayZ(0, 0, sz);
+        const glm::vec3 A = o + glm::vec3(-sx * sideOff, base, sz * endOff);
+        const glm::vec3 B = A + awayX * deep + up * (top - base);
+        const glm::vec3 T = B + awayZ * deep;
+        const float u0 = (sz < 0 ? 400.0f : 450.0f) / kCrowdSeats, u1 = u0 + deep / seatWidth / kCrowdSeats;
+        crowd.AddQuad({A, B, T, A}, {glm::vec2(u0, 1.0f), glm::vec2(u0, 0.0f), glm::vec2(u1, 0.0f), glm::vec2(u0, 1.0f)},
+                      SunShade(glm::cross(B - A, T - A)));
+        const glm::vec3 footB(B.x, 0.0f, B.z), footT(T.x, 0.0f, T.z);
+        m.AddQuad(footB + up * top, footB + up * (top + 3.0f), footT + up * (top + 3.0f), footT + up * top, concreteDark);
+        const glm::vec3 r0 = footB + up * (top + 3.0f), r1 = footT + up * (top + 3.0f);
+        const glm::vec3 inward = -(awayX + awayZ) * (deep * 0.45f) + up * 0.8f;
+        m.AddQuad(r0, r0 - awayX * (deep * 0.45f) + up * 0.8f, r1 + inward, r1, roofTop);
+    }
+}
+
+}  // namespace
+
+void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& m, TexMeshData& crowd) {
+    BuildStandsOf(layout, nearSideX, m, crowd, false);
+}
+
+void BuildNearStand(const PitchLayout& layout, float nearSideX, MeshData& m, TexMeshData& crowd) {
+    BuildStandsOf(layout, nearSideX, m, crowd, true);
+}
+
+float NearStandFrontX(const PitchLayout& layout, float nearSideX) {
+    return layout.centre.x + (nearSideX >= 0.0f ? 1.0f : -1.0f) * (layout.halfWidth() + 9.0f);
 }
 
 StaticGeometry BuildStaticGeometry(const PitchLayout& layout, const std::vector<GoalFrameLayout>& goals,
-                                   float nearSideX, bool withStands) {
+                                   float nearSideX, bool withStands, bool withBoards) {
     StaticGeometry g;
     g.ground = BuildGrass(layout);
     g.markings = BuildMarkings(layout);
     for (const GoalFrameLayout& goal : goals) BuildGoal(goal, g.solids, g.nets);
-    g.solids.Append(BuildBoards(layout));
-    if (withStands) BuildStands(layout, nearSideX, g.solids, g.crowd);
+    if (withBoards) g.solids.Append(BuildBoards(layout));
+    g.nearSideX = nearSideX >= 0.0f ? 1.0f : -1.0f;
+    g.nearStandFrontX = NearStandFrontX(layout, nearSideX);
+    if (withStands) {
+        BuildStands(layout, nearSideX, g.solids, g.crowd);
+        BuildNearStand(layout, nearSideX, g.nearSolids, g.nearCrowd);
+    }
     return g;
 }
 

@@ -20,6 +20,10 @@ struct PitchLayout {
     float width = 60.0f;
     float lineWidth = 0.12f;
     float mowingBand = 5.0f;  // length of one mowing band along the pitch
+    // How the grass is mown: bands across the pitch, or a chequerboard of bands across
+    // and along. The tint multiplies both shades.
+    enum class Mowing { Bands, Checks } mowing = Mowing::Bands;
+    Rgb grassTint{1.0f, 1.0f, 1.0f};
 
     float halfLength() const { return length * 0.5f; }
     float halfWidth() const { return width * 0.5f; }
@@ -56,6 +60,12 @@ struct StaticGeometry {
     MeshData solids;    // goal frames, boards, the stands' walls and roofs
     LineData nets;      // the nets' mesh as thin lines
     TexMeshData crowd;  // the stands' seating decks, painted with CrowdImage()
+    // The stand along the touch line the broadcast camera looks from: drawn only for a
+    // camera in front of it (the cut-scene's, down on the pitch), never for one inside it.
+    MeshData nearSolids;
+    TexMeshData nearCrowd;
+    float nearStandFrontX = 0.0f;  // world x of its front wall
+    float nearSideX = 1.0f;        // +1 or -1: which way is behind it
 };
 
 // The light of the match: a sun (the direction towards it, and its colour) and the sky's
@@ -86,16 +96,24 @@ MeshData BuildBoards(const PitchLayout& layout);
 // quads painted with the crowd picture: a few triangles, where seat-by-seat geometry
 // would cost a software rasteriser more than the whole match.
 void BuildStands(const PitchLayout& layout, float nearSideX, MeshData& solids, TexMeshData& crowd);
-// Rows of spectators: each row of seats is kCrowdTexelsPerRow texels high (people, then
-// the step in front of the next row), one texel per seat along.
-constexpr int kCrowdTexelsPerRow = 4;
+// The stand the broadcast camera's side leaves out, built alone.
+void BuildNearStand(const PitchLayout& layout, float nearSideX, MeshData& solids, TexMeshData& crowd);
+// Where the near stand's front wall stands (world x).
+float NearStandFrontX(const PitchLayout& layout, float nearSideX);
+// Rows of spectators: each row of seats is kCrowdTexelsPerRow texels high (heads, bodies,
+// then the step in front of the next row) and each seat kCrowdTexelsPerSeat texels wide,
+// enough for a person to read as one when a camera comes close.
+constexpr int kCrowdTexelsPerRow = 12;
+constexpr int kCrowdTexelsPerSeat = 4;
 constexpr int kCrowdRows = 26;
 constexpr int kCrowdSeats = 512;  // along the picture, which repeats
 Image CrowdImage(int seats, std::uint32_t seed);
 
+// `withBoards`: the boards round the pitch as part of the static geometry (a scene that
+// has boards of its own, with their adverts, leaves them out).
 StaticGeometry BuildStaticGeometry(const PitchLayout& layout,
                                    const std::vector<GoalFrameLayout>& goals, float nearSideX,
-                                   bool withStands = true);
+                                   bool withStands = true, bool withBoards = true);
 
 // The grass colours of the two mowing bands (tests look for them).
 Rgb GrassLight();

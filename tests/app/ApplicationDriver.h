@@ -34,6 +34,11 @@ inline constexpr const char* kSelectKits = "PrepareForMatchMainState\nSelectTeam
 inline constexpr const char* kPreMatch = "PrepareForMatchMainState\nPreMatch\nPreMatchMatchInfo";
 inline constexpr const char* kMatchSettings = "PrepareForMatchMainState\nPreMatch\nPreMatchMatchSettings";
 inline constexpr const char* kTeamManagement = "PrepareForMatchMainState\nPreMatch\nPreMatchTeamManagement";
+inline constexpr const char* kLoading = "GameOnMainState\nInitMainState\nLoadGameOnScene";
+inline constexpr const char* kTapToStart = "GameOnMainState\nInitMainState\nWaitForContinueToMatchOnInstruction";
+inline constexpr const char* kInPlay = "GameOnMainState\nMatchInPlayMainState";
+inline constexpr const char* kPaused = "GameOnMainState\nMatchPausedState\nMatchPausedInfoState";
+inline constexpr const char* kHalfTime = "GameOnMainState\nHalfTimeState\nShowHalfTimeMenuState";
 
 class ApplicationTest : public settings_test::DataDirTest {
 protected:

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "ApplicationDriver.h"
-#include "WindowedMatch.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/Managers/MatchManager.h"
@@ -20,6 +20,7 @@
 #include "engine/ui/UIWidgets.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Shell/Preloading.h"
+#include "game/UI/Menus/GameOnMainMenu.h"
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"
 
@@ -183,37 +184,33 @@ TEST_F(ApplicationEdgeCases, TheFirstRunKeysAreStoredOnceAndTheBarEndsFull) {
 }
 
 // The match started from the menus and, after it, another: each gets a freshly loaded match
-// scene and its own display, which goes when the machine leaves the match.
+// scene and its own display, which goes when the player quits to the home screen.
 TEST_F(ApplicationEdgeCases, ASecondMatchFromTheHomeScreenGetsAFreshMatchScene) {
-    std::unique_ptr<WindowedMatch> display;
     std::vector<MatchManager*> matches;
     ASSERT_NO_FATAL_FAILURE(StartToHome());
-    app_->onMatchStarted.Add([&](MatchManager& match) {
-        matches.push_back(&match);
-        display = std::make_unique<WindowedMatch>(match, *input_, sdl_, false, true, [] {});
-    });
-    app_->onMatchLeft.Add([&] { display.reset(); });
+    app_->onMatchStarted.Add([&](MatchManager& match) { matches.push_back(&match); });
+    GameOnMainMenu& gameOn = *Graphics().GameOnMainMenu();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         ASSERT_NO_FATAL_FAILURE(ToPreMatch());
         Click("_btnContinue");
-        ASSERT_EQ(State(), "GameOnMainState");
-        for (int i = 0; i < 30 && matches.size() < static_cast<std::size_t>(round); ++i) Frame();
+        ASSERT_EQ(State(), kLoading);
+        ASSERT_TRUE(RunUntil(kTapToStart, 400)) << State();
         ASSERT_EQ(matches.size(), static_cast<std::size_t>(round));
         ASSERT_EQ(MatchManager::Instance(), matches.back());
         EXPECT_EQ(engine_->scenes().FindObjectsOfType<MatchManager>(true).size(), 1u) << "the old match is gone";
-        ASSERT_NE(display, nullptr);
-        EXPECT_TRUE(display->canvas().activeInHierarchy());
         EXPECT_FALSE(Source(GameManager::kMenuMusicSoundId).IsPlaying()) << "the menu tune stops for the match";
-        for (int i = 0; i < 120; ++i) {
-            Frame();
-            display->AfterFrame();
-        }
-        // The match screens' quit, until they exist.
-        Controller().Fsm->ChangeState<game_manager::HomeMainState>();
-        Frame();
+        Press("tap 0.5 0.5");
+        ASSERT_EQ(State(), kInPlay);
+        EXPECT_TRUE(gameOn.MatchInPlayMainMenu.Root()->activeInHierarchy());
+        // Once play runs the pause button shows; the pause menu's quit goes home.
+        for (int i = 0; i < 60 * 30 && !ui_->FindActiveControl("BtnPauseMatch"); ++i) Frame();
+        Click("BtnPauseMatch");
+        ASSERT_EQ(State(), kPaused);
+        Click("BtnQuit");
         ASSERT_EQ(State(), kHome);
-        EXPECT_EQ(display, nullptr) << "the display goes with the match state";
+        EXPECT_FALSE(gameOn.gameObject().activeInHierarchy()) << "the display goes with the match";
+        EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_TRUE(Source(GameManager::kMenuMusicSoundId).IsPlaying()) << "home starts the tune again";
     }
 }
@@ -225,7 +222,9 @@ class ScreenWalkTo : public ApplicationTest, public ::testing::WithParamInterfac
 TEST_P(ScreenWalkTo, ReachesTheScreensStateAndStaysThere) {
     Start();
     ScreenWalk walk(GetParam(), *ui_, engine::InputScriptPlayer::ToListeners(*ui_, sdl_));
-    for (int i = 0; i < 600 && !walk.reached(); ++i) {
+    // A minute of frames for the menus, an hour of game time for a match's later screens.
+    const int limit = 60 * 60 * (walk.laterInMatch() ? 60 : 1);
+    for (int i = 0; i < limit && !walk.reached(); ++i) {
         walk.Advance();
         Frame();
     }
@@ -249,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(EveryName, ScreenWalkTo, ::testing::ValuesIn(ScreenWalk
 TEST(ScreenWalkNames, AnUnknownScreenIsRefused) {
     EXPECT_FALSE(ScreenWalk::StateOf("lobby").has_value());
     EXPECT_FALSE(ScreenWalk::StepsTo("").has_value());
-    EXPECT_EQ(ScreenWalk::Names().size(), 9u);
+    EXPECT_EQ(ScreenWalk::Names().size(), 18u);
 }
 
 }  // namespace

@@ -206,8 +206,8 @@ TEST_F(ApplicationFlow, FromStartUpThroughEveryScreenToTheKickOffAndOutThroughTh
     const int cpuTeam = Controller().SelectedCpuTeamId;
     const int cpuKit = Controller().SelectedCpuTeamKitId;
     Click("_btnContinue");
-    ASSERT_EQ(State(), "GameOnMainState");
-    for (int i = 0; i < 30 && !started; ++i) Frame();
+    ASSERT_EQ(State(), kLoading);
+    for (int i = 0; i < 60 * 6 && !started; ++i) Frame();
     ASSERT_NE(started, nullptr) << "the match scene was loaded and handed the match";
     EXPECT_EQ(Controller().SelectedUserTeamId, userTeam);
     EXPECT_EQ(Controller().SelectedUserTeamKitId, 0);
@@ -230,7 +230,7 @@ TEST_F(ApplicationFlow, FromStartUpThroughEveryScreenToTheKickOffAndOutThroughTh
     EXPECT_EQ(started->CpuTeamParams().AiUpdateFrequency(), cpuParams->AiUpdateFrequency());
 
     // --- back home (the match screens' quit), exit, confirm: saved and quitting ---
-    Controller().Fsm->ChangeState<game_manager::HomeMainState>();
+    Controller().Fsm->GetState<game_manager::GameOnMainState>()->Quit();
     Frame();
     ASSERT_EQ(State(), kHome);
     SoundManager::Instance()->SetMusicVolume(0.25f);

@@ -29,6 +29,7 @@
 #include "game/Managers/FormationManager.h"
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Shell/MyGameManager.h"
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/States/Entities/Team/KickOffMainState/KickOffMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/HalfTimeTeamManagementState.h"
@@ -188,12 +189,14 @@ protected:
         match_->Invoke_OnInitialize();
     }
 
-    // A frame, then the go signal when the match waits for it, as the tap screen gives it.
+    // A frame, then the go signal when the match waits for it, as the tap screen gives it,
+    // with the walk-out that the first kick-off waits for.
     void Step() {
         Frame();
         if (goPending_) {
             goPending_ = false;
             match_->Instance_OnMessagedSwitchToMatchOn();
+            MyGameManager::StartWalkOut();
         }
     }
     bool StepUntil(const std::function<bool()>& done, double gameSeconds) {
@@ -207,7 +210,7 @@ protected:
 
     // Play runs, then the match pauses and the pause's team management opens.
     void OpenInAPause() {
-        ASSERT_TRUE(StepUntil([this] { return playing_; }, 20.0)) << "play starts";
+        ASSERT_TRUE(StepUntil([this] { return playing_; }, 45.0)) << "play starts after the walk-out";
         StepFor(2.0);
         ASSERT_TRUE(playing_);
         match_->Instance_OnMatchPlayPaused();
@@ -218,7 +221,7 @@ protected:
         ASSERT_EQ(State(), "PauseStandIn\nMatchTeamManagement");
     }
     void OpenAtHalfTime() {
-        ASSERT_TRUE(StepUntil([this] { return halfTime_; }, 260.0)) << "half time comes";
+        ASSERT_TRUE(StepUntil([this] { return halfTime_; }, 290.0)) << "half time comes";
         Top().ChangeState<HalfTimeStandIn>();
         HalfTime().ChangeState<HalfTimeTeamManagementState>();
         ASSERT_EQ(State(), "HalfTimeStandIn\nHalfTimeTeamManagementState");

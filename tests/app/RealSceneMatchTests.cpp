@@ -20,6 +20,7 @@
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/TimeManager.h"
+#include "game/Shell/MyGameManager.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/States/Entities/Team/AttackMainState/AttackMainState.h"
 #include "game/States/Entities/Team/DefendMainState/DefendMainState.h"
@@ -53,6 +54,9 @@ protected:
             if (waitingForGo) {
                 waitingForGo = false;
                 match->Instance_OnMessagedSwitchToMatchOn();
+                // The walk-out starts with the tap, and an impatient player skips every shot.
+                EXPECT_TRUE(MyGameManager::StartWalkOut());
+                for (int shot = 0; shot < 4; ++shot) MyGameManager::Instance()->SkipButtonPressed();
             }
         }
         return condition();

@@ -58,7 +58,16 @@ bool AppServices::OpenURL(const std::string& url) {
     return Opener() ? Opener()(url) : PlatformOpenURL(url);
 }
 
-bool AppServices::IsNetworkReachable() { return false; }
+namespace {
+std::optional<bool>& ReachableOverride() {
+    static std::optional<bool> reachable;
+    return reachable;
+}
+}  // namespace
+
+bool AppServices::IsNetworkReachable() { return ReachableOverride().value_or(false); }
+
+void AppServices::OverrideNetworkReachable(std::optional<bool> reachable) { ReachableOverride() = reachable; }
 
 int AppServices::SystemMemoryMB() { return std::max(0, SDL_GetSystemRAM()); }
 

@@ -4,6 +4,7 @@
 // through these calls.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -23,6 +24,9 @@ public:
     // This desktop build has no online services, so it reports the network as unreachable
     // and everything that needs it (adverts, store pages) is skipped.
     static bool IsNetworkReachable();
+    // Stands in for a device that can (or cannot) reach the network, for tests of what
+    // happens online; std::nullopt gives the platform's answer back.
+    static void OverrideNetworkReachable(std::optional<bool> reachable);
 
     // Physical memory in MB, as the platform reports it (0 when unknown).
     static int SystemMemoryMB();

@@ -122,7 +122,11 @@ public:
 
     // --- frame ---
     void CollectInput() override { PumpEventsOncePerFrame(); }
+    // Off: frames are simulated but not drawn (a run hurrying through a match to a later
+    // screen); screenshots asked for wait until drawing is on again.
+    bool drawing = true;
     void Render() override {
+        if (!drawing) return;
         DrawFrame();
         Present();
     }

@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Rendering.h"
 #include "engine/ui/UIComponents.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ void ReadCollider(Collider& c, FieldReader& r) {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterAnimatorComponents(registry);
     RegisterUIComponents(registry);
+    RegisterRenderingComponents(registry);
     registry.Register<Rigidbody>("Rigidbody", [](Rigidbody& b, FieldReader& r) {
         r.Float("mass", b.mass);
         r.Float("drag", b.drag);

@@ -2,7 +2,7 @@
 // The engine's own component types that scene files may use: the animator (see
 // AnimatorSystem.h) and the physics components (Rigidbody, SphereCollider, BoxCollider,
 // CapsuleCollider, PlaneCollider, CharacterController), with their public fields under
-// the same names:
+// the same names (and the camera and mesh renderer of Rendering.h):
 //
 //   { "type": "Rigidbody", "mass": 1, "drag": 0, "angularDrag": 0.05, "isKinematic": false,
 //     "useGravity": true, "freezeRotation": false }

@@ -20,6 +20,15 @@ T* FirstEnabledOn(const GameObject& o) {
     return nullptr;
 }
 
+// A canvas inside another is laid out and drawn as part of it, but one that is not
+// navigable keeps its controls out of the keys' reach all the same (the display over play
+// within the menus' canvas).
+bool InsideNonNavigableCanvas(const GameObject& o) {
+    for (const Transform* t = &o.transform(); t; t = t->parent())
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && !c->navigable) return true;
+    return false;
+}
+
 // "A.B/C" -> {"A", "B", "C"}.
 std::vector<std::string_view> Segments(std::string_view path) {
     std::vector<std::string_view> out;
@@ -99,7 +108,7 @@ std::vector<const UISystem::Node*> UISystem::NavigationCandidates() const {
     for (auto r = canvasRanges_.rbegin(); r != canvasRanges_.rend() && out.empty(); ++r) {
         if (!r->canvas->navigable) continue;
         for (std::size_t i = r->begin; i < r->end; ++i)
-            if (Usable(nodes_[i])) out.push_back(&nodes_[i]);
+            if (Usable(nodes_[i]) && !InsideNonNavigableCanvas(*nodes_[i].object)) out.push_back(&nodes_[i]);
     }
     return out;
 }
@@ -254,7 +263,7 @@ Selectable* UISystem::FindOnNavigableCanvas(std::string_view name) {
     for (auto r = canvasRanges_.rbegin(); r != canvasRanges_.rend(); ++r) {
         if (!r->canvas->navigable) continue;
         for (std::size_t i = r->end; i-- > r->begin;) {
-            if (nodes_[i].object->name() != name) continue;
+            if (nodes_[i].object->name() != name || InsideNonNavigableCanvas(*nodes_[i].object)) continue;
             Selectable* s = FirstEnabledOn<Selectable>(*nodes_[i].object);
             if (s && s->IsInteractable()) return s;
         }

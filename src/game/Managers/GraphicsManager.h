@@ -13,6 +13,7 @@ class TrophyPanelMenu;
 class ExitMainMenu;
 class UtilityMainMenu;
 class PrepareForMatchMainMenu;
+class GameOnMainMenu;
 
 class GraphicsManager : public Singleton<GraphicsManager> {
 public:
@@ -23,8 +24,7 @@ public:
 
     ::MenuManager* _menuManager = nullptr;
 
-    // The menu records of the screens, authored in the menu scene (the game-on menus
-    // join them with the match screens).
+    // The menu records of the screens, authored in the menu scene.
     ::BackgroundMainMenu* BackgroundMainMenu() const { return _backgroundMainMenu; }
     ::InitMainMenu* InitMainMenu() const { return _initMainMenu; }
     ::HomeMainMenu* HomeMainMenu() const { return _homeMainMenu; }
@@ -33,6 +33,7 @@ public:
     ::ExitMainMenu* ExitMainMenu() const { return _exitMainMenu; }
     ::UtilityMainMenu* UtilityMainMenu() const { return _utilityMainMenu; }
     ::PrepareForMatchMainMenu* PrepareForMatchMainMenu() const { return _prepareForMatchMainMenu; }
+    ::GameOnMainMenu* GameOnMainMenu() const { return _gameOnMainMenu; }
 
     ::BackgroundMainMenu* _backgroundMainMenu = nullptr;
     ::InitMainMenu* _initMainMenu = nullptr;
@@ -42,4 +43,5 @@ public:
     ::ExitMainMenu* _exitMainMenu = nullptr;
     ::UtilityMainMenu* _utilityMainMenu = nullptr;
     ::PrepareForMatchMainMenu* _prepareForMatchMainMenu = nullptr;
+    ::GameOnMainMenu* _gameOnMainMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "game/Scene/GameComponents.h"
 
 #include "game/Scene/ShellComponents.h"
+#include "game/Scene/CutsceneComponents.h"
 #include "game/Scene/ApplicationComponents.h"
 
 #include <optional>
@@ -28,7 +29,6 @@
 #include "game/Movement/RPGMovement.h"
 #include "game/Shell/CameraController.h"
 #include "game/Shell/MyCharacterSystem.h"
-#include "game/Shell/MyGameManager.h"
 #include "game/Shell/PreviewCharacterLook.h"
 #include "game/StateMachines/GoalKeeperFSM.h"
 #include "game/StateMachines/InFieldPlayerFSM.h"
@@ -265,9 +265,6 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         if (r.String("audioSourceComponents", table, Required))
             s.audioSourceComponents = LoadSoundTable(engine::AssetPath(table));
     });
-    registry.Register<MyGameManager>("MyGameManager", [](MyGameManager& g, FieldReader& r) {
-        r.Bool("isSceneplaying", g.isSceneplaying);
-    });
     // The outfield footballer's machine; its owner is the Player on the same object.
     registry.Register<InFieldPlayerFSM>("InFieldPlayerFSM");
     // The goalkeeper's machine; its owner is the Player on the same object.
@@ -280,6 +277,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     // The menus and the objects of the menu scene that outlive it.
     RegisterShellComponents(registry);
     RegisterApplicationComponents(registry);
+    // The walk-out cut-scene and the scenery's scripts.
+    RegisterCutsceneComponents(registry);
 }
 
 void RegisterGameComponents() {

@@ -3,9 +3,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Managers/GraphicsManager.h"
+#include "game/UI/Menus/GameOnMainMenu.h"
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"
 #include "game/UI/Menus/UtilityMainMenu.h"
+#include "game/UI/Widgets/Radar.h"
 #include "game/UI/Widgets/TeamManagementWidget.h"
 
 using engine::Button;
@@ -158,6 +160,96 @@ void ReadPreMatch(FieldReader& r, PreMatchSubMenu& pre) {
     });
 }
 
+void ReadTeamManagementMenu(FieldReader& r, std::string_view name, PreMatchTeamManagementSubMenu& tm) {
+    ReadSubMenu(r, name, tm, [&tm](FieldReader& t) {
+        ReadTeamManagementWidget(t, "CpuTeamManagementWidget", tm.CpuTeamManagementWidget);
+        ReadTeamManagementWidget(t, "UserTeamManagementWidget", tm.UserTeamManagementWidget);
+    });
+}
+
+void ReadMatchUp(FieldReader& r, MatchUpPanel& panel) {
+    r.Object(
+        "MatchUp",
+        [&panel](FieldReader& m) {
+            m.Ref<Image>("ImgHomeIcon", panel.ImgHomeIcon, Req);
+            m.Ref<Text>("TxtHomeName", panel.TxtHomeName, Req);
+            m.Ref<Image>("ImgAwayIcon", panel.ImgAwayIcon, Req);
+            m.Ref<Text>("TxtAwayName", panel.TxtAwayName, Req);
+        },
+        Req);
+}
+
+void ReadGameOnInit(FieldReader& r, InitMenu& init) {
+    ReadSubMenu(r, "InitMenu", init, [&init](FieldReader& i) {
+        ReadSubMenu(i, "LoadMenu", init.LoadMenu, [&init](FieldReader& l) {
+            ReadMatchUp(l, init.LoadMenu.MatchUp);
+            l.Ref<Image>("ImgProgress", init.LoadMenu.ImgProgress, Req);
+        });
+        ReadSubMenu(i, "WaitForContinueInstructionMenu", init.WaitForContinueInstructionMenu,
+                    [&init](FieldReader& w) { ReadMatchUp(w, init.WaitForContinueInstructionMenu.MatchUp); });
+    });
+}
+
+void ReadMatchInPlay(FieldReader& r, MatchInPlayMainMenu& play) {
+    ReadSubMenu(r, "MatchInPlayMainMenu", play, [&play](FieldReader& p) {
+        ReadSubMenu(p, "InfoMenu", play.InfoMenu, [&play](FieldReader& i) {
+            i.Ref<Text>("TxtInfo", play.InfoMenu.TxtInfo, Req);
+        });
+        ReadSubMenu(p, "MatchPlayMenu", play.MatchPlayMenu, [&play](FieldReader& m) {
+            auto& menu = play.MatchPlayMenu;
+            m.Ref<Button>("BtnPauseMatch", menu.BtnPauseMatch, Req);
+            m.Ref<Text>("TxtScores", menu.TxtScores, Req);
+            m.Ref<Text>("TxtTime", menu.TxtTime, Req);
+            m.RefObject("RadarRoot", menu.RadarRoot, Req);
+        });
+        ReadSubMenu(p, "MatchOverMenu", play.MatchOverMenu, [&play](FieldReader& m) {
+            auto& menu = play.MatchOverMenu;
+            m.Ref<Text>("TextInfo", menu.TextInfo, Req);
+            m.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
+            m.Ref<Button>("BtnQuit", menu.BtnQuit, Req);
+            m.Ref<Text>("TxtScores", menu.TxtScores, Req);
+            m.RefObject("StatisticsRoot", menu.StatisticsRoot, Req);
+        });
+        ReadSubMenu(p, "NormalTimeOverMenu", play.NormalTimeOverMenu, [&play](FieldReader& m) {
+            auto& menu = play.NormalTimeOverMenu;
+            m.Ref<Button>("BtnContinueToNormalTime", menu.BtnContinueToNormalTime, Req);
+            m.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
+            m.Ref<Button>("BtnQuit", menu.BtnQuit, Req);
+            m.Ref<Text>("TxtHeader", menu.TxtHeader, Req);
+            m.Ref<Text>("TxtInfo", menu.TxtInfo, Req);
+            m.Ref<Text>("TxtContinueBtn", menu.TxtContinueBtn, Req);
+        });
+    });
+}
+
+void ReadMatchPaused(FieldReader& r, MatchPausedMenu& paused) {
+    ReadSubMenu(r, "MatchPausedMenu", paused, [&paused](FieldReader& p) {
+        ReadSubMenu(p, "MatchPausedInfoMenu", paused.MatchPausedInfoMenu, [&paused](FieldReader& i) {
+            auto& menu = paused.MatchPausedInfoMenu;
+            i.Ref<Text>("TxtInfo", menu.TxtInfo, Req);
+            i.Ref<Button>("BtnResume", menu.BtnResume, Req);
+            i.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
+            i.Ref<Button>("BtnQuit", menu.BtnQuit, Req);
+            i.Ref<Button>("BtnTeamManagement", menu.BtnTeamManagement, Req);
+        });
+        ReadTeamManagementMenu(p, "TeamManagementMenu", paused.TeamManagementMenu);
+    });
+}
+
+void ReadHalfTime(FieldReader& r, HalfTimeMainMenu& half) {
+    ReadSubMenu(r, "HalfTimeMainMenu", half, [&half](FieldReader& h) {
+        ReadSubMenu(h, "HalfTimeInfoMenu", half.HalfTimeInfoMenu, [&half](FieldReader& i) {
+            auto& menu = half.HalfTimeInfoMenu;
+            i.Ref<Text>("TxtInfo", menu.TxtInfo, Req);
+            i.Ref<Button>("BtnContinueToSecondHalf", menu.BtnContinueToSecondHalf, Req);
+            i.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
+            i.Ref<Button>("BtnTeamManagement", menu.BtnTeamManagement, Req);
+            i.RefObject("StatisticsRoot", menu.StatisticsRoot, Req);
+        });
+        ReadTeamManagementMenu(h, "HalfTimeTeamManagementMenu", half.HalfTimeTeamManagementMenu);
+    });
+}
+
 void RegisterMainMenus(engine::ComponentRegistry& registry) {
     registry.Register<BackgroundMainMenu>("BackgroundMainMenu",
                                           [](BackgroundMainMenu& m, FieldReader& r) { ReadBMenu(r, m); });
@@ -209,9 +301,21 @@ void RegisterMainMenus(engine::ComponentRegistry& registry) {
             ReadSelectTeams(r, "SelectKitsSubMenu", m.SelectKitsSubMenu);
             ReadPreMatch(r, m.PreMatchSubMenu);
         });
+    registry.Register<GameOnMainMenu>("GameOnMainMenu", [](GameOnMainMenu& m, FieldReader& r) {
+        ReadBMenu(r, m);
+        ReadGameOnInit(r, m.InitMenu);
+        ReadMatchInPlay(r, m.MatchInPlayMainMenu);
+        ReadMatchPaused(r, m.MatchPausedMenu);
+        ReadHalfTime(r, m.HalfTimeMainMenu);
+    });
 }
 
 void RegisterRowTemplates(engine::ComponentRegistry& registry) {
+    registry.Register<Radar>("Radar", [](Radar& radar, FieldReader& r) {
+        r.Float("pitchWidth", radar.pitchWidth);
+        r.Float("dotSize", radar.dotSize);
+        r.Float("ballDotSize", radar.ballDotSize);
+    });
     registry.Register<PlayerItem001>("PlayerItem001", [](PlayerItem001& i, FieldReader& r) {
         r.Ref<Text>("Name", i.Name, Req);
         r.Ref<Text>("Role", i.Role, Req);
@@ -248,5 +352,6 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
         r.Ref<ExitMainMenu>("ExitMainMenu", g._exitMainMenu);
         r.Ref<UtilityMainMenu>("UtilityMainMenu", g._utilityMainMenu);
         r.Ref<PrepareForMatchMainMenu>("PrepareForMatchMainMenu", g._prepareForMatchMainMenu);
+        r.Ref<GameOnMainMenu>("GameOnMainMenu", g._gameOnMainMenu);
     });
 }

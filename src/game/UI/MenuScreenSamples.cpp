@@ -12,6 +12,7 @@
 #include "game/Shell/MyCharacterSystem.h"
 #include "game/UI/ImageLookView.h"
 #include "game/UI/MenuManager.h"
+#include "game/UI/Menus/GameOnMainMenu.h"
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"
 #include "game/UI/Menus/UtilityMainMenu.h"
@@ -119,6 +120,37 @@ engine::GameObject* StatisticsCard(const GraphicsManager& g) {
     return card ? &card->gameObject() : nullptr;
 }
 
+// A plausible match: the home side a little on top.
+void ShowSampleFigures(MatchStatisticsWidget& widget, const ScriptableTeam& home, const ScriptableTeam& away) {
+    TeamMatchStatistics h, a;
+    h.possessionSeconds = 312.0;
+    a.possessionSeconds = 268.0;
+    h.shots = 7, a.shots = 4;
+    h.shotsOnTarget = 3, a.shotsOnTarget = 2;
+    h.passes = 48, a.passes = 39;
+    h.passesCompleted = 41, a.passesCompleted = 30;
+    h.tackles = 61, a.tackles = 70;
+    h.corners = 3, a.corners = 1;
+    h.saves = 2, a.saves = 2;
+    auto colour = [](const ScriptableTeam& team, std::size_t kit) {
+        if (kit >= team.Kits().size()) return engine::UIColor{};
+        const ::Color& c = team.Kits()[kit].Color();
+        return engine::UIColor{c.r, c.g, c.b, 1.0f};
+    };
+    widget.Show(h, a, {home.Name(), colour(home, 0)}, {away.Name(), colour(away, 1)});
+}
+
+// The figures in the place a match screen leaves for them (made there once).
+void ShowSampleFiguresIn(engine::GameObject* place, const ScriptableTeam& left, const ScriptableTeam& right) {
+    if (!place) return;
+    StatisticsCardRecord* record = place->GetComponent<StatisticsCardRecord>();
+    if (!record) {
+        record = &place->AddComponent<StatisticsCardRecord>();
+        record->Widget = MatchStatisticsWidget::Build(*place);
+    }
+    ShowSampleFigures(record->Widget, left, right);
+}
+
 void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, const ScriptableTeam& away) {
     engine::GameObject* card = StatisticsCard(g);
     if (!card) {
@@ -144,23 +176,7 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         rect.SetOffsets({28.0f, 70.0f}, {-28.0f, -22.0f});
         card->AddComponent<StatisticsCardRecord>().Widget = MatchStatisticsWidget::Build(place);
     }
-    // A plausible match: the home side a little on top.
-    TeamMatchStatistics h, a;
-    h.possessionSeconds = 312.0;
-    a.possessionSeconds = 268.0;
-    h.shots = 7, a.shots = 4;
-    h.shotsOnTarget = 3, a.shotsOnTarget = 2;
-    h.passes = 48, a.passes = 39;
-    h.passesCompleted = 41, a.passesCompleted = 30;
-    h.tackles = 61, a.tackles = 70;
-    h.corners = 3, a.corners = 1;
-    h.saves = 2, a.saves = 2;
-    auto colour = [](const ScriptableTeam& team, std::size_t kit) {
-        if (kit >= team.Kits().size()) return engine::UIColor{};
-        const ::Color& c = team.Kits()[kit].Color();
-        return engine::UIColor{c.r, c.g, c.b, 1.0f};
-    };
-    card->GetComponent<StatisticsCardRecord>()->Widget.Show(h, a, {home.Name(), colour(home, 0)}, {away.Name(), colour(away, 1)});
+    ShowSampleFigures(card->GetComponent<StatisticsCardRecord>()->Widget, home, away);
     card->transform().SetAsLastSibling();
     card->SetActive(true);
 }
@@ -171,7 +187,9 @@ const std::vector<std::string>& SampleScreenNames() {
     static const std::vector<std::string> names = {
         "init",         "press-key",       "home",      "settings",        "trophy",
         "exit",         "select-teams",    "select-kits", "pre-match",     "match-settings",
-        "team-management", "team-management-formation", "team-management-tactics", "match-statistics"};
+        "team-management", "team-management-formation", "team-management-tactics",
+        "loading",      "tap-to-start",    "match-play", "pause",          "pause-team-management",
+        "half-time",    "half-time-team-management", "normal-time-over", "match-over", "match-statistics"};
     return names;
 }
 
@@ -192,6 +210,21 @@ std::string SampleScreenFor(const std::string& menuOrScreen) {
         {"PreMatchMatchSettingsSubMenu", "match-settings"},
         {"PreMatchTeamManagementSubMenu", "team-management"},
         {"TeamManagementWidget", "team-management"},
+        {"GameOnMainMenu", "match-play"},
+        {"InitMenu", "loading"},
+        {"LoadMenu", "loading"},
+        {"WaitForContinueInstructionMenu", "tap-to-start"},
+        {"MatchInPlayMainMenu", "match-play"},
+        {"MatchPlayMenu", "match-play"},
+        {"InfoMenu", "match-play"},
+        {"MatchOverMenu", "match-over"},
+        {"NormalTimeOverMenu", "normal-time-over"},
+        {"MatchPausedMenu", "pause"},
+        {"MatchPausedInfoMenu", "pause"},
+        {"TeamManagementMenu", "pause-team-management"},
+        {"HalfTimeMainMenu", "half-time"},
+        {"HalfTimeInfoMenu", "half-time"},
+        {"HalfTimeTeamManagementMenu", "half-time-team-management"},
         {"MatchStatisticsWidget", "match-statistics"},
     };
     if (auto it = menus.find(menuOrScreen); it != menus.end()) return it->second;
@@ -225,6 +258,13 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         utility->Init(back, next, heading, [] {}, [] {});
         menus.EnableMenu(utility->ID);
     };
+    auto gameOn = [&]() -> GameOnMainMenu* {
+        GameOnMainMenu* menu = g->GameOnMainMenu();
+        if (!menu) return nullptr;
+        menus.EnableMenu(menu->ID);
+        menu->DisableChildren();
+        return menu;
+    };
     auto prepare = [&] {
         menus.EnableMenu(prep->ID);
         prep->DisableAllSubMenus();
@@ -237,6 +277,70 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         init.DisableAll();
         if (s == "init") init.EnableLoadSubMenu();
         else init.EnableWaitForContinueInstructionSubMenu();
+    } else if (s == "loading" || s == "tap-to-start") {
+        GameOnMainMenu* menu = gameOn();
+        if (!menu) return false;
+        InitMenu& init = menu->InitMenu;
+        SetShown(init.Root(), true);
+        init.DisableChildren();
+        if (s == "loading") {
+            init.LoadMenu.MatchUp.Fill(user, cpu);
+            init.LoadMenu.SetProgress(0.6f);
+            SetShown(init.LoadMenu.Root(), true);
+        } else {
+            init.WaitForContinueInstructionMenu.MatchUp.Fill(user, cpu);
+            SetShown(init.WaitForContinueInstructionMenu.Root(), true);
+        }
+    } else if (s == "match-play" || s == "normal-time-over" || s == "match-over") {
+        // Over the match itself: no backdrop.
+        menus.DisableMenu(g->BackgroundMainMenu()->ID);
+        GameOnMainMenu* menu = gameOn();
+        if (!menu) return false;
+        MatchInPlayMainMenu& play = menu->MatchInPlayMainMenu;
+        SetShown(play.Root(), true);
+        play.DisableChildren();
+        if (s == "match-play") {
+            play.MatchPlayMenu.Init(true, 1, 2, cpu.ShortName(), user.ShortName(), FormatMatchTime(2, 67, 5));
+            SetShown(play.MatchPlayMenu.Root(), true);
+            SetText(play.InfoMenu.TxtInfo, "Goal");
+            SetShown(play.InfoMenu.Root(), true);
+        } else if (s == "normal-time-over") {
+            SetText(play.NormalTimeOverMenu.TxtInfo, FormatScoreLine(cpu.Name(), 1, 1, user.Name()));
+            SetShown(play.NormalTimeOverMenu.Root(), true);
+        } else {
+            SetText(play.MatchOverMenu.TextInfo, "You Won");
+            SetText(play.MatchOverMenu.TxtScores, FormatScoreLine(cpu.Name(), 1, 2, user.Name()));
+            ShowSampleFiguresIn(play.MatchOverMenu.StatisticsRoot, cpu, user);
+            SetShown(play.MatchOverMenu.Root(), true);
+        }
+    } else if (s == "pause" || s == "pause-team-management" || s == "half-time" || s == "half-time-team-management") {
+        menus.DisableMenu(g->BackgroundMainMenu()->ID);
+        GameOnMainMenu* menu = gameOn();
+        if (!menu) return false;
+        const bool pause = s == "pause" || s == "pause-team-management";
+        BSubMenu& part = pause ? static_cast<BSubMenu&>(menu->MatchPausedMenu) : menu->HalfTimeMainMenu;
+        SetShown(part.Root(), true);
+        menu->MatchPausedMenu.DisableChildren();
+        menu->HalfTimeMainMenu.DisableChildren();
+        PreMatchTeamManagementSubMenu& tm =
+            pause ? menu->MatchPausedMenu.TeamManagementMenu : menu->HalfTimeMainMenu.HalfTimeTeamManagementMenu;
+        if (s == "pause") {
+            SetText(menu->MatchPausedMenu.MatchPausedInfoMenu.TxtInfo,
+                    FormatScoreLine(cpu.ShortName(), 1, 2, user.ShortName()));
+            SetShown(menu->MatchPausedMenu.MatchPausedInfoMenu.Root(), true);
+        } else if (s == "half-time") {
+            SetText(menu->HalfTimeMainMenu.HalfTimeInfoMenu.TxtInfo, FormatScoreLine(cpu.Name(), 0, 1, user.Name()));
+            ShowSampleFiguresIn(menu->HalfTimeMainMenu.HalfTimeInfoMenu.StatisticsRoot, cpu, user);
+            SetShown(menu->HalfTimeMainMenu.HalfTimeInfoMenu.Root(), true);
+        } else {
+            FillWidget(tm.CpuTeamManagementWidget, cpu, tm.CpuTeamManagementWidget.SquadRoot,
+                       tm.CpuTeamManagementWidget.TglSquad);
+            FillWidget(tm.UserTeamManagementWidget, user, tm.UserTeamManagementWidget.SquadRoot,
+                       tm.UserTeamManagementWidget.TglSquad);
+            Pick(tm.UserTeamManagementWidget, options.picks);
+            SetShown(tm.Root(), true);
+            titleBar(true, false, "Team Management");
+        }
     } else if (s == "home") {
         menus.EnableMenu(g->HomeMainMenu()->ID);
     } else if (s == "settings") {

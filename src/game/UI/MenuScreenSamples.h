@@ -19,7 +19,9 @@ struct SampleScreenOptions {
 // "init", "press-key", "home", "settings", "trophy", "exit", "select-teams",
 // "select-kits", "pre-match", "match-settings", "team-management" (the squad pages),
 // "team-management-formation", "team-management-tactics", "match-statistics" (the
-// full-time figures on a card).
+// full-time figures on a card), and those of the match: "loading", "tap-to-start",
+// "match-play", "pause", "pause-team-management", "half-time",
+// "half-time-team-management", "normal-time-over", "match-over".
 const std::vector<std::string>& SampleScreenNames();
 
 // A screen name for a menu or sub-menu record's name ("HomeMainMenu" -> "home",

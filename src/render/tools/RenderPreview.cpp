@@ -8,6 +8,10 @@
 // --characters HRV:0,GMV:1 draws the menus' two preview characters instead, dressed the
 // way the selection screens dress them (team, then kit; the first is the player-side
 // character), and writes both sprites side by side on a menu-like backdrop.
+//
+// The walk-out cut-scene starts with the go signal, as the tap does in the game; the tool
+// skips it at once, so --at is about the match. --cutscene-shot N plays it instead and
+// writes shot N (1 to 4), --at seconds into that shot (2.5 unless given).
 
 #include <GL/glcorearb.h>
 
@@ -16,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +42,7 @@
 #include "game/Managers/MatchManager.h"
 #include "game/Shell/CameraController.h"
 #include "game/Shell/MyCharacterSystem.h"
+#include "game/Shell/MyGameManager.h"
 #include "game/Shell/PreviewCharacterLook.h"
 #include "render/MatchRenderer.h"
 #include "render/PreviewCharacterRenderer.h"
@@ -60,6 +66,8 @@ struct Options {
     bool haveClose = false;
     engine::Vec3 closeFrom, closeAt;
     std::string characters;  // "HRV:0,GMV:1"
+    int cutsceneShot = 0;
+    bool atGiven = false;
 };
 
 bool ParseVec(const char* text, engine::Vec3& v) {
@@ -72,7 +80,7 @@ int Usage() {
                  "       [--home-kit I] [--away-kit I]\n"
                  "       [--seed N] [--es] [--fov DEG] [--frames N] [--user] [--gallery]\n"
                  "       [--camera X,Y,Z --look X,Y,Z] [--no-stands] [--no-markers]\n"
-                 "       [--characters TEAM:KIT,TEAM:KIT]\n");
+                 "       [--characters TEAM:KIT,TEAM:KIT] [--cutscene-shot N]\n");
     return 2;
 }
 
@@ -219,7 +227,8 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
         if (a == "--out" && (v = next())) o.out = v;
-        else if (a == "--at" && (v = next())) o.at = std::atof(v);
+        else if (a == "--at" && (v = next())) { o.at = std::atof(v); o.atGiven = true; }
+        else if (a == "--cutscene-shot" && (v = next())) { o.cutsceneShot = std::atoi(v); if (o.cutsceneShot < 1 || o.cutsceneShot > 4) return Usage(); }
         else if (a == "--size" && (v = next())) { if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) return Usage(); }
         else if (a == "--home" && (v = next())) o.home = v;
         else if (a == "--away" && (v = next())) o.away = v;
@@ -270,8 +279,16 @@ int main(int argc, char** argv) {
         choice.homeUserControlled = o.userControlled;
         MatchManager& match = launcher.StartMatch(choice);
         std::vector<std::function<void()>> pending;
-        match.OnEnterWaitForMatchOnInstruction.Add(
-            [&] { pending.push_back([&] { match.Instance_OnMessagedSwitchToMatchOn(); }); });
+        double walkOutStarted = -1.0;
+        match.OnEnterWaitForMatchOnInstruction.Add([&] {
+            pending.push_back([&] {
+                match.Instance_OnMessagedSwitchToMatchOn();
+                if (!MyGameManager::StartWalkOut()) return;
+                walkOutStarted = engine::Time::time();
+                if (o.cutsceneShot == 0)
+                    for (int shot = 0; shot < MyGameManager::kShots; ++shot) MyGameManager::Instance()->SkipButtonPressed();
+            });
+        });
         match.OnEnterHalfTimeState.Add([&](std::string) { pending.push_back([&] { match.Instance_OnContinueToSecondHalf(); }); });
 
         render::RenderSettings rs;
@@ -287,7 +304,16 @@ int main(int argc, char** argv) {
             run.swap(pending);
             for (auto& f : run) f();
         };
-        while (engine::Time::time() < o.at) step();
+        if (o.cutsceneShot > 0) {
+            // Up to the walk-out, then into the chosen shot.
+            while (walkOutStarted < 0.0 && engine::Time::time() < 30.0) step();
+            if (walkOutStarted < 0.0) throw std::runtime_error("the match scene has no walk-out cut-scene");
+            const double into = o.atGiven ? o.at : 2.5;
+            const double until = walkOutStarted + (o.cutsceneShot - 1) * MyGameManager::kShotSeconds + into;
+            while (engine::Time::time() < until - 1e-6) step();
+        } else {
+            while (engine::Time::time() < o.at) step();
+        }
 
         if (o.gallery) {
             engine::Time::SetTimeScale(0.0f);

@@ -222,6 +222,27 @@ TEST_F(Navigation, OnlyUsableControlsOfTheFrontmostNavigableCanvasTakeTheFocus) 
     Place(shell, "PlayImage", 1000, 600, 48, 48);
     EXPECT_TRUE(ui.NavigationActive());
     EXPECT_EQ(Focused(), "BtnSettings");
+    // A display over play laid out inside the menus' canvas, as a canvas of its own that
+    // is not navigable: its button can be clicked but the keys pass it by, and alone on
+    // the screen it leaves the keys to the game (Enter does not press it, Escape finds no
+    // back button in it).
+    shell.SetActive(false);
+    home.SetActive(false);
+    GameObject& play = MakePanel(menus, "MatchPlayMenu");
+    play.AddComponent<Canvas>().navigable = false;
+    Button& pause = MakeButton(play, "BtnPauseMatch", 1100, 200, 100, 60);
+    MakeButton(play, "BtnBack", 1100, 300, 100, 60);
+    EXPECT_FALSE(ui.NavigationActive());
+    EXPECT_FALSE(ui.Submit());
+    EXPECT_FALSE(ui.Back());
+    EXPECT_EQ(ui.SelectableAt(1150, 230), &pause) << "a pointer still reaches it";
+    GameObject& over = MakePanel(menus, "MatchOverMenu");
+    MakeButton(over, "BtnRestart", 500, 400);
+    ASSERT_EQ(ui.NavigableControls().size(), 1u);
+    EXPECT_EQ(ui.NavigableControls()[0]->gameObject().name(), "BtnRestart") << "the menu beside it is navigable";
+    over.SetActive(false);
+    play.SetActive(false);
+
     // Nothing navigable at all: the keys do nothing.
     menus.SetActive(false);
     EXPECT_FALSE(ui.NavigationActive());

@@ -21,6 +21,7 @@
 #include "game/Shell/PreviewCharacterLook.h"
 #include "game/UI/MenuManager.h"
 #include "game/UI/MenuScreenSamples.h"
+#include "game/UI/Menus/GameOnMainMenu.h"
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"
 #include "game/UI/Menus/UtilityMainMenu.h"
@@ -76,7 +77,8 @@ std::vector<Bound> EveryReference(const GraphicsManager& g) {
         B("BackgroundMainMenu", g.BackgroundMainMenu()), B("InitMainMenu", g.InitMainMenu()),
         B("HomeMainMenu", g.HomeMainMenu()), B("SettingsMainMenu", g.SettingsMainMenu()),
         B("TrophyPanelMenu", g.TrophyPanel()), B("ExitMainMenu", g.ExitMainMenu()),
-        B("UtilityMainMenu", g.UtilityMainMenu()), B("PrepareForMatchMainMenu", g.PrepareForMatchMainMenu())};
+        B("UtilityMainMenu", g.UtilityMainMenu()), B("PrepareForMatchMainMenu", g.PrepareForMatchMainMenu()),
+        B("GameOnMainMenu", g.GameOnMainMenu())};
     if (const InitMainMenu* m = g.InitMainMenu())
         out.insert(out.end(), {B("LoadMenu", m->LoadMenu), B("WaitForContinueInstruction", m->WaitForContinueInstruction)});
     if (const HomeMainMenu* m = g.HomeMainMenu())
@@ -120,6 +122,48 @@ std::vector<Bound> EveryReference(const GraphicsManager& g) {
         out.push_back(B("PreMatchTeamManagementSubMenu", tm));
         AddWidget(out, tm.CpuTeamManagementWidget);
         AddWidget(out, tm.UserTeamManagementWidget);
+    }
+    if (const GameOnMainMenu* m = g.GameOnMainMenu()) {
+        const auto matchUp = [&out](const MatchUpPanel& p) {
+            out.insert(out.end(), {B("ImgHomeIcon", p.ImgHomeIcon), B("TxtHomeName", p.TxtHomeName),
+                                   B("ImgAwayIcon", p.ImgAwayIcon), B("TxtAwayName", p.TxtAwayName)});
+        };
+        const InitMenu& init = m->InitMenu;
+        out.insert(out.end(), {B("InitMenu", init), B("LoadMenu", init.LoadMenu),
+                               B("ImgProgress", init.LoadMenu.ImgProgress),
+                               B("WaitForContinueInstructionMenu", init.WaitForContinueInstructionMenu)});
+        matchUp(init.LoadMenu.MatchUp);
+        matchUp(init.WaitForContinueInstructionMenu.MatchUp);
+        const MatchInPlayMainMenu& play = m->MatchInPlayMainMenu;
+        const MatchPlayMenu& hud = play.MatchPlayMenu;
+        const MatchOverMenu& over = play.MatchOverMenu;
+        const NormalTimeOverMenu& normal = play.NormalTimeOverMenu;
+        out.insert(out.end(), {
+            B("MatchInPlayMainMenu", play), B("InfoMenu", play.InfoMenu), B("TxtInfo", play.InfoMenu.TxtInfo),
+            B("MatchPlayMenu", hud), B("BtnPauseMatch", hud.BtnPauseMatch), B("TxtScores", hud.TxtScores),
+            B("TxtTime", hud.TxtTime), B("RadarRoot", hud.RadarRoot),
+            B("MatchOverMenu", over), B("TextInfo", over.TextInfo), B("BtnRestart", over.BtnRestart),
+            B("BtnQuit", over.BtnQuit), B("TxtScores", over.TxtScores), B("StatisticsRoot", over.StatisticsRoot),
+            B("NormalTimeOverMenu", normal), B("BtnContinueToNormalTime", normal.BtnContinueToNormalTime),
+            B("BtnRestart", normal.BtnRestart), B("BtnQuit", normal.BtnQuit), B("TxtHeader", normal.TxtHeader),
+            B("TxtInfo", normal.TxtInfo), B("TxtContinueBtn", normal.TxtContinueBtn)});
+        const MatchPausedMenu& paused = m->MatchPausedMenu;
+        const MatchPausedInfoMenu& pi = paused.MatchPausedInfoMenu;
+        out.insert(out.end(), {B("MatchPausedMenu", paused), B("MatchPausedInfoMenu", pi), B("TxtInfo", pi.TxtInfo),
+                               B("BtnResume", pi.BtnResume), B("BtnRestart", pi.BtnRestart), B("BtnQuit", pi.BtnQuit),
+                               B("BtnTeamManagement", pi.BtnTeamManagement),
+                               B("TeamManagementMenu", paused.TeamManagementMenu)});
+        AddWidget(out, paused.TeamManagementMenu.CpuTeamManagementWidget);
+        AddWidget(out, paused.TeamManagementMenu.UserTeamManagementWidget);
+        const HalfTimeMainMenu& half = m->HalfTimeMainMenu;
+        const HalfTimeInfoMenu& hi = half.HalfTimeInfoMenu;
+        out.insert(out.end(), {B("HalfTimeMainMenu", half), B("HalfTimeInfoMenu", hi), B("TxtInfo", hi.TxtInfo),
+                               B("BtnContinueToSecondHalf", hi.BtnContinueToSecondHalf),
+                               B("BtnRestart", hi.BtnRestart), B("BtnTeamManagement", hi.BtnTeamManagement),
+                               B("StatisticsRoot", hi.StatisticsRoot),
+                               B("HalfTimeTeamManagementMenu", half.HalfTimeTeamManagementMenu)});
+        AddWidget(out, half.HalfTimeTeamManagementMenu.CpuTeamManagementWidget);
+        AddWidget(out, half.HalfTimeTeamManagementMenu.UserTeamManagementWidget);
     }
     return out;
 }
@@ -243,7 +287,7 @@ TEST(MenuSceneFile, EveryMenuRecordIsBoundToObjectsNamedAsItsProperties) {
     for (const BMenu* m : std::initializer_list<const BMenu*>{
              s.graphics->BackgroundMainMenu(), s.graphics->InitMainMenu(), s.graphics->HomeMainMenu(),
              s.graphics->SettingsMainMenu(), s.graphics->TrophyPanel(), s.graphics->ExitMainMenu(),
-             s.graphics->UtilityMainMenu(), s.graphics->PrepareForMatchMainMenu()}) {
+             s.graphics->UtilityMainMenu(), s.graphics->PrepareForMatchMainMenu(), s.graphics->GameOnMainMenu()}) {
         const auto* c = dynamic_cast<const engine::Component*>(m);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(menus.GetMenu(m->ID), &c->gameObject()) << c->gameObject().name();
@@ -307,14 +351,16 @@ TEST(MenuSceneFile, EveryScreenFitsTheWindowFromAPhoneToALargeMonitor) {
     for (const Size size : {Size{1280, 720}, Size{800, 360}, Size{1920, 1080}, Size{2400, 1080}, Size{1366, 768}}) {
         for (const std::string& screen : SampleScreenNames()) {
             for (int picks : {0, 2}) {
-                if (picks && screen != "team-management") continue;
+                if (picks && screen.find("team-management") == std::string::npos) continue;
                 SCOPED_TRACE(screen + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
                 ASSERT_TRUE(ShowSampleScreen(screen, {picks}));
                 s.engine.StepFrame(1.0f / 60.0f);  // rows of the lists rebuilt before are gone
                 s.LayOut(size.w, size.h);
                 const auto controls = s.ActiveSelectables();
-                // The start-up messages and the figures card are displays only.
-                EXPECT_EQ(controls.empty(), screen == "init" || screen == "press-key" || screen == "match-statistics");
+                // The start-up messages, the match's loading and tap screens and the figures
+                // card are displays only.
+                EXPECT_EQ(controls.empty(), screen == "init" || screen == "press-key" || screen == "loading" ||
+                                                screen == "tap-to-start" || screen == "match-statistics");
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     const GameObject& a = controls[i]->gameObject();
                     const engine::UIRect& ra = ScreenRect(a);

@@ -30,7 +30,7 @@
 #include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ManualChase.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ManualControl.h"
-#include "game/UI/MatchInPlayMainMenu.h"
+#include "game/UI/Widgets/Radar.h"
 
 using engine::Vec3;
 
@@ -201,12 +201,14 @@ TEST_F(UserControl, TheRadarHasADotPerFootballerInKitColourAndOneForTheBall) {
     ui.SetScreenSize(1280, 720);
     engine::GameObject& canvas = engine.scenes().GetActiveScene()->CreateGameObject("GameOnCanvas");
     canvas.AddComponent<engine::Canvas>();
-    MatchInPlayMainMenu menu = BuildMatchInPlayMainMenu(canvas);
-    MatchInPlayHud hud(menu, *match, true);
-    menu.MatchPlayMenu.Root->SetActive(true);
+    // The radar as the match play menu lays it out: 252 x 163 at the bottom centre.
+    engine::GameObject& radarObject = engine.scenes().GetActiveScene()->CreateGameObject("RadarRoot", &canvas.transform());
+    radarObject.AddComponent<engine::RectTransform>().Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -12}, {252, 163});
+    radarObject.AddComponent<engine::Image>();
+    radarObject.AddComponent<Radar>();
     RunSeconds(0.5);
 
-    Radar* radar = menu.MatchPlayMenu.RadarRoot->GetComponent<Radar>();
+    Radar* radar = radarObject.GetComponent<Radar>();
     ASSERT_NE(radar, nullptr);
     const std::size_t footballers = match->TeamHome()->Players.size() + match->TeamAway()->Players.size();
     EXPECT_EQ(footballers, 22u);
@@ -214,7 +216,7 @@ TEST_F(UserControl, TheRadarHasADotPerFootballerInKitColourAndOneForTheBall) {
 
     // The ball's dot sits where the ball is on the map.
     ui.Layout();
-    engine::Transform& root = menu.MatchPlayMenu.RadarRoot->transform();
+    engine::Transform& root = radarObject.transform();
     const engine::RectTransform* ballDot = nullptr;
     for (int i = 0; i < root.childCount(); ++i)
         if (root.GetChild(i)->gameObject().name() == "BallDot")

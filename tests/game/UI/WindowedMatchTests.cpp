@@ -1,5 +1,5 @@
-// A watched match in an offscreen window (no X server): the screenshot at kick-off shows a
-// pitch, and the run ends once the picture is written.
+// A watched match in an offscreen window (no X server): the screenshot just after the
+// kick-off shows a pitch, and the run ends once the picture is written.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,7 +21,9 @@ TEST(WindowedMatch, TheScreenshotAtKickOffIsMostlyGrassWithWhiteLines) {
     options.watch = true;
     options.quiet = true;
     options.screenshotPath = path;
-    options.screenshotAt = 2.0;
+    // Seconds after the tap that starts the match: the walk-out takes twenty, the kick-off
+    // follows.
+    options.screenshotAt = 22.0;
     ASSERT_EQ(RunWindowedMatch(options), 0);
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 

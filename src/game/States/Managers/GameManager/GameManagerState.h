@@ -19,6 +19,7 @@
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/UI/BSubMenu.h"
 #include "game/UI/MenuManager.h"
+#include "game/UI/Menus/GameOnMainMenu.h"
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"
 #include "game/UI/Menus/UtilityMainMenu.h"
@@ -36,6 +37,7 @@ inline ::UtilityMainMenu* HeldMenu(const GraphicsManager& g, ::UtilityMainMenu*)
 inline ::PrepareForMatchMainMenu* HeldMenu(const GraphicsManager& g, ::PrepareForMatchMainMenu*) {
     return g.PrepareForMatchMainMenu();
 }
+inline ::GameOnMainMenu* HeldMenu(const GraphicsManager& g, ::GameOnMainMenu*) { return g.GameOnMainMenu(); }
 
 // The menu record of class M held by the graphics manager; nullptr (after a log line)
 // when the scene has none.

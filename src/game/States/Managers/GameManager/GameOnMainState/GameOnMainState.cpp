@@ -1,74 +1,81 @@
 #include "game/States/Managers/GameManager/GameOnMainState/GameOnMainState.h"
 
-#include <stdexcept>
+#include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
-#include "game/Data/InGameScriptableTeam.h"
-#include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Managers/SoundIds.h"
 #include "game/Managers/SoundManager.h"
-#include "game/Shell/AdsManager.h"
+#include "game/States/Managers/GameManager/GameOnMainState/GameOnState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/HalfTimeState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/InitMainState/InitMainState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/MatchPausedState/MatchPausedState.h"
+#include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
 
 namespace game_manager {
 
-bool GameOnMainState::BuildMatchData() {
-    GameManager& owner = *Owner();
-    if (!owner.MatchDayMatchSettings || !owner.CpuTeamMatchDayTeam || !owner.UserTeamMatchDayTeam) {
-        engine::Log::Error("GameOnMainState: no match has been prepared");
-        return false;
-    }
-    const MatchDifficultyEnum level = owner.MatchDayMatchSettings->MatchDifficulty();
-    CpuMatchDifficultyParams = owner.GetMatchDifficultyTeamParam(false, level);
-    UserMatchDifficultyParams = owner.GetMatchDifficultyTeamParam(true, level);
-    if (!CpuMatchDifficultyParams || !UserMatchDifficultyParams) {
-        engine::Log::Error("GameOnMainState: the difficulty table has no row for " +
-                           std::string(EnumToString(level)));
-        return false;
-    }
-    try {
-        AwayTeamData = MatchLauncher::BuildTeam(*owner.CpuTeamMatchDayTeam, owner.SelectedCpuTeamKitId);
-        HomeTeamData = MatchLauncher::BuildTeam(*owner.UserTeamMatchDayTeam, owner.SelectedUserTeamKitId);
-    } catch (const std::invalid_argument& e) {
-        engine::Log::Error(std::string("GameOnMainState: ") + e.what());
-        return false;
-    }
-    return true;
+void GameOnMainState::AddStates() {
+    AddState<game_on::HalfTimeState>();
+    AddState<game_on::InitMainState>();
+    AddState<game_on::MatchInPlayMainState>();
+    AddState<game_on::MatchPausedState>();
+    SetInitialState<game_on::InitMainState>();
 }
 
 void GameOnMainState::Enter() {
-    _handedOver = false;
-    _loadSceneOperation.reset();
+    ++_entries;
+    _match.reset();
     AwayTeamData.reset();
     HomeTeamData.reset();
-    if (AdsManager* ads = AdsManager::Instance()) ads->HideBanner();
-    // The menu tune gives way to the stadium.
+    CpuMatchDifficultyParams = nullptr;
+    UserMatchDifficultyParams = nullptr;
+    if (GameOnMainMenu* menu = game_on::Menu()) menu->DisableChildren();
+    GameManagerHState::Enter();
     if (SoundManager* sound = SoundManager::Instance()) sound->StopAudioClip(GameManager::kMenuMusicSoundId);
-    if (!BuildMatchData()) return;
-    engine::SceneManager& scenes = engine::Engine::Current().scenes();
-    if (!scenes.IsRegistered(kMatchSceneName)) {
-        engine::Log::Error(std::string("GameOnMainState: the scene ") + kMatchSceneName + " is not registered");
-        return;
+    EnableMenu<GameOnMainMenu>();
+}
+
+void GameOnMainState::Exit() {
+    GameManagerHState::Exit();
+    DisableMenu<GameOnMainMenu>();
+    game_on::ShowTouchControls(false);
+    // A quit during the walk-out must not take its tune to the home screen.
+    if (SoundManager* sound = SoundManager::Instance()) sound->StopAudioClip(sound_ids::WalkOutTheme);
+    PutMatchSceneToSleep();
+}
+
+MatchManager* GameOnMainState::Match() const { return _match.get(); }
+
+void GameOnMainState::SetHandedOver(MatchManager& match) {
+    _match = match.WeakSelf(&match);
+    OnMatchHandedOver.Invoke(match);
+}
+
+void GameOnMainState::Quit() {
+    engine::Time::SetTimeScale(1.0f);
+    TopMachine()->ChangeState<HomeMainState>();
+}
+
+void GameOnMainState::Restart() {
+    engine::Time::SetTimeScale(1.0f);
+    TopMachine()->ChangeState<GameOnMainState>();
+}
+
+// The match scene stays loaded behind the menus until the next match replaces it, but it
+// must not go on playing there: with the time scale back at 1 the footballers would run,
+// the clock tick and the keys steer a match nobody sees. Its objects are switched off.
+void GameOnMainState::PutMatchSceneToSleep() {
+    std::vector<engine::GameObject*> roots;
+    for (const auto& scene : engine::Engine::Current().scenes().loadedScenes()) {
+        if (scene->name() != kMatchSceneName) continue;
+        for (const auto& object : scene->objects())
+            if (!object->IsDestroyed() && !object->transform().parent()) roots.push_back(object.get());
     }
-    _loadSceneOperation = scenes.LoadSceneAsync(kMatchSceneName);
+    // Switching off runs the components' OnDisable, which may make or destroy objects.
+    for (engine::GameObject* root : roots) root->SetActive(false);
+    _match.reset();
 }
-
-void GameOnMainState::Execute() {
-    if (!_handedOver && _loadSceneOperation && _loadSceneOperation->isDone()) HandOver();
-}
-
-void GameOnMainState::HandOver() {
-    _handedOver = true;
-    MatchManager* match = MatchManager::Instance();
-    if (!match) {
-        engine::Log::Error("GameOnMainState: the match scene has no MatchManager");
-        return;
-    }
-    match->Init(*CpuMatchDifficultyParams, *UserMatchDifficultyParams, *Owner()->MatchDayMatchSettings,
-                AwayTeamData, HomeTeamData);
-    match->Invoke_OnInitialize();
-    OnMatchHandedOver.Invoke(*match);
-}
-
-void GameOnMainState::Exit() { _loadSceneOperation.reset(); }
 
 }  // namespace game_manager

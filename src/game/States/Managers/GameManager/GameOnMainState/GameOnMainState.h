@@ -1,50 +1,58 @@
 #pragma once
-// The match. For now this state does only the hand-over: on entering it builds the two
-// match-time team records from the choices on the controller (the computer's team is the
-// away team, the player's the home team), looks up both difficulty records for the
-// match-day level, loads the match scene in place of the menu scene (the objects that
-// survive loads stay), and as soon as the scene is there calls the match controller's Init
-// and Invoke_OnInitialize. What follows (the go signal, pause, half time, the end) is
-// driven by whoever listens to OnMatchHandedOver; the in-match screens come later.
+// The match: the match scene is loaded, handed the two teams, started on a tap and played,
+// with the pause menu, half time and the full-time screens on the way, until the player
+// quits to the home screen or restarts (the whole state again, with a fresh match scene
+// and new match-time records from the same choices). Leaving keeps the match scene loaded
+// behind the menus, asleep, until the next match replaces it.
 
 #include <memory>
 
 #include "engine/core/Event.h"
 #include "game/States/Managers/GameManager/GameManagerState.h"
 
-namespace engine {
-class AsyncSceneLoad;
-}
 class InGameScriptableTeam;
 class MatchManager;
 struct MatchDifficultyTeamParam;
 
 namespace game_manager {
 
-class GameOnMainState : public GameManagerState {
+class GameOnMainState : public GameManagerHState {
 public:
     static constexpr const char* kMatchSceneName = "GameOnScene";
 
     // Raised once per entry, right after the match controller has been initialised.
     engine::Event<MatchManager&> OnMatchHandedOver;
 
+    void AddStates() override;
     void Enter() override;
-    void Execute() override;
     void Exit() override;
+
+    // Off: the player's team plays itself too, and the match is watched (the on-screen
+    // controls stay hidden). Kept from match to match.
+    bool IsHomeTeamUserControlled = true;
 
     // What this entry hands (or handed) to the match.
     std::shared_ptr<InGameScriptableTeam> AwayTeamData;
     std::shared_ptr<InGameScriptableTeam> HomeTeamData;
     const MatchDifficultyTeamParam* CpuMatchDifficultyParams = nullptr;
     const MatchDifficultyTeamParam* UserMatchDifficultyParams = nullptr;
-    bool IsMatchHandedOver() const { return _handedOver; }
+    // The match controller of this entry's match scene, once it has been handed the match.
+    MatchManager* Match() const;
+    bool IsMatchHandedOver() const { return Match() != nullptr; }
+    void SetHandedOver(MatchManager& match);
+    // Counts the entries of the run: each is a match of its own.
+    int Entry() const { return _entries; }
+
+    // The buttons of the match screens: the time scale back to 1, then the home screen, or
+    // this state again from the start.
+    void Quit();
+    void Restart();
 
 private:
-    bool BuildMatchData();
-    void HandOver();
+    void PutMatchSceneToSleep();
 
-    std::shared_ptr<engine::AsyncSceneLoad> _loadSceneOperation;
-    bool _handedOver = false;
+    engine::WeakRef<MatchManager> _match;
+    int _entries = 0;
 };
 
 }  // namespace game_manager

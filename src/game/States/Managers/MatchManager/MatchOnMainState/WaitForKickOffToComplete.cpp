@@ -21,8 +21,9 @@ void WaitForKickOffToComplete::Enter() {
     hasInvokedKickOffEvent = false;
     once = false;
 
-    // A match scene without the walk-out cut-scene has nothing to wait for.
-    MyGameManager* cutScene = engine::FindObjectOfType<MyGameManager>(false);
+    // The match scene's own cut-scene, as the shell finds it; a match scene without one has
+    // nothing to wait for.
+    MyGameManager* cutScene = MyGameManager::Instance();
     _cutScene = cutScene ? cutScene->WeakSelf(cutScene) : engine::WeakRef<MyGameManager>();
     if (IsCutScenePlaying()) {
         waitTime = 19.0f;

@@ -1,0 +1,12 @@
+#include "game/Shell/SceneScripts/checkingNet.h"
+
+#include "engine/platform/AppServices.h"
+#include "engine/scene/GameObject.h"
+
+void checkingNet::OnEnable() {
+    if (_checked) return;
+    _checked = true;
+    const bool online = engine::AppServices::IsNetworkReachable();
+    for (engine::GameObject* ad : Ads)
+        if (ad) ad->SetActive(online);
+}

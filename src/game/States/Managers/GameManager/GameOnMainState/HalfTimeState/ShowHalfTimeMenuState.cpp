@@ -1,0 +1,53 @@
+#include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/ShowHalfTimeMenuState.h"
+
+#include "engine/core/Time.h"
+#include "game/Managers/MatchManager.h"
+#include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/HalfTimeState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
+
+namespace game_manager::game_on::half_time {
+
+namespace {
+HalfTimeInfoMenu* Screen() {
+    GameOnMainMenu* menu = Menu();
+    return menu ? &menu->HalfTimeMainMenu.HalfTimeInfoMenu : nullptr;
+}
+}  // namespace
+
+void ShowHalfTimeMenuState::Initialize() {
+    GameOnState::Initialize();
+    HalfTimeInfoMenu* screen = Screen();
+    if (!screen) return;
+    OnClick(screen->BtnContinueToSecondHalf, "BtnContinueToSecondHalf",
+            Clicked([this] { OnMessageContinueToSecondHalf.Invoke(); }));
+    OnClick(screen->BtnRestart, "BtnRestart", Clicked([this] { GameOn()->Restart(); }));
+    OnClick(screen->BtnTeamManagement, "BtnTeamManagement",
+            Clicked([this] { GetMachine<HalfTimeState>()->OpenTeamManagement(); }));
+}
+
+void ShowHalfTimeMenuState::Enter() {
+    _subscribed = Match();
+    if (_subscribed) {
+        OnMessageContinueToSecondHalf.Add([match = _subscribed] { match->Instance_OnContinueToSecondHalf(); });
+        _subscribed->OnExitHalfTimeState.Add<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(this);
+    }
+    if (HalfTimeInfoMenu* screen = Screen()) {
+        SetText(screen->TxtInfo, _message);
+        ShowMatchStatistics(screen->StatisticsRoot, _statistics, _subscribed);
+        SetSubMenuActive(*screen, true);
+    }
+}
+
+void ShowHalfTimeMenuState::Exit() {
+    OnMessageContinueToSecondHalf.Clear();
+    if (_subscribed) _subscribed->OnExitHalfTimeState.Remove<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(this);
+    _subscribed = nullptr;
+    if (HalfTimeInfoMenu* screen = Screen()) SetSubMenuActive(*screen, false);
+}
+
+void ShowHalfTimeMenuState::Instance_OnExitHalfTimeState() {
+    engine::Time::SetTimeScale(1.0f);
+    GameOn()->ChangeState<MatchInPlayMainState>();
+}
+
+}  // namespace game_manager::game_on::half_time

@@ -1,0 +1,33 @@
+#include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForSceneToInitialize.h"
+
+#include "game/Managers/MatchManager.h"
+#include "game/Managers/MatchStatisticsRecorder.h"
+#include "game/States/Managers/GameManager/GameOnMainState/InitMainState/InitMainState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForContinueToMatchOnInstruction.h"
+
+namespace game_manager::game_on::init {
+
+void WaitForSceneToInitialize::Enter() {
+    _subscribed = Match();
+    if (!_subscribed) return;
+    _subscribed->OnEnterWaitForMatchOnInstruction
+        .Add<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(this);
+    _subscribed->Invoke_OnInitialize();
+    // The teams are set up: the figures of the half-time and full-time screens count from
+    // here.
+    MatchStatisticsRecorder::StartRecording(*_subscribed);
+}
+
+void WaitForSceneToInitialize::Exit() {
+    if (_subscribed)
+        _subscribed->OnEnterWaitForMatchOnInstruction
+            .Remove<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(this);
+    _subscribed = nullptr;
+    if (GameOnMainMenu* menu = Menu()) SetSubMenuActive(menu->InitMenu.LoadMenu, false);
+}
+
+void WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction() {
+    GetMachine<InitMainState>()->ChangeState<WaitForContinueToMatchOnInstruction>();
+}
+
+}  // namespace game_manager::game_on::init
