@@ -33,8 +33,10 @@ using clock_type = std::chrono::steady_clock;
 double Seconds(clock_type::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Game seconds a walk may take before an unattended screenshot run gives up: the menus
-// take a few, a match's screens minutes of play (and the level match a few matches).
-double WalkTimeout(const ScreenWalk& walk) { return walk.laterInMatch() ? 7200.0 : 60.0; }
+// take a few, a match's screens minutes of play. The level match that normal-time-over
+// needs comes about once in seven matches, so that walk may play dozens of them (a few
+// seconds each, undrawn).
+double WalkTimeout(const ScreenWalk& walk) { return walk.laterInMatch() ? 12 * 3600.0 : 60.0; }
 
 // While hurrying through a match the window still shows a frame now and then.
 constexpr double kHurriedDrawInterval = 0.25;

@@ -222,8 +222,9 @@ class ScreenWalkTo : public ApplicationTest, public ::testing::WithParamInterfac
 TEST_P(ScreenWalkTo, ReachesTheScreensStateAndStaysThere) {
     Start();
     ScreenWalk walk(GetParam(), *ui_, engine::InputScriptPlayer::ToListeners(*ui_, sdl_));
-    // A minute of frames for the menus, an hour of game time for a match's later screens.
-    const int limit = 60 * 60 * (walk.laterInMatch() ? 60 : 1);
+    // A minute of frames for the menus; for a match's later screens as long as the game
+    // itself allows (the level match normal-time-over needs may take dozens of matches).
+    const int limit = 60 * 60 * (walk.laterInMatch() ? 12 * 60 : 1);
     for (int i = 0; i < limit && !walk.reached(); ++i) {
         walk.Advance();
         Frame();

@@ -41,7 +41,7 @@ class UserControl : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-        engine::Random::InitState(5);
+        engine::Random::InitState(6);
         input = &engine.EmplaceModule<engine::Input>();
         script = &input->EmplaceSource<engine::ScriptedInput>();
         launcher = std::make_unique<MatchLauncher>(engine);
