@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,7 +67,14 @@ inline Vec3 ScaledCenter(const ShapeKey& key) {
     return Vec3::Scale(key.center, key.scale);
 }
 
-bool LayersCollide(int layer1, int layer2);
+// Bit j of row i set: layers i and j do not collide.
+extern std::array<std::uint32_t, Layers::kMaxLayers> g_ignoredLayers;
+// Inline: a controller's move asks it of every other footballer.
+inline bool LayersCollide(int layer1, int layer2) {
+    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
+        return true;
+    return ((g_ignoredLayers[static_cast<std::size_t>(layer1)] >> layer2) & 1u) == 0;
+}
 
 // A character controller as the world treats it: an upright capsule (footballers only turn
 // about the vertical) around `center`, its straight part `halfHeight - radius` either side.

@@ -20,8 +20,6 @@ namespace {
 
 PhysicsWorld* g_currentWorld = nullptr;
 Vec3 g_defaultGravity(0.0f, -9.81f, 0.0f);
-// Bit j of row i set: layers i and j do not collide.
-std::array<std::uint32_t, Layers::kMaxLayers> g_ignoredLayers{};
 unsigned g_layerMatrixVersion = 0;
 
 // A pair starts touching at this distance and keeps touching until it separates by more
@@ -232,11 +230,7 @@ void Deliver(PhysicsWorld::Impl& world, Collider& self, F&& message) {
 
 namespace physics {
 
-bool LayersCollide(int layer1, int layer2) {
-    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
-        return true;
-    return ((g_ignoredLayers[static_cast<std::size_t>(layer1)] >> layer2) & 1u) == 0;
-}
+std::array<std::uint32_t, Layers::kMaxLayers> g_ignoredLayers{};
 
 bool ShouldPair(const Collider::Impl& a, const Collider::Impl& b) {
     if (&a.owner->gameObject() == &b.owner->gameObject()) return false;
@@ -1182,7 +1176,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
         return;
     auto set = [ignore](int row, int col) {
-        std::uint32_t& bits = g_ignoredLayers[static_cast<std::size_t>(row)];
+        std::uint32_t& bits = physics::g_ignoredLayers[static_cast<std::size_t>(row)];
         const std::uint32_t bit = 1u << col;
         bits = ignore ? (bits | bit) : (bits & ~bit);
     };
