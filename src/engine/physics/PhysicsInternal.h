@@ -264,6 +264,8 @@ private:
     int SubStepsFor(float dt) const;
     void CollectTouches();
     void Place(Collider& c);
+    // Whether the broad phase can take one more object; says once when it cannot.
+    bool HasRoom(const Component& c);
     void Remove(Collider& c);
     void Remove(Rigidbody& b);
     void SyncFromBullet();
@@ -291,6 +293,7 @@ private:
     std::uint64_t nextId_ = 1;
     bool structureDirty_ = true;
     std::int64_t syncedFrame_ = -1;
+    bool warnedFull_ = false;
     unsigned layerMatrixVersion_ = 0;
     Vec3 gravity_;
     std::vector<PairState> triggerPairs_;  // sorted

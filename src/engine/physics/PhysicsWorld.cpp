@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/scene/Scene.h"
@@ -42,7 +43,7 @@ constexpr float kAirborneSpeed = 0.5f;
 // The broad phase's extent (anything beyond is held at its edge, which only makes more
 // pairs) and how many objects it can hold.
 constexpr btScalar kWorldHalfSize = 2000.0f;
-constexpr unsigned kMaxBroadphaseObjects = 16384;
+constexpr unsigned kMaxBroadphaseObjects = 4096;
 constexpr int kMaxSubSteps = 16;
 
 Collider* ColliderOf(const btCollisionObject* o) {
@@ -562,6 +563,16 @@ void PhysicsWorld::Impl::Remove(Rigidbody& b) {
     i.inWorld = false;
 }
 
+bool PhysicsWorld::Impl::HasRoom(const Component& c) {
+    if (world_->getNumCollisionObjects() < static_cast<int>(kMaxBroadphaseObjects)) return true;
+    if (!warnedFull_) {
+        warnedFull_ = true;
+        Log::Error("the physics world holds at most " + std::to_string(kMaxBroadphaseObjects) +
+                   " objects; '" + c.gameObject().name() + "' and any further ones are left out");
+    }
+    return false;
+}
+
 void PhysicsWorld::Impl::Place(Collider& c) {
     using physics::Role;
     Collider::Impl& i = *c.impl();
@@ -599,6 +610,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
         physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key));
     o.setWorldTransform(pose);
     o.setInterpolationWorldTransform(pose);
+    if (!HasRoom(c)) return;
     world_->addRigidBody(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     o.getCollisionShape()->getAabb(pose, i.aabbMin, i.aabbMax);
     i.layer = c.gameObject().layer();
@@ -694,6 +706,7 @@ void PhysicsWorld::Impl::Rebuild() {
         const btTransform pose = i.BodyPose(i.lastPosition, i.lastRotation);
         body.setWorldTransform(pose);
         body.setInterpolationWorldTransform(pose);
+        if (!HasRoom(*b)) continue;
         world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         // Adding a body resets its gravity to the world's; keep "no gravity" bodies so.
         i.ApplyProperties(physics::ToBt(gravity_));
