@@ -276,12 +276,14 @@ double PeakMemoryMegabytes() {
 }
 
 json PerformanceJson(double gameSeconds, double wallSeconds, std::int64_t frames) {
-    auto rounded = [](double v, double unit) { return std::round(v / unit) * unit; };
+    // To `perUnit` steps of one (10: tenths); dividing last keeps 20.4 from printing as
+    // 20.400000000000002.
+    auto rounded = [](double v, double perUnit) { return std::round(v * perUnit) / perUnit; };
     const double speed = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
     const double msPerFrame = frames > 0 ? wallSeconds * 1000.0 / static_cast<double>(frames) : 0.0;
     return {{"game_seconds_per_wall_second", rounded(speed, 1.0)},
-            {"ms_per_frame", rounded(msPerFrame, 0.0001)},
-            {"peak_memory_mb", rounded(PeakMemoryMegabytes(), 0.1)}};
+            {"ms_per_frame", rounded(msPerFrame, 10000.0)},
+            {"peak_memory_mb", rounded(PeakMemoryMegabytes(), 10.0)}};
 }
 
 }  // namespace

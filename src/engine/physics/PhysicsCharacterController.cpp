@@ -118,9 +118,10 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
     // Other controllers: circles in the ground plane while their heights overlap.
     const float mx = move.x, mz = move.z;
     const float a = mx * mx + mz * mz;
+    const int myLayer = self.gameObject().layer();
     for (Collider* c : world.controllers()) {
         if (c == &self) continue;
-        if (!physics::LayersCollide(self.gameObject().layer(), c->gameObject().layer())) continue;
+        if (!physics::LayersCollide(myLayer, c->gameObject().layer())) continue;
         // Cheap rejection first: most footballers are far from each other.
         const physics::ShapeKey& key = c->impl()->key;
         const Vec3 p = c->transform().position();

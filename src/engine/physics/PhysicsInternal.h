@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -66,7 +67,14 @@ inline Vec3 ScaledCenter(const ShapeKey& key) {
     return Vec3::Scale(key.center, key.scale);
 }
 
-bool LayersCollide(int layer1, int layer2);
+// Bit j of row i set: layers i and j do not collide.
+extern std::array<std::uint32_t, Layers::kMaxLayers> g_ignoredLayers;
+// Inline: a controller's move asks it of every other footballer.
+inline bool LayersCollide(int layer1, int layer2) {
+    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
+        return true;
+    return ((g_ignoredLayers[static_cast<std::size_t>(layer1)] >> layer2) & 1u) == 0;
+}
 
 // A character controller as the world treats it: an upright capsule (footballers only turn
 // about the vertical) around `center`, its straight part `halfHeight - radius` either side.
@@ -256,6 +264,8 @@ private:
     int SubStepsFor(float dt) const;
     void CollectTouches();
     void Place(Collider& c);
+    // Whether the broad phase can take one more object; says once when it cannot.
+    bool HasRoom(const Component& c);
     void Remove(Collider& c);
     void Remove(Rigidbody& b);
     void SyncFromBullet();
@@ -283,6 +293,7 @@ private:
     std::uint64_t nextId_ = 1;
     bool structureDirty_ = true;
     std::int64_t syncedFrame_ = -1;
+    bool warnedFull_ = false;
     unsigned layerMatrixVersion_ = 0;
     Vec3 gravity_;
     std::vector<PairState> triggerPairs_;  // sorted

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/scene/Scene.h"
@@ -20,8 +21,6 @@ namespace {
 
 PhysicsWorld* g_currentWorld = nullptr;
 Vec3 g_defaultGravity(0.0f, -9.81f, 0.0f);
-// Bit j of row i set: layers i and j do not collide.
-std::array<std::uint32_t, Layers::kMaxLayers> g_ignoredLayers{};
 unsigned g_layerMatrixVersion = 0;
 
 // A pair starts touching at this distance and keeps touching until it separates by more
@@ -44,7 +43,7 @@ constexpr float kAirborneSpeed = 0.5f;
 // The broad phase's extent (anything beyond is held at its edge, which only makes more
 // pairs) and how many objects it can hold.
 constexpr btScalar kWorldHalfSize = 2000.0f;
-constexpr unsigned kMaxBroadphaseObjects = 16384;
+constexpr unsigned kMaxBroadphaseObjects = 4096;
 constexpr int kMaxSubSteps = 16;
 
 Collider* ColliderOf(const btCollisionObject* o) {
@@ -232,11 +231,7 @@ void Deliver(PhysicsWorld::Impl& world, Collider& self, F&& message) {
 
 namespace physics {
 
-bool LayersCollide(int layer1, int layer2) {
-    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
-        return true;
-    return ((g_ignoredLayers[static_cast<std::size_t>(layer1)] >> layer2) & 1u) == 0;
-}
+std::array<std::uint32_t, Layers::kMaxLayers> g_ignoredLayers{};
 
 bool ShouldPair(const Collider::Impl& a, const Collider::Impl& b) {
     if (&a.owner->gameObject() == &b.owner->gameObject()) return false;
@@ -568,6 +563,16 @@ void PhysicsWorld::Impl::Remove(Rigidbody& b) {
     i.inWorld = false;
 }
 
+bool PhysicsWorld::Impl::HasRoom(const Component& c) {
+    if (world_->getNumCollisionObjects() < static_cast<int>(kMaxBroadphaseObjects)) return true;
+    if (!warnedFull_) {
+        warnedFull_ = true;
+        Log::Error("the physics world holds at most " + std::to_string(kMaxBroadphaseObjects) +
+                   " objects; '" + c.gameObject().name() + "' and any further ones are left out");
+    }
+    return false;
+}
+
 void PhysicsWorld::Impl::Place(Collider& c) {
     using physics::Role;
     Collider::Impl& i = *c.impl();
@@ -605,6 +610,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
         physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key));
     o.setWorldTransform(pose);
     o.setInterpolationWorldTransform(pose);
+    if (!HasRoom(c)) return;
     world_->addRigidBody(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     o.getCollisionShape()->getAabb(pose, i.aabbMin, i.aabbMax);
     i.layer = c.gameObject().layer();
@@ -700,6 +706,7 @@ void PhysicsWorld::Impl::Rebuild() {
         const btTransform pose = i.BodyPose(i.lastPosition, i.lastRotation);
         body.setWorldTransform(pose);
         body.setInterpolationWorldTransform(pose);
+        if (!HasRoom(*b)) continue;
         world_->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
         // Adding a body resets its gravity to the world's; keep "no gravity" bodies so.
         i.ApplyProperties(physics::ToBt(gravity_));
@@ -1182,7 +1189,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
         return;
     auto set = [ignore](int row, int col) {
-        std::uint32_t& bits = g_ignoredLayers[static_cast<std::size_t>(row)];
+        std::uint32_t& bits = physics::g_ignoredLayers[static_cast<std::size_t>(row)];
         const std::uint32_t bit = 1u << col;
         bits = ignore ? (bits | bit) : (bits & ~bit);
     };

@@ -66,8 +66,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
-    // Enabled and its object active in the hierarchy.
-    bool isActiveAndEnabled() const;
+    // Enabled and its object active in the hierarchy (defined with GameObject).
+    inline bool isActiveAndEnabled() const;
     // False once Destroy has taken effect or been requested.
     bool IsAlive() const { return !destroyRequested_; }
 

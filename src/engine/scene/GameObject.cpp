@@ -22,10 +22,6 @@ std::uint64_t ComponentDeletions() { return g_componentDeletions; }
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -151,6 +151,11 @@ private:
     mutable bool parentActive_ = true;
 };
 
+// Every frame pass and every message delivery asks this: inline.
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
 template <class T>
 T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();

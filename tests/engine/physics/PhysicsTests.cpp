@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/physics/PhysicsTestScene.h"
 
 using namespace engine;
@@ -258,6 +259,25 @@ TEST(PhysicsBodies, AWorldAddedAfterTheSceneTakesItsCollidersIn) {
     engine.EmplaceModule<PhysicsWorld>();
     engine.RunFrames(100, 0.02f);
     EXPECT_NEAR(box.transform().position().y, 0.5f, 0.01f) << "resting on the ground";
+}
+
+TEST(PhysicsBodies, MoreObjectsThanTheWorldHoldsAreLeftOutWithAMessage) {
+    engine::LogCapture log;
+    PhysicsScene s;
+    GameObject& ground = s.Ground();
+    // Far below the pitch, out of everything's way: more boxes than the broad phase holds.
+    for (int k = 0; k < 4200; ++k)
+        s.Box("Crate", Vec3(static_cast<float>(k % 60), -50.0f, static_cast<float>(k / 60)),
+              Vec3(0.5f, 0.5f, 0.5f));
+    s.Seconds(0.2f);
+    EXPECT_TRUE(log.Contains("holds at most"));
+    // What got in still works: the ground, and the first crates.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, 5, 0), Vec3::down(), hit, 10));
+    EXPECT_EQ(hit.gameObject(), &ground);
+    ASSERT_TRUE(Physics::Raycast(Vec3(0, -40, 0), Vec3::down(), hit, 20));
+    EXPECT_EQ(hit.gameObject()->name(), "Crate");
+    EXPECT_FALSE(Physics::Raycast(Vec3(59, -40, 69), Vec3::down(), hit, 20)) << "the last crate is out";
 }
 
 // ------------------------------------------------------------------ triggers
