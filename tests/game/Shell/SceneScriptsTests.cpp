@@ -282,8 +282,9 @@ TEST_F(SceneScriptsTest, TheAdvertGatewayLogsEveryRequestAndKeepsTheFirstInstanc
 
     GameObject& second = Make("MoreAds");
     second.AddComponent<AdsManager>();
+    EXPECT_TRUE(second.IsDestroyed()) << "a later gateway takes its own object away";
     Step(1);
-    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_EQ(scene.Find("MoreAds"), nullptr);
     EXPECT_EQ(AdsManager::Instance(), &ads);
     EXPECT_EQ(Logged(capture, "would initialise the advertising service"), 1);
 }
