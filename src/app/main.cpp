@@ -1,7 +1,10 @@
 // Elevens: the command line of the game.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -81,6 +84,17 @@ bool ParseDouble(const std::string& text, double& out) {
 }
 }  // namespace
 
+// Whether a file can be written at path, found out before a run that would only fail at
+// its end; a file that was not there before is not left behind. Empty when it can.
+static std::string CheckWritable(const std::string& path) {
+    const bool existed = std::filesystem::exists(path);
+    std::FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return std::strerror(errno);
+    std::fclose(f);
+    if (!existed) std::remove(path.c_str());
+    return {};
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "--settings")
@@ -97,8 +111,10 @@ int main(int argc, char** argv) {
     std::string screen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An option's value is the next word, unless that word is itself an option
+        // ("--screenshot --watch" would otherwise write a file named --watch).
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) return false;
             out = args[++i];
             return true;
         };
@@ -179,6 +195,20 @@ int main(int argc, char** argv) {
     bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() ||
                     !inputScriptPath.empty() || (!headless && HasDisplay());
     if (!windowed) return RunHeadlessMatch(options);
+    // Asked for a window where none can open, SDL would fall back to drawing offscreen and
+    // play an invisible match in real time: say so at once instead.
+    if (!HasDisplay()) {
+        std::fprintf(stderr,
+                     "elevens: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "use --headless, or SDL_VIDEODRIVER=offscreen to draw without a screen\n");
+        return 2;
+    }
+    if (!screenshotPath.empty()) {
+        if (std::string why = CheckWritable(screenshotPath); !why.empty()) {
+            std::fprintf(stderr, "elevens: cannot write the screenshot '%s': %s\n", screenshotPath.c_str(), why.c_str());
+            return 2;
+        }
+    }
 
     WindowedOptions window;
     window.seed = options.seed;
