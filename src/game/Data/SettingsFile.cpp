@@ -45,45 +45,45 @@ constexpr int kMaxNesting = 4;
 
 enum class Kind { Boolean, Single, Int32, Class };
 
-struct MemberSpec {
+struct MemberLayout {
     std::string_view name;
     Kind kind;
     std::string_view className;  // for Kind::Class
 };
 
-struct ClassSpec {
+struct ClassLayout {
     std::string_view name;
-    std::span<const MemberSpec> members;
+    std::span<const MemberLayout> members;
 };
 
-constexpr std::array<MemberSpec, 2> kSettingsMembers{{
+constexpr std::array<MemberLayout, 2> kSettingsMembers{{
     {"_matchSettings", Kind::Class, "MatchSettingsDto"},
     {"_soundSettings", Kind::Class, "SoundSettingsDto"},
 }};
-constexpr std::array<MemberSpec, 3> kMatchMembers{{
+constexpr std::array<MemberLayout, 3> kMatchMembers{{
     {"_isRadarOn", Kind::Boolean, {}},
     {"_halfLength", Kind::Single, {}},
     {"_matchDifficulty", Kind::Class, "MatchDifficultyEnum"},
 }};
-constexpr std::array<MemberSpec, 4> kSoundMembers{{
+constexpr std::array<MemberLayout, 4> kSoundMembers{{
     {"_isSoundOn", Kind::Boolean, {}},
     {"_musicVolume", Kind::Single, {}},
     {"_soundVolume", Kind::Single, {}},
     {"isSoundEnabled", Kind::Boolean, {}},
 }};
-constexpr std::array<MemberSpec, 1> kDifficultyMembers{{
+constexpr std::array<MemberLayout, 1> kDifficultyMembers{{
     {"value__", Kind::Int32, {}},
 }};
 
-constexpr ClassSpec kSettingsClass{"SettingsDto", kSettingsMembers};
-constexpr ClassSpec kMatchClass{"MatchSettingsDto", kMatchMembers};
-constexpr ClassSpec kSoundClass{"SoundSettingsDto", kSoundMembers};
-constexpr ClassSpec kDifficultyClass{"MatchDifficultyEnum", kDifficultyMembers};
-constexpr std::array<const ClassSpec*, 4> kClasses{&kSettingsClass, &kMatchClass, &kSoundClass,
+constexpr ClassLayout kSettingsClass{"SettingsDto", kSettingsMembers};
+constexpr ClassLayout kMatchClass{"MatchSettingsDto", kMatchMembers};
+constexpr ClassLayout kSoundClass{"SoundSettingsDto", kSoundMembers};
+constexpr ClassLayout kDifficultyClass{"MatchDifficultyEnum", kDifficultyMembers};
+constexpr std::array<const ClassLayout*, 4> kClasses{&kSettingsClass, &kMatchClass, &kSoundClass,
                                                    &kDifficultyClass};
 
-const ClassSpec* FindClass(std::string_view name) {
-    for (const ClassSpec* c : kClasses)
+const ClassLayout* FindClass(std::string_view name) {
+    for (const ClassLayout* c : kClasses)
         if (c->name == name) return c;
     return nullptr;
 }
@@ -126,14 +126,14 @@ public:
     }
     // The record that opens an object: its class, member names and member types. The
     // member values follow.
-    void ClassRecord(std::int32_t id, const ClassSpec& spec) {
+    void ClassRecord(std::int32_t id, const ClassLayout& layout) {
         Byte(ClassWithMembersAndTypes);
         Int32(id);
-        String(spec.name);
-        Int32(static_cast<std::int32_t>(spec.members.size()));
-        for (const MemberSpec& m : spec.members) String(m.name);
-        for (const MemberSpec& m : spec.members) Byte(m.kind == Kind::Class ? ClassType : PrimitiveType);
-        for (const MemberSpec& m : spec.members) {
+        String(layout.name);
+        Int32(static_cast<std::int32_t>(layout.members.size()));
+        for (const MemberLayout& m : layout.members) String(m.name);
+        for (const MemberLayout& m : layout.members) Byte(m.kind == Kind::Class ? ClassType : PrimitiveType);
+        for (const MemberLayout& m : layout.members) {
             if (m.kind != Kind::Class) {
                 Byte(PrimitiveOf(m.kind));
                 continue;
@@ -165,7 +165,7 @@ struct Value {
 };
 
 struct Object {
-    const ClassSpec* spec = nullptr;
+    const ClassLayout* layout = nullptr;
     std::int32_t libraryId = 0;
     std::vector<Value> values;
     bool used = false;
@@ -214,11 +214,11 @@ private:
     bool Header();
     bool Library();
     bool ClassRecord(int nesting, std::size_t& index);
-    bool MemberTypes(const ClassSpec& spec, std::vector<Value>& values);
-    bool MemberValue(const MemberSpec& member, int nesting, Value& value);
+    bool MemberTypes(const ClassLayout& layout, std::vector<Value>& values);
+    bool MemberValue(const MemberLayout& member, int nesting, Value& value);
     bool Register(std::int32_t id, std::size_t index);
 
-    const Object* Resolve(const Value& value, const ClassSpec& expected, std::string_view member);
+    const Object* Resolve(const Value& value, const ClassLayout& expected, std::string_view member);
     bool Build(SettingsDto& settings);
 
     std::string_view data_;
@@ -295,14 +295,14 @@ bool GraphReader::Register(std::int32_t id, std::size_t index) {
 
 // Member names were checked already; here come the member types, which must be exactly
 // those of the class.
-bool GraphReader::MemberTypes(const ClassSpec& spec, std::vector<Value>& values) {
-    const std::size_t count = spec.members.size();
+bool GraphReader::MemberTypes(const ClassLayout& layout, std::vector<Value>& values) {
+    const std::size_t count = layout.members.size();
     if (!Need(count)) return false;
     std::vector<std::uint8_t> binaryTypes(count);
     for (std::uint8_t& t : binaryTypes) Byte(t);
     for (std::size_t i = 0; i < count; ++i) {
-        const MemberSpec& m = spec.members[i];
-        const std::string wrongType = "member " + Quote(m.name) + " of " + std::string(spec.name) + " has another type";
+        const MemberLayout& m = layout.members[i];
+        const std::string wrongType = "member " + Quote(m.name) + " of " + std::string(layout.name) + " has another type";
         Value& v = values[i];
         v.kind = m.kind;
         if (m.kind != Kind::Class) {
@@ -323,7 +323,7 @@ bool GraphReader::MemberTypes(const ClassSpec& spec, std::vector<Value>& values)
     return true;
 }
 
-bool GraphReader::MemberValue(const MemberSpec& member, int nesting, Value& v) {
+bool GraphReader::MemberValue(const MemberLayout& member, int nesting, Value& v) {
     switch (member.kind) {
         case Kind::Boolean: {
             std::uint8_t b = 0;
@@ -352,33 +352,33 @@ bool GraphReader::ClassRecord(int nesting, std::size_t& index) {
     std::int32_t id = 0, memberCount = 0;
     std::string_view className;
     if (!Int32(id) || !String(className) || !Int32(memberCount)) return false;
-    const ClassSpec* spec = FindClass(className);
-    if (!spec) return Fail("unexpected class " + Quote(className));
-    if (memberCount != static_cast<std::int32_t>(spec->members.size()))
-        return Fail(std::string(spec->name) + " has " + std::to_string(memberCount) + " members, not " +
-                    std::to_string(spec->members.size()));
-    for (const MemberSpec& m : spec->members) {
+    const ClassLayout* layout = FindClass(className);
+    if (!layout) return Fail("unexpected class " + Quote(className));
+    if (memberCount != static_cast<std::int32_t>(layout->members.size()))
+        return Fail(std::string(layout->name) + " has " + std::to_string(memberCount) + " members, not " +
+                    std::to_string(layout->members.size()));
+    for (const MemberLayout& m : layout->members) {
         std::string_view name;
         if (!String(name)) return false;
         if (name != m.name)
-            return Fail(std::string(spec->name) + " has member " + Quote(name) + " where " + Quote(m.name) +
+            return Fail(std::string(layout->name) + " has member " + Quote(name) + " where " + Quote(m.name) +
                         " belongs");
     }
     Object object;
-    object.spec = spec;
-    object.values.resize(spec->members.size());
-    if (!MemberTypes(*spec, object.values) || !Int32(object.libraryId)) return false;
+    object.layout = layout;
+    object.values.resize(layout->members.size());
+    if (!MemberTypes(*layout, object.values) || !Int32(object.libraryId)) return false;
     if (!libraries_.count(object.libraryId))
-        return Fail(std::string(spec->name) + " names library id " + std::to_string(object.libraryId) +
+        return Fail(std::string(layout->name) + " names library id " + std::to_string(object.libraryId) +
                     ", which is not defined");
-    for (std::size_t i = 0; i < spec->members.size(); ++i)
-        if (!MemberValue(spec->members[i], nesting, object.values[i])) return false;
+    for (std::size_t i = 0; i < layout->members.size(); ++i)
+        if (!MemberValue(layout->members[i], nesting, object.values[i])) return false;
     index = objects_.size();
     objects_.push_back(std::move(object));
     return Register(id, index);
 }
 
-const Object* GraphReader::Resolve(const Value& value, const ClassSpec& expected, std::string_view member) {
+const Object* GraphReader::Resolve(const Value& value, const ClassLayout& expected, std::string_view member) {
     std::size_t index = value.objectIndex;
     if (!value.inlineObject) {
         auto it = byId_.find(value.referenceId);
@@ -390,8 +390,8 @@ const Object* GraphReader::Resolve(const Value& value, const ClassSpec& expected
         index = it->second;
     }
     Object& object = objects_[index];
-    if (object.spec != &expected) {
-        Fail("member " + Quote(member) + " holds a " + std::string(object.spec->name) + ", not a " +
+    if (object.layout != &expected) {
+        Fail("member " + Quote(member) + " holds a " + std::string(object.layout->name) + ", not a " +
              std::string(expected.name));
         return nullptr;
     }
@@ -411,14 +411,14 @@ bool GraphReader::Build(SettingsDto& settings) {
     auto root = byId_.find(rootId_);
     if (root == byId_.end()) return Fail("the root object " + std::to_string(rootId_) + " is not in the file");
     Object& top = objects_[root->second];
-    if (top.spec != &kSettingsClass) return Fail("the root is a " + std::string(top.spec->name) + ", not a SettingsDto");
+    if (top.layout != &kSettingsClass) return Fail("the root is a " + std::string(top.layout->name) + ", not a SettingsDto");
     top.used = true;
     const Object* match = Resolve(top.values[0], kMatchClass, kSettingsMembers[0].name);
     const Object* sound = match ? Resolve(top.values[1], kSoundClass, kSettingsMembers[1].name) : nullptr;
     const Object* level = match && sound ? Resolve(match->values[2], kDifficultyClass, kMatchMembers[2].name) : nullptr;
     if (!level) return false;
     for (const Object& o : objects_)
-        if (!o.used) return Fail("the file holds a " + std::string(o.spec->name) + " that is not part of the settings");
+        if (!o.used) return Fail("the file holds a " + std::string(o.layout->name) + " that is not part of the settings");
 
     const std::int32_t difficulty = level->values[0].int32;
     if (difficulty < 0 || difficulty >= static_cast<std::int32_t>(EnumCount<MatchDifficultyEnum>()))
