@@ -795,19 +795,31 @@ void PhysicsWorld::Impl::SyncToBullet() {
     }
 }
 
+namespace {
+// The pose a collider or body last took from its transform is kept with it; this takes the
+// transform's pose when it has moved since (its change count first, then the values), and
+// says whether it did.
+template <class PoseState>
+bool TakeNewPose(PoseState& s, const Transform& t, Vec3& p, Quat& r) {
+    if (s.posed && s.poseChanges == t.changeCount()) return false;
+    p = t.position();
+    r = t.rotation();
+    s.poseChanges = t.changeCount();
+    if (s.posed && physics::SamePose(p, r, s.lastPosition, s.lastRotation)) return false;
+    s.lastPosition = p;
+    s.lastRotation = r;
+    s.posed = true;
+    return true;
+}
+}  // namespace
+
 void PhysicsWorld::Impl::SyncPose(Collider& c) {
     using physics::Role;
     Collider::Impl& i = *c.impl();
     if (!i.inWorld || !i.object) return;
-    const Transform& t = c.transform();
-    if (i.posed && i.poseChanges == t.changeCount()) return;
-    const Vec3 p = t.position();
-    const Quat r = t.rotation();
-    i.poseChanges = t.changeCount();
-    if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) return;
-    i.lastPosition = p;
-    i.lastRotation = r;
-    i.posed = true;
+    Vec3 p;
+    Quat r;
+    if (!TakeNewPose(i, c.transform(), p, r)) return;
     const btTransform pose = physics::ShapePose(p, r, physics::ScaledCenter(i.key));
     i.object->setWorldTransform(pose);
     if (i.role == Role::Static || i.role == Role::Trigger) {
@@ -821,15 +833,9 @@ void PhysicsWorld::Impl::SyncPose(Collider& c) {
 void PhysicsWorld::Impl::SyncPose(Rigidbody& b) {
     Rigidbody::Impl& i = *b.impl();
     if (!i.inWorld) return;
-    const Transform& t = b.transform();
-    if (i.posed && i.poseChanges == t.changeCount()) return;
-    const Vec3 p = t.position();
-    const Quat r = t.rotation();
-    i.poseChanges = t.changeCount();
-    if (i.posed && physics::SamePose(p, r, i.lastPosition, i.lastRotation)) return;
-    i.lastPosition = p;
-    i.lastRotation = r;
-    i.posed = true;
+    Vec3 p;
+    Quat r;
+    if (!TakeNewPose(i, b.transform(), p, r)) return;
     const btTransform pose = i.BodyPose(p, r);
     i.body->setWorldTransform(pose);
     // A simulated body whose transform was set jumps there keeping its velocity; a
