@@ -743,7 +743,7 @@ def normal_time_over_menu(p):
     root = obj("NormalTimeOverMenu", fill(), None, [dim(0.50), card("Card", at(0, 0, 760, 440, (0.5, 0.5)), children=[
         label("TxtHeader", top(0, 24, 680, 56), "FULL TIME", 44, WHITE, outline=True),
         label("TxtInfo", top(0, 88, 700, 52), "", 34, GOLD, fit=True),
-        label("Hint", top(0, 146, 680, 56), "Level after ninety minutes: play two halves of extra time?", 22, MUTED),
+        label("Hint", top(0, 146, 680, 56), "Level at the end of normal time: play two halves of extra time?", 22, MUTED),
         button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
                label_name="TxtContinueBtn"),
     ] + button_row(-28, [("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "MAIN MENU", "secondary")]))])
