@@ -6,12 +6,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "Application.h"
+#include "MatchReporter.h"
 #include "MatchShortcut.h"
 #include "ScreenWalk.h"
 #include "WindowedRunner.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -37,6 +41,9 @@ double Seconds(clock_type::duration d) { return std::chrono::duration<double>(d)
 // needs comes about once in seven matches, so that walk may play dozens of them (a few
 // seconds each, undrawn).
 double WalkTimeout(const ScreenWalk& walk) { return walk.laterInMatch() ? 12 * 3600.0 : 60.0; }
+
+// The length of every frame in game time, windowed or headless.
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // While hurrying through a match the window still shows a frame now and then.
 constexpr double kHurriedDrawInterval = 0.25;
@@ -93,6 +100,19 @@ int RunApplication(const WindowedOptions& options) {
         }
 
         Application app(engine);
+        // The events of the match in play, logged the way a headless run logs them (the file
+        // holds the latest match). A left match's reporter is kept: its match may still
+        // hold its handlers until the scene goes.
+        std::vector<std::unique_ptr<MatchReporter>> reporters;
+        MatchReporter* reporter = nullptr;
+        if (!options.eventsFile.empty()) {
+            app.onMatchStarted.Add([&](MatchManager& match) {
+                reporters.push_back(
+                    std::make_unique<MatchReporter>(MatchReporterOptions{options.eventsFile, false, true}, match));
+                reporter = reporters.back().get();
+            });
+            app.onMatchLeft.Add([&] { reporter = nullptr; });
+        }
         window.clearColor[0] = 0.03f;
         window.clearColor[1] = 0.06f;
         window.clearColor[2] = 0.14f;
@@ -103,16 +123,17 @@ int RunApplication(const WindowedOptions& options) {
 
         bool shotRequested = false;
         bool shotWritten = false;
-        auto last = clock_type::now();
-        auto lastDrawn = last;
+        // Every frame is the same length of game time as a headless run's, so the same seed
+        // plays the same match. A player's game is paced to the wall clock (vsync does part
+        // of it where the display has it); a walk late into a match and a screenshot run,
+        // whose picture must not depend on the machine, go as fast as frames can be stepped.
+        engine::FramePacer pacer(kFrameSeconds);
+        auto lastDrawn = clock_type::now();
         while (!engine.quitRequested()) {
             auto start = clock_type::now();
-            // A walk to a screen late in a match plays it as fast as frames can be stepped,
-            // and so does a screenshot run, whose picture must not depend on the machine.
             const bool hurry = walk && walk->laterInMatch() && !walk->reached();
-            const bool fixed = screenshot || hurry;
-            const float dt = fixed ? 1.0f / 60.0f : static_cast<float>(Seconds(start - last));
-            last = start;
+            const bool paced = !screenshot && !hurry;
+            if (!paced) pacer.Restart(Seconds(start.time_since_epoch()));
             // When the picture is due: from the start, from reaching the screen, or from the
             // tap that started the match.
             std::optional<double> dueAt = options.screenshotAt;
@@ -122,11 +143,14 @@ int RunApplication(const WindowedOptions& options) {
             const double now0 = engine::Time::unscaledTime();
             if (screenshot)
                 window.drawing = dueAt && now0 >= *dueAt - kWarmUpSeconds;
+            else if (hurry)
+                window.drawing = Seconds(start - lastDrawn) >= kHurriedDrawInterval;
             else
-                window.drawing = !hurry || Seconds(start - lastDrawn) >= kHurriedDrawInterval;
+                window.drawing = pacer.drawNext();
             if (window.drawing) lastDrawn = start;
-            engine.StepFrame(dt);
+            engine.StepFrame(kFrameSeconds);
             app.AfterFrame();
+            if (reporter) reporter->AfterFrame();
             const double now = engine::Time::unscaledTime();
             const bool due = dueAt && now >= *dueAt;
             // A walk that cannot go on (a control missing from the layout) must not hang an
@@ -143,6 +167,10 @@ int RunApplication(const WindowedOptions& options) {
                     shotWritten = ok;
                     engine.Quit();
                 });
+            }
+            if (paced) {
+                const double wait = pacer.AfterFrame(Seconds(clock_type::now().time_since_epoch()));
+                if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
             }
         }
         if (screenshot && !shotWritten) {

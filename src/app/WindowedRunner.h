@@ -30,6 +30,9 @@ struct WindowedOptions {
     bool quiet = false;
     // Timed input played into the window (engine/input/InputScript.h); empty: none.
     std::string inputScriptPath;
+    // Log every event of each match to this file (as the headless runner does); empty:
+    // none.
+    std::string eventsFile;
     // Walk to this screen (ScreenWalk.h) first; empty: start at the start-up screen.
     std::string screen;
 };

@@ -50,7 +50,7 @@ void PrintUsage(std::FILE* out) {
                  "  --away-kit I            kit index of the away team (default 1)\n"
                  "  --no-extra-time         end a level match after normal time\n"
                  "  --max-game-seconds S    stop after S seconds of game time\n"
-                 "  --events FILE           write one JSON object per line for every event\n"
+                 "  --events FILE           write one JSON object per line for every event of the match\n"
                  "  --quiet                 log errors only\n"
                  "  --settings [KEY=VALUE ...]  show the saved settings, or change and save them:\n"
                  "                          radar=on|off half-length=MINUTES difficulty=Easy|Normal|Hard\n"
@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
     window.quiet = options.quiet;
     window.inputScriptPath = inputScriptPath;
     window.screen = screen;
+    window.eventsFile = options.eventsFile;
     // The match options start a match at once; everything else starts the game itself.
     if (quickMatch || watch) return RunWindowedMatch(window);
     return RunApplication(window);

@@ -73,6 +73,9 @@ public:
     void RunFrames(int frames, float frameTime = 1.0f / 60.0f);
     // Follows the wall clock until Quit() or `keepRunning` returns false.
     void RunRealtime(const std::function<bool()>& keepRunning = {});
+    // The fixed steps start afresh, as on the engine's first frame: time left over from
+    // earlier frames is dropped, so what follows steps the same whatever ran before.
+    void RestartFixedSteps() { fixedAccumulator_ = 0.0; }
 
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

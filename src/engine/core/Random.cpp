@@ -5,6 +5,7 @@
 namespace engine {
 
 std::uint32_t Random::seed_ = 0;
+std::uint32_t Random::sequencesStarted_ = 0;
 
 std::mt19937& Random::Engine() {
     static std::mt19937 engine(0);
@@ -13,7 +14,14 @@ std::mt19937& Random::Engine() {
 
 void Random::InitState(std::uint32_t seed) {
     seed_ = seed;
+    sequencesStarted_ = 0;
     Engine().seed(seed);
+}
+
+void Random::StartNextSequence() {
+    // Unsigned arithmetic: the seed after 4294967295 is 0.
+    Engine().seed(seed_ + sequencesStarted_);
+    ++sequencesStarted_;
 }
 
 void Random::SeedFromClock() {

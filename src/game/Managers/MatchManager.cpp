@@ -1,5 +1,8 @@
 #include "game/Managers/MatchManager.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Data/MatchSettingsDto.h"
 #include "game/StateMachines/MatchManagerFSM.h"
@@ -25,6 +28,11 @@ void MatchManager::Init(const MatchDifficultyTeamParam& cpuMatchDifficultyParams
 
 void MatchManager::Invoke_OnInitialize() { ActionUtility::Invoke_Action(OnInitialize); }
 void MatchManager::Instance_OnMessagedSwitchToMatchOn() {
+    // Play starts here: its chances start from the run's seed and its fixed steps afresh,
+    // whatever the menus, the loading and the tap screen drew and stepped before, so the same
+    // seed plays the same match each time.
+    engine::Random::StartNextSequence();
+    if (engine::Engine::Exists()) engine::Engine::Current().RestartFixedSteps();
     ActionUtility::Invoke_Action(OnMesssagedToSwitchToMatchOn);
 }
 void MatchManager::Instance_OnMatchPlayPaused() { ActionUtility::Invoke_Action(OnMatchPaused); }

@@ -35,3 +35,31 @@ TEST(Random, RangesHonourTheirBounds) {
     EXPECT_EQ(Random::Range(5, 2), 5);
     EXPECT_EQ(Random::Range(1.5f, 1.5f), 1.5f);
 }
+
+TEST(Random, EachNewSequenceStartsFromTheSeedWhateverWasDrawnBefore) {
+    auto firstDraws = [] {
+        std::vector<float> v;
+        for (int i = 0; i < 20; ++i) v.push_back(Random::value());
+        return v;
+    };
+    Random::InitState(99);
+    Random::StartNextSequence();
+    const std::vector<float> clean = firstDraws();
+    Random::StartNextSequence();
+    const std::vector<float> second = firstDraws();
+
+    // Draws before the sequence starts (a menu's, another screen's) change nothing.
+    Random::InitState(99);
+    for (int i = 0; i < 37; ++i) Random::value();
+    Random::StartNextSequence();
+    EXPECT_EQ(firstDraws(), clean);
+    for (int i = 0; i < 5; ++i) Random::value();
+    Random::StartNextSequence();
+    EXPECT_EQ(firstDraws(), second) << "the second match of a run is the same second match";
+    EXPECT_NE(second, clean) << "a later match is not a replay of the first";
+
+    // The first sequence after InitState(seed) is the seed's own.
+    Random::InitState(99);
+    const std::vector<float> plain = firstDraws();
+    EXPECT_EQ(plain, clean);
+}

@@ -1,0 +1,231 @@
+#include "MatchReporter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "engine/core/TypeName.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Player.h"
+#include "game/Entities/Team.h"
+#include "game/Managers/MatchManager.h"
+#include "game/Shell/MyGameManager.h"
+#include "game/StateMachine/IFSM.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/KickBallMainState/KickBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/KickBallMainState/RotateToFaceTarget.h"
+
+using nlohmann::json;
+
+namespace {
+
+// A tackle won with the ball farther than this from the tackler's feet pulled it from afar.
+constexpr float kFarTackleDistance = 5.0f;
+// A goalkeeper holds the ball only while it is this close; its flag alone can outlast the
+// ball (a catch completed after play stopped leaves it set).
+constexpr float kHandsReach = 1.5f;
+
+
+// The footballer's machine state down to the innermost sub-state ("ControlBallMainState/
+// AutomaticControl").
+std::string StatePath(const IFSM* fsm) {
+    std::string path;
+    for (const IState* s = fsm ? fsm->CurrentState() : nullptr; s;) {
+        if (!path.empty()) path += "/";
+        path += engine::UnqualifiedTypeName(typeid(*s));
+        const auto* inner = dynamic_cast<const IFSM*>(s);
+        s = inner ? inner->CurrentState() : nullptr;
+    }
+    return path;
+}
+
+// Answers the match's requests at the moment of the frame at which the application answers
+// them: in the update pass, after the match scene's own (the application's controller lives
+// among the objects that survive scene loads, which update last). Answered between frames,
+// the walk-out would start a frame later than in a window, and the match would not be the
+// same match.
+class MatchDriver : public engine::Component {
+public:
+    std::vector<std::function<void()>>* pending = nullptr;
+    void Update() override {
+        if (!pending || pending->empty()) return;
+        std::vector<std::function<void()>> actions;
+        actions.swap(*pending);
+        for (auto& action : actions) action();
+    }
+};
+
+}  // namespace
+
+MatchReporter::MatchReporter(MatchReporterOptions options, MatchManager& match)
+    : options_(std::move(options)), match_(match), statistics_(match), startedAt_(engine::Time::time()) {
+    if (!options_.eventsFile.empty()) {
+        events_.open(options_.eventsFile);
+        if (!events_) throw std::runtime_error("cannot write the events file '" + options_.eventsFile + "'");
+    }
+    if (options_.drive && engine::Engine::Exists()) {
+        engine::GameObject& object =
+            engine::Engine::Current().scenes().persistentScene().CreateGameObject("MatchDriver");
+        MatchDriver& driver = object.AddComponent<MatchDriver>();
+        driver.pending = &pending_;
+        driver_ = &driver;
+    }
+    WireMatch();
+    WireStatistics();
+    WireFootballers(*match.TeamHome());
+    WireFootballers(*match.TeamAway());
+}
+
+MatchReporter::~MatchReporter() {
+    if (!driver_) return;
+    static_cast<MatchDriver*>(driver_)->pending = nullptr;
+    if (engine::Engine::Exists()) engine::Destroy(driver_->gameObject());
+}
+
+void MatchReporter::AfterFrame() {
+    statistics_.Update();
+    WatchFootballers();
+}
+
+void MatchReporter::Drive(std::function<void()> action) {
+    if (options_.drive) pending_.push_back(std::move(action));
+}
+
+std::string MatchReporter::Clock() const {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes_, seconds_);
+    return buf;
+}
+
+void MatchReporter::Emit(const std::string& type, json fields) {
+    fields["t"] = std::round((engine::Time::time() - startedAt_) * 1000.0) / 1000.0;
+    fields["clock"] = Clock();
+    fields["type"] = type;
+    if (events_.is_open()) {
+        events_ << fields.dump() << '\n';
+        events_.flush();
+    }
+    log_.push_back(std::move(fields));
+}
+
+void MatchReporter::WireMatch() {
+    match_.OnEnterExhaustHalfState.Add([this] { playRunning_ = true; });
+    match_.OnExitExhaustHalfState.Add([this] { playRunning_ = false; });
+    match_.OnStartBroadcastMessage.Add([this](std::string text) {
+        Emit("banner", {{"text", text}});
+        if (text == "First Half" || text == "Second Half") Emit("half_start", {{"half", text}});
+    });
+    match_.OnTick.Add([this](int, int m, int s) {
+        minutes_ = m;
+        seconds_ = s;
+    });
+    match_.OnStopMatch.Add([this] {
+        stopped_ = true;
+        Emit("stop");
+    });
+    match_.OnGoalScored.Add([this](std::string scoreLine) {
+        int home = match_.TeamHome()->Goals, away = match_.TeamAway()->Goals;
+        int scorer = home > lastGoals_[0] ? 0 : 1;
+        lastGoals_[0] = home;
+        lastGoals_[1] = away;
+        Emit("goal", {{"team", SideName(scorer)}, {"score", scoreLine}});
+    });
+    // The tap that starts the match: the go signal, then the walk-out, which the first
+    // kick-off waits for.
+    match_.OnEnterWaitForMatchOnInstruction.Add([this] {
+        Drive([this] {
+            match_.Instance_OnMessagedSwitchToMatchOn();
+            MyGameManager::StartWalkOut();
+        });
+    });
+    match_.OnEnterHalfTimeState.Add([this](std::string text) {
+        Emit("half_end", {{"text", text}});
+        Drive([this] { match_.Instance_OnContinueToSecondHalf(); });
+    });
+    match_.OnEnterNormalTimeIsOverState.Add([this](std::string text) {
+        Emit("half_end", {{"text", text}});
+        if (!options_.drive) return;
+        if (options_.extraTime) {
+            Drive([this] { match_.Invoke_OnContinueToNormalTime(); });
+        } else {
+            // Without extra time a level match simply ends level.
+            finished_ = true;
+            result_ = "Draw";
+        }
+    });
+    match_.OnEnterMatchOverState.Add([this](std::string text) {
+        Emit("half_end", {{"text", text}});
+        Emit("match_over", {{"result", text}});
+        finished_ = true;
+        result_ = text;
+    });
+}
+
+void MatchReporter::WireStatistics() {
+    statistics_.OnPossessionChanged.Add([this](int side) { Emit("possession", {{"team", SideName(side)}}); });
+    statistics_.OnRestartTaken.Add([this](RestartKind kind, int side) {
+        Emit("restart", {{"kind", RestartKindName(kind)}, {"team", SideName(side)}});
+    });
+    statistics_.OnKeeperCatch.Add([this](int side) { Emit("catch", {{"team", SideName(side)}}); });
+    statistics_.OnKeeperDive.Add([this](int side) { Emit("dive", {{"team", SideName(side)}}); });
+    statistics_.OnTackleWon.Add([this](const Player& tackler, int side) { CheckTackleReach(tackler, side); });
+    statistics_.OnShotOver.Add([this](const ShotReport& shot) {
+        Emit("shot", {{"team", SideName(shot.side)},
+                      {"power", shot.power},
+                      {"on_target", IsOnTarget(shot.outcome)},
+                      {"outcome", ShotOutcomeName(shot.outcome)},
+                      {"struck_at", std::round(shot.struckAt * 1000.0) / 1000.0}});
+    });
+}
+
+void MatchReporter::WireFootballers(Team& team) {
+    if (engine::Transform* root = team.RootPlayers())
+        for (Player* p : root->gameObject().GetComponentsInChildren<Player>(true))
+            footballers_.push_back({p, SideOf(&team)});
+}
+
+void MatchReporter::CheckTackleReach(const Player& tackler, int side) {
+    // Where the ball is now, against where a footballer carries it.
+    engine::Vec3 feet = tackler.Position() +
+                        tackler.transform().forward() * (tackler.Radius() + tackler.BallContrallableDistance());
+    if (engine::Vec3::Distance(feet, Ball::Instance()->NormalizedPosition()) > kFarTackleDistance) {
+        ++checks_.farTackles;
+        Emit("far_tackle", {{"team", SideName(side)}});
+    }
+}
+
+// How many footballers have the ball: looked at once a frame.
+void MatchReporter::WatchFootballers() {
+    json holders = json::array();
+    for (Footballer& f : footballers_) {
+        const char* how = nullptr;
+        if (IFSM* fsm = f.player->InFieldPlayerFSM) {
+            if (fsm->IsCurrentState<infield::ControlBallMainState>()) {
+                how = "dribbling";
+            } else if (auto* kick = fsm->GetCurrentState<infield::KickBallMainState>()) {
+                // Turning to face the kick's target with the ball held at the feet.
+                if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() &&
+                    Ball::Instance()->CurrentOwner == f.player)
+                    how = "turning";
+            }
+        } else if (f.player->HasBall &&
+                   engine::Vec3::Distance(f.player->Position(), Ball::Instance()->NormalizedPosition()) <
+                       kHandsReach) {
+            how = "in hands";
+        }
+        if (how) {
+            IFSM* fsm = f.player->InFieldPlayerFSM ? f.player->InFieldPlayerFSM : f.player->GoalKeeperFSM;
+            holders.push_back(std::string(SideName(f.side)) + " " + f.player->gameObject().name() + " " +
+                              how + " (" + StatePath(fsm) + ")");
+        }
+    }
+    const int controllers = static_cast<int>(holders.size());
+    if (controllers > 1 && lastControllers_ <= 1) {
+        ++checks_.twoControllers;
+        Emit("two_controllers", {{"count", controllers}, {"footballers", holders}});
+    }
+    lastControllers_ = controllers;
+}

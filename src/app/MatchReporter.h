@@ -1,0 +1,94 @@
+#pragma once
+// Watches a match through its events and keeps its log: every event as one JSON object
+// (written to a file as it happens, when one is named), the game's own statistics and the
+// checks of play that must never fail. The headless runner also lets it drive the match the
+// way the application does (the go signal, continuing after half time and into extra
+// time); in a window the application drives the match and the reporter only watches.
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/Managers/MatchStatistics.h"
+
+namespace engine {
+class Component;
+}
+class MatchManager;
+class Player;
+class Team;
+
+// Faults of play that must not happen, counted so that a soak shows them if they come back.
+struct PlayChecks {
+    int twoControllers = 0;  // moments at which a second footballer took the ball too
+    int farTackles = 0;      // tackles won with the ball far out of the tackler's reach
+};
+
+struct MatchReporterOptions {
+    std::string eventsFile;  // empty: no file
+    // Answer the match's requests as the application would (headless).
+    bool drive = true;
+    // Driving: play extra time after a level normal time, or end the match level.
+    bool extraTime = true;
+};
+
+class MatchReporter {
+public:
+    // Throws std::runtime_error when the events file cannot be written.
+    MatchReporter(MatchReporterOptions options, MatchManager& match);
+    ~MatchReporter();
+    MatchReporter(const MatchReporter&) = delete;
+    MatchReporter& operator=(const MatchReporter&) = delete;
+
+    // Once after every frame: counts and looks at the footballers. (Driving, the match's
+    // requests are answered in the next frame's update pass, as the application does.)
+    void AfterFrame();
+
+    bool Finished() const { return finished_; }
+    bool PlayRunning() const { return playRunning_; }
+    bool Stopped() const { return stopped_; }
+    std::vector<nlohmann::json>& Events() { return log_; }
+    const std::string& Result() const { return result_; }
+    const MatchStatistics& Statistics() const { return statistics_; }
+    const PlayChecks& Checks() const { return checks_; }
+    const MatchManager& Match() const { return match_; }
+    std::string Clock() const;
+
+private:
+    void Emit(const std::string& type, nlohmann::json fields = nlohmann::json::object());
+    int SideOf(const Team* t) const { return statistics_.SideOf(t); }
+    static const char* SideName(int side) { return side == 0 ? "home" : "away"; }
+    // Answers a request of the match after the frame, when the reporter drives it.
+    void Drive(std::function<void()> action);
+    void WireMatch();
+    void WireStatistics();
+    void WireFootballers(Team& team);
+    void CheckTackleReach(const Player& tackler, int side);
+    void WatchFootballers();
+
+    MatchReporterOptions options_;
+    MatchManager& match_;
+    MatchStatistics statistics_;
+    // Event times count from the hand-over, so that a match in a window and the same match
+    // headless log the same times whatever came before it.
+    double startedAt_ = 0.0;
+    std::ofstream events_;
+    int lastGoals_[2] = {0, 0};
+    struct Footballer {
+        Player* player;
+        int side;
+    };
+    std::vector<Footballer> footballers_;
+    int lastControllers_ = 0;
+    PlayChecks checks_;
+    bool finished_ = false;
+    bool playRunning_ = false;
+    bool stopped_ = false;
+    std::string result_;
+    std::vector<nlohmann::json> log_;
+    int minutes_ = 0, seconds_ = 0;
+    std::vector<std::function<void()>> pending_;
+    engine::Component* driver_ = nullptr;  // answers the requests when driving
+};
