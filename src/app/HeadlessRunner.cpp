@@ -1,5 +1,6 @@
 #include "HeadlessRunner.h"
 #include "MatchReporter.h"
+#include "UpdatePass.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,7 @@
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/MatchStatistics.h"
 #include "game/Managers/TimeManager.h"
+#include "game/States/Managers/GameManager/GameOnMainState/InitMainState/LoadGameOnScene.h"
 
 using nlohmann::json;
 
@@ -63,6 +65,29 @@ json PerformanceJson(double gameSeconds, double wallSeconds, std::int64_t frames
             {"peak_memory_mb", rounded(PeakMemoryMegabytes(), 10.0)}};
 }
 
+// The match scene comes in as the application's does: the scene runs for the application's
+// pause, and then the match is handed over in the update pass. Returns the handed-over
+// match; `frames` counts the frames stepped.
+MatchManager& LoadAndHandOver(engine::Engine& engine, MatchLauncher& launcher, const MatchChoice& choice,
+                              float frameTime, std::int64_t& frames) {
+    launcher.LoadMatch(choice);
+    UpdatePass pass;
+    MatchManager* match = nullptr;
+    float settle = game_manager::game_on::init::LoadGameOnScene::kActivationDelay;
+    pass.PostUntilDone([&] {
+        // The same sum as the loading state's, so the hand-over falls on the same frame.
+        settle -= engine::Time::deltaTime();
+        if (settle > 0.0f) return false;
+        match = &launcher.HandOver();
+        return true;
+    });
+    while (!match) {
+        engine.StepFrame(frameTime);
+        ++frames;
+    }
+    return *match;
+}
+
 }  // namespace
 
 HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
@@ -85,13 +110,13 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         choice.difficulty = options.difficulty;
         choice.homeUserControlled = false;  // both sides play themselves
         choice.userRecordSide = options.userSide;
-        MatchManager& match = launcher.StartMatch(choice);
+        std::int64_t frames = 0;
+        const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
+        MatchManager& match = LoadAndHandOver(engine, launcher, choice, frameTime, frames);
         MatchReporter reporter({options.eventsFile, true, options.extraTime}, match);
 
         // A match that has not ended after several times its length is stuck: stop it.
         double limit = options.maxGameSeconds.value_or(options.halfLength * 60.0 * 2.0 * 4.0 + 900.0);
-        std::int64_t frames = 0;
-        const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
         while (!reporter.Finished() && engine::Time::time() < limit &&
                !(options.stopAtFirstStoppage && reporter.Stopped())) {
             engine.StepFrame(frameTime);

@@ -6,7 +6,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/scene/Scene.h"
 #include "engine/core/TypeName.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Player.h"
@@ -42,21 +41,11 @@ std::string StatePath(const IFSM* fsm) {
     return path;
 }
 
-// Answers the match's requests at the moment of the frame at which the application answers
-// them: in the update pass, after the match scene's own (the application's controller lives
-// among the objects that survive scene loads, which update last). Answered between frames,
-// the walk-out would start a frame later than in a window, and the match would not be the
-// same match.
-class MatchDriver : public engine::Component {
-public:
-    std::vector<std::function<void()>>* pending = nullptr;
-    void Update() override {
-        if (!pending || pending->empty()) return;
-        std::vector<std::function<void()>> actions;
-        actions.swap(*pending);
-        for (auto& action : actions) action();
-    }
-};
+// The tap that starts a watched match in a window comes this many update passes after the
+// tap screen shows (the shortcut taps in the next frame's input, and the window hands the
+// touch on one frame later); the footballers idle meanwhile, so the headless tap waits as
+// long to play the same match.
+constexpr int kTapFrames = 2;
 
 }  // namespace
 
@@ -66,24 +55,14 @@ MatchReporter::MatchReporter(MatchReporterOptions options, MatchManager& match)
         events_.open(options_.eventsFile);
         if (!events_) throw std::runtime_error("cannot write the events file '" + options_.eventsFile + "'");
     }
-    if (options_.drive && engine::Engine::Exists()) {
-        engine::GameObject& object =
-            engine::Engine::Current().scenes().persistentScene().CreateGameObject("MatchDriver");
-        MatchDriver& driver = object.AddComponent<MatchDriver>();
-        driver.pending = &pending_;
-        driver_ = &driver;
-    }
+    if (options_.drive) pass_ = std::make_unique<UpdatePass>();
     WireMatch();
     WireStatistics();
     WireFootballers(*match.TeamHome());
     WireFootballers(*match.TeamAway());
 }
 
-MatchReporter::~MatchReporter() {
-    if (!driver_) return;
-    static_cast<MatchDriver*>(driver_)->pending = nullptr;
-    if (engine::Engine::Exists()) engine::Destroy(driver_->gameObject());
-}
+MatchReporter::~MatchReporter() = default;
 
 void MatchReporter::AfterFrame() {
     statistics_.Update();
@@ -91,7 +70,16 @@ void MatchReporter::AfterFrame() {
 }
 
 void MatchReporter::Drive(std::function<void()> action) {
-    if (options_.drive) pending_.push_back(std::move(action));
+    if (pass_) pass_->Post(std::move(action));
+}
+
+void MatchReporter::DriveAfter(int passes, std::function<void()> action) {
+    if (!pass_) return;
+    pass_->PostUntilDone([passes, action = std::move(action)]() mutable {
+        if (passes-- > 0) return false;
+        action();
+        return true;
+    });
 }
 
 std::string MatchReporter::Clock() const {
@@ -136,7 +124,7 @@ void MatchReporter::WireMatch() {
     // The tap that starts the match: the go signal, then the walk-out, which the first
     // kick-off waits for.
     match_.OnEnterWaitForMatchOnInstruction.Add([this] {
-        Drive([this] {
+        DriveAfter(kTapFrames, [this] {
             match_.Instance_OnMessagedSwitchToMatchOn();
             MyGameManager::StartWalkOut();
         });
@@ -177,7 +165,7 @@ void MatchReporter::WireStatistics() {
                       {"power", shot.power},
                       {"on_target", IsOnTarget(shot.outcome)},
                       {"outcome", ShotOutcomeName(shot.outcome)},
-                      {"struck_at", std::round(shot.struckAt * 1000.0) / 1000.0}});
+                      {"struck_at", std::round((shot.struckAt - startedAt_) * 1000.0) / 1000.0}});
     });
 }
 

@@ -7,15 +7,14 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "UpdatePass.h"
 #include "game/Managers/MatchStatistics.h"
 
-namespace engine {
-class Component;
-}
 class MatchManager;
 class Player;
 class Team;
@@ -43,7 +42,7 @@ public:
     MatchReporter& operator=(const MatchReporter&) = delete;
 
     // Once after every frame: counts and looks at the footballers. (Driving, the match's
-    // requests are answered in the next frame's update pass, as the application does.)
+    // requests are answered in the next frame's update pass, as the application answers.)
     void AfterFrame();
 
     bool Finished() const { return finished_; }
@@ -62,6 +61,8 @@ private:
     static const char* SideName(int side) { return side == 0 ? "home" : "away"; }
     // Answers a request of the match after the frame, when the reporter drives it.
     void Drive(std::function<void()> action);
+    // The same, `passes` update passes later.
+    void DriveAfter(int passes, std::function<void()> action);
     void WireMatch();
     void WireStatistics();
     void WireFootballers(Team& team);
@@ -89,6 +90,6 @@ private:
     std::string result_;
     std::vector<nlohmann::json> log_;
     int minutes_ = 0, seconds_ = 0;
-    std::vector<std::function<void()>> pending_;
-    engine::Component* driver_ = nullptr;  // answers the requests when driving
+    // Answers the match's requests when driving, where the application would.
+    std::unique_ptr<UpdatePass> pass_;
 };

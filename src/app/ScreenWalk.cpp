@@ -10,6 +10,9 @@
 #include "game/Managers/GameManager.h"
 #include "game/StateMachine/IState.h"
 #include "game/StateMachines/GameManagerFSM.h"
+#include "game/States/Managers/GameManager/GameOnMainState/GameOnMainState.h"
+
+using game_manager::GameOnMainState;
 
 namespace {
 
@@ -33,6 +36,9 @@ struct Screen {
     // Shows at the screen, telling it apart from others of the same state.
     const char* control = "";
     bool laterInMatch = false;
+    // The computer plays both sides. A side nobody steers concedes in nearly every match,
+    // so a walk that needs a level match would wait on luck for a goalless one.
+    bool watched = false;
 };
 
 const std::vector<Screen>& Screens() {
@@ -76,7 +82,7 @@ const std::vector<Screen>& Screens() {
         {"half-time-team-management", "GameOnMainState\nHalfTimeState\nHalfTimeTeamManagementState",
          then({tap, {kHalfTime, "click BtnTeamManagement"}}), {}, "", true},
         {"normal-time-over", kInPlay, toTheMatch, {tap, secondHalf, {kInPlay, "click MatchOverMenu.BtnRestart"}},
-         "BtnContinueToNormalTime", true},
+         "BtnContinueToNormalTime", true, true},
         {"match-over", kInPlay, toTheMatch, {tap, secondHalf, extraTime}, "MatchOverMenu.BtnRestart", true},
     };
     return screens;
@@ -139,9 +145,16 @@ ScreenWalk::ScreenWalk(const std::string& screen, engine::UISystem& ui, engine::
     answers_ = s->answers;
     target_ = s->state;
     targetControl_ = s->control;
+    watched_ = s->watched;
 }
 
 void ScreenWalk::CollectInput() { Advance(); }
+
+void ScreenWalk::WatchTheMatch() {
+    GameManager* controller = GameManager::Instance();
+    if (!controller || !controller->Fsm || !controller->Fsm->ContainsState(StateKey::Of<GameOnMainState>())) return;
+    controller->Fsm->GetState<GameOnMainState>()->IsHomeTeamUserControlled = false;
+}
 
 bool ScreenWalk::Ready(const Step& step) {
     if (step.action.rfind(kClick, 0) != 0) return true;
@@ -162,6 +175,7 @@ void ScreenWalk::Press(const Step& step) {
 }
 
 void ScreenWalk::Advance() {
+    if (watched_) WatchTheMatch();
     if (pressing_) {
         // Releases what the last step pressed.
         pressing_->Update(0.0);

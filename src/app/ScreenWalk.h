@@ -78,6 +78,8 @@ public:
 private:
     // The control of a click action shows and a pointer at its centre reaches it.
     bool Ready(const Step& step);
+    // Hands both sides of the match to come to the computer.
+    void WatchTheMatch();
     bool AtTarget();
     void Press(const Step& step);
 
@@ -86,6 +88,7 @@ private:
     std::vector<Step> answers_;
     std::string target_;
     std::string targetControl_;
+    bool watched_ = false;
     engine::UISystem& ui_;
     engine::InputScriptPlayer::Deliver deliver_;
     std::size_t next_ = 0;

@@ -9,6 +9,8 @@
 // team-management sub-menu, made in code under the menu canvas.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -386,9 +388,12 @@ TEST_F(InMatchTeamManagement, AFormationChosenAtHalfTimeTakesTheFieldAtTheSecond
     EXPECT_EQ(Home().Formation()->FormationType(), chosen);
     ExpectTheHomeTeamPlays(UserTeam());
 
+    // The call places the teams; a team that took the first kick-off takes the next at
+    // once, so the kick-off state may come and go within the frame of the call.
+    auto called = std::make_shared<bool>(false);
+    Home().OnMessagedToTakeKickOff.Add([called] { *called = true; });
     ContinueToTheSecondHalf();
-    ASSERT_TRUE(StepUntil([this] { return Home().FSM->IsCurrentState<team::KickOffMainState>(); }, 30.0))
-        << "the second half kicks off";
+    ASSERT_TRUE(StepUntil([called] { return *called; }, 30.0)) << "the second half kicks off";
     const Formation& onThePitch = *Home().Formation();
     EXPECT_EQ(onThePitch.FormationType(), chosen);
     // The kick-off taker stands at the centre spot instead.

@@ -67,25 +67,34 @@ std::shared_ptr<InGameScriptableTeam> MatchLauncher::BuildTeam(const ScriptableT
 }
 
 MatchManager& MatchLauncher::StartMatch(const MatchChoice& choice) {
+    LoadMatch(choice);
+    return HandOver();
+}
+
+void MatchLauncher::LoadMatch(const MatchChoice& choice) {
     const ScriptableTeam& home = FindTeam(choice.homeShortName, nullptr);
     const ScriptableTeam& away = FindTeam(choice.awayShortName, &home);
     // The computer's side is built first, as the application does.
     awayData = BuildTeam(away, choice.awayKit);
     homeData = BuildTeam(home, choice.homeKit);
 
-    const MatchDifficultyTeamParam* cpu = GetMatchDifficultyTeamParam(difficulties_, false, choice.difficulty);
-    const MatchDifficultyTeamParam* user = GetMatchDifficultyTeamParam(difficulties_, true, choice.difficulty);
-    if (!cpu || !user) throw std::invalid_argument("the difficulty table has no row for the level");
-
+    cpu_ = GetMatchDifficultyTeamParam(difficulties_, false, choice.difficulty);
+    user_ = GetMatchDifficultyTeamParam(difficulties_, true, choice.difficulty);
+    if (!cpu_ || !user_) throw std::invalid_argument("the difficulty table has no row for the level");
+    choice_ = choice;
     engine_.scenes().LoadScene("GameOnScene");
+}
+
+MatchManager& MatchLauncher::HandOver() {
     MatchManager* match = MatchManager::Instance();
-    if (!match) throw std::runtime_error("the match scene has no MatchManager");
+    if (!match || !cpu_ || !user_) throw std::runtime_error("the match scene has no MatchManager");
+    const MatchChoice& choice = choice_;
     if (Team* t = match->TeamHome()) t->_isUserControlled = choice.homeUserControlled;
     if (Team* t = match->TeamAway()) t->_isUserControlled = false;
     if (Team* t = match->TeamHome()) t->_takesUserDifficulty = choice.userRecordSide == MatchSide::Home;
     if (Team* t = match->TeamAway()) t->_takesUserDifficulty = choice.userRecordSide == MatchSide::Away;
     MatchSettingsDto settings(true, choice.halfLength, choice.difficulty);
-    match->Init(*cpu, *user, settings, awayData, homeData);
+    match->Init(*cpu_, *user_, settings, awayData, homeData);
     match->Invoke_OnInitialize();
     return *match;
 }

@@ -19,6 +19,7 @@ class Engine;
 class InGameScriptableTeam;
 class ScriptableTeam;
 class MatchManager;
+struct MatchDifficultyTeamParam;
 
 enum class MatchSide { None, Home, Away };
 
@@ -41,8 +42,13 @@ public:
     // difficulty table) once.
     explicit MatchLauncher(engine::Engine& engine);
 
-    // Throws std::invalid_argument for an unknown team or kit.
+    // LoadMatch, then HandOver at once. Throws std::invalid_argument for an unknown team or
+    // kit.
     MatchManager& StartMatch(const MatchChoice& choice);
+    // Builds the two match-time team records and loads the match scene.
+    void LoadMatch(const MatchChoice& choice);
+    // Hands the loaded match over: the controller's Init and Invoke_OnInitialize.
+    MatchManager& HandOver();
 
     const std::vector<std::shared_ptr<ScriptableTeam>>& Teams() const;
     // The match-time record of a team in one of its kits, with its tactics and formation
@@ -60,4 +66,7 @@ private:
 
     engine::Engine& engine_;
     std::vector<MatchDifficulty> difficulties_;
+    MatchChoice choice_;
+    const MatchDifficultyTeamParam* cpu_ = nullptr;
+    const MatchDifficultyTeamParam* user_ = nullptr;
 };

@@ -24,15 +24,15 @@ void MatchManager::Init(const MatchDifficultyTeamParam& cpuMatchDifficultyParams
     _homeTeamData = std::move(homeTeamData);
     _currGameTime = GameTimeEnum::NormalTime;
     _actualHalfLength = matchSettings.HalfLength();
+    // The match's chances start from the run's seed and its fixed steps afresh here, at the
+    // hand-over, whatever the menus and the loading drew and stepped before: the same seed
+    // plays the same match.
+    engine::Random::StartNextSequence();
+    if (engine::Engine::Exists()) engine::Engine::Current().RestartFixedSteps();
 }
 
 void MatchManager::Invoke_OnInitialize() { ActionUtility::Invoke_Action(OnInitialize); }
 void MatchManager::Instance_OnMessagedSwitchToMatchOn() {
-    // Play starts here: its chances start from the run's seed and its fixed steps afresh,
-    // whatever the menus, the loading and the tap screen drew and stepped before, so the same
-    // seed plays the same match each time.
-    engine::Random::StartNextSequence();
-    if (engine::Engine::Exists()) engine::Engine::Current().RestartFixedSteps();
     ActionUtility::Invoke_Action(OnMesssagedToSwitchToMatchOn);
 }
 void MatchManager::Instance_OnMatchPlayPaused() { ActionUtility::Invoke_Action(OnMatchPaused); }

@@ -12,7 +12,6 @@ namespace game_manager::game_on::init {
 
 namespace {
 constexpr float kLeastWait = 3.0f;
-constexpr float kActivationDelay = 1.0f;
 
 GameOnLoadMenu* Screen() {
     GameOnMainMenu* menu = Menu();
@@ -24,7 +23,7 @@ void LoadGameOnScene::Enter() {
     _isSceneChanged = false;
     _isSceneAcivationDelayStarted = false;
     waitTime = kLeastWait;
-    _sceneActivationDelay = kActivationDelay;
+    _sceneActivationDelay = LoadGameOnScene::kActivationDelay;
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
     _sceneLoadedToken = scenes.sceneLoaded.Add([this](engine::Scene& scene) { OnSceneLoaded(scene); });
     _loadSceneOperation.reset();
@@ -77,8 +76,8 @@ void LoadGameOnScene::OnSceneLoaded(engine::Scene& scene) {
 
 float LoadGameOnScene::Progress() const {
     const float waited = kLeastWait - std::max(waitTime, 0.0f);
-    const float settled = _isSceneAcivationDelayStarted ? kActivationDelay - std::max(_sceneActivationDelay, 0.0f) : 0.0f;
-    return (waited + settled) / (kLeastWait + kActivationDelay);
+    const float settled = _isSceneAcivationDelayStarted ? LoadGameOnScene::kActivationDelay - std::max(_sceneActivationDelay, 0.0f) : 0.0f;
+    return (waited + settled) / (kLeastWait + LoadGameOnScene::kActivationDelay);
 }
 
 }  // namespace game_manager::game_on::init

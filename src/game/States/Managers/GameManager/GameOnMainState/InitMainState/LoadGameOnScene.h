@@ -16,6 +16,9 @@ namespace game_manager::game_on::init {
 
 class LoadGameOnScene : public GameOnState {
 public:
+    // Seconds the match scene runs, once it is in, before the match is handed over (the
+    // headless runner keeps the same pause, so that its matches are the application's).
+    static constexpr float kActivationDelay = 1.0f;
     // Activation has been allowed.
     bool _isSceneChanged = false;
     // Seconds left before activation is allowed.
