@@ -12,6 +12,8 @@
 #include "game/Entities/SupportSpot.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/StateMachines/TeamFSM.h"
+#include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ChaseBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ManualChase.h"
 #include "game/States/Entities/InFieldPlayer/PickOutThreatMainState/PickOutThreatMainState.h"
 #include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
 #include "game/Utilities/ActionUtility.h"
@@ -31,6 +33,13 @@ void SortByDistance(std::vector<T*>& items, const Vec3& point, Pos positionOf) {
     std::stable_sort(items.begin(), items.end(), [&](T* a, T* b) {
         return Vec3::Distance(positionOf(*a), point) < Vec3::Distance(positionOf(*b), point);
     });
+}
+
+// The user is steering this footballer after the ball (stick, press button or standing).
+bool IsUserChasing(const Player& p) {
+    if (!p.InFieldPlayerFSM || !p.InFieldPlayerFSM->IsCurrentState<infield::ChaseBallMainState>()) return false;
+    return p.InFieldPlayerFSM->GetCurrentState<infield::ChaseBallMainState>()
+        ->IsCurrentState<infield::chase_ball::ManualChase>();
 }
 
 float LocalZ(const Goal& goal, const Vec3& worldPoint) {
@@ -139,6 +148,7 @@ void Team::Invoke_OnPlayerChaseBall(::Player* chasingPlayer) {
     TeamPlayer* closest = GetClosestPlayerToPoint(Ball::Instance()->NormalizedPosition());
     // Nobody else can take over (every other outfield footballer is down): keep chasing.
     if (!closest || closest->Player == chasingPlayer) return;
+    if (!ShouldTakeOverChase(*chasingPlayer, *closest->Player, Ball::Instance()->NormalizedPosition())) return;
     chasingPlayer->Invoke_OnIsNoLongerTheClosestPlayerToBall();
     closest->Player->Invoke_OnBecameTheClosestPlayerToBall();
 }
@@ -165,6 +175,14 @@ TeamPlayer* Team::GetClosestPlayerToPoint(Vec3 position) {
         }
     }
     return closest;
+}
+
+bool Team::ShouldTakeOverChase(const ::Player& chaser, const ::Player& candidate, Vec3 ballPosition) {
+    if (&chaser == &candidate) return false;
+    if (!IsUserChasing(chaser)) return true;
+    const float kept = Vec3::Distance(chaser.Position(), ballPosition);
+    const float offered = Vec3::Distance(candidate.Position(), ballPosition);
+    return offered < kept * kUserChaseKeepRatio && kept - offered > kUserChaseKeepMargin;
 }
 
 std::vector<TeamPlayer*> Team::GetThreateningPlayers() {

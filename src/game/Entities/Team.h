@@ -75,6 +75,15 @@ public:
     // ---------------------------------------------------------------- queries
     // Nearest outfield footballer that is not down; none when every one is tackled.
     TeamPlayer* GetClosestPlayerToPoint(Vec3 position);
+    // Whether `candidate` should take the chase of the ball at `ballPosition` from `chaser`.
+    // Any other footballer takes it from a chaser the computer runs; the one the user steers
+    // keeps it until a team-mate is clearly nearer the ball, so that a step or two by the
+    // stick, or a standing footballer the play drifts past by a metre, does not hand the
+    // user a different footballer.
+    static bool ShouldTakeOverChase(const ::Player& chaser, const ::Player& candidate, Vec3 ballPosition);
+    // Nearer than this share of the user's chaser's distance, and by at least the margin.
+    static constexpr float kUserChaseKeepRatio = 0.75f;
+    static constexpr float kUserChaseKeepMargin = 2.0f;
     std::vector<TeamPlayer*> GetThreateningPlayers();
     TeamPlayer* GetClosestPlayerToThreat(Vec3 position);
     void TriggerPlayersToPickOutThreats();

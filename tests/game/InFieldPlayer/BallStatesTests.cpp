@@ -1,6 +1,7 @@
 // Chasing and controlling the ball: the computer's chaser and holder, the user's chaser and
 // holder under scripted input, and the chase hand-over between team-mates.
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,69 @@ TEST_F(BallStates, ChaseHandsOverToATeamMateWhoGetsNearer) {
     EXPECT_TRUE(In<GoToHomeMainState>(second));
     // The ball runs off toward the team-mate.
     PlaceBall({14, 0, -16});
+    ASSERT_TRUE(StepUntil([&] { return In<ChaseBallMainState>(second); }, kAiInterval + 2 * kFrame));
+    EXPECT_TRUE(In<GoToHomeMainState>(first));
+}
+
+// The footballer the user chases with is swapped only for a team-mate clearly nearer the
+// ball: nearer by a quarter of its own distance and by more than two metres. Distances are
+// to the ball's ground spot; the user's chaser stands still with the stick centred.
+struct UserHandOverCase {
+    const char* what;
+    float user, mate;  // distances from the ball
+    bool handsOver;
+};
+
+class UserChaseHandOver : public BallStates, public ::testing::WithParamInterface<UserHandOverCase> {};
+
+TEST_P(UserChaseHandOver, OnlyAClearlyNearerTeamMateTakesTheUsersChase) {
+    const UserHandOverCase& c = GetParam();
+    const Vec3 spot{0, 0, -12};
+    Player* user = AddFootballer(home, spot + Vec3{-c.user, 0, 0});
+    Player* mate = AddFootballer(home, spot + Vec3{c.mate, 0, 0});
+    PlaceBall(spot);
+    Start();
+    user->SetIsUserControlled(true);
+    mate->SetIsUserControlled(true);
+    for (Player* p : {user, mate}) {
+        p->OnChaseBall.Add<&Team::Invoke_OnPlayerChaseBall>(home.team);
+        p->Invoke_OnTeamGainedPossession();
+    }
+    SendToChase(user);
+    SendHome(mate);
+    ASSERT_TRUE((InSub<ChaseBallMainState, ManualChase>(user)));
+    // Several of the chaser's periodic ticks, each asking the team.
+    StepSeconds(3 * kAiInterval + 2 * kFrame);
+    EXPECT_EQ((InSub<ChaseBallMainState, ManualChase>(mate)), c.handsOver);
+    EXPECT_EQ((InSub<ChaseBallMainState, ManualChase>(user)), !c.handsOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Distances, UserChaseHandOver,
+    ::testing::Values(UserHandOverCase{"a step nearer", 8.3f, 7.5f, false},
+                      UserHandOverCase{"a fifth nearer", 11.0f, 8.8f, false},
+                      UserHandOverCase{"near the ball, under two metres nearer", 6.0f, 4.2f, false},
+                      UserHandOverCase{"far off, by a third", 18.0f, 12.0f, true},
+                      UserHandOverCase{"at the ball", 6.5f, 0.8f, true}),
+    [](const ::testing::TestParamInfo<UserHandOverCase>& param) {
+        std::string name;
+        for (const char* ch = param.param.what; *ch; ++ch)
+            if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
+        return name;
+    });
+
+TEST_F(BallStates, TheComputersChaserHandsOverToAnyNearerTeamMate) {
+    // The keep-the-chase margin is the user's only: a computer chaser a step farther goes.
+    Player* first = AddFootballer(home, {-8.3f, 0, -12});
+    Player* second = AddFootballer(home, {7.5f, 0, -12});
+    PlaceBall({0, 0, -12});
+    Start();
+    for (Player* p : {first, second}) {
+        p->OnChaseBall.Add<&Team::Invoke_OnPlayerChaseBall>(home.team);
+        p->Invoke_OnTeamGainedPossession();
+    }
+    SendToChase(first);
+    SendHome(second);
     ASSERT_TRUE(StepUntil([&] { return In<ChaseBallMainState>(second); }, kAiInterval + 2 * kFrame));
     EXPECT_TRUE(In<GoToHomeMainState>(first));
 }

@@ -1,11 +1,15 @@
 // The user's footballer under scripted input, in the authored match scene with the home
 // team user-controlled (no window): the stick steers the chaser, the press button sends it
-// at the ball; and the radar follows the real teams.
+// at the ball, the buttons shoot and pass; and the radar follows the real teams. The play
+// tests run over a table of seeds: in a real match the ball may reach a team-mate, be won
+// or go out during any one attempt, so each tries the next chase or spell on the ball
+// until one runs to its end, and every hand-over of the user's chase is checked on the way.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -30,6 +34,8 @@
 #include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ManualChase.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ManualControl.h"
+#include "game/States/Entities/InFieldPlayer/KickBallMainState/KickBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
 #include "game/UI/Widgets/Radar.h"
 
 using engine::Vec3;
@@ -37,11 +43,12 @@ using engine::Vec3;
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
-class UserControl : public ::testing::Test {
+class UserControlMatch : public ::testing::Test {
 protected:
+    virtual int Seed() const { return 6; }
     void SetUp() override {
         engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-        engine::Random::InitState(6);
+        engine::Random::InitState(Seed());
         input = &engine.EmplaceModule<engine::Input>();
         script = &input->EmplaceSource<engine::ScriptedInput>();
         launcher = std::make_unique<MatchLauncher>(engine);
@@ -50,9 +57,43 @@ protected:
         match = &launcher->StartMatch(choice);
         match->OnEnterWaitForMatchOnInstruction.Add([this] { waitingForGo = true; });
     }
+    // Whenever the team takes the chase from the footballer the user is chasing with, notes
+    // how far it and the team-mate taking over were from the ball.
+    struct HandOver {
+        float kept, offered;
+    };
+    void WatchHandOvers() {
+        watching = true;
+        for (const auto& tp : match->TeamHome()->Players) {
+            Player* p = tp->Player;
+            p->OnIsNoLongerClosestPlayerToBall.Add([this, p] {
+                if (!IsManualChaser(p)) return;
+                const Vec3 ball = Ball::Instance()->NormalizedPosition();
+                float offered = -1.0f;
+                for (const auto& other : match->TeamHome()->Players) {
+                    Player* q = other->Player;
+                    if (q == p || q->PlayerType() != PlayerTypes::InFieldPlayer) continue;
+                    if (q->InFieldPlayerFSM && q->InFieldPlayerFSM->IsCurrentState<infield::TackledMainState>()) continue;
+                    const float d = Vec3::Distance(q->Position(), ball);
+                    if (offered < 0.0f || d < offered) offered = d;
+                }
+                handOvers.push_back({Vec3::Distance(p->Position(), ball), offered});
+            });
+        }
+    }
+    // The user's footballer is only swapped for a team-mate clearly nearer the ball.
+    void ExpectEveryHandOverToAClearlyNearerTeamMate() const {
+
+        for (const HandOver& h : handOvers) {
+            EXPECT_LT(h.offered, h.kept * Team::kUserChaseKeepRatio) << "kept " << h.kept << " offered " << h.offered;
+            EXPECT_GT(h.kept - h.offered, Team::kUserChaseKeepMargin) << "kept " << h.kept << " offered " << h.offered;
+        }
+    }
     void TearDown() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
 
     void Frame() {
+        // The squad is built when the team first runs.
+        if (!watching && !match->TeamHome()->Players.empty()) WatchHandOvers();
         engine.StepFrame(kFrame);
         if (waitingForGo) {
             waitingForGo = false;
@@ -69,15 +110,15 @@ protected:
     }
     void RunSeconds(double seconds) { RunUntil([] { return false; }, seconds); }
 
+    static bool IsManualChaser(const Player* p) {
+        const IFSM* fsm = p ? p->InFieldPlayerFSM : nullptr;
+        if (!fsm || !fsm->IsCurrentState<infield::ChaseBallMainState>()) return false;
+        return fsm->GetCurrentState<infield::ChaseBallMainState>()->IsCurrentState<infield::chase_ball::ManualChase>();
+    }
     // The home footballer the user is chasing the ball with, if any.
     Player* ManualChaser() const {
-        for (const auto& tp : match->TeamHome()->Players) {
-            Player* p = tp->Player;
-            IFSM* fsm = p ? p->InFieldPlayerFSM : nullptr;
-            if (!fsm || !fsm->IsCurrentState<infield::ChaseBallMainState>()) continue;
-            if (fsm->GetCurrentState<infield::ChaseBallMainState>()->IsCurrentState<infield::chase_ball::ManualChase>())
-                return p;
-        }
+        for (const auto& tp : match->TeamHome()->Players)
+            if (IsManualChaser(tp->Player)) return tp->Player;
         return nullptr;
     }
     // Waits with the stick centred for the user to be chasing the ball, with the ball far
@@ -102,6 +143,43 @@ protected:
         return nullptr;
     }
     static Vec3 Flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
+    static bool IsKicking(const Player* p) {
+        return p && p->InFieldPlayerFSM && p->InFieldPlayerFSM->IsCurrentState<infield::KickBallMainState>();
+    }
+    void CentreEverything() {
+        script->SetAxis("Horizontal", 0.0f);
+        script->SetAxis("Vertical", 0.0f);
+        script->SetButton("ShortPass/Press", false);
+    }
+    // Runs `attempt` on the user's chasers one after another until one runs to its end (it
+    // returns false when the chase was no longer the user's at one of its checks).
+    bool OnSomeChase(const std::function<bool(Player*)>& attempt) {
+        for (int tries = 0; tries < kTries; ++tries) {
+            Player* chaser = WaitForChaser();
+            if (!chaser) return false;
+            if (attempt(chaser)) return true;
+            CentreEverything();
+        }
+        return false;
+    }
+    // Taps `button` each time the user has the ball until `made` says the kick left the
+    // user's footballer's feet; a holder can lose the ball to a tackle while it turns.
+    Player* KickOnSomeSpell(const char* button, const std::function<bool()>& made) {
+        for (int tries = 0; tries < kTries; ++tries) {
+            Player* holder = nullptr;
+            if (!RunUntil([&] { return (holder = ManualHolder()) != nullptr; }, 240.0)) return nullptr;
+            kicker = holder;
+            kickerFacing = Flat(holder->transform().forward()).normalized();
+            script->Tap(button);
+            if (RunUntil(made, 2.0)) return holder;
+        }
+        return nullptr;
+    }
+    static constexpr int kTries = 8;
+    Player* kicker = nullptr;
+    Vec3 kickerFacing{};
+    std::vector<HandOver> handOvers;
+    bool watching = false;
 
     engine::Engine engine;
     engine::Input* input = nullptr;
@@ -111,90 +189,14 @@ protected:
     bool waitingForGo = false;
 };
 
+class UserControl : public UserControlMatch {};
+
+class UserPlay : public UserControlMatch, public ::testing::WithParamInterface<int> {
+protected:
+    int Seed() const override { return GetParam(); }
+};
+
 }  // namespace
-
-TEST_F(UserControl, TheStickSteersTheChaserItsWay) {
-    Player* chaser = WaitForChaser();
-    ASSERT_NE(chaser, nullptr) << "the user never chased the ball";
-    // The stick's right is the pitch's +z, its up the pitch's -x. Steer across the line to
-    // the ball, so that the user keeps this footballer (running away would hand the
-    // control to a team-mate nearer the ball).
-    struct Case {
-        const char* what;
-        float horizontal, vertical;
-        Vec3 expected;
-    };
-    Vec3 toBall = Flat(Ball::Instance()->Position() - chaser->transform().position());
-    const Case c = std::abs(toBall.x) > std::abs(toBall.z) ? Case{"stick right", 1.0f, 0.0f, {0, 0, 1}}
-                                                           : Case{"stick up", 0.0f, 1.0f, {-1, 0, 0}};
-    SCOPED_TRACE(c.what);
-    script->SetAxis("Horizontal", c.horizontal);
-    script->SetAxis("Vertical", c.vertical);
-    RunSeconds(0.5);  // time to turn
-    Vec3 from = chaser->transform().position();
-    RunSeconds(0.25);
-    ASSERT_EQ(ManualChaser(), chaser) << "the chase ended early";
-    Vec3 moved = Flat(chaser->transform().position() - from);
-    EXPECT_GT(moved.magnitude(), 0.4f) << "it should run";
-    EXPECT_GT(Vec3::Dot(moved.normalized(), c.expected), 0.9f) << "moved " << moved.x << ", " << moved.z;
-    EXPECT_GT(Vec3::Dot(Flat(chaser->transform().forward()).normalized(), c.expected), 0.9f) << "and faces its way";
-
-    // Centred again: the chaser stops.
-    script->SetAxis("Horizontal", 0.0f);
-    script->SetAxis("Vertical", 0.0f);
-    RunSeconds(0.4);
-    ASSERT_EQ(ManualChaser(), chaser);
-    Vec3 still = chaser->transform().position();
-    RunSeconds(0.25);
-    ASSERT_EQ(ManualChaser(), chaser);
-    EXPECT_LT(Flat(chaser->transform().position() - still).magnitude(), 0.25f);
-}
-
-TEST_F(UserControl, HoldingPressRunsTheChaserAtTheBall) {
-    Player* chaser = WaitForChaser();
-    ASSERT_NE(chaser, nullptr) << "the user never chased the ball";
-    // Standing still without the button.
-    Vec3 still = chaser->transform().position();
-    RunSeconds(0.25);
-    ASSERT_EQ(ManualChaser(), chaser);
-    EXPECT_LT(Flat(chaser->transform().position() - still).magnitude(), 0.25f);
-
-    script->SetButton("ShortPass/Press", true);
-    RunSeconds(0.4);
-    Vec3 from = chaser->transform().position();
-    RunSeconds(0.25);
-    ASSERT_EQ(ManualChaser(), chaser) << "the chase ended early";
-    Vec3 moved = Flat(chaser->transform().position() - from);
-    Vec3 toBall = Flat(Ball::Instance()->Position() - chaser->transform().position());
-    ASSERT_GT(toBall.magnitude(), 1.0f);
-    EXPECT_GT(moved.magnitude(), 0.4f) << "it should run";
-    EXPECT_GT(Vec3::Dot(moved.normalized(), toBall.normalized()), 0.85f) << "moved " << moved.x << ", " << moved.z;
-
-    // Letting go stops the run.
-    script->SetButton("ShortPass/Press", false);
-    RunSeconds(0.4);
-    if (ManualChaser() == chaser) {
-        Vec3 stopped = chaser->transform().position();
-        RunSeconds(0.25);
-        EXPECT_LT(Flat(chaser->transform().position() - stopped).magnitude(), 0.25f);
-    }
-}
-
-TEST_F(UserControl, ShootWithTheBallShootsAtTheOpponentsGoal) {
-    Player* holder = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (holder = ManualHolder()) != nullptr; }, 240.0)) << "the user never had the ball";
-    int shots = 0;
-    Vec3 target{};
-    Ball::Instance()->OnBallShot.Add([&](const Shot& shot) {
-        ++shots;
-        target = shot.ToPosition();
-    });
-    script->Tap("Shoot");
-    RunUntil([&] { return shots > 0; }, 2.0);
-    ASSERT_EQ(shots, 1) << "no shot";
-    const Vec3 goal = match->TeamAway()->Goal()->Position();
-    EXPECT_LT(std::abs(target.z - goal.z), 3.0f) << "aimed at the away goal at z " << goal.z << ", not " << target.z;
-}
 
 TEST_F(UserControl, TheRadarHasADotPerFootballerInKitColourAndOneForTheBall) {
     auto& ui = engine.EmplaceModule<engine::UISystem>();
@@ -255,26 +257,106 @@ TEST_F(UserControl, TheRadarHasADotPerFootballerInKitColourAndOneForTheBall) {
     EXPECT_GE(matching, 10) << "ten outfield footballers in the home shirt";
 }
 
-TEST_F(UserControl, LongPassWithTheStickCentredPlaysAlongTheFacing) {
-    Player* holder = nullptr;
-    ASSERT_TRUE(RunUntil([&] { return (holder = ManualHolder()) != nullptr; }, 240.0)) << "the user never had the ball";
-    script->SetAxis("Horizontal", 0.0f);
-    script->SetAxis("Vertical", 0.0f);
-    int launches = 0;
-    Vec3 from{}, to{};
-    Ball::Instance()->OnBallLaunched.Add([&](float, float, Vec3 initial, Vec3 target) {
-        if (launches++ == 0) {
-            from = initial;
-            to = target;
-        }
+TEST_P(UserPlay, TheStickSteersTheChaserItsWay) {
+    bool ran = OnSomeChase([&](Player* chaser) {
+        // The stick's right is the pitch's +z, its up the pitch's -x. Steer across the line
+        // to the ball, so that no team-mate becomes clearly nearer because of the run itself.
+        struct Case {
+            const char* what;
+            float horizontal, vertical;
+            Vec3 expected;
+        };
+        Vec3 toBall = Flat(Ball::Instance()->Position() - chaser->transform().position());
+        const Case c = std::abs(toBall.x) > std::abs(toBall.z) ? Case{"stick right", 1.0f, 0.0f, {0, 0, 1}}
+                                                               : Case{"stick up", 0.0f, 1.0f, {-1, 0, 0}};
+        SCOPED_TRACE(c.what);
+        script->SetAxis("Horizontal", c.horizontal);
+        script->SetAxis("Vertical", c.vertical);
+        RunSeconds(0.5);  // time to turn
+        Vec3 from = chaser->transform().position();
+        RunSeconds(0.25);
+        if (ManualChaser() != chaser) return false;
+        Vec3 moved = Flat(chaser->transform().position() - from);
+        EXPECT_GT(moved.magnitude(), 0.4f) << "it should run";
+        EXPECT_GT(Vec3::Dot(moved.normalized(), c.expected), 0.9f) << "moved " << moved.x << ", " << moved.z;
+        EXPECT_GT(Vec3::Dot(Flat(chaser->transform().forward()).normalized(), c.expected), 0.9f)
+            << "and faces its way";
+
+        // Centred again: the chaser stops.
+        CentreEverything();
+        RunSeconds(0.4);
+        Vec3 still = chaser->transform().position();
+        RunSeconds(0.25);
+        if (ManualChaser() != chaser) return false;
+        EXPECT_LT(Flat(chaser->transform().position() - still).magnitude(), 0.25f);
+        return true;
     });
-    Vec3 facing = Flat(holder->transform().forward()).normalized();
-    script->Tap("LongPass");
-    RunUntil([&] { return launches > 0; }, 2.0);
-    ASSERT_GT(launches, 0) << "no pass";
+    EXPECT_TRUE(ran) << "no chase of the user's ran to its end";
+    ExpectEveryHandOverToAClearlyNearerTeamMate();
+}
+
+TEST_P(UserPlay, HoldingPressRunsTheChaserAtTheBall) {
+    bool ran = OnSomeChase([&](Player* chaser) {
+        // Standing still without the button.
+        Vec3 still = chaser->transform().position();
+        RunSeconds(0.25);
+        if (ManualChaser() != chaser) return false;
+        EXPECT_LT(Flat(chaser->transform().position() - still).magnitude(), 0.25f);
+
+        script->SetButton("ShortPass/Press", true);
+        RunSeconds(0.4);
+        Vec3 from = chaser->transform().position();
+        RunSeconds(0.25);
+        if (ManualChaser() != chaser) return false;
+        Vec3 moved = Flat(chaser->transform().position() - from);
+        Vec3 toBall = Flat(Ball::Instance()->Position() - chaser->transform().position());
+        EXPECT_GT(toBall.magnitude(), 1.0f);
+        EXPECT_GT(moved.magnitude(), 0.4f) << "it should run";
+        EXPECT_GT(Vec3::Dot(moved.normalized(), toBall.normalized()), 0.85f) << "moved " << moved.x << ", " << moved.z;
+
+        // Letting go stops the run.
+        script->SetButton("ShortPass/Press", false);
+        RunSeconds(0.4);
+        Vec3 stopped = chaser->transform().position();
+        RunSeconds(0.25);
+        if (ManualChaser() != chaser) return false;
+        EXPECT_LT(Flat(chaser->transform().position() - stopped).magnitude(), 0.25f);
+        return true;
+    });
+    EXPECT_TRUE(ran) << "no chase of the user's ran to its end";
+    ExpectEveryHandOverToAClearlyNearerTeamMate();
+}
+
+TEST_P(UserPlay, ShootWithTheBallShootsAtTheOpponentsGoal) {
+    int shots = 0;
+    Vec3 target{};
+    Ball::Instance()->OnBallShot.Add([&](const Shot& shot) {
+        if (!IsKicking(kicker)) return;  // somebody else's shot
+        ++shots;
+        target = shot.ToPosition();
+    });
+    ASSERT_NE(KickOnSomeSpell("Shoot", [&] { return shots > 0; }), nullptr) << "the user never shot";
+    EXPECT_EQ(shots, 1);
+    const Vec3 goal = match->TeamAway()->Goal()->Position();
+    EXPECT_LT(std::abs(target.z - goal.z), 3.0f) << "aimed at the away goal at z " << goal.z << ", not " << target.z;
+}
+
+TEST_P(UserPlay, LongPassWithTheStickCentredPlaysAlongTheFacing) {
+    CentreEverything();
+    int launches = 0;
+    Vec3 from{}, to{}, facing{};
+    Ball::Instance()->OnBallLaunched.Add([&](float, float, Vec3 initial, Vec3 target) {
+        if (!IsKicking(kicker) || launches++ > 0) return;
+        from = initial;
+        to = target;
+        facing = kickerFacing;
+    });
+    ASSERT_NE(KickOnSomeSpell("LongPass", [&] { return launches > 0; }), nullptr) << "the user never passed";
     // Into space it flies straight along the facing; to a team-mate within the 30-degree
     // cone around it, or to a point around him, it still goes that way.
     Vec3 flight = Flat(to - from).normalized();
     EXPECT_GT(Vec3::Dot(flight, facing), 0.7f) << "facing " << facing.x << ", " << facing.z
                                                << " flight " << flight.x << ", " << flight.z;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, UserPlay, ::testing::Range(1, 9));

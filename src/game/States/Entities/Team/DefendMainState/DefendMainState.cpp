@@ -45,6 +45,10 @@ void DefendMainState::TriggerChase() {
     TeamPlayer* closest = team->GetClosestPlayerToPoint(Ball::Instance()->NormalizedPosition());
     // Every outfield footballer can be down at once; then nobody can go.
     if (!closest) return;
+    // The footballer the user steers is not swapped for one only a little nearer.
+    if (_closestPlayerToBall && closest != _closestPlayerToBall &&
+        !Team::ShouldTakeOverChase(*_closestPlayerToBall->Player, *closest->Player, Ball::Instance()->NormalizedPosition()))
+        closest = _closestPlayerToBall;
     if (closest == _closestPlayerToBall) {
         const IFSM* machine = closest->Player->InFieldPlayerFSM;
         if (machine && machine->IsCurrentState<infield::ChaseBallMainState>()) return;
