@@ -744,6 +744,87 @@ void DrawChevron(ImDrawList& dl, const ScreenRect& r, const Rgb& colour) {
 
 }  // namespace
 
+std::vector<std::optional<ScreenRect>> MatchRenderer::UserChevrons(float chevronWidth,
+                                                                 std::vector<ScreenRect>& keepOut) const {
+    const float chevronHeight = chevronWidth * 0.85f;
+    std::vector<std::optional<ScreenRect>> chevrons(userMarks_.size());
+    for (std::size_t m = 0; m < userMarks_.size(); ++m) {
+        const UserMark& mark = userMarks_[m];
+        glm::vec2 head;
+        if (!WorldToScreen(mark.headTop, head)) continue;
+        const ScreenRect chevron{head.x - chevronWidth * 0.5f, head.y - 5.0f - chevronHeight,
+                                 head.x + chevronWidth * 0.5f, head.y - 5.0f};
+        chevrons[m] = chevron;
+        // The chevron, the footballer under it and the rings around its feet.
+        ScreenRect column{chevron.left - 2.0f, chevron.top - 2.0f, chevron.right + 2.0f, chevron.bottom};
+        for (const glm::vec3& d : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+            glm::vec2 p;
+            if (!WorldToScreen(mark.feet + d * mark.ringRadius, p)) continue;
+            column = column.United({p.x - 1.0f, p.y - 1.0f, p.x + 1.0f, p.y + 1.0f});
+        }
+        keepOut.push_back(column);
+    }
+    return chevrons;
+}
+
+std::vector<MatchRenderer::PlacedLabel> MatchRenderer::PlaceLabels(
+    float textSize, const std::vector<std::optional<ScreenRect>>& chevrons, std::vector<ScreenRect> keepOut) const {
+    // Where each plate and meter would like to be: over its footballer's head, the human's
+    // own over its chevron.
+    struct Wanted {
+        const Label* label;
+        ScreenRect rect;
+        float anchorY;
+    };
+    std::vector<Wanted> users, others;
+    const float plateHeight = overlay_->font->CalcTextSizeA(textSize, 1e6f, 0.0f, "Ag").y + 4.0f;
+    for (const Label& label : labels_) {
+        glm::vec2 p;
+        if (!WorldToScreen(label.world, p)) continue;
+        const ScreenRect* chevron = label.userMark >= 0 && chevrons[static_cast<std::size_t>(label.userMark)]
+                                        ? &*chevrons[static_cast<std::size_t>(label.userMark)]
+                                        : nullptr;
+        if (chevron) p.y = std::min(p.y, chevron->top - 5.0f);
+        ScreenRect r;
+        if (label.text) {
+            const ImVec2 size = overlay_->font->CalcTextSizeA(textSize, 1e6f, 0.0f, label.text->c_str());
+            r = {p.x - size.x * 0.5f - 5.0f, p.y - size.y - 2.0f, p.x + size.x * 0.5f + 5.0f, p.y + 2.0f};
+        } else {
+            const float w = textSize * 2.2f, h = std::max(3.0f, textSize * 0.28f);
+            // The frame around the bar is part of what must stay clear.
+            r = {p.x - w * 0.5f - 1.5f, p.y - h - 1.5f, p.x + w * 0.5f + 1.5f, p.y + 1.5f};
+        }
+        (chevron ? users : others).push_back({&label, r, p.y});
+    }
+
+    PlateLayout layout;
+    layout.gap = 2.0f;
+    layout.maxShift = textSize * 4.0f;
+    layout.bounds = {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    std::vector<PlacedLabel> placed;
+    auto place = [&](const std::vector<Wanted>& wanted) {
+        std::vector<ScreenRect> rects;
+        for (const Wanted& w : wanted) rects.push_back(w.rect);
+        const std::vector<std::optional<ScreenRect>> at = LayOutPlates(rects, keepOut, layout);
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            if (at[i]) placed.push_back({wanted[i].label, *at[i]});
+    };
+    // The human's own plate first, over its chevron.
+    place(users);
+    // The place over each chevron is the human's plate's, shown or not: another plate
+    // there would read as the name of the human's footballer. Nearer footballers' plates
+    // are placed before those of footballers farther off.
+    for (const PlacedLabel& pl : placed) keepOut.push_back(pl.rect);
+    for (const auto& c : chevrons)
+        if (c) {
+            const float cx = (c->left + c->right) * 0.5f, half = textSize * 3.0f;
+            keepOut.push_back({cx - half, c->top - 4.0f - plateHeight, cx + half, c->top});
+        }
+    std::stable_sort(others.begin(), others.end(), [](const Wanted& a, const Wanted& b) { return a.anchorY > b.anchorY; });
+    place(others);
+    return placed;
+}
+
 void MatchRenderer::DrawOverlay(int width, int height) {
     if (!overlay_) overlay_ = std::make_unique<Overlay>(window_->ShaderHeader(), settings.fontPath);
     ImGuiContext* previous = ImGui::GetCurrentContext();
@@ -757,74 +838,14 @@ void MatchRenderer::DrawOverlay(int width, int height) {
     // Sized for a phone held sideways: readable, yet small against the pitch.
     const float textSize = std::max(13.0f, static_cast<float>(height) / 42.0f);
 
-    // The user's chevrons first: they are fixed, and what they and the footballer under
-    // them cover, from the chevron down to the rings, no plate may cover.
     const float chevronWidth = std::max(14.0f, static_cast<float>(height) / 36.0f);
-    const float chevronHeight = chevronWidth * 0.85f;
-    std::vector<std::optional<ScreenRect>> chevrons(userMarks_.size());
     std::vector<ScreenRect> keepOut;
-    for (std::size_t m = 0; m < userMarks_.size(); ++m) {
-        const UserMark& mark = userMarks_[m];
-        glm::vec2 head;
-        if (!WorldToScreen(mark.headTop, head)) continue;
-        const ScreenRect chevron{head.x - chevronWidth * 0.5f, head.y - 5.0f - chevronHeight,
-                                 head.x + chevronWidth * 0.5f, head.y - 5.0f};
-        chevrons[m] = chevron;
-        ScreenRect column = chevron;
-        column.left -= 2.0f;
-        column.right += 2.0f;
-        column.top -= 2.0f;
-        for (const glm::vec3& d : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
-            glm::vec2 p;
-            if (!WorldToScreen(mark.feet + d * mark.ringRadius, p)) continue;
-            column = column.United({p.x - 1.0f, p.y - 1.0f, p.x + 1.0f, p.y + 1.0f});
-        }
-        keepOut.push_back(column);
-    }
+    const std::vector<std::optional<ScreenRect>> chevrons = UserChevrons(chevronWidth, keepOut);
+    const std::vector<PlacedLabel> placed = PlaceLabels(textSize, chevrons, keepOut);
 
-    // Where each plate and meter would like to be: over its footballer's head, the human's
-    // own over the chevron. The human's go first, then the nearer footballers'.
-    struct Wanted {
-        const Label* label;
-        ScreenRect rect;
-        float anchorY;
-    };
-    std::vector<Wanted> wanted;
-    wanted.reserve(labels_.size());
-    for (const Label& label : labels_) {
-        glm::vec2 p;
-        if (!WorldToScreen(label.world, p)) continue;
-        if (label.userMark >= 0 && chevrons[static_cast<std::size_t>(label.userMark)])
-            p.y = std::min(p.y, chevrons[static_cast<std::size_t>(label.userMark)]->top - 5.0f);
-        ScreenRect r;
-        if (label.text) {
-            const ImVec2 size = overlay_->font->CalcTextSizeA(textSize, 1e6f, 0.0f, label.text->c_str());
-            r = {p.x - size.x * 0.5f - 5.0f, p.y - size.y - 2.0f, p.x + size.x * 0.5f + 5.0f, p.y + 2.0f};
-        } else {
-            const float w = textSize * 2.2f, h = std::max(3.0f, textSize * 0.28f);
-            // The frame around the bar is part of what must stay clear.
-            r = {p.x - w * 0.5f - 1.5f, p.y - h - 1.5f, p.x + w * 0.5f + 1.5f, p.y + 1.5f};
-        }
-        wanted.push_back({&label, r, p.y});
-    }
-    std::stable_sort(wanted.begin(), wanted.end(), [](const Wanted& a, const Wanted& b) {
-        const bool aUsers = a.label->userMark >= 0, bUsers = b.label->userMark >= 0;
-        if (aUsers != bUsers) return aUsers;
-        return a.anchorY > b.anchorY;
-    });
-    std::vector<ScreenRect> rects;
-    rects.reserve(wanted.size());
-    for (const Wanted& w : wanted) rects.push_back(w.rect);
-    PlateLayout layout;
-    layout.gap = 2.0f;
-    layout.maxShift = textSize * 4.0f;
-    layout.bounds = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-    const std::vector<std::optional<ScreenRect>> placed = LayOutPlates(rects, keepOut, layout);
-
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (!placed[i]) continue;
-        const Label& label = *wanted[i].label;
-        const ScreenRect& r = *placed[i];
+    for (const PlacedLabel& pl : placed) {
+        const Label& label = *pl.label;
+        const ScreenRect& r = pl.rect;
         ++stats_.labels;
         if (label.text) {
             dl.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), IM_COL32(10, 16, 30, 170), 4.0f);

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "render/FootballerMarkers.h"
 #include "render/FootballerRig.h"
 #include "render/PitchGeometry.h"
 #include "render/Scenery.h"
@@ -107,7 +109,17 @@ private:
     unsigned SceneryTextureFor(const std::string& name);
     void GatherFootballers();
     void GatherBall();
+    struct PlacedLabel {
+        const Label* label;
+        ScreenRect rect;
+    };
     void AddInfoWidgets(const Player& player, const FigureJoints& joints, const glm::vec3& facing);
+    // The chevrons over the human's footballers (none where one is behind the camera), and
+    // into keepOut what no plate may cover: each chevron down to the rings at the feet.
+    std::vector<std::optional<ScreenRect>> UserChevrons(float chevronWidth, std::vector<ScreenRect>& keepOut) const;
+    // Where the plates and meters go this frame; one with no room is left out.
+    std::vector<PlacedLabel> PlaceLabels(float textSize, const std::vector<std::optional<ScreenRect>>& chevrons,
+                                         std::vector<ScreenRect> keepOut) const;
     void DrawOverlay(int width, int height);
     void AddDecal(Pattern pattern, const glm::vec3& centre, const glm::vec3& forward, float width,
                   float length, const Rgb& colour, float alpha);
