@@ -33,6 +33,7 @@
 #include "game/Entities/Team.h"
 #include "engine/scene/Rendering.h"
 #include "game/Shell/CameraController.h"
+#include "render/FootballerMarkers.h"
 #include "render/InstancedShapes.h"
 #include "render/SceneryTextures.h"
 #include "render/Shaders.h"
@@ -44,6 +45,10 @@ namespace {
 constexpr std::size_t kInstanceCapacity = InstancedShapes::kCapacity;
 
 const Rgb kSky{0.60f, 0.73f, 0.88f};
+// The human's footballer wears this and nothing else on the pitch does: an electric cyan,
+// far from the grass, the holder's yellow, the white arrow and the plates' navy.
+const Rgb kUserMarkerColour{0.10f, 0.92f, 1.0f};
+const Rgb kControlRingColour{1.0f, 0.84f, 0.15f};
 
 glm::vec3 G(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
@@ -526,27 +531,40 @@ void MatchRenderer::GatherFootballers() {
             AddDecal(Pattern::Blob, ground + along * 0.3f, spread > 0.2f ? along : facing, 1.0f,
                      1.0f + spread * 1.3f, Rgb{0.02f, 0.05f, 0.02f}, 0.5f);
 
-            if (!player || !settings.drawInfoWidgets) continue;
-            const glm::vec3 feet(G(object.transform().position()).x, 0.006f, G(object.transform().position()).z);
-            auto shown = [](const PlayerInfoWidget& w) { return w.Root && w.Root->activeInHierarchy(); };
-            if (shown(player->_playerControlInfoWidget))
-                AddDecal(Pattern::Ring, feet, facing, 1.5f, 1.5f, Rgb{1.0f, 0.84f, 0.15f}, 0.95f);
-            if (shown(player->_playerDirectionInfoWidget)) {
-                const glm::vec3 dir = G(player->_playerDirectionInfoWidget.Root->transform().forward());
-                glm::vec3 flat(dir.x, 0.0f, dir.z);
-                if (glm::length(flat) > 1e-4f) {
-                    flat = glm::normalize(flat);
-                    AddDecal(Pattern::Arrow, feet + flat * 1.45f, flat, 0.75f, 1.3f, Rgb{1.0f, 1.0f, 1.0f}, 0.85f);
-                }
-            }
-            const glm::vec3 overHead = joints.headCentre + glm::vec3(0.0f, 0.42f, 0.0f);
-            if (shown(player->_playerHealthInfoWidget))
-                labels_.push_back({overHead + glm::vec3(0.0f, 0.25f, 0.0f), nullptr,
-                                   std::clamp(player->_playerHealthInfoWidget.FillAmount, 0.0f, 1.0f)});
-            if (shown(player->_playerNameInfoWidget) && !player->_playerNameInfoWidget.Text.empty())
-                labels_.push_back({overHead, &player->_playerNameInfoWidget.Text, -1.0f});
+            if (player && settings.drawInfoWidgets) AddInfoWidgets(*player, joints, facing);
         }
     }
+}
+
+void MatchRenderer::AddInfoWidgets(const Player& player, const FigureJoints& joints, const glm::vec3& facing) {
+    const FootballerMarks marks = MarksOf(player);
+    const glm::vec3 at = G(player.transform().position());
+    const glm::vec3 feet(at.x, 0.006f, at.z);
+    if (marks.user) {
+        // Two rings, wider than the holder's single one, so that even where the chevron is
+        // out of sight the feet say whose footballer this is.
+        AddDecal(Pattern::Ring, feet, facing, 2.3f, 2.3f, kUserMarkerColour, 0.95f);
+        AddDecal(Pattern::Ring, feet, facing, 1.35f, 1.35f, kUserMarkerColour, 0.95f);
+        userMarks_.push_back({joints.headCentre + glm::vec3(0.0f, 0.3f, 0.0f), feet, 2.3f * 0.5f});
+        ++stats_.userMarkers;
+    }
+    if (marks.control) AddDecal(Pattern::Ring, feet, facing, 1.5f, 1.5f, kControlRingColour, 0.95f);
+    if (marks.direction) {
+        const glm::vec3 dir = G(player._playerDirectionInfoWidget.Root->transform().forward());
+        glm::vec3 flat(dir.x, 0.0f, dir.z);
+        if (glm::length(flat) > 1e-4f) {
+            flat = glm::normalize(flat);
+            // Ahead of the user's outer ring when it is there, so the arrow stays readable.
+            const float reach = marks.user ? 1.75f : 1.45f;
+            AddDecal(Pattern::Arrow, feet + flat * reach, flat, 0.75f, 1.3f, Rgb{1.0f, 1.0f, 1.0f}, 0.85f);
+        }
+    }
+    const glm::vec3 overHead = joints.headCentre + glm::vec3(0.0f, 0.42f, 0.0f);
+    const int userMark = marks.user ? static_cast<int>(userMarks_.size()) - 1 : -1;
+    if (marks.health)
+        labels_.push_back({overHead + glm::vec3(0.0f, 0.25f, 0.0f), nullptr,
+                           std::clamp(player._playerHealthInfoWidget.FillAmount, 0.0f, 1.0f), userMark});
+    if (marks.name) labels_.push_back({overHead, &player._playerNameInfoWidget.Text, -1.0f, userMark});
 }
 
 void MatchRenderer::GatherBall() {
@@ -595,6 +613,7 @@ void MatchRenderer::Draw(int width, int height) {
     decals_.clear();
     ball_.clear();
     labels_.clear();
+    userMarks_.clear();
 
     UpdateCamera(width, height);
     if (!Pitch::Instance()) {
@@ -694,10 +713,116 @@ void MatchRenderer::Draw(int width, int height) {
 
     stats_.staticTriangles = gpu_->staticTriangles;
     stats_.instances = figures_.Count() + decals_.size() + ball_.size();
-    stats_.labels = static_cast<int>(labels_.size());
-    if (!labels_.empty()) DrawOverlay(width, height);
+    if (!labels_.empty() || !userMarks_.empty()) DrawOverlay(width, height);
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+}
+
+namespace {
+
+ImU32 Colour32(const Rgb& c, float alpha = 1.0f) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return IM_COL32(byte(c.r), byte(c.g), byte(c.b), byte(alpha));
+}
+
+// A downward arrowhead with its tip at the bottom centre of `r`, notched at the top so it
+// reads as pointing even when it is a dozen pixels wide, outlined dark against the crowd.
+void DrawChevron(ImDrawList& dl, const ScreenRect& r, const Rgb& colour) {
+    const float cx = (r.left + r.right) * 0.5f;
+    const ImVec2 tip(cx, r.bottom), left(r.left, r.top), right(r.right, r.top);
+    const ImVec2 notch(cx, r.top + r.height() * 0.38f);
+    const ImVec2 outline[4] = {left, notch, right, tip};
+    dl.AddPolyline(outline, 4, IM_COL32(8, 14, 28, 235), ImDrawFlags_Closed, 3.5f);
+    // Filled as two triangles; their soft edges would leave a seam down the middle, and the
+    // outline already smooths the outer ones.
+    const ImDrawListFlags flags = dl.Flags;
+    dl.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+    dl.AddTriangleFilled(left, notch, tip, Colour32(colour));
+    dl.AddTriangleFilled(notch, right, tip, Colour32(colour));
+    dl.Flags = flags;
+}
+
+}  // namespace
+
+std::vector<std::optional<ScreenRect>> MatchRenderer::UserChevrons(float chevronWidth,
+                                                                 std::vector<ScreenRect>& keepOut) const {
+    const float chevronHeight = chevronWidth * 0.85f;
+    std::vector<std::optional<ScreenRect>> chevrons(userMarks_.size());
+    for (std::size_t m = 0; m < userMarks_.size(); ++m) {
+        const UserMark& mark = userMarks_[m];
+        glm::vec2 head;
+        if (!WorldToScreen(mark.headTop, head)) continue;
+        const ScreenRect chevron{head.x - chevronWidth * 0.5f, head.y - 5.0f - chevronHeight,
+                                 head.x + chevronWidth * 0.5f, head.y - 5.0f};
+        chevrons[m] = chevron;
+        // The chevron, the footballer under it and the rings around its feet.
+        ScreenRect column{chevron.left - 2.0f, chevron.top - 2.0f, chevron.right + 2.0f, chevron.bottom};
+        for (const glm::vec3& d : {glm::vec3(1, 0, 0), glm::vec3(-1, 0, 0), glm::vec3(0, 0, 1), glm::vec3(0, 0, -1)}) {
+            glm::vec2 p;
+            if (!WorldToScreen(mark.feet + d * mark.ringRadius, p)) continue;
+            column = column.United({p.x - 1.0f, p.y - 1.0f, p.x + 1.0f, p.y + 1.0f});
+        }
+        keepOut.push_back(column);
+    }
+    return chevrons;
+}
+
+std::vector<MatchRenderer::PlacedLabel> MatchRenderer::PlaceLabels(
+    float textSize, const std::vector<std::optional<ScreenRect>>& chevrons, std::vector<ScreenRect> keepOut) const {
+    // Where each plate and meter would like to be: over its footballer's head, the human's
+    // own over its chevron.
+    struct Wanted {
+        const Label* label;
+        ScreenRect rect;
+        float anchorY;
+    };
+    std::vector<Wanted> users, others;
+    const float plateHeight = overlay_->font->CalcTextSizeA(textSize, 1e6f, 0.0f, "Ag").y + 4.0f;
+    for (const Label& label : labels_) {
+        glm::vec2 p;
+        if (!WorldToScreen(label.world, p)) continue;
+        const ScreenRect* chevron = label.userMark >= 0 && chevrons[static_cast<std::size_t>(label.userMark)]
+                                        ? &*chevrons[static_cast<std::size_t>(label.userMark)]
+                                        : nullptr;
+        if (chevron) p.y = std::min(p.y, chevron->top - 5.0f);
+        ScreenRect r;
+        if (label.text) {
+            const ImVec2 size = overlay_->font->CalcTextSizeA(textSize, 1e6f, 0.0f, label.text->c_str());
+            r = {p.x - size.x * 0.5f - 5.0f, p.y - size.y - 2.0f, p.x + size.x * 0.5f + 5.0f, p.y + 2.0f};
+        } else {
+            const float w = textSize * 2.2f, h = std::max(3.0f, textSize * 0.28f);
+            // The frame around the bar is part of what must stay clear.
+            r = {p.x - w * 0.5f - 1.5f, p.y - h - 1.5f, p.x + w * 0.5f + 1.5f, p.y + 1.5f};
+        }
+        (chevron ? users : others).push_back({&label, r, p.y});
+    }
+
+    PlateLayout layout;
+    layout.gap = 2.0f;
+    layout.maxShift = textSize * 4.0f;
+    layout.bounds = {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    std::vector<PlacedLabel> placed;
+    auto place = [&](const std::vector<Wanted>& wanted) {
+        std::vector<ScreenRect> rects;
+        for (const Wanted& w : wanted) rects.push_back(w.rect);
+        const std::vector<std::optional<ScreenRect>> at = LayOutPlates(rects, keepOut, layout);
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            if (at[i]) placed.push_back({wanted[i].label, *at[i]});
+    };
+    // The human's own plate first, over its chevron.
+    place(users);
+    // The place over each chevron is the human's plate's, shown or not: another plate
+    // there would read as the name of the human's footballer. Nearer footballers' plates
+    // are placed before those of footballers farther off.
+    for (const PlacedLabel& pl : placed) keepOut.push_back(pl.rect);
+    for (const auto& c : chevrons)
+        if (c) {
+            const float cx = (c->left + c->right) * 0.5f, half = textSize * 3.0f;
+            keepOut.push_back({cx - half, c->top - 4.0f - plateHeight, cx + half, c->top});
+        }
+    std::stable_sort(others.begin(), others.end(), [](const Wanted& a, const Wanted& b) { return a.anchorY > b.anchorY; });
+    place(others);
+    return placed;
 }
 
 void MatchRenderer::DrawOverlay(int width, int height) {
@@ -712,26 +837,32 @@ void MatchRenderer::DrawOverlay(int width, int height) {
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     // Sized for a phone held sideways: readable, yet small against the pitch.
     const float textSize = std::max(13.0f, static_cast<float>(height) / 42.0f);
-    for (const Label& label : labels_) {
-        glm::vec2 p;
-        if (!WorldToScreen(label.world, p)) continue;
+
+    const float chevronWidth = std::max(14.0f, static_cast<float>(height) / 36.0f);
+    std::vector<ScreenRect> keepOut;
+    const std::vector<std::optional<ScreenRect>> chevrons = UserChevrons(chevronWidth, keepOut);
+    const std::vector<PlacedLabel> placed = PlaceLabels(textSize, chevrons, keepOut);
+
+    for (const PlacedLabel& pl : placed) {
+        const Label& label = *pl.label;
+        const ScreenRect& r = pl.rect;
+        ++stats_.labels;
         if (label.text) {
-            const char* text = label.text->c_str();
-            const ImVec2 size = overlay_->font->CalcTextSizeA(textSize, 1e6f, 0.0f, text);
-            const ImVec2 a(p.x - size.x * 0.5f - 5.0f, p.y - size.y - 2.0f);
-            const ImVec2 b(p.x + size.x * 0.5f + 5.0f, p.y + 2.0f);
-            dl.AddRectFilled(a, b, IM_COL32(10, 16, 30, 170), 4.0f);
-            dl.AddText(overlay_->font, textSize, ImVec2(a.x + 5.0f, a.y + 2.0f), IM_COL32(255, 255, 255, 255), text);
+            dl.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), IM_COL32(10, 16, 30, 170), 4.0f);
+            dl.AddText(overlay_->font, textSize, ImVec2(r.left + 5.0f, r.top + 2.0f), IM_COL32(255, 255, 255, 255),
+                       label.text->c_str());
         } else {
-            const float w = textSize * 2.2f, h = std::max(3.0f, textSize * 0.28f);
-            const ImVec2 a(p.x - w * 0.5f, p.y - h), b(p.x + w * 0.5f, p.y);
-            dl.AddRectFilled(ImVec2(a.x - 1.5f, a.y - 1.5f), ImVec2(b.x + 1.5f, b.y + 1.5f), IM_COL32(10, 16, 30, 200), 2.0f);
+            dl.AddRectFilled(ImVec2(r.left, r.top), ImVec2(r.right, r.bottom), IM_COL32(10, 16, 30, 200), 2.0f);
+            const ImVec2 a(r.left + 1.5f, r.top + 1.5f), b(r.right - 1.5f, r.bottom - 1.5f);
             const float f = label.fill;
-            const auto r = static_cast<int>(255.0f * std::min(1.0f, 2.0f * (1.0f - f)));
-            const auto g = static_cast<int>(255.0f * std::min(1.0f, 2.0f * f));
-            dl.AddRectFilled(a, ImVec2(a.x + w * f, b.y), IM_COL32(r, g, 40, 255), 1.5f);
+            const auto red = static_cast<int>(255.0f * std::min(1.0f, 2.0f * (1.0f - f)));
+            const auto green = static_cast<int>(255.0f * std::min(1.0f, 2.0f * f));
+            dl.AddRectFilled(a, ImVec2(a.x + (b.x - a.x) * f, b.y), IM_COL32(red, green, 40, 255), 1.5f);
         }
     }
+    for (const auto& c : chevrons)
+        if (c) DrawChevron(dl, *c, kUserMarkerColour);
+
     ImGui::Render();
     overlay_->renderer->Render(*ImGui::GetDrawData(), width, height);
     ImGui::SetCurrentContext(previous);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the match scene in 3D as the window's bottom draw layer: the pitch and stadium,
 // the footballers in their kits posed from their animators, the ball, blob shadows and the
-// markers over the footballers (control ring, direction arrow, recovery meter, name plate),
+// markers over the footballers (the user's marker, control ring, direction arrow, recovery
+// meter, name plate; see FootballerMarkers.h),
 // and the scene's own scenery (see Scenery.h: figures, flags, cables, boards with their
 // scrolling adverts, the walk-out cut-scene's set).
 //
@@ -16,6 +17,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "render/FootballerMarkers.h"
 #include "render/FootballerRig.h"
 #include "render/PitchGeometry.h"
 #include "render/Scenery.h"
@@ -32,6 +35,7 @@ class Window;
 class GameObject;
 }  // namespace engine
 class Pitch;
+class Player;
 
 namespace render {
 
@@ -55,7 +59,8 @@ struct RenderStats {
     int footballers = 0;
     int sceneryFigures = 0;
     int panels = 0;  // textured quads of the scenery (adverts, banners)
-    int labels = 0;
+    int labels = 0;       // name plates and meters drawn (a plate with no room is left out)
+    int userMarkers = 0;  // footballers shown as the human's
     double cpuMilliseconds = 0.0;  // building and issuing the last frame
 };
 
@@ -85,6 +90,16 @@ private:
         glm::vec3 world;
         const std::string* text = nullptr;
         float fill = -1.0f;  // a recovery meter when >= 0
+        // Over the human's footballer (its entry in userMarks_): placed first, above its
+        // chevron. -1 for any other footballer.
+        int userMark = -1;
+    };
+    // The human's footballer: the chevron goes over headTop, nothing may cover it from
+    // there down to the ring around feet.
+    struct UserMark {
+        glm::vec3 headTop;
+        glm::vec3 feet;
+        float ringRadius = 1.0f;
     };
 
     void UpdateCamera(int width, int height);
@@ -94,6 +109,17 @@ private:
     unsigned SceneryTextureFor(const std::string& name);
     void GatherFootballers();
     void GatherBall();
+    struct PlacedLabel {
+        const Label* label;
+        ScreenRect rect;
+    };
+    void AddInfoWidgets(const Player& player, const FigureJoints& joints, const glm::vec3& facing);
+    // The chevrons over the human's footballers (none where one is behind the camera), and
+    // into keepOut what no plate may cover: each chevron down to the rings at the feet.
+    std::vector<std::optional<ScreenRect>> UserChevrons(float chevronWidth, std::vector<ScreenRect>& keepOut) const;
+    // Where the plates and meters go this frame; one with no room is left out.
+    std::vector<PlacedLabel> PlaceLabels(float textSize, const std::vector<std::optional<ScreenRect>>& chevrons,
+                                         std::vector<ScreenRect> keepOut) const;
     void DrawOverlay(int width, int height);
     void AddDecal(Pattern pattern, const glm::vec3& centre, const glm::vec3& forward, float width,
                   float length, const Rgb& colour, float alpha);
@@ -118,6 +144,7 @@ private:
     std::vector<Instance> decals_;
     std::vector<Instance> ball_;
     std::vector<Label> labels_;
+    std::vector<UserMark> userMarks_;
     SceneryDraw scenery_;
     TexMeshData panelUpload_;
 

@@ -27,6 +27,7 @@
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
+#include "render/FootballerMarkers.h"
 #include "render/FootballerPose.h"
 #include "render/FootballerRig.h"
 #include "render/MatchRenderer.h"
@@ -503,7 +504,7 @@ protected:
 
     // A match between the blue home side and the red-and-black striped away side, played
     // for `seconds` of game time (kick-off positions stand from the first second).
-    void Start(bool es = false, int width = 1280, int height = 720) {
+    void Start(bool es = false, int width = 1280, int height = 720, bool homeUser = false) {
         engine = std::make_unique<engine::Engine>();
         engine::Random::InitState(11);
         engine::WindowSettings ws;
@@ -519,7 +520,7 @@ protected:
         choice.awayShortName = "NGA";
         choice.homeKit = 0;
         choice.awayKit = 0;
-        choice.homeUserControlled = false;
+        choice.homeUserControlled = homeUser;
         match = &launcher->StartMatch(choice);
         renderer = std::make_unique<MatchRenderer>(*window);
     }
@@ -648,6 +649,91 @@ TEST_F(MatchPictureTest, TheMarkersOverAFootballerShowWhileTheirRootsAreActive) 
     EXPECT_GT(shown.ring, 8) << "the control ring at the feet";
     EXPECT_GT(shown.plate, hidden.plate + 20) << "the name plate and meter over the head";
     EXPECT_EQ(renderer->stats().labels, 2);
+}
+
+TEST_F(MatchPictureTest, TheHumansFootballerWearsACyanMarkerThatNoNamePlateCovers) {
+    Start(false, 1280, 720, true);
+    match->OnEnterWaitForMatchOnInstruction.Add([this] { go = true; });
+    // Play until the human is chasing or dribbling, standing clear of everyone else.
+    auto Others = [&](Player* u) {
+        std::vector<Player*> others;
+        for (Team* t : {match->TeamHome(), match->TeamAway()})
+            for (Player* p : Players(t))
+                if (p != u) others.push_back(p);
+        return others;
+    };
+    Player* user = nullptr;
+    for (int frame = 0; frame < 60 * 90 && !user; ++frame) {
+        engine->StepFrame(1.0f / 60.0f);
+        if (go) {
+            go = false;
+            match->Instance_OnMessagedSwitchToMatchOn();
+        }
+        for (Player* p : Players(match->TeamHome()))
+            if (MarksOf(*p).user) user = p;
+        if (user)
+            for (Player* o : Others(user))
+                if (engine::Vec3::Distance(o->Position(), user->Position()) < 5.0f) user = nullptr;
+    }
+    ASSERT_NE(user, nullptr) << "the human never had a footballer clear of the others";
+
+    const engine::Picture pic = Draw();
+    EXPECT_EQ(renderer->stats().userMarkers, 1);
+    const Rgb8 cyan{25, 235, 255};
+    auto Cyan = [&](const auto& px) { return IsShadeOf(px, cyan, 40.0f); };
+    auto Screen = [&](const engine::Vec3& at, float y) {
+        glm::vec2 s;
+        EXPECT_TRUE(renderer->WorldToScreen({at.x, y, at.z}, s));
+        return s;
+    };
+    const glm::vec2 feet = Screen(user->Position(), 0.0f), head = Screen(user->Position(), 2.0f);
+    EXPECT_GT(CountNear(pic, {head.x, head.y - 14.0f}, 12, Cyan), 40) << "the chevron over the head";
+    EXPECT_GT(CountNear(pic, feet, 20, Cyan), 20) << "the rings at the feet";
+    for (Player* o : Others(user)) {
+        EXPECT_EQ(CountNear(pic, Screen(o->Position(), 0.0f), 12, Cyan), 0) << o->PlayerName();
+        EXPECT_EQ(CountNear(pic, Screen(o->Position(), 2.0f), 12, Cyan), 0) << o->PlayerName();
+    }
+
+    // Stand an opponent in front of the human's footballer where its plate, over its head,
+    // would hide the human's body; then show that plate.
+    Player* other = nullptr;
+    for (Player* p : Players(match->TeamAway()))
+        if (!p->_wearsGoalKeeperKit && !MarksOf(*p).name && !MarksOf(*p).control) other = p;
+    ASSERT_NE(other, nullptr);
+    const engine::Vec3 u = user->Position();
+    glm::vec3 flat(renderer->cameraPosition().x - u.x, 0.0f, renderer->cameraPosition().z - u.z);
+    flat = glm::normalize(flat);
+    const glm::vec2 body = Screen(u, 1.0f);
+    engine::Vec3 best = u;
+    float bestMiss = 1e9f;
+    for (float d = 0.5f; d < 8.0f; d += 0.05f) {
+        const engine::Vec3 at(u.x + flat.x * d, u.y, u.z + flat.z * d);
+        const float miss = glm::length(Screen(at, 2.3f) - body);
+        if (miss < bestMiss) {
+            bestMiss = miss;
+            best = at;
+        }
+    }
+    ASSERT_LT(bestMiss, 4.0f) << "an opponent's plate can be put over the body";
+    other->transform().SetPosition(best);
+    ASSERT_NE(other->_playerNameInfoWidget.Root, nullptr);
+    ASSERT_FALSE(other->_playerNameInfoWidget.Text.empty());
+    other->_playerNameInfoWidget.Root->SetActive(false);
+    const engine::Picture without = Draw();
+    other->_playerNameInfoWidget.Root->SetActive(true);
+    const engine::Picture with = Draw();
+    ASSERT_EQ(renderer->stats().labels, 1) << "there is room for the plate near by";
+
+    int changedOnMarker = 0, changed = 0;
+    for (int y = 0; y < with.height; ++y)
+        for (int x = 0; x < with.width; ++x) {
+            const auto a = with.At(x, y), b = without.At(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            ++changed;
+            if (std::abs(x - feet.x) <= 12.0f && y >= head.y - 20.0f && y <= feet.y + 4.0f) ++changedOnMarker;
+        }
+    EXPECT_GT(changed, 200) << "the plate is drawn";
+    EXPECT_EQ(changedOnMarker, 0) << "nothing of the plate lies on the marker or the footballer under it";
 }
 
 TEST_F(MatchPictureTest, DrawingDoesNotChangeTheMatch) {
