@@ -137,6 +137,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         ReadColor(r, "outlineColor", t.outlineColor);
         if (t.fontSize <= 0.0f) r.Fail("fontSize", "must be above 0");
     });
+    registry.Register<KeyboardHelp>("KeyboardHelp");
     registry.Register<Button>("Button", [](Button& b, FieldReader& r) { ReadSelectable(r, b); });
     registry.Register<Toggle>("Toggle", [](Toggle& t, FieldReader& r) {
         ReadSelectable(r, t);
