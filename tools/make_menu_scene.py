@@ -712,7 +712,7 @@ def match_play_menu(p):
     # 96 high: still a finger's 48 pixels on the smallest screen the canvas scales down to.
     pause = obj("BtnPauseMatch", at(-16, 10, 96, 96, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
                                                               {"type": "Button"}], pause_glyph())
-    radar = obj("RadarRoot", narrow(at(0, -12, 252, 163, (0.5, 1), (0.5, 1)), top(0, 118, 180, 116)), [
+    radar = obj("RadarRoot", narrow(at(0, -12, 252, 163, (0.5, 1), (0.5, 1)), top(0, 118, 200, 130)), [
         image([0.12, 0.42, 0.16, 0.62]), {"type": "Radar"}], [
         obj("Halfway", {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
                         "anchoredPosition": [0, 0], "sizeDelta": [2, 0]}, [image(rgba(WHITE, 0.55))]),
