@@ -220,7 +220,9 @@ void TouchControls::PointerDown(std::int64_t id, float x, float y, bool isFinger
 
 void TouchControls::PointerMove(std::int64_t id, float x, float y) {
     Pointer* p = Find(id);
-    if (!p || !enabled_) return;
+    if (!p) return;
+    if (p->finger) touchInUse_ = true;  // a thumb still steering after a key was pressed
+    if (!enabled_) return;
     if (p->stick) {
         UpdateStick(x, y);
     } else if (p->button >= 0 &&

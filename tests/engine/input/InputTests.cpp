@@ -394,6 +394,16 @@ TEST_F(SdlInput, TheControlsShowWhileTouchIsTheDeviceInUse) {
     EXPECT_EQ(Read(InputButton::Shoot), (Reading{true, true, false}));
     EXPECT_TRUE(touch->shown());
 
+    // A key pressed while a thumb holds the stick hides them; the thumb moving shows them.
+    Send(Finger(SDL_FINGERDOWN, 5, kStickX, kStickY));
+    Send(KeyDown(SDL_SCANCODE_L));
+    Frame();
+    EXPECT_FALSE(touch->shown());
+    Send(Finger(SDL_FINGERMOTION, 5, kStickX + 0.02f, kStickY));
+    Frame();
+    EXPECT_TRUE(touch->shown());
+    EXPECT_GT(input.axis(InputAxis::Horizontal), 0.0f);
+
     // Out of play (a menu over the match) they stay hidden, touch or not.
     touch->SetEnabled(false);
     EXPECT_FALSE(touch->shown());
