@@ -681,26 +681,49 @@ def dim(alpha=0.55):
 def pause_glyph():
     return [obj(f"Bar{i}", at(x, 0, 14, 44, (0.5, 0.5)), [image(WHITE)]) for i, x in enumerate((-13, 13))]
 
+# The match's display rearranges itself on screens narrower than this (width over height):
+# below it the radar at the bottom centre would run into the on-screen stick and buttons,
+# and the score bar into the pause button.
+PLAY_NARROW_ASPECT = 1.6
+
+def narrow(rect, placement):
+    """The same box placed otherwise while its canvas is narrow (a phone held upright)."""
+    rect = dict(rect)
+    rect["narrow"] = {k: v for k, v in placement.items() if k != "type"}
+    return rect
+
+def across(y, h, left=12, right=12, bottom=False):
+    """Stretched across the parent between margins, h high, y from the top (or bottom)."""
+    a = 1 if bottom else 0
+    return {"anchorMin": [0, a], "anchorMax": [1, a], "offsetMin": [left, y], "offsetMax": [-right, y + h]}
+
 def match_play_menu(p):
     """Over play: the score bar at the top centre, the pause button at the top right, the
-    radar at the bottom centre between the stick and the buttons, and a line of key help.
+    radar at the bottom centre between the stick and the buttons, and a line of key help
+    (for keyboard players: it hides while the on-screen controls show). On a narrow screen
+    the score bar spans the top beside the pause button, the radar hangs under it, and the
+    key help sits above the stick and buttons, which keep to the bottom corners.
     A canvas of its own that the keys do not navigate: during play they steer."""
     base = f"{p}/MatchPlayMenu"
-    bar = obj("ScoreBar", top(0, 10, 620, 96), [image(rgba(INK, 0.72), "rounded")], [
-        label("TxtScores", top(0, 4, 600, 50), "", 38, WHITE, outline=True, fit=True),
-        label("TxtTime", at(0, -4, 300, 40, (0.5, 1), (0.5, 1)), "00:00", 32, [1.0, 0.92, 0.45], outline=True,
-              fit=True)])
-    pause = obj("BtnPauseMatch", at(-16, 12, 88, 88, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
+    bar = obj("ScoreBar", narrow(top(0, 10, 620, 96), across(10, 96, 12, 124)), [image(rgba(INK, 0.72), "rounded")], [
+        label("TxtScores", narrow(top(0, 4, 600, 50), across(4, 50)), "", 38, WHITE, outline=True, fit=True),
+        label("TxtTime", narrow(at(0, -4, 300, 40, (0.5, 1), (0.5, 1)), across(-44, 40, bottom=True)), "00:00", 32,
+              [1.0, 0.92, 0.45], outline=True, fit=True)])
+    # 96 high: still a finger's 48 pixels on the smallest screen the canvas scales down to.
+    pause = obj("BtnPauseMatch", at(-16, 10, 96, 96, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
                                                               {"type": "Button"}], pause_glyph())
-    radar = obj("RadarRoot", at(0, -12, 252, 163, (0.5, 1), (0.5, 1)), [
+    radar = obj("RadarRoot", narrow(at(0, -12, 252, 163, (0.5, 1), (0.5, 1)), top(0, 118, 200, 130)), [
         image([0.12, 0.42, 0.16, 0.62]), {"type": "Radar"}], [
-        obj("Halfway", at(0, 0, 2, 163, (0.5, 0.5)), [image(rgba(WHITE, 0.55))]),
+        obj("Halfway", {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
+                        "anchoredPosition": [0, 0], "sizeDelta": [2, 0]}, [image(rgba(WHITE, 0.55))]),
         obj("GoalLeft", at(0, 0, 4, 30, (0, 0.5)), [image(rgba(WHITE, 0.8))]),
         obj("GoalRight", at(0, 0, 4, 30, (1, 0.5)), [image(rgba(WHITE, 0.8))])])
-    help_ = label("KeyHelp", at(12, -8, 420, 84, (0, 1), (0, 1)),
-                  "Move: arrows / WASD / left stick\nJ pass   K long pass   L shoot   Shift sprint\nEsc / P pause   F11 fullscreen",
-                  18, rgba(WHITE, 0.8), "LowerLeft", outline=True, wrap=False)
-    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False}], [bar, pause, radar, help_])
+    help_ = obj("KeyHelp", narrow(at(12, -8, 420, 84, (0, 1), (0, 1)), at(12, -330, 380, 84, (0, 1), (0, 1))), [
+        text("Move: arrows / WASD / left stick\nJ pass  K long pass  L shoot  Shift sprint\nEsc / P pause   F11 fullscreen",
+             18, rgba(WHITE, 0.8), "LowerLeft", outline=True, wrap=False),
+        {"type": "KeyboardHelp"}])
+    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT}],
+               [bar, pause, radar, help_])
     return root, {"_root": base, "BtnPauseMatch": f"{base}/BtnPauseMatch", "TxtScores": f"{base}/ScoreBar/TxtScores",
                   "TxtTime": f"{base}/ScoreBar/TxtTime", "RadarRoot": f"{base}/RadarRoot"}
 

@@ -79,6 +79,8 @@ int RunApplication(const WindowedOptions& options) {
         engine::Random::InitState(options.seed);
         engine::WindowSettings settings;
         settings.title = Title(options);
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
         auto& window = engine.EmplaceModule<engine::Window>(settings);
         auto& input = engine.EmplaceModule<engine::Input>();
         engine::SdlInputHookup hookup = engine::InstallSdlInput(window, input);

@@ -35,6 +35,9 @@ struct WindowedOptions {
     std::string eventsFile;
     // Walk to this screen (ScreenWalk.h) first; empty: start at the start-up screen.
     std::string screen;
+    // The window's size in screen points (--window-size WxH).
+    int windowWidth = 1280;
+    int windowHeight = 720;
 };
 
 // True when a window can be opened here: an X or Wayland display, or a video driver named

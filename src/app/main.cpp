@@ -23,6 +23,10 @@ std::string ScreenNames() {
     return names;
 }
 
+// Smaller than this nothing can be read; larger than this no display shows it.
+constexpr int kMinWindowSide = 240;
+constexpr int kMaxWindowSide = 7680;
+
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "Usage: elevens [--headless | --quick-match | --watch | --screen NAME] [OPTIONS] [--version] [--help]\n"
@@ -39,6 +43,8 @@ void PrintUsage(std::FILE* out) {
                  "                          or --watch: after the tap that starts the match)\n"
                  "  --input-script FILE     with a window: play timed input from FILE, lines of\n"
                  "                          'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'\n"
+                 "  --window-size WxH       with a window: its size in points, each side %d to %d\n"
+                 "                          (default 1280x720; 480x800 is a phone held upright)\n"
                  "  --seed N                random seed (same seed, same match)\n"
                  "  --half-length 3|4|5     real minutes per half (default 3)\n"
                  "  --difficulty Easy|Normal|Hard\n"
@@ -60,7 +66,7 @@ void PrintUsage(std::FILE* out) {
                  "\n"
                  "The last line of a headless run is a JSON summary of the match.\n"
                  "Without a mode: the game when there is a display, else a headless match.\n",
-                 ScreenNames().c_str());
+                 ScreenNames().c_str(), kMinWindowSide, kMaxWindowSide);
 }
 
 int UsageError(const std::string& message) {
@@ -82,6 +88,19 @@ bool ParseDouble(const std::string& text, double& out) {
     out = std::strtod(text.c_str(), &end);
     return end && *end == '\0';
 }
+
+// "1280x720" into its two sides; false for anything else or a side out of range.
+bool ParseWindowSize(const std::string& v, int& width, int& height) {
+    const std::size_t x = v.find('x');
+    if (x == std::string::npos) return false;
+    long long w = 0, h = 0;
+    if (!ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h)) return false;
+    if (w < kMinWindowSide || w > kMaxWindowSide || h < kMinWindowSide || h > kMaxWindowSide) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 }  // namespace
 
 // Whether a file can be written at path, found out before a run that would only fail at
@@ -109,6 +128,8 @@ int main(int argc, char** argv) {
     std::optional<double> screenshotAt;
     std::string inputScriptPath;
     std::string screen;
+    int windowWidth = 1280, windowHeight = 720;
+    bool windowSize = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // An option's value is the next word, unless that word is itself an option
@@ -147,6 +168,12 @@ int main(int argc, char** argv) {
             if (!value(v) || !ParseDouble(v, d) || d < 0.0)
                 return UsageError("--at needs a number of game seconds");
             screenshotAt = d;
+        } else if (a == "--window-size") {
+            if (!value(v) || !ParseWindowSize(v, windowWidth, windowHeight))
+                return UsageError("--window-size needs WIDTHxHEIGHT in points, each side from " +
+                                  std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
+                                  " (1280x720)");
+            windowSize = true;
         } else if (a == "--seed") {
             if (!value(v) || !ParseInt(v, n) || n < 0 || n > 0xffffffffLL)
                 return UsageError("--seed needs a whole number from 0 to 4294967295");
@@ -191,8 +218,9 @@ int main(int argc, char** argv) {
     if (screenshotAt && screenshotPath.empty()) return UsageError("--at goes with --screenshot");
     if (!screenshotPath.empty() && headless) return UsageError("--screenshot needs a window");
     if (!inputScriptPath.empty() && headless) return UsageError("--input-script needs a window");
+    if (windowSize && headless) return UsageError("--window-size needs a window");
     // With no mode chosen: a window when one can be opened, otherwise the headless match.
-    bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() ||
+    bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() || windowSize ||
                     !inputScriptPath.empty() || (!headless && HasDisplay());
     if (!windowed) return RunHeadlessMatch(options);
     // Asked for a window where none can open, SDL would fall back to drawing offscreen and
@@ -226,6 +254,8 @@ int main(int argc, char** argv) {
     window.inputScriptPath = inputScriptPath;
     window.screen = screen;
     window.eventsFile = options.eventsFile;
+    window.windowWidth = windowWidth;
+    window.windowHeight = windowHeight;
     // The match options start a match at once; everything else starts the game itself.
     if (quickMatch || watch) return RunWindowedMatch(window);
     return RunApplication(window);

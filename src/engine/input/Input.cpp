@@ -117,8 +117,17 @@ void TouchControls::SetEnabled(bool enabled) {
     }
 }
 
+float TouchLayout::ScaleFor(int width, int height) const {
+    if (width <= 0 || height <= 0 || referenceHeight <= 0.0f) return 1.0f;
+    const float byHeight = static_cast<float>(height) / referenceHeight;
+    if (fullSizeWidth <= 0.0f) return byHeight;
+    return std::min(byHeight, static_cast<float>(width) / fullSizeWidth);
+}
+
 void TouchControls::SetScreenSize(int width, int height) {
-    if (width > 0 && height > 0) aspect_ = static_cast<float>(width) / static_cast<float>(height);
+    if (width <= 0 || height <= 0) return;
+    width_ = width;
+    height_ = height;
 }
 
 TouchControls::Pointer* TouchControls::Find(std::int64_t id) {
@@ -127,12 +136,26 @@ TouchControls::Pointer* TouchControls::Find(std::int64_t id) {
     return nullptr;
 }
 
+TouchPlace TouchControls::Place(const TouchLayout::Circle& c, bool fromRight) const {
+    const float k = layout.ScaleFor(width_, height_);
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const float x = c.x * k;
+    const float radius = std::max(c.radius * k, layout.minimumRadius);
+    return {(fromRight ? w - x : x) / w, (h - c.y * k) / h, radius / h};
+}
+
+TouchPlace TouchControls::StickPlace() const { return Place(layout.stick, false); }
+
+TouchPlace TouchControls::ButtonPlace(InputButton button) const {
+    return Place(layout.buttons[static_cast<std::size_t>(button)], true);
+}
+
 void TouchControls::ToUnits(float x, float y, float& ux, float& uy) const {
-    ux = x * aspect_;
+    ux = x * aspect();
     uy = y;
 }
 
-bool TouchControls::Inside(const TouchLayout::Circle& c, float x, float y, float scale) const {
+bool TouchControls::Inside(const TouchPlace& c, float x, float y, float scale) const {
     float px, py, cx, cy;
     ToUnits(x, y, px, py);
     ToUnits(c.x, c.y, cx, cy);
@@ -142,9 +165,10 @@ bool TouchControls::Inside(const TouchLayout::Circle& c, float x, float y, float
 
 void TouchControls::UpdateStick(float x, float y) {
     float px, py, cx, cy;
+    const TouchPlace stick = StickPlace();
     ToUnits(x, y, px, py);
-    ToUnits(layout.stick.x, layout.stick.y, cx, cy);
-    const float r = layout.stick.radius > 0.0f ? layout.stick.radius : 1.0f;
+    ToUnits(stick.x, stick.y, cx, cy);
+    const float r = stick.radius > 0.0f ? stick.radius : 1.0f;
     float h = (px - cx) / r;
     float v = -(py - cy) / r;  // screen y grows downwards, "Vertical" grows upwards
     const float len = std::sqrt(h * h + v * v);
@@ -158,20 +182,34 @@ void TouchControls::UpdateStick(float x, float y) {
     stickV_ = v;
 }
 
+void TouchControls::FollowSteering(float horizontal, float vertical) {
+    float h = std::isfinite(horizontal) ? horizontal : 0.0f;
+    float v = std::isfinite(vertical) ? vertical : 0.0f;
+    // Keys held on two axes at once give (1, 1): the knob stays on the stick's rim.
+    const float len = std::sqrt(h * h + v * v);
+    if (len > 1.0f) {
+        h /= len;
+        v /= len;
+    }
+    followH_ = h;
+    followV_ = v;
+}
+
 void TouchControls::PointerDown(std::int64_t id, float x, float y, bool isFinger) {
     if (Pointer* old = Find(id)) PointerUp(old->id, x, y);  // a lost "up": start afresh
     Pointer p{id, isFinger, -1, false};
     ++anyPresses_;
-    if (enabled_) {
+    if (isFinger) touchInUse_ = true;
+    if (enabled_ && touchInUse_) {
         for (int i = 0; i < kInputButtonCount; ++i) {
-            if (Inside(layout.buttons[static_cast<std::size_t>(i)], x, y, 1.0f)) {
+            if (Inside(ButtonPlace(static_cast<InputButton>(i)), x, y, 1.0f)) {
                 p.button = i;
                 ++presses_[static_cast<std::size_t>(i)];
                 break;
             }
         }
         if (p.button < 0 && !stickPointer_ &&
-            Inside(layout.stick, x, y, layout.stickCaptureScale)) {
+            Inside(StickPlace(), x, y, layout.stickCaptureScale)) {
             p.stick = true;
             stickPointer_ = id;
             UpdateStick(x, y);
@@ -182,12 +220,13 @@ void TouchControls::PointerDown(std::int64_t id, float x, float y, bool isFinger
 
 void TouchControls::PointerMove(std::int64_t id, float x, float y) {
     Pointer* p = Find(id);
-    if (!p || !enabled_) return;
+    if (!p) return;
+    if (p->finger) touchInUse_ = true;  // a thumb still steering after a key was pressed
+    if (!enabled_) return;
     if (p->stick) {
         UpdateStick(x, y);
     } else if (p->button >= 0 &&
-               !Inside(layout.buttons[static_cast<std::size_t>(p->button)], x, y,
-                       layout.buttonSlop)) {
+               !Inside(ButtonPlace(static_cast<InputButton>(p->button)), x, y, layout.buttonSlop)) {
         p->button = -1;
     }
 }
@@ -289,6 +328,9 @@ void Input::Collect() {
         pauses += std::max(feed.pauseRequests, 0);
     }
     axes_ = axes;
+    if (touchControls_)
+        touchControls_->FollowSteering(axes[static_cast<std::size_t>(InputAxis::Horizontal)],
+                                       axes[static_cast<std::size_t>(InputAxis::Vertical)]);
     for (std::size_t b = 0; b < buttons_.size(); ++b) buttons_[b].Advance(heldNow[b], presses[b]);
     // A game button is a key too, whichever source forgot to say so.
     int buttonPresses = 0;

@@ -98,9 +98,14 @@ private:
     int pauseRequests_ = 0;
 };
 
-// Where the on-screen controls sit. Positions are normalised screen coordinates (x 0..1
-// left to right, y 0..1 top to bottom); radii are fractions of the screen height so that
-// the controls stay round on any window.
+// Where the on-screen controls sit. They are authored in pixels of a screen
+// `referenceHeight` high, each measured from the bottom corner it keeps to (the stick from
+// the bottom-left, the buttons from the bottom-right): `x` inwards from the side edge, `y`
+// up from the bottom edge. They scale with the screen's height, so that a wider screen
+// shows the same controls further apart; on a screen narrower than `fullSizeWidth`
+// reference pixels (a phone held upright) they shrink with its width instead, so that the
+// stick and the buttons still fit side by side. No control gets smaller than a finger
+// (`minimumRadius` pixels).
 struct TouchLayout {
     struct Circle {
         float x = 0.0f;
@@ -109,7 +114,7 @@ struct TouchLayout {
     };
     // The stick on the left: its base; the axes are the finger's offset from the centre
     // divided by the radius (length at most 1).
-    Circle stick{0.14f, 0.74f, 0.13f};
+    Circle stick{179.2f, 187.2f, 93.6f};
     // A finger landing within this many radii of the stick's centre takes the stick.
     float stickCaptureScale = 1.6f;
     // Offsets shorter than this (in radii) read as centred.
@@ -117,17 +122,35 @@ struct TouchLayout {
     // The buttons on the right, in InputButton order: short pass/press, long pass, shoot,
     // sprint.
     std::array<Circle, kInputButtonCount> buttons{{
-        {0.800f, 0.87f, 0.075f},
-        {0.815f, 0.66f, 0.075f},
-        {0.910f, 0.78f, 0.090f},
-        {0.920f, 0.55f, 0.070f},
+        {256.0f, 93.6f, 54.0f},
+        {236.8f, 244.8f, 54.0f},
+        {115.2f, 158.4f, 64.8f},
+        {102.4f, 324.0f, 50.4f},
     }};
     // A finger holding a button lets go of it once it slides beyond this many radii.
     float buttonSlop = 1.25f;
+    float referenceHeight = 720.0f;
+    float fullSizeWidth = 640.0f;
+    float minimumRadius = 24.0f;
+
+    // Screen pixels per authored pixel on a screen of this size.
+    float ScaleFor(int width, int height) const;
+};
+
+// A control as placed on the screen: its centre in normalised coordinates (x 0..1 left to
+// right, y 0..1 top to bottom) and its radius as a fraction of the screen's height.
+struct TouchPlace {
+    float x = 0.0f;
+    float y = 0.0f;
+    float radius = 0.0f;
 };
 
 // The on-screen stick and four buttons, under the mouse and any number of fingers at
 // once (each pointer tracked by its id). Pointers arrive in normalised coordinates.
+//
+// They are for players who use touch: a finger on the screen shows them, a key or a
+// gamepad hides them again (`touchInUse`). Hidden that way they still answer a finger at
+// once (that finger shows them), but not the mouse, which is then only for the widgets.
 class TouchControls : public InputSource {
 public:
     // The mouse is one more pointer; it is not a finger (no touchCount).
@@ -139,9 +162,18 @@ public:
     // taps still count as touches and as "any key".
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // The screen's size in pixels, for the aspect ratio (round controls, distances).
+    // Whether the player is playing by touch now; see the class comment.
+    bool touchInUse() const { return touchInUse_; }
+    void SetTouchInUse(bool inUse) { touchInUse_ = inUse; }
+    // Drawn now: enabled (in play) and in use.
+    bool shown() const { return enabled_ && touchInUse_; }
+    // The screen's size in pixels (round controls, distances, where the corners are).
     void SetScreenSize(int width, int height);
-    float aspect() const { return aspect_; }
+    float aspect() const { return static_cast<float>(width_) / static_cast<float>(height_); }
+
+    // Where the controls are on the screen set last.
+    TouchPlace StickPlace() const;
+    TouchPlace ButtonPlace(InputButton button) const;
 
     void PointerDown(std::int64_t id, float x, float y, bool isFinger = true);
     void PointerMove(std::int64_t id, float x, float y);
@@ -155,6 +187,15 @@ public:
     bool stickActive() const { return stickPointer_.has_value(); }
     bool ButtonHeld(InputButton button) const;
     int fingers() const;
+    // The layer's steering of this frame, whatever steered (the input layer tells it after
+    // every collection), so that the drawn knob moves with the keys and a gamepad's stick
+    // as it would under a finger.
+    void FollowSteering(float horizontal, float vertical);
+    // Where the knob is drawn: the finger's offset while one holds the stick, else the
+    // steering followed; length at most 1, "Vertical" up.
+    float knobHorizontal() const { return stickPointer_ ? stickH_ : followH_; }
+    float knobVertical() const { return stickPointer_ ? stickV_ : followV_; }
+    bool knobMoved() const { return stickPointer_ || followH_ != 0.0f || followV_ != 0.0f; }
 
     void Collect(InputFeed& feed) override;
 
@@ -166,17 +207,22 @@ private:
         bool stick;
     };
     Pointer* Find(std::int64_t id);
+    TouchPlace Place(const TouchLayout::Circle& c, bool fromRight) const;
     // Normalised point to "height units" (x scaled by the aspect ratio).
     void ToUnits(float x, float y, float& ux, float& uy) const;
-    bool Inside(const TouchLayout::Circle& c, float x, float y, float scale) const;
+    bool Inside(const TouchPlace& c, float x, float y, float scale) const;
     void UpdateStick(float x, float y);
 
     bool enabled_ = true;
-    float aspect_ = 16.0f / 9.0f;
+    bool touchInUse_ = true;
+    int width_ = 1280;
+    int height_ = 720;
     std::vector<Pointer> pointers_;
     std::optional<std::int64_t> stickPointer_;
     float stickH_ = 0.0f;
     float stickV_ = 0.0f;
+    float followH_ = 0.0f;
+    float followV_ = 0.0f;
     std::array<int, kInputButtonCount> presses_{};
     int anyPresses_ = 0;
 };

@@ -112,6 +112,10 @@ void SdlInputSource::ReleaseKeysAndMouse() {
     if (touch) touch->PointerUp(TouchControls::kMousePointer, 0.0f, 0.0f);
 }
 
+void SdlInputSource::OtherDeviceUsed() {
+    if (touch) touch->SetTouchInUse(false);
+}
+
 void SdlInputSource::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN: {
@@ -120,6 +124,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
         if (Contains(keysHeld_, sc)) break;
         keysHeld_.push_back(sc);
         ++anyPresses_;
+        OtherDeviceUsed();
         for (std::size_t b = 0; b < keys.buttons.size(); ++b)
             if (Contains(keys.buttons[b], sc)) ++presses_[b];
         if (Contains(keys.pause, sc)) ++pauseRequests_;
@@ -202,8 +207,11 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             if (!was && v > pad.triggerSprintThreshold) {
                 ++presses_[static_cast<std::size_t>(InputButton::Sprint)];
                 ++anyPresses_;
+                OtherDeviceUsed();
             }
         }
+        // A stick pushed past the dead zone is the gamepad in use; its drift is not.
+        if (std::sqrt(p.leftX * p.leftX + p.leftY * p.leftY) >= pad.deadZone) OtherDeviceUsed();
         break;
     }
     case SDL_CONTROLLERBUTTONDOWN: {
@@ -212,6 +220,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
         if (Contains(p.held, button)) break;
         p.held.push_back(button);
         ++anyPresses_;
+        OtherDeviceUsed();
         for (std::size_t b = 0; b < pad.buttons.size(); ++b)
             if (pad.buttons[b] == button) ++presses_[b];
         if (button == pad.pause) ++pauseRequests_;
@@ -288,6 +297,8 @@ SdlInputHookup InstallSdlInput(Window& window, Input& input) {
     h.touch = &input.EmplaceSource<TouchControls>();
     h.sdl = &input.EmplaceSource<SdlInputSource>();
     h.sdl->touch = h.touch;
+    // A phone or tablet starts with its controls on show; elsewhere the first touch shows them.
+    h.touch->SetTouchInUse(SDL_GetNumTouchDevices() > 0);
     h.sdl->AttachTo(window);
     input.SetTouchControls(h.touch);
     for (int b = 0; b < kInputButtonCount; ++b)

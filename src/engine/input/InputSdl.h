@@ -6,7 +6,9 @@
 // Gamepad: left stick steers; A short pass/press, X long pass, B shoot, right shoulder
 // (or right trigger) sprint; Start asks for a pause.
 // Mouse and fingers go to the on-screen controls (TouchControls) when one is attached;
-// every key, button and touch also counts as "any key".
+// every key, button and touch also counts as "any key". A key, a gamepad button or the
+// gamepad's stick tells the on-screen controls that touch is not in use (they hide until
+// the next finger).
 //
 // Events come from the window (InstallSdlInput subscribes to Window::onSdlEvent), from a
 // test calling HandleEvent with a made-up event, or, with pumpEvents set and no window,
@@ -83,6 +85,8 @@ private:
     Pad& PadFor(int instance);
     bool KeyHeld(const std::vector<int>& scancodes) const;
     void ReleaseKeysAndMouse();
+    // A key or the gamepad: the player is not using touch now.
+    void OtherDeviceUsed();
 
     std::vector<int> keysHeld_;
     int mouseButtonsHeld_ = 0;

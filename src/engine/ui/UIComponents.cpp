@@ -69,6 +69,24 @@ void ReadLayoutGroup(LayoutGroup& g, FieldReader& r) {
     r.Bool("controlChildAcross", g.controlChildAcross);
 }
 
+// Anchors, pivot and size, as anchoredPosition/sizeDelta or as edge offsets.
+void ReadPlacement(RectTransform& t, FieldReader& r) {
+    ReadVec2(r, "anchorMin", t.anchorMin);
+    ReadVec2(r, "anchorMax", t.anchorMax);
+    ReadVec2(r, "pivot", t.pivot);
+    ReadVec2(r, "anchoredPosition", t.anchoredPosition);
+    ReadVec2(r, "sizeDelta", t.sizeDelta);
+    if (r.Has("offsetMin") || r.Has("offsetMax")) {
+        if (r.Has("anchoredPosition") || r.Has("sizeDelta"))
+            r.Fail(r.Has("offsetMin") ? "offsetMin" : "offsetMax",
+                   "give either offsets or anchoredPosition/sizeDelta, not both");
+        UIVec2 mn = t.offsetMin(), mx = t.offsetMax();
+        ReadVec2(r, "offsetMin", mn);
+        ReadVec2(r, "offsetMax", mx);
+        t.SetOffsets(mn, mx);
+    }
+}
+
 }  // namespace
 
 void RegisterUIComponents(ComponentRegistry& registry) {
@@ -77,24 +95,18 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         r.Float("matchWidthOrHeight", c.matchWidthOrHeight);
         r.Int("sortingOrder", c.sortingOrder);
         r.Bool("navigable", c.navigable);
+        r.Float("narrowBelowAspect", c.narrowBelowAspect);
         if (c.referenceResolution.x <= 0.0f || c.referenceResolution.y <= 0.0f)
             r.Fail("referenceResolution", "both sides must be above 0");
     });
     registry.Register<RectTransform>("RectTransform", [](RectTransform& t, FieldReader& r) {
-        ReadVec2(r, "anchorMin", t.anchorMin);
-        ReadVec2(r, "anchorMax", t.anchorMax);
-        ReadVec2(r, "pivot", t.pivot);
-        ReadVec2(r, "anchoredPosition", t.anchoredPosition);
-        ReadVec2(r, "sizeDelta", t.sizeDelta);
-        if (r.Has("offsetMin") || r.Has("offsetMax")) {
-            if (r.Has("anchoredPosition") || r.Has("sizeDelta"))
-                r.Fail(r.Has("offsetMin") ? "offsetMin" : "offsetMax",
-                       "give either offsets or anchoredPosition/sizeDelta, not both");
-            UIVec2 mn = t.offsetMin(), mx = t.offsetMax();
-            ReadVec2(r, "offsetMin", mn);
-            ReadVec2(r, "offsetMax", mx);
-            t.SetOffsets(mn, mx);
-        }
+        ReadPlacement(t, r);
+        r.Object("narrow", [&t](FieldReader& n) {
+            RectTransform moved = t;  // what it does not give stays as it is
+            ReadPlacement(moved, n);
+            t.narrow = RectTransform::Placement{moved.anchorMin, moved.anchorMax, moved.pivot,
+                                                moved.anchoredPosition, moved.sizeDelta};
+        });
     });
     registry.Register<Image>("Image", [](Image& i, FieldReader& r) {
         ReadGraphic(r, i);
@@ -125,6 +137,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         ReadColor(r, "outlineColor", t.outlineColor);
         if (t.fontSize <= 0.0f) r.Fail("fontSize", "must be above 0");
     });
+    registry.Register<KeyboardHelp>("KeyboardHelp");
     registry.Register<Button>("Button", [](Button& b, FieldReader& r) { ReadSelectable(r, b); });
     registry.Register<Toggle>("Toggle", [](Toggle& t, FieldReader& r) {
         ReadSelectable(r, t);

@@ -2,9 +2,10 @@
 // The widget components that scene files may use, with their authored fields:
 //
 //   { "type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
-//     "sortingOrder": 0, "navigable": true }
+//     "sortingOrder": 0, "navigable": true, "narrowBelowAspect": 0 }
 //   { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
-//     "anchoredPosition": [0, 0], "sizeDelta": [100, 40] }      or "offsetMin"/"offsetMax"
+//     "anchoredPosition": [0, 0], "sizeDelta": [100, 40] }      or "offsetMin"/"offsetMax",
+//     and optionally "narrow": { the same fields } for a narrow canvas
 //   { "type": "Image", "sprite": "rounded", "color": [1, 1, 1, 1], "raycastTarget": true,
 //     "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
 //     "fillClockwise": true, "fillAmount": 1 }
@@ -12,6 +13,7 @@
 //     "alignment": "MiddleCenter", "wrap": true, "bestFit": false, "minFontSize": 10,
 //     "lineSpacing": 1, "outline": false, "raycastTarget": false }
 //   { "type": "Button", "interactable": true, "preferredFocus": false }
+//   { "type": "KeyboardHelp" }   its object's graphics hide while the touch controls show
 //   { "type": "Toggle", "isOn": false, "interactable": true, "group": "Canvas/Tabs",
 //     "checkmark": "Checkmark", "preferredFocus": false }
 //   { "type": "ToggleGroup", "allowSwitchOff": false }

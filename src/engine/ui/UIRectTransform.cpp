@@ -31,7 +31,10 @@ void RectTransform::Place(UIVec2 anchor, UIVec2 pivotPoint, UIVec2 position, UIV
     sizeDelta = size;
 }
 
-UIRect RectTransform::Compute(const UIRect& parent) const {
+namespace {
+
+UIRect PlaceIn(const UIRect& parent, UIVec2 anchorMin, UIVec2 anchorMax, UIVec2 pivot, UIVec2 anchoredPosition,
+               UIVec2 sizeDelta) {
     const float ax0 = parent.x + anchorMin.x * parent.width;
     const float ay0 = parent.y + anchorMin.y * parent.height;
     const float ax1 = parent.x + anchorMax.x * parent.width;
@@ -42,6 +45,22 @@ UIRect RectTransform::Compute(const UIRect& parent) const {
     const float px = ax0 + (ax1 - ax0) * pivot.x + anchoredPosition.x;
     const float py = ay0 + (ay1 - ay0) * pivot.y + anchoredPosition.y;
     return {px - w * pivot.x, py - h * pivot.y, w, h};
+}
+
+}  // namespace
+
+UIRect RectTransform::Compute(const UIRect& parent) const {
+    return PlaceIn(parent, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
+}
+
+UIRect RectTransform::Compute(const UIRect& parent, bool narrowScreen) const {
+    if (!narrowScreen || !narrow) return Compute(parent);
+    const Placement& n = *narrow;
+    return PlaceIn(parent, n.anchorMin, n.anchorMax, n.pivot, n.anchoredPosition, n.sizeDelta);
+}
+
+bool Canvas::NarrowFor(float screenWidth, float screenHeight) const {
+    return narrowBelowAspect > 0.0f && screenHeight > 0.0f && screenWidth / screenHeight < narrowBelowAspect;
 }
 
 float Canvas::ScaleFor(float screenWidth, float screenHeight) const {

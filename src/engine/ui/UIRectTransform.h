@@ -15,6 +15,7 @@
 // before each hit test.
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/UIGeometry.h"
@@ -47,6 +48,17 @@ public:
     // This widget's rectangle inside a parent rectangle (same units).
     UIRect Compute(const UIRect& parent) const;
 
+    // Where the widget goes instead while its canvas is narrow (Canvas::narrowBelowAspect),
+    // when it moves then: the same fields as above. A display authored for a landscape
+    // screen keeps its layout there and rearranges the few widgets that would collide on
+    // a phone held upright.
+    struct Placement {
+        UIVec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    };
+    std::optional<Placement> narrow;
+    // Compute with the narrow placement when `narrowScreen` and there is one.
+    UIRect Compute(const UIRect& parent, bool narrowScreen) const;
+
     // Results of the last layout: in the canvas's reference pixels and in screen pixels.
     const UIRect& rect() const { return rect_; }
     const UIRect& screenRect() const { return screenRect_; }
@@ -73,6 +85,11 @@ public:
     // such canvas that shows a control has them. Turned off for displays over play, where
     // the same keys steer and shoot.
     bool navigable = true;
+    // A screen whose width over height is below this makes the canvas narrow: its widgets
+    // take their narrow placements (RectTransform::narrow). 0: never narrow. A canvas
+    // inside another one has its own.
+    float narrowBelowAspect = 0.0f;
+    bool NarrowFor(float screenWidth, float screenHeight) const;
 
     // Screen pixels per reference pixel for a screen of this size.
     float ScaleFor(float screenWidth, float screenHeight) const;

@@ -128,12 +128,17 @@ void UISystem::Layout() {
         const float scale = c->ScaleFor(w, h);
         c->scaleFactor_ = scale;
         const std::size_t begin = nodes_.size();
+        narrow_ = c->NarrowFor(w, h);
         LayoutObject(c->gameObject(), UIRect{0.0f, 0.0f, w / scale, h / scale}, scale);
         canvasRanges_.push_back(CanvasRange{c, begin, nodes_.size()});
     }
 }
 
 void UISystem::LayoutObject(GameObject& o, const UIRect& rect, float scale) {
+    // A canvas inside another decides for its own widgets whether the screen is narrow.
+    const bool outerNarrow = narrow_;
+    if (const Canvas* inner = o.GetComponent<Canvas>(); inner && inner->narrowBelowAspect > 0.0f)
+        narrow_ = inner->NarrowFor(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
     if (RectTransform* rt = o.GetComponent<RectTransform>()) {
         rt->rect_ = rect;
         rt->screenRect_ = rect.Scaled(scale);
@@ -159,9 +164,10 @@ void UISystem::LayoutObject(GameObject& o, const UIRect& rect, float scale) {
             cr = group->ChildRect(inside, cursor,
                                   crt ? crt->sizeDelta : UIVec2{inside.width, inside.height});
         else
-            cr = crt ? crt->Compute(rect) : rect;
+            cr = crt ? crt->Compute(rect, narrow_) : rect;
         LayoutObject(co, cr, scale);
     }
+    narrow_ = outerNarrow;
 }
 
 const UISystem::Node* UISystem::NodeOf(const Selectable& s) const {
@@ -654,23 +660,23 @@ void UISystem::DrawSlider(ImDrawList& dl, const Slider& slider, const UIRect& r)
 void UISystem::DrawTouchControls(ImDrawList& dl) {
     const Input* input = input_ ? input_ : Input::Current();
     const TouchControls* tc = input ? input->touchControls() : nullptr;
-    if (!drawTouchControls || !tc || !tc->enabled()) return;
+    if (!drawTouchControls || !tc || !tc->shown()) return;
     const float W = static_cast<float>(screenWidth_), H = static_cast<float>(screenHeight_);
-    const TouchLayout& lay = tc->layout;
 
-    const ImVec2 sc = V(lay.stick.x * W, lay.stick.y * H);
-    const float sr = lay.stick.radius * H;
+    const TouchPlace stick = tc->StickPlace();
+    const ImVec2 sc = V(stick.x * W, stick.y * H);
+    const float sr = stick.radius * H;
     dl.AddCircleFilled(sc, sr, UIColor(1, 1, 1, 0.14f).Packed(), 0);
     dl.AddCircle(sc, sr, UIColor(1, 1, 1, 0.45f).Packed(), 0, std::max(2.0f, sr * 0.04f));
-    const ImVec2 knob = V(sc.x + tc->stickHorizontal() * sr, sc.y - tc->stickVertical() * sr);
+    const ImVec2 knob = V(sc.x + tc->knobHorizontal() * sr, sc.y - tc->knobVertical() * sr);
     dl.AddCircleFilled(knob, sr * 0.42f,
-                       UIColor(1, 1, 1, tc->stickActive() ? 0.75f : 0.45f).Packed(), 0);
+                       UIColor(1, 1, 1, tc->knobMoved() ? 0.75f : 0.45f).Packed(), 0);
 
     static const char* kNames[kInputButtonCount] = {"Pass", "Long", "Shoot", "Sprint"};
     static const UIColor kColors[kInputButtonCount] = {
         {0.25f, 0.60f, 1.00f}, {0.30f, 0.85f, 0.45f}, {1.00f, 0.35f, 0.30f}, {1.00f, 0.80f, 0.20f}};
     for (int i = 0; i < kInputButtonCount; ++i) {
-        const auto& b = lay.buttons[static_cast<std::size_t>(i)];
+        const TouchPlace b = tc->ButtonPlace(static_cast<InputButton>(i));
         const ImVec2 c = V(b.x * W, b.y * H);
         const float r = b.radius * H;
         const bool held = tc->ButtonHeld(static_cast<InputButton>(i));

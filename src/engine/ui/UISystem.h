@@ -10,7 +10,7 @@
 // pressed). Any number of pointers at once: the mouse and each finger.
 //
 // The on-screen stick and buttons of the input layer (TouchControls) are drawn under the
-// widgets when they are enabled.
+// widgets while they are shown (enabled and touch in use).
 //
 // Keyboard and gamepad (UINavigation.cpp) drive the controls of the frontmost Canvas
 // marked `navigable` (menus; the match's display is not, so the arrows keep steering the
@@ -224,6 +224,8 @@ private:
 
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
+    // While laying out: the canvas being laid out is narrow (Canvas::narrowBelowAspect).
+    bool narrow_ = false;
     std::vector<Node> nodes_;
     std::vector<Capture> captures_;
     WeakRef<Selectable> hovered_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Input.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/GameObject.h"
 
@@ -229,6 +230,14 @@ void Slider::Step(int steps) {
 void Slider::OnPointerDrag(const UIRect& screenRect, float x, float /*y*/) {
     if (!IsInteractable() || screenRect.width <= 0.0f) return;
     SetNormalizedValue((x - screenRect.x) / screenRect.width);
+}
+
+void KeyboardHelp::Refresh() {
+    const Input* input = Input::Current();
+    const TouchControls* touch = input ? input->touchControls() : nullptr;
+    const bool shown = !(touch && touch->shown());
+    for (Graphic* g : gameObject().GetComponents<Graphic>())
+        if (g->enabled() != shown) g->SetEnabled(shown);
 }
 
 }  // namespace engine

@@ -283,4 +283,18 @@ private:
     bool wholeNumbers_ = false;
 };
 
+// Help about keys and buttons (a line of key help over play): its object's graphics show
+// while the input layer's on-screen controls do not. A player on touch has no keys to
+// learn about, and the help would only cover the pitch beside the stick.
+class KeyboardHelp : public CloneableComponent<KeyboardHelp> {
+public:
+    KeyboardHelp() = default;
+    KeyboardHelp(const KeyboardHelp&) = default;
+
+    void OnEnable() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+    // Shows or hides the graphics for what the on-screen controls do now.
+    void Refresh();
+};
+
 }  // namespace engine

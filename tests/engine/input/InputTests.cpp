@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -95,8 +96,9 @@ struct Point {
     float x, y;
 };
 Point ButtonCentre(InputButton b) {
-    const TouchLayout layout;
-    const auto& c = layout.buttons[static_cast<std::size_t>(b)];
+    TouchControls controls;
+    controls.SetScreenSize(1280, 720);
+    const TouchPlace c = controls.ButtonPlace(b);
     return {c.x, c.y};
 }
 
@@ -339,6 +341,168 @@ TEST_F(SdlInput, HiddenTouchControlsSteerNothingButTapsStillCount) {
     touch->SetEnabled(false);
     Frame();
     EXPECT_TRUE(input.up(InputButton::Shoot));
+}
+
+// The on-screen controls are for touch players: the last device used decides whether they
+// show, and a finger on hidden controls works them at once.
+TEST_F(SdlInput, TheControlsShowWhileTouchIsTheDeviceInUse) {
+    struct Step {
+        const char* what;
+        std::vector<SDL_Event> events;
+        bool shownAfter;
+    };
+    const Point shoot = ButtonCentre(InputButton::Shoot);
+    const std::vector<Step> steps = {
+        {"a key hides them", {KeyDown(SDL_SCANCODE_RIGHT), KeyUp(SDL_SCANCODE_RIGHT)}, false},
+        {"a finger anywhere shows them", {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.3f), Finger(SDL_FINGERUP, 1, 0.5f, 0.3f)},
+         true},
+        {"a gamepad button hides them",
+         {PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
+          PadButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)},
+         false},
+        {"a finger again", {Finger(SDL_FINGERDOWN, 2, 0.5f, 0.3f), Finger(SDL_FINGERUP, 2, 0.5f, 0.3f)}, true},
+        {"a resting stick's drift is no use of the gamepad", {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 3000)}, true},
+        {"the gamepad's stick pushed hides them",
+         {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)},
+         false},
+        {"the mouse changes nothing", {Mouse(SDL_MOUSEBUTTONDOWN, 640, 200), Mouse(SDL_MOUSEBUTTONUP, 640, 200)},
+         false},
+        {"a finger", {Finger(SDL_FINGERDOWN, 3, 0.5f, 0.3f), Finger(SDL_FINGERUP, 3, 0.5f, 0.3f)}, true},
+        {"the right trigger sprints and hides them", {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)}, false},
+    };
+    EXPECT_TRUE(touch->shown());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (const SDL_Event& e : step.events) Send(e);
+        Frame();
+        EXPECT_EQ(touch->shown(), step.shownAfter);
+        EXPECT_EQ(touch->touchInUse(), step.shownAfter);
+    }
+
+    // Hidden by the gamepad, they do not take the mouse (it is for the widgets then) ...
+    Send(PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0));
+    Frame();
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, static_cast<int>(shoot.x * 1280), static_cast<int>(shoot.y * 720)));
+    Frame();
+    EXPECT_FALSE(input.held(InputButton::Shoot));
+    EXPECT_TRUE(input.anyDown());
+    Send(Mouse(SDL_MOUSEBUTTONUP, static_cast<int>(shoot.x * 1280), static_cast<int>(shoot.y * 720)));
+    Frame();
+    // ... but a finger on them shoots in the same frame as it shows them.
+    Send(Finger(SDL_FINGERDOWN, 4, shoot.x, shoot.y));
+    Frame();
+    EXPECT_EQ(Read(InputButton::Shoot), (Reading{true, true, false}));
+    EXPECT_TRUE(touch->shown());
+
+    // A key pressed while a thumb holds the stick hides them; the thumb moving shows them.
+    Send(Finger(SDL_FINGERDOWN, 5, kStickX, kStickY));
+    Send(KeyDown(SDL_SCANCODE_L));
+    Frame();
+    EXPECT_FALSE(touch->shown());
+    Send(Finger(SDL_FINGERMOTION, 5, kStickX + 0.02f, kStickY));
+    Frame();
+    EXPECT_TRUE(touch->shown());
+    EXPECT_GT(input.axis(InputAxis::Horizontal), 0.0f);
+
+    // Out of play (a menu over the match) they stay hidden, touch or not.
+    touch->SetEnabled(false);
+    EXPECT_FALSE(touch->shown());
+    EXPECT_TRUE(touch->touchInUse());
+}
+
+// The drawn knob shows the steering of the frame, whichever device steers.
+TEST_F(SdlInput, TheKnobFollowsTheKeysAndTheGamepadAsItFollowsAFinger) {
+    input.SetTouchControls(touch);
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> press, release;
+        float h, v;
+    };
+    const float d = 1.0f / std::sqrt(2.0f);
+    const std::vector<Case> cases = {
+        {"right", {KeyDown(SDL_SCANCODE_RIGHT)}, {KeyUp(SDL_SCANCODE_RIGHT)}, 1.0f, 0.0f},
+        {"A is left", {KeyDown(SDL_SCANCODE_A)}, {KeyUp(SDL_SCANCODE_A)}, -1.0f, 0.0f},
+        {"W is up", {KeyDown(SDL_SCANCODE_W)}, {KeyUp(SDL_SCANCODE_W)}, 0.0f, 1.0f},
+        {"down and right: on the rim, not beyond it",
+         {KeyDown(SDL_SCANCODE_DOWN), KeyDown(SDL_SCANCODE_D)},
+         {KeyUp(SDL_SCANCODE_DOWN), KeyUp(SDL_SCANCODE_D)},
+         d, -d},
+        {"the gamepad's stick half left",
+         {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -16384)},
+         {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)},
+         -0.5f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const SDL_Event& e : c.press) Send(e);
+        Frame();
+        EXPECT_NEAR(touch->knobHorizontal(), c.h, 0.01f);
+        EXPECT_NEAR(touch->knobVertical(), c.v, 0.01f);
+        EXPECT_TRUE(touch->knobMoved());
+        for (const SDL_Event& e : c.release) Send(e);
+        Frame();
+        EXPECT_EQ(touch->knobHorizontal(), 0.0f) << "back in the middle";
+        EXPECT_EQ(touch->knobVertical(), 0.0f);
+        EXPECT_FALSE(touch->knobMoved());
+    }
+    // A finger on the stick is where the knob is, whatever else steers.
+    Send(KeyDown(SDL_SCANCODE_LEFT));
+    Send(Finger(SDL_FINGERDOWN, 1, kStickX, kStickY - kStickR * 0.5f));  // half up
+    Frame();
+    EXPECT_NEAR(touch->knobHorizontal(), 0.0f, 0.01f);
+    EXPECT_NEAR(touch->knobVertical(), 0.5f, 0.01f);
+}
+
+// Wherever the window, the stick and the buttons keep to their corners, inside the window,
+// clear of each other and big enough for a thumb; at 1280x720 they are where they were
+// authored.
+TEST(TouchLayoutOnScreens, TheControlsFitEveryWindowFromAnUprightPhoneToALargeMonitor) {
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080},
+                            Size{2400, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{320, 480}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        TouchControls controls;
+        controls.SetScreenSize(size.w, size.h);
+        struct Disc {
+            float x, y, r;
+        };
+        std::vector<Disc> discs;
+        auto px = [&](TouchPlace p) { return Disc{p.x * size.w, p.y * size.h, p.radius * size.h}; };
+        discs.push_back(px(controls.StickPlace()));
+        for (int b = 0; b < kInputButtonCount; ++b) discs.push_back(px(controls.ButtonPlace(static_cast<InputButton>(b))));
+        for (std::size_t i = 0; i < discs.size(); ++i) {
+            const Disc& a = discs[i];
+            EXPECT_GE(a.r * 2.0f, 48.0f) << "control " << i << " is smaller than a finger";
+            EXPECT_TRUE(a.x - a.r >= 0.0f && a.x + a.r <= size.w && a.y - a.r >= 0.0f && a.y + a.r <= size.h)
+                << "control " << i << " leaves the window";
+            for (std::size_t j = i + 1; j < discs.size(); ++j) {
+                const Disc& b = discs[j];
+                EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), a.r + b.r) << "controls " << i << " and " << j << " touch";
+            }
+        }
+        // The stick on the left half, the buttons on the right half.
+        EXPECT_LT(discs[0].x, size.w * 0.5f);
+        for (std::size_t i = 1; i < discs.size(); ++i) EXPECT_GT(discs[i].x, size.w * 0.5f);
+        if (size.w == 1280 && size.h == 720) {
+            const TouchPlace stick = controls.StickPlace();
+            EXPECT_NEAR(stick.x, kStickX, 1e-4f);
+            EXPECT_NEAR(stick.y, kStickY, 1e-4f);
+            EXPECT_NEAR(stick.radius, kStickR, 1e-4f);
+        }
+        // A finger at a button's centre presses it, at the stick's rim steers fully.
+        for (int b = 0; b < kInputButtonCount; ++b) {
+            const TouchPlace p = controls.ButtonPlace(static_cast<InputButton>(b));
+            controls.PointerDown(10 + b, p.x, p.y);
+            EXPECT_TRUE(controls.ButtonHeld(static_cast<InputButton>(b))) << "button " << b;
+            controls.PointerUp(10 + b, p.x, p.y);
+        }
+        const TouchPlace stick = controls.StickPlace();
+        controls.PointerDown(20, stick.x + stick.radius / controls.aspect(), stick.y);
+        EXPECT_NEAR(controls.stickHorizontal(), 1.0f, 0.01f);
+        EXPECT_NEAR(controls.stickVertical(), 0.0f, 0.01f);
+    }
 }
 
 TEST_F(SdlInput, LabelsNameTheKeyAndTheGamepadButton) {

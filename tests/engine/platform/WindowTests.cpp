@@ -201,7 +201,8 @@ TEST_F(WindowTest, TheOnScreenControlsAreDrawnWhileEnabled) {
     UISystem ui;
     ui.SetInput(&input);
     ui.AttachTo(window);
-    const auto& shoot = touch.layout.buttons[static_cast<std::size_t>(InputButton::Shoot)];
+    touch.SetScreenSize(640, 360);
+    const TouchPlace shoot = touch.ButtonPlace(InputButton::Shoot);
     const int x = static_cast<int>(shoot.x * 640.0f);
     const int y = static_cast<int>((shoot.y - shoot.radius * 0.7f) * 360.0f);  // above the label
     window.DrawFrame();

@@ -458,6 +458,70 @@ TEST(UISceneFiles, WidgetsAreReadFromSceneContent) {
     ExpectRect(radar->GetComponent<RectTransform>()->screenRect(), 10, 10, 1260, 700);
 }
 
+// A display authored for landscape moves the widgets that have a narrow placement while its
+// canvas is narrower than it allows; what the narrow placement leaves out stays as authored,
+// a canvas inside another decides for itself, and widgets without one stay where they are.
+TEST(UISceneFiles, NarrowPlacementsTakeOverBelowTheCanvassAspect) {
+    Engine engine;
+    ComponentRegistry registry;
+    RegisterUIComponents(registry);
+    Scene& scene = engine.scenes().CreateScene("Menu");
+    LoadSceneText(scene, R"({"objects": [
+        {"name": "Menus", "components": [
+            {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1}],
+         "children": [
+            {"name": "Title", "components": [
+                {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                 "anchoredPosition": [0, 10], "sizeDelta": [600, 90],
+                 "narrow": {"anchoredPosition": [0, 300]}}]},
+            {"name": "Display", "components": [
+                {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                 "offsetMin": [0, 0], "offsetMax": [0, 0]},
+                {"type": "Canvas", "navigable": false, "narrowBelowAspect": 1.5}],
+             "children": [
+                {"name": "Bar", "components": [
+                    {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                     "anchoredPosition": [0, 10], "sizeDelta": [600, 90],
+                     "narrow": {"anchorMin": [0, 0], "anchorMax": [1, 0], "offsetMin": [12, 10],
+                                "offsetMax": [-100, 100]}}]},
+                {"name": "Map", "components": [
+                    {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                     "anchoredPosition": [0, -10], "sizeDelta": [240, 160],
+                     "narrow": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                                "anchoredPosition": [0, 110], "sizeDelta": [180, 120]}}]},
+                {"name": "Pause", "components": [
+                    {"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 0], "pivot": [1, 0],
+                     "anchoredPosition": [-10, 10], "sizeDelta": [80, 80]}]}]}]}]})",
+                  "menu.json", registry);
+    auto rectOf = [&](const char* path) { return scene.Find(path)->GetComponent<RectTransform>()->screenRect(); };
+    UISystem ui;
+    struct Case {
+        int w, h;
+        bool displayNarrow;
+    };
+    // 720 high throughout: one reference pixel is one screen pixel.
+    for (const Case c : {Case{1280, 720, false}, Case{1080, 720, false}, Case{1079, 720, true}, Case{432, 720, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        const float w = static_cast<float>(c.w);
+        ui.SetScreenSize(c.w, c.h);
+        ui.Layout();
+        ExpectRect(rectOf("Menus/Title"), w / 2 - 300, 10, 600, 90);  // its canvas is never narrow
+        ExpectRect(rectOf("Menus/Display/Pause"), w - 90, 10, 80, 80);
+        if (c.displayNarrow) {
+            ExpectRect(rectOf("Menus/Display/Bar"), 12, 10, w - 112, 90);
+            ExpectRect(rectOf("Menus/Display/Map"), w / 2 - 90, 110, 180, 120);
+        } else {
+            ExpectRect(rectOf("Menus/Display/Bar"), w / 2 - 300, 10, 600, 90);
+            ExpectRect(rectOf("Menus/Display/Map"), w / 2 - 120, 550, 240, 160);
+        }
+    }
+    // The outer canvas made narrow: the title takes its narrow place, keeping its size.
+    scene.Find("Menus")->GetComponent<Canvas>()->narrowBelowAspect = 1.0f;
+    ui.SetScreenSize(432, 720);
+    ui.Layout();
+    ExpectRect(rectOf("Menus/Title"), 216 - 300, 300, 600, 90);
+}
+
 TEST(UISceneFiles, MalformedWidgetsNameTheirPlace) {
     Engine engine;
     ComponentRegistry registry;

@@ -4,12 +4,15 @@
 // phone held sideways to a large monitor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIRectTransform.h"
 #include "engine/ui/UIWidgets.h"
@@ -381,6 +384,114 @@ TEST(MenuSceneFile, EveryScreenFitsTheWindowFromAPhoneToALargeMonitor) {
                 }
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------- the match's display
+
+namespace {
+
+struct Disc {
+    float x, y, r;
+};
+
+bool Covers(const Disc& d, const engine::UIRect& r) {
+    const float nx = std::clamp(d.x, r.x, r.xMax()), ny = std::clamp(d.y, r.y, r.yMax());
+    return std::hypot(d.x - nx, d.y - ny) < d.r - 0.5f;
+}
+
+// The on-screen stick and buttons as they are placed on a screen of this size.
+std::vector<std::pair<std::string, Disc>> TouchControlDiscs(int width, int height) {
+    engine::TouchControls controls;
+    controls.SetScreenSize(width, height);
+    auto px = [&](engine::TouchPlace p) { return Disc{p.x * width, p.y * height, p.radius * height}; };
+    std::vector<std::pair<std::string, Disc>> out = {{"the stick", px(controls.StickPlace())}};
+    for (int b = 0; b < engine::kInputButtonCount; ++b) {
+        const auto button = static_cast<engine::InputButton>(b);
+        out.emplace_back(std::string("the button ") + engine::InputButtonName(button), px(controls.ButtonPlace(button)));
+    }
+    return out;
+}
+
+}  // namespace
+
+// The display over play, with the on-screen controls and the key help both shown: every
+// part inside the window, none over another, the pause button a finger's size, and the
+// texts fitting their boxes, from a phone held upright to a large monitor.
+TEST(MenuSceneFile, TheMatchDisplayFitsEveryWindowWithTheTouchControlsAndTheKeyHelp) {
+    menu_test::MenuScene s;
+    struct Size {
+        int w, h;
+    };
+    for (const Size size : {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080},
+                            Size{2400, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{1280, 1024}, Size{720, 720},
+                            Size{1440, 900}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        ASSERT_TRUE(ShowSampleScreen("match-play"));
+        s.engine.StepFrame(1.0f / 60.0f);
+        s.LayOut(size.w, size.h);
+        const std::string base = "MenuCanvas/GameOnMainMenu/MatchInPlayMainMenu/MatchPlayMenu/";
+        std::vector<std::pair<std::string, const GameObject*>> parts;
+        for (const char* name : {"ScoreBar", "BtnPauseMatch", "RadarRoot", "KeyHelp"}) {
+            const GameObject* o = s.Find(base + name);
+            ASSERT_NE(o, nullptr) << name;
+            ASSERT_TRUE(o->activeInHierarchy()) << name;
+            parts.emplace_back(name, o);
+        }
+        const auto inside = [&](const engine::UIRect& r) {
+            return r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= size.w + 0.5f && r.yMax() <= size.h + 0.5f;
+        };
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const engine::UIRect& a = ScreenRect(*parts[i].second);
+            EXPECT_TRUE(inside(a)) << parts[i].first << " lies outside the window";
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(a, ScreenRect(*parts[j].second))) << parts[i].first << " covers " << parts[j].first;
+            for (const auto& [control, disc] : TouchControlDiscs(size.w, size.h))
+                EXPECT_FALSE(Covers(disc, a)) << control << " covers " << parts[i].first;
+        }
+        const engine::UIRect& pause = ScreenRect(*parts[1].second);
+        EXPECT_GE(std::min(pause.width, pause.height), 48.0f) << "the pause button is smaller than a finger";
+
+        // The score, the clock and the help fit their boxes at their smallest.
+        for (const char* name : {"ScoreBar/TxtScores", "ScoreBar/TxtTime", "KeyHelp"}) {
+            const GameObject* o = s.Find(base + name);
+            ASSERT_NE(o, nullptr) << name;
+            const auto* t = o->GetComponent<engine::Text>();
+            ASSERT_NE(t, nullptr) << name;
+            const engine::UIRect& r = ScreenRect(*o);
+            const float scale = r.width / o->GetComponent<engine::RectTransform>()->rect().width;
+            const float smallest = (t->bestFit ? std::min(t->minFontSize, t->fontSize) : t->fontSize) * scale;
+            const engine::UIVec2 m = s.ui.MeasureText(t->text(), smallest);
+            EXPECT_LE(m.x, r.width + 1.0f) << name << " \"" << t->text() << "\" is too wide for its box";
+            EXPECT_LE(m.y, r.height + 1.0f) << name << " is too tall for its box";
+            EXPECT_TRUE(inside(r)) << name << " lies outside the window";
+        }
+    }
+}
+
+// The key help is for keyboard and gamepad players: it hides while the on-screen controls
+// show, and comes back when they go.
+TEST(MenuSceneFile, TheKeyHelpHidesWhileTheTouchControlsShow) {
+    menu_test::MenuScene s;
+    auto& input = s.engine.EmplaceModule<engine::Input>();
+    auto& touch = input.EmplaceSource<engine::TouchControls>();
+    input.SetTouchControls(&touch);
+    ASSERT_TRUE(ShowSampleScreen("match-play"));
+    const GameObject* help = s.Find("MenuCanvas/GameOnMainMenu/MatchInPlayMainMenu/MatchPlayMenu/KeyHelp");
+    ASSERT_NE(help, nullptr);
+    const auto* text = help->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    struct Case {
+        bool enabled, touchInUse, helpShown;
+    };
+    for (const Case c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false},
+                         Case{false, false, true}}) {
+        SCOPED_TRACE(std::string(c.enabled ? "in play" : "out of play") + (c.touchInUse ? ", touch" : ", keys"));
+        touch.SetEnabled(c.enabled);
+        touch.SetTouchInUse(c.touchInUse);
+        s.engine.StepFrame(1.0f / 60.0f);
+        EXPECT_TRUE(help->activeInHierarchy());
+        EXPECT_EQ(text->enabled(), c.helpShown);
     }
 }
 
