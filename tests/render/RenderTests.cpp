@@ -689,9 +689,16 @@ TEST_F(MatchPictureTest, TheHumansFootballerWearsACyanMarkerThatNoNamePlateCover
     const glm::vec2 feet = Screen(user->Position(), 0.0f), head = Screen(user->Position(), 2.0f);
     EXPECT_GT(CountNear(pic, {head.x, head.y - 14.0f}, 12, Cyan), 40) << "the chevron over the head";
     EXPECT_GT(CountNear(pic, feet, 20, Cyan), 20) << "the rings at the feet";
+    // Nobody else wears it: looked for at the others that stand clear of the human's marker
+    // on the screen (one standing behind it in the picture sits in its cyan).
+    const float clear = 48.0f;
     for (Player* o : Others(user)) {
-        EXPECT_EQ(CountNear(pic, Screen(o->Position(), 0.0f), 12, Cyan), 0) << o->PlayerName();
-        EXPECT_EQ(CountNear(pic, Screen(o->Position(), 2.0f), 12, Cyan), 0) << o->PlayerName();
+        const glm::vec2 oFeet = Screen(o->Position(), 0.0f), oHead = Screen(o->Position(), 2.0f);
+        if (glm::distance(oFeet, feet) < clear || glm::distance(oHead, head) < clear ||
+            glm::distance(oFeet, head) < clear || glm::distance(oHead, feet) < clear)
+            continue;
+        EXPECT_EQ(CountNear(pic, oFeet, 12, Cyan), 0) << o->PlayerName();
+        EXPECT_EQ(CountNear(pic, oHead, 12, Cyan), 0) << o->PlayerName();
     }
 
     // Stand an opponent in front of the human's footballer where its plate, over its head,
