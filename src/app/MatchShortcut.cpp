@@ -68,7 +68,9 @@ void MatchShortcut::Advance() {
         }
         return;
     }
-    if (!sent_ && state == kWaiting && controller && controller->Fsm) {
+    // A key pressed while the game was starting may already have passed the waiting screen:
+    // the home screen is just as good a place to start the match from.
+    if (!sent_ && (state == kWaiting || state == kHome) && controller && controller->Fsm) {
         sent_ = true;
         Choose(*controller, choice_);
         using game_manager::GameOnMainState;

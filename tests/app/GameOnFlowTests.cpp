@@ -424,6 +424,21 @@ TEST_F(GameOnFlow, TheWatchShortcutPlaysTheChosenMatchThroughTheSameScreens) {
     EXPECT_THROW(MatchShortcut::Choose(Controller(), badKit), std::invalid_argument);
 }
 
+// A key pressed during the start-up screen passes the waiting screen before the shortcut
+// sees it; the match starts from the home screen all the same.
+TEST_F(GameOnFlow, TheShortcutStartsItsMatchWhenAKeyHasAlreadyPassedTheWaitingScreen) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    MatchShortcutChoice choice;
+    choice.watch = true;
+    MatchShortcut shortcut(choice, *ui_, engine::InputScriptPlayer::ToListeners(*ui_, sdl_));
+    for (int i = 0; i < 60 * 20 && !shortcut.started(); ++i) {
+        shortcut.Advance();
+        Frame();
+    }
+    ASSERT_TRUE(shortcut.started()) << State();
+    EXPECT_EQ(State(), kInPlay);
+}
+
 // The show of the whole thing, as a player goes: from the home screen through a whole
 // match at three-minute halves and back, every step by the application's controls.
 TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
