@@ -186,33 +186,37 @@ void MatchReporter::CheckTackleReach(const Player& tackler, int side) {
 }
 
 // How many footballers have the ball: looked at once a frame.
-void MatchReporter::WatchFootballers() {
-    json holders = json::array();
-    for (Footballer& f : footballers_) {
-        const char* how = nullptr;
-        if (IFSM* fsm = f.player->InFieldPlayerFSM) {
-            if (fsm->IsCurrentState<infield::ControlBallMainState>()) {
-                how = "dribbling";
-            } else if (auto* kick = fsm->GetCurrentState<infield::KickBallMainState>()) {
-                // Turning to face the kick's target with the ball held at the feet.
-                if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() &&
-                    Ball::Instance()->CurrentOwner == f.player)
-                    how = "turning";
-            }
-        } else if (f.player->HasBall &&
-                   engine::Vec3::Distance(f.player->Position(), Ball::Instance()->NormalizedPosition()) <
-                       kHandsReach) {
-            how = "in hands";
-        }
-        if (how) {
-            IFSM* fsm = f.player->InFieldPlayerFSM ? f.player->InFieldPlayerFSM : f.player->GoalKeeperFSM;
-            holders.push_back(std::string(SideName(f.side)) + " " + f.player->gameObject().name() + " " +
-                              how + " (" + StatePath(fsm) + ")");
-        }
+const char* MatchReporter::HowItHasTheBall(const Player& player) {
+    if (IFSM* fsm = player.InFieldPlayerFSM) {
+        if (fsm->IsCurrentState<infield::ControlBallMainState>()) return "dribbling";
+        if (auto* kick = fsm->GetCurrentState<infield::KickBallMainState>())
+            // Turning to face the kick's target with the ball held at the feet.
+            if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() && Ball::Instance()->CurrentOwner == &player)
+                return "turning";
+        return nullptr;
     }
-    const int controllers = static_cast<int>(holders.size());
+    if (player.HasBall &&
+        engine::Vec3::Distance(player.Position(), Ball::Instance()->NormalizedPosition()) < kHandsReach)
+        return "in hands";
+    return nullptr;
+}
+
+void MatchReporter::WatchFootballers() {
+    // Looked at every frame: counted without building anything, described only when the
+    // fault shows.
+    int controllers = 0;
+    for (const Footballer& f : footballers_)
+        if (HowItHasTheBall(*f.player)) ++controllers;
     if (controllers > 1 && lastControllers_ <= 1) {
         ++checks_.twoControllers;
+        json holders = json::array();
+        for (const Footballer& f : footballers_) {
+            const char* how = HowItHasTheBall(*f.player);
+            if (!how) continue;
+            IFSM* fsm = f.player->InFieldPlayerFSM ? f.player->InFieldPlayerFSM : f.player->GoalKeeperFSM;
+            holders.push_back(std::string(SideName(f.side)) + " " + f.player->gameObject().name() + " " + how +
+                              " (" + StatePath(fsm) + ")");
+        }
         Emit("two_controllers", {{"count", controllers}, {"footballers", holders}});
     }
     lastControllers_ = controllers;

@@ -68,6 +68,9 @@ private:
     void WireFootballers(Team& team);
     void CheckTackleReach(const Player& tackler, int side);
     void WatchFootballers();
+    // "dribbling", "turning" (about to kick with the ball at its feet), "in hands", or
+    // nullptr when the footballer does not have the ball.
+    static const char* HowItHasTheBall(const Player& player);
 
     MatchReporterOptions options_;
     MatchManager& match_;
