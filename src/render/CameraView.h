@@ -25,10 +25,11 @@ struct ViewingCamera {
 // leave theirs to the renderer.
 ViewingCamera FindViewingCamera(float defaultFieldOfView);
 
-// A window narrower than 4:3 (a phone held upright) would see very little across with the
-// authored vertical field: the vertical field widens until the window sees across what a 4:3
-// window sees, up to kWidestFieldOfView. Wider windows keep the authored field.
-constexpr float kNarrowestAspectKept = 4.0f / 3.0f;
+// A window narrower than 16:9 (a phone held upright, a 4:3 tablet) would see less of the play
+// across with the authored vertical field: the vertical field widens until the window sees
+// across what a 16:9 window sees, up to kWidestFieldOfView. Wider windows keep the authored
+// field.
+constexpr float kNarrowestAspectKept = 16.0f / 9.0f;
 constexpr float kWidestFieldOfView = 100.0f;
 float FieldOfViewForAspect(float verticalFieldOfView, float aspect);
 

@@ -290,7 +290,7 @@ bool MatchRenderer::WorldToScreen(const glm::vec3& world, glm::vec2& screen) con
 }
 
 void MatchRenderer::UpdateCamera(int width, int height) {
-    // A window narrower than 4:3 widens the camera's field (see CameraView.h), so that a
+    // A window narrower than 16:9 widens the camera's field (see CameraView.h), so that a
     // phone held upright still sees the play across.
     const ViewingCamera cam = FindViewingCamera(settings.fieldOfView);
     const CameraView v = MakeCameraView(cam.world, cam.fieldOfView, width, height, settings.nearPlane, settings.farPlane);
