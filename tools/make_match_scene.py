@@ -155,6 +155,9 @@ def player(team_path, i, x, z):
         {"type": "SupportSpot"},
         {"type": "Player",
          "_playerType": "Goalkeeper" if keeper else "InFieldPlayer",
+         # Keepers take the ball within 0.5 m and tend the goal at 2.3 m/s; outfield
+         # footballers tackle from 0.9 m.
+         **({"_ballContrallableDistance": 0.5, "_tendGoalSpeed": 2.3} if keeper else {"_ballTacklableDistance": 0.9}),
          "_animator": f"{p}/Model",
          "_glovesMesh": f"{p}/Model/Gloves",
          "_kitMesh": f"{p}/Model/Kit",
@@ -264,11 +267,21 @@ BALL = obj("Ball", tag="Ball", layer="Ball", comps=[
 
 # The broadcast camera on the side of the pitch follows the ball along the touch line.
 # The walk-out cut-scene switches it off while its own shots' cameras show.
-CAMERA = obj("Main Camera", (52, 26, 0), (28, 270, 0), tag="MainCamera", comps=[
-    {"type": "Camera"},
+# It hangs 20 m up and 26 m on the near side of the ball, looking 32 degrees down through a
+# 28 degree lens: the footballers round the ball stand about 50 px tall in a 1280x720
+# window. Across the pitch it follows the ball only between 16 m and 52 m from the half-way
+# line's middle, so that with the ball over on the far side it stays back and the ball
+# climbs up the picture rather than the far stand filling it (the boards 4 m behind the far
+# touch line then sit near the top of the picture; a corner from the far flag, seen from in
+# front of the box, stays in the picture). Along the pitch it stops 34 m from the half-way
+# line: near a goal the ball moves off the middle towards the goal rather than the stand
+# behind it filling the side of the picture. 18 m/s keeps up with all but the hardest kicks
+# and leaves the fastest well inside the picture.
+CAMERA = obj("Main Camera", (26, 20, 0), (32, 270, 0), tag="MainCamera", comps=[
+    {"type": "Camera", "fieldOfView": 28},
     {"type": "CameraController", "_target": "Ball", "_canAutoFollowTarget": True,
-     "_distanceFollow": 52, "_distanceMaxXDisplacement": 52, "_distanceMinXDisplacement": 52,
-     "_distanceMaxZDisplacement": 30, "_height": 26, "_speedFollow": 14}])
+     "_distanceFollow": 26, "_distanceMaxXDisplacement": 52, "_distanceMinXDisplacement": 16,
+     "_distanceMaxZDisplacement": 34, "_height": 20, "_speedFollow": 18}])
 
 MATCH = obj("MatchManager", comps=[
     {"type": "MatchManager",

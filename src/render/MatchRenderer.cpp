@@ -34,6 +34,7 @@
 #include "engine/scene/Rendering.h"
 #include "game/Shell/CameraController.h"
 #include "render/FootballerMarkers.h"
+#include "render/CameraView.h"
 #include "render/InstancedShapes.h"
 #include "render/SceneryTextures.h"
 #include "render/Shaders.h"
@@ -294,40 +295,16 @@ bool MatchRenderer::WorldToScreen(const glm::vec3& world, glm::vec2& screen) con
 }
 
 void MatchRenderer::UpdateCamera(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
-    // The scene's current camera (a cut-scene shot's while the main one is off), else the
-    // match camera: the camera controller's object, else the scene's main camera.
-    const engine::Transform* cam = nullptr;
-    float fieldOfView = settings.fieldOfView;
-    if (const engine::Camera* current = engine::Camera::Current()) {
-        cam = &current->transform();
-        if (current->fieldOfView > 0.0f) fieldOfView = current->fieldOfView;
-    }
-    if (!cam)
-        if (CameraController* controller = CameraController::Instance()) cam = &controller->transform();
-    if (!cam && engine::Engine::Exists()) {
-        engine::SceneManager& scenes = engine::Engine::Current().scenes();
-        engine::GameObject* o = scenes.FindWithTag("MainCamera");
-        if (!o) o = scenes.Find("Main Camera");
-        if (o) cam = &o->transform();
-    }
-    glm::mat4 world(1.0f);
-    if (cam) {
-        world = RootMatrix(*cam);
-    } else {
-        // No camera in the scene: look at the centre spot from the side.
-        const engine::Vec3 eye(52.0f, 26.0f, 0.0f);
-        world = glm::mat4_cast(engine::Quat::LookRotation(engine::Vec3(0, 0, 0) - eye).q);
-        world[3] = glm::vec4(G(eye), 1.0f);
-    }
-    cameraPosition_ = glm::vec3(world[3]);
-    // The scene's cameras look along their +z with +x to their right; GL's eye space looks
-    // along -z, so the view flips z.
-    view_ = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
-    proj_ = glm::perspective(glm::radians(fieldOfView), static_cast<float>(width_) / static_cast<float>(height_),
-                             settings.nearPlane, settings.farPlane);
-    viewProj_ = proj_ * view_;
+    // A window narrower than 16:9 widens the camera's field (see CameraView.h), so that a
+    // phone held upright still sees the play across.
+    const ViewingCamera cam = FindViewingCamera(settings.fieldOfView);
+    const CameraView v = MakeCameraView(cam.world, cam.fieldOfView, width, height, settings.nearPlane, settings.farPlane);
+    width_ = v.width;
+    height_ = v.height;
+    cameraPosition_ = v.position;
+    view_ = v.view;
+    proj_ = v.projection;
+    viewProj_ = v.viewProjection;
 }
 
 void MatchRenderer::EnsureStaticGeometry() {

@@ -28,6 +28,8 @@
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
 #include "render/FootballerMarkers.h"
+#include "game/Shell/CameraController.h"
+#include "engine/scene/Rendering.h"
 #include "render/FootballerPose.h"
 #include "render/FootballerRig.h"
 #include "render/MatchRenderer.h"
@@ -527,6 +529,19 @@ protected:
     void Play(double seconds) {
         while (engine::Time::time() < seconds) engine->StepFrame(1.0f / 60.0f);
     }
+    // The match camera moved back to see the whole pitch (the match's own frames the play
+    // round the ball): from 52 m beside the half-way line, 26 m up, through the renderer's
+    // own 50 degree lens. It stays there whatever the restarts ask of it.
+    void SeeTheWholePitch() {
+        CameraController* camera = CameraController::Instance();
+        ASSERT_NE(camera, nullptr);
+        camera->_distanceFollow = camera->_distanceMinXDisplacement = camera->_distanceMaxXDisplacement = 52.0f;
+        camera->_distanceMinZ = camera->_distanceMaxZ = 0.0f;
+        camera->_cameraHeight = 26.0f;
+        camera->SetPosition(engine::Vec3(52, 26, 0));
+        camera->transform().SetLocalEulerAngles(engine::Vec3(28, 270, 0));
+        if (auto* lens = camera->gameObject().GetComponent<engine::Camera>()) lens->fieldOfView = 0.0f;
+    }
     engine::Picture Draw() {
         window->DrawFrame();
         return window->Capture();
@@ -552,6 +567,7 @@ protected:
 
 TEST_F(MatchPictureTest, AtKickOffThePictureIsGrassWithBothKitsAndTheLines) {
     Start();
+    SeeTheWholePitch();
     Play(1.5);
     const engine::Picture pic = Draw();
     ASSERT_EQ(pic.width, 1280);
@@ -620,6 +636,7 @@ TEST_F(MatchPictureTest, AtKickOffThePictureIsGrassWithBothKitsAndTheLines) {
 
 TEST_F(MatchPictureTest, TheMarkersOverAFootballerShowWhileTheirRootsAreActive) {
     Start(false, 960, 540);
+    SeeTheWholePitch();
     Play(1.2);
     Player* p = Players(match->TeamHome())[6];
     const engine::Vec3 pos = p->Position();
