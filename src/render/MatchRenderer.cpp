@@ -597,10 +597,7 @@ void MatchRenderer::Draw(int width, int height) {
         stats_.cpuMilliseconds = 0.0;
         return;  // no match scene: nothing of ours to show
     }
-    const auto tg0 = std::chrono::steady_clock::now();
     GatherSceneryOfMatch();
-    const auto tg1 = std::chrono::steady_clock::now();
-    static double gsum = 0; static int gn = 0; gsum += std::chrono::duration<double, std::milli>(tg1 - tg0).count(); if (++gn % 100 == 0) fprintf(stderr, "gather %.3f ms\n", gsum / gn);
     EnsureStaticGeometry();
     GatherFootballers();
     GatherBall();
@@ -669,9 +666,7 @@ void MatchRenderer::Draw(int width, int height) {
     gl.UseProgram(gpu_->staticProgram);
     stats_.drawCalls += DrawMesh(gpu_->solids);
     if (drawNearStand_) stats_.drawCalls += DrawMesh(gpu_->nearSolids);
-    const auto td0 = std::chrono::steady_clock::now();
     DrawScenery();
-    static double dsum = 0; static int dn = 0; dsum += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - td0).count(); if (++dn % 100 == 0) fprintf(stderr, "scenery draw %.3f ms\n", dsum / dn);
 
     gpu_->shapes.Use(viewProj_, lighting);
     stats_.drawCalls += gpu_->shapes.DrawFigures(figures_);

@@ -430,9 +430,10 @@ TEST_F(MatchCameraAtRestarts, CornersAtAllFourFlagsAndThrowInsOnBothTouchLines) 
         for (float side : {-15.0f, 15.0f}) {
             SCOPED_TRACE("corner by the goal at z " + std::to_string(goal.transform().position().z) + ", side " +
                          std::to_string(goal.transform().TransformPoint(Vec3(side, 0, 0)).x));
-            // Over the goal line wide of the goal, last touched by a defender.
+            // Over the goal line wide of the goal, last touched by a defender, too fast for
+            // anyone near by to take it first.
             SendOut(goal.transform().TransformPoint(Vec3(side, 0, 0.5f)),
-                    goal.transform().TransformDirection(Vec3(side > 0 ? 6.0f : -6.0f, 0, -12)), defenders, f.corners);
+                    goal.transform().TransformDirection(Vec3(side > 0 ? 12.0f : -12.0f, 0, -24)), defenders, f.corners);
         }
     }
     EXPECT_GE(f.corners, 4);

@@ -670,6 +670,9 @@ TEST_F(MatchPictureTest, TheMarkersOverAFootballerShowWhileTheirRootsAreActive) 
 
 TEST_F(MatchPictureTest, TheHumansFootballerWearsACyanMarkerThatNoNamePlateCovers) {
     Start(false, 1280, 720, true);
+    // The layout of the plates below is worked out for footballers the size the whole
+    // pitch's view shows them.
+    SeeTheWholePitch();
     match->OnEnterWaitForMatchOnInstruction.Add([this] { go = true; });
     // Play until the human is chasing or dribbling, standing clear of everyone else.
     auto Others = [&](Player* u) {
