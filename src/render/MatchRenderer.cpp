@@ -810,7 +810,7 @@ void MatchRenderer::DrawOverlay(int width, int height) {
     // Sized for a phone held sideways: readable, yet small against the pitch.
     const float textSize = std::max(13.0f, static_cast<float>(height) / 42.0f);
 
-    const float chevronWidth = std::max(14.0f, static_cast<float>(height) / 36.0f);
+    const float chevronWidth = std::max(16.0f, static_cast<float>(height) / 26.0f);
     std::vector<ScreenRect> keepOut;
     const std::vector<std::optional<ScreenRect>> chevrons = UserChevrons(chevronWidth, keepOut);
     const std::vector<PlacedLabel> placed = PlaceLabels(textSize, chevrons, keepOut);
