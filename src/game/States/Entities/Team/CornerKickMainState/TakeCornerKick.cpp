@@ -96,6 +96,11 @@ void TakeCornerKick::KickForTaker() {
 void TakeCornerKick::Instance_OnTakeCornerKick(float ballTime, std::optional<engine::Vec3> /*position*/,
                                                Player* /*receiver*/) {
     isCornerKickTaken = true;
+    // The camera looks at the box while the corner is lined up and follows the ball from the
+    // kick on: held on the box until the ball landed, it lost a corner played short or away
+    // from the box for seconds.
+    if (CameraController* camera = CameraController::Instance())
+        camera->SetTarget(&Ball::Instance()->transform());
     const float flight = std::isnan(ballTime) ? 0.0f : std::min(ballTime, kLongestFlight);
     waitTime = flight + engine::Random::value() * kLandingSpread;
 }
