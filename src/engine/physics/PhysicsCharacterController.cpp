@@ -220,7 +220,10 @@ unsigned CharacterController::Move(const Vec3& delta) {
     const float dt = Time::deltaTime();
     velocity_ = dt > 0.0f ? (t.position() - start) / dt : Vec3::zero();
     lastFlags_ = flags;
-    if (world) world->UpdateControllerPose(*this);
+    if (world) {
+        impl_->ranSinceStep += t.position() - start;
+        world->UpdateControllerPose(*this);
+    }
 
     // Handlers run last: one may switch this footballer off or unload its scene.
     const std::weak_ptr<const bool> alive = Life();

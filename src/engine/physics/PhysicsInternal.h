@@ -164,7 +164,10 @@ struct Collider::Impl {
     Quat lastRotation;
     std::uint32_t poseChanges = 0;
     std::uint32_t keyChanges = 0;  // the transform's change count when the key was read
-    Vec3 stepPosition;           // controllers: where the last physics step found it
+    // Controllers: how far Move ran since the last physics step. Only running counts towards
+    // the speed it meets a ball with; a footballer put somewhere by hand (a set piece's
+    // placement) arrives standing still.
+    Vec3 ranSinceStep;
     int layer = -1;              // as last seen; a change makes Bullet look at its pairs again
     btVector3 aabbMin, aabbMax;  // static solids: world bounds as last placed
     bool posed = false;

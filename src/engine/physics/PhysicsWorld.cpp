@@ -604,7 +604,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
     i.lastPosition = t.position();
     i.lastRotation = t.rotation();
     i.poseChanges = t.changeCount();
-    i.stepPosition = i.lastPosition;
+    i.ranSinceStep = Vec3::zero();
     i.posed = true;
     btTransform pose =
         physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key));
@@ -986,10 +986,12 @@ void PhysicsWorld::Impl::Step(float dt) {
     for (Collider* c : controllers_) {
         Collider::Impl& i = *c->impl();
         if (!i.inWorld || !i.object) continue;
-        // What the controller ran this step is the speed it hits a ball with.
-        const Vec3 v = dt > 0.0f ? (i.lastPosition - i.stepPosition) / dt : Vec3::zero();
+        // What the controller ran this step is the speed it hits a ball with. Taken from
+        // its pose instead, a footballer moved across the pitch in one go would strike
+        // whatever it lands next to at the speed of the jump.
+        const Vec3 v = dt > 0.0f ? i.ranSinceStep / dt : Vec3::zero();
         i.object->setLinearVelocity(physics::ToBt(v));
-        i.stepPosition = i.lastPosition;
+        i.ranSinceStep = Vec3::zero();
     }
     auto& dispatcher = static_cast<FilteringDispatcher&>(*dispatcher_);
     dispatcher.laterSubStep = false;

@@ -810,3 +810,57 @@ TEST(PhysicsController, RigidBodiesDoNotBlockAController) {
     s.Steps(3);
     EXPECT_GT(ball.transform().position().x, 1.0f) << "the step pushes the ball out of the way";
 }
+
+// A set piece puts footballers where they stand for it in one go, next to or even onto a
+// ball lying still (a goalkeeper one body radius behind the goal-kick spot). The jump is no
+// run: the ball must not be struck at the speed of the jump, and one put into the capsule
+// only eases out of it.
+TEST(PhysicsController, AFootballerPutNextToTheBallDoesNotStrikeIt) {
+    struct Case {
+        const char* what;
+        float fromAxis;  // the ball's distance from the capsule's axis
+    };
+    // The capsule's radius is 0.3 m and the ball's 0.11 m; the capsule's rounded bottom
+    // meets a ball on the ground a little nearer the axis than the sum of the two.
+    const Case cases[] = {
+        {"clear of it", 0.6f},
+        {"the two radii apart", 0.41f},
+        {"one body radius in front, as for a goal kick", 0.3f},
+        {"deep in the capsule", 0.12f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene s;
+        s.Ground();
+        GameObject& ball = s.Ball(Vec3(0, 0, 0));
+        GameObject& keeper = s.Footballer("Keeper", Vec3(-4, 0, -40));
+        s.Steps(5);
+        ASSERT_LT(BodyOf(ball).velocity().magnitude(), 0.01f);
+        keeper.transform().SetPosition(Vec3(-c.fromAxis, 0, 0));
+        float fastest = 0.0f, highest = 0.0f;
+        for (int i = 0; i < 50; ++i) {
+            s.Steps(1);
+            fastest = std::max(fastest, BodyOf(ball).velocity().magnitude());
+            highest = std::max(highest, ball.transform().position().y);
+        }
+        EXPECT_LT(fastest, 1.0f) << "the ball was flung";
+        EXPECT_LT(highest, 0.05f) << "the ball was lifted";
+        EXPECT_GE(ball.transform().position().x, -0.01f) << "a ball in the capsule leaves it forwards";
+    }
+
+    // Running into it still strikes it with the run's speed.
+    PhysicsScene s;
+    s.Ground();
+    GameObject& ball = s.Ball(Vec3(0, 0, 0));
+    GameObject& runner = s.Footballer("Runner", Vec3(-30, 0, 0));
+    s.Steps(5);
+    runner.transform().SetPosition(Vec3(-0.6f, 0, 0));
+    s.Steps(1);
+    auto& cc = *runner.GetComponent<CharacterController>();
+    for (int i = 0; i < 10; ++i) {
+        cc.Move(Vec3(6.0f * PhysicsScene::kStep, 0, 0));
+        s.Steps(1);
+    }
+    EXPECT_GT(BodyOf(ball).velocity().x, 3.0f) << "a 6 m/s run sends the ball on";
+    EXPECT_LT(BodyOf(ball).velocity().magnitude(), 20.0f);
+}

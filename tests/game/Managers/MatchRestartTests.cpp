@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "game/Managers/MatchTestScene.h"
+#include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
 
 using namespace match_test;
 using ::testing::ElementsAre;
@@ -130,6 +131,54 @@ INSTANTIATE_TEST_SUITE_P(
         GoalLineCase{"AwayLineAwayTouched", false, Touch::Away, MatchStatuses::CornerKick, true},
         GoalLineCase{"AwayLineHomeTouched", false, Touch::Home, MatchStatuses::GoalKick, false}),
     [](const ::testing::TestParamInfo<GoalLineCase>& p) { return p.param.name; });
+
+// A ball that got far beyond a line without any volume reporting it (flung through them, or
+// gone out while play was stopped) is called out over that line at its nearest point, as if
+// it had crossed there; one flying high above the pitch, or not that far out, is left alone.
+struct LostBallCase {
+    const char* name;
+    Vec3 at;
+    bool calledOut;
+    MatchStatuses status;
+    Vec3 out;
+    bool homeGoalKick;  // else the away side's, for goal kicks
+};
+void PrintTo(const LostBallCase& c, std::ostream* os) { *os << c.name; }
+
+class LostBallTest : public MatchTest, public ::testing::WithParamInterface<LostBallCase> {};
+
+TEST_P(LostBallTest, ABallLostFarBeyondALineIsCalledOutOverIt) {
+    const LostBallCase& c = GetParam();
+    StartMatch();
+    ASSERT_EQ(StateName(), "MatchOnMainState\nExhaustHalf");
+    home.team->CachedBallPosition = away.team->CachedBallPosition = Vec3(99, 99, 99);
+    ball->DisablePhysics();  // held where it is put, clear of every volume
+    const std::size_t from = heard.size();
+    PutBallAt(c.at);
+    if (!c.calledOut) {
+        EXPECT_EQ(StateName(), "MatchOnMainState\nExhaustHalf");
+        EXPECT_EQ(IndexOf("playEnd", from), -1);
+        return;
+    }
+    EXPECT_EQ(match->MatchStatus(), c.status);
+    ExpectNear(match->CachedBallPosition(), c.out, "called out where it would have crossed");
+    if (c.status == MatchStatuses::GoalKick)
+        ExpectNear((c.homeGoalKick ? home : away).team->CachedBallPosition, c.out, "the goal-kick side learns it");
+    EXPECT_EQ(Count(c.status == MatchStatuses::ThrowIn ? "banner:Throw In" : "banner:Goal Kick"), 1u);
+}
+
+constexpr float kTouchFace = kTouchLine + 1.0f;  // the touch-line volumes' faces towards the pitch
+constexpr float kLost = match::match_on::ExhaustHalf::kLostBeyondLine;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LostBallTest,
+    ::testing::Values(
+        LostBallCase{"FarAndHighBehindTheHomeGoal", {-20.0f, 800.0f, -600.0f}, true, MatchStatuses::GoalKick, {-20.0f, 0.0f, -kGoalLine}, true},
+        LostBallCase{"BehindTheAwayGoalOffToASide", {90.0f, 0.0f, 200.0f}, true, MatchStatuses::GoalKick, {kTouchFace, 0.0f, kGoalLine}, false},
+        LostBallCase{"OffTheLeftTouchLine", {-300.0f, 0.0f, 12.0f}, true, MatchStatuses::ThrowIn, {-kTouchFace, 0.0f, 12.0f}, false},
+        LostBallCase{"OffTheRightTouchLineLevelWithAGoal", {120.0f, 0.0f, -60.0f}, true, MatchStatuses::ThrowIn, {kTouchFace, 0.0f, -kGoalLine}, false},
+        LostBallCase{"HighAboveThePitch", {5.0f, 300.0f, 5.0f}, false, MatchStatuses::GoalScored, {}, false},
+        LostBallCase{"NotFarEnoughBeyondTheLine", {0.0f, 0.0f, -kGoalLine - kLost + 1.0f}, false, MatchStatuses::GoalScored, {}, false}),
+    [](const ::testing::TestParamInfo<LostBallCase>& p) { return p.param.name; });
 
 // A team busy elsewhere when play stopped hears neither the stop nor the call; the call
 // comes again every 3 s, after the stop, until somebody takes the restart.

@@ -75,6 +75,28 @@ INSTANTIATE_TEST_SUITE_P(
                       GoalKickCase{"AwayRight", false, -10.0f, false}),
     [](const ::testing::TestParamInfo<GoalKickCase>& p) { return std::string(p.param.name); });
 
+// The goalkeeper is put just behind the ball from wherever it stood, touching the ball: the
+// ball lying in play on the spot stays there for the kick instead of being struck at the
+// speed of the goalkeeper's jump.
+TEST_F(SetPieceTest, TheBallLiesStillOnTheSpotWithTheGoalKeeperPutAgainstIt) {
+    ASSERT_NO_FATAL_FAILURE(StartPlay());
+    ASSERT_NO_FATAL_FAILURE(StopPlay(away.players[9]));
+    ball->EnablePhysics();
+    ball->SetPosition({-20.0f, 0.0f, -60.0f});  // rolled on past the line
+    Step(2);
+    const Vec3 from = home.Keeper()->Position();
+    CallGoalKick(home, {-5.0f, 0.0f, -kGoalDistance});
+    const Vec3 spot = World(home, kLeftGoalKickSpot);
+    ASSERT_GT(Vec3::Distance(from, home.Keeper()->Position()), 5.0f) << "the goalkeeper was put there";
+    float fastest = 0.0f;
+    for (int i = 0; i < 30; ++i) {
+        Step(1);
+        fastest = std::max(fastest, ball->Rigidbody->velocity().magnitude());
+    }
+    EXPECT_LT(fastest, 1.0f);
+    EXPECT_LT(Vec3::Distance(ball->Position(), spot), 0.3f);
+}
+
 TEST_F(SetPieceTest, OnlyTheFirstGoalKickWaitsASecondAndTheKickHandsOverToOpenPlay) {
     ASSERT_NO_FATAL_FAILURE(StartPlay());
     auto awayKicked = Count(away.team->OnTakeGoalKick);

@@ -1,5 +1,11 @@
 #include "game/States/Managers/MatchManager/MatchOnMainState/ExhaustHalf.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Team.h"
@@ -44,6 +50,50 @@ void ExhaustHalf::Enter() {
     TimeManager* clock = TimeManager::Instance();
     clock->OnTick.Add<&ExhaustHalf::Instance_OnTick>(this);
     executingCoroutine = engine::Tasks::Start(clock->TickTime(), &m);
+}
+
+void ExhaustHalf::Execute() {
+    MatchManagerState::Execute();
+    CallLostBallOut();
+}
+
+float ExhaustHalf::TouchLineX(const ThrowInTrigger& trigger) {
+    const engine::Transform& t = trigger.transform();
+    const engine::BoxCollider* box = trigger.gameObject().GetComponent<engine::BoxCollider>();
+    if (!box) return t.position().x;
+    const float outwards = t.position().x < 0.0f ? -1.0f : 1.0f;
+    return t.TransformPoint(box->center - engine::Vec3(outwards * box->size.x * 0.5f, 0.0f, 0.0f)).x;
+}
+
+bool ExhaustHalf::CallLostBallOut() {
+    MatchManager& m = *Owner();
+    Ball* ball = Ball::Instance();
+    Team* home = m.TeamHome();
+    Team* away = m.TeamAway();
+    if (!ball || !home || !away || !home->Goal() || !away->Goal() || !m.LeftThrowInTrigger() ||
+        !m.RightThrowInTrigger())
+        return false;
+    const engine::Vec3 p = ball->NormalizedPosition();
+    if (!std::isfinite(p.x) || !std::isfinite(p.z)) return false;
+    const float leftX = TouchLineX(*m.LeftThrowInTrigger());
+    const float rightX = TouchLineX(*m.RightThrowInTrigger());
+    const float lowX = std::min(leftX, rightX), highX = std::max(leftX, rightX);
+    const float homeZ = home->Goal()->Position().z, awayZ = away->Goal()->Position().z;
+    const float lowZ = std::min(homeZ, awayZ), highZ = std::max(homeZ, awayZ);
+    const float beyondTouch = std::max(lowX - p.x, p.x - highX);
+    const float beyondGoal = std::max(lowZ - p.z, p.z - highZ);
+    if (std::max(beyondTouch, beyondGoal) <= kLostBeyondLine) return false;
+
+    // Over the line it is farther beyond, at the nearest point of that line.
+    const float x = std::clamp(p.x, lowX, highX);
+    const float z = std::clamp(p.z, lowZ, highZ);
+    if (beyondTouch >= beyondGoal) {
+        Instance_OnThrowIn({p.x < lowX ? lowX : highX, 0.0f, z});
+    } else {
+        const bool nearHome = std::fabs(p.z - homeZ) < std::fabs(p.z - awayZ);
+        Instance_OnCornerGoalKick(nearHome ? home : away, {x, 0.0f, nearHome ? homeZ : awayZ});
+    }
+    return true;
 }
 
 void ExhaustHalf::Exit() {
