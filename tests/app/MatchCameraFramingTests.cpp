@@ -187,10 +187,10 @@ public:
         const float speed = haveLast_ && dt > 0.0f ? glm::length(ball - lastBall_) / dt : 0.0f;
         lastBall_ = ball;
         haveLast_ = true;
-        // A ball that got away beyond the stands is lost to play until a restart (the
-        // restarts hold the camera while they are lined up).
+        // A ball that got away beyond the stands is lost to play until it is back on the
+        // pitch for a restart (the restarts hold the camera while they are lined up).
         if (std::abs(ball.x) > 70.0f || std::abs(ball.z) > 80.0f || ball.y > 40.0f) lost_ = true;
-        if (!CameraController::Instance()->CanAutoFollowTarget()) lost_ = false;
+        if (std::abs(ball.x) <= 30.5f && std::abs(ball.z) <= 45.5f && ball.y < 40.0f) lost_ = false;
         if (lost_) {
             ++f_.lostFrames;
             return;
