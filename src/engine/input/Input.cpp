@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 namespace {
 
@@ -199,7 +201,7 @@ void TouchControls::PointerDown(std::int64_t id, float x, float y, bool isFinger
     if (Pointer* old = Find(id)) PointerUp(old->id, x, y);  // a lost "up": start afresh
     Pointer p{id, isFinger, -1, false};
     ++anyPresses_;
-    if (isFinger) touchInUse_ = true;
+    if (isFinger) SetTouchInUse(true);
     if (enabled_ && touchInUse_) {
         for (int i = 0; i < kInputButtonCount; ++i) {
             if (Inside(ButtonPlace(static_cast<InputButton>(i)), x, y, 1.0f)) {
@@ -221,7 +223,7 @@ void TouchControls::PointerDown(std::int64_t id, float x, float y, bool isFinger
 void TouchControls::PointerMove(std::int64_t id, float x, float y) {
     Pointer* p = Find(id);
     if (!p) return;
-    if (p->finger) touchInUse_ = true;  // a thumb still steering after a key was pressed
+    if (p->finger) SetTouchInUse(true);  // a thumb still steering after a key was pressed
     if (!enabled_) return;
     if (p->stick) {
         UpdateStick(x, y);
@@ -259,7 +261,19 @@ int TouchControls::fingers() const {
                                           [](const Pointer& p) { return p.finger; }));
 }
 
+void TouchControls::OtherDeviceUsed() {
+    if (!touchInUse_ || hideIn_) return;
+    if (hideDelaySeconds <= 0.0f)
+        touchInUse_ = false;
+    else
+        hideIn_ = hideDelaySeconds;
+}
+
 void TouchControls::Collect(InputFeed& feed) {
+    if (hideIn_ && fingers() == 0) {
+        *hideIn_ -= Time::unscaledDeltaTime();
+        if (*hideIn_ <= 0.0f) SetTouchInUse(false);
+    }
     feed.axis(InputAxis::Horizontal) = stickH_;
     feed.axis(InputAxis::Vertical) = stickV_;
     for (int i = 0; i < kInputButtonCount; ++i) {

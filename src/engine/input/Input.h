@@ -149,8 +149,9 @@ struct TouchPlace {
 // once (each pointer tracked by its id). Pointers arrive in normalised coordinates.
 //
 // They are for players who use touch: a finger on the screen shows them, a key or a
-// gamepad hides them again (`touchInUse`). Hidden that way they still answer a finger at
-// once (that finger shows them), but not the mouse, which is then only for the widgets.
+// gamepad hides them again (`touchInUse`), after `hideDelaySeconds` without a finger (the
+// knob is seen answering the keys meanwhile). Hidden that way they still answer a finger
+// at once (that finger shows them), but not the mouse, which is then only for the widgets.
 class TouchControls : public InputSource {
 public:
     // The mouse is one more pointer; it is not a finger (no touchCount).
@@ -164,7 +165,14 @@ public:
     void SetEnabled(bool enabled);
     // Whether the player is playing by touch now; see the class comment.
     bool touchInUse() const { return touchInUse_; }
-    void SetTouchInUse(bool inUse) { touchInUse_ = inUse; }
+    void SetTouchInUse(bool inUse) {
+        touchInUse_ = inUse;
+        hideIn_.reset();
+    }
+    // A key or a gamepad was used: the controls hide once `hideDelaySeconds` of frames
+    // have passed with no finger on the screen (at once with no delay).
+    void OtherDeviceUsed();
+    float hideDelaySeconds = 0.0f;
     // Drawn now: enabled (in play) and in use.
     bool shown() const { return enabled_ && touchInUse_; }
     // The screen's size in pixels (round controls, distances, where the corners are).
@@ -215,6 +223,7 @@ private:
 
     bool enabled_ = true;
     bool touchInUse_ = true;
+    std::optional<float> hideIn_;  // seconds until a key's or gamepad's hiding
     int width_ = 1280;
     int height_ = 720;
     std::vector<Pointer> pointers_;

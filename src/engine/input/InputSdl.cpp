@@ -113,7 +113,7 @@ void SdlInputSource::ReleaseKeysAndMouse() {
 }
 
 void SdlInputSource::OtherDeviceUsed() {
-    if (touch) touch->SetTouchInUse(false);
+    if (touch) touch->OtherDeviceUsed();
 }
 
 void SdlInputSource::HandleEvent(const SDL_Event& e) {
@@ -299,6 +299,9 @@ SdlInputHookup InstallSdlInput(Window& window, Input& input) {
     h.sdl->touch = h.touch;
     // A phone or tablet starts with its controls on show; elsewhere the first touch shows them.
     h.touch->SetTouchInUse(SDL_GetNumTouchDevices() > 0);
+    // Keys or a pad take the controls away after a moment, not at the first press: long
+    // enough to see the knob answer them, short enough to clear the view for good.
+    h.touch->hideDelaySeconds = 2.0f;
     h.sdl->AttachTo(window);
     input.SetTouchControls(h.touch);
     for (int b = 0; b < kInputButtonCount; ++b)

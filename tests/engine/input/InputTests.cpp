@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSdl.h"
 
@@ -408,6 +409,41 @@ TEST_F(SdlInput, TheControlsShowWhileTouchIsTheDeviceInUse) {
     touch->SetEnabled(false);
     EXPECT_FALSE(touch->shown());
     EXPECT_TRUE(touch->touchInUse());
+}
+
+// In the game a key or a pad hides the controls only after a moment without a finger, so
+// that the knob is seen answering them; a finger meanwhile keeps them.
+TEST_F(SdlInput, KeysHideTheControlsAfterAMomentInWhichTheKnobFollowsThem) {
+    input.SetTouchControls(touch);
+    touch->hideDelaySeconds = 2.0f;
+    // An engine of its own only keeps the clock: frames of half a second.
+    engine::Engine clock;
+    auto FramesFor = [&](float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.5f) {
+            clock.StepFrame(0.5f);
+            Frame();
+        }
+    };
+
+    Send(KeyDown(SDL_SCANCODE_RIGHT));
+    FramesFor(1.5f);
+    EXPECT_TRUE(touch->shown()) << "still there a moment after the key";
+    EXPECT_NEAR(touch->knobHorizontal(), 1.0f, 0.01f) << "the knob answers the key meanwhile";
+    FramesFor(0.5f);
+    EXPECT_FALSE(touch->shown()) << "gone two seconds after";
+
+    // A finger within the moment keeps them, and the next key starts the moment afresh.
+    Send(KeyUp(SDL_SCANCODE_RIGHT));
+    Send(Finger(SDL_FINGERDOWN, 1, 0.5f, 0.3f));
+    Frame();
+    Send(Finger(SDL_FINGERUP, 1, 0.5f, 0.3f));
+    Send(KeyDown(SDL_SCANCODE_L));
+    FramesFor(1.0f);
+    Send(Finger(SDL_FINGERDOWN, 2, 0.5f, 0.3f));
+    Frame();
+    Send(Finger(SDL_FINGERUP, 2, 0.5f, 0.3f));
+    FramesFor(3.0f);
+    EXPECT_TRUE(touch->shown()) << "the finger cancelled the hiding";
 }
 
 // The drawn knob shows the steering of the frame, whichever device steers.
