@@ -336,7 +336,9 @@ TEST_F(InMatchTeamManagement, OpeningAndClosingInAPauseRebuildsTheTeamAndPlayGoe
     EXPECT_EQ(State(), "PauseStandIn\nPauseInfoStandIn") << "back returns to the pause information";
     EXPECT_FALSE(UtilityRoot().activeSelf()) << "nothing else keeps the title bar during a match";
     EXPECT_FALSE(pausedScreen_.Root()->activeSelf());
-    EXPECT_TRUE(before->IsDestroyed());
+    // The old object may be freed by now: compared by address only, never touched.
+    for (int i = 0; i < Home()._rootFormations->childCount(); ++i)
+        EXPECT_NE(&Home()._rootFormations->GetChild(i)->gameObject(), before) << "the old formation object is gone";
     EXPECT_NE(&Home().Formation()->gameObject(), before) << "a new formation object";
     ExpectTheHomeTeamPlays(UserTeam());
     Step();
