@@ -347,6 +347,82 @@ TEST_F(InterceptTest, BackOnTheLineTheGoalKeeperTurnsToTheBallAgain) {
     EXPECT_TRUE(facesBall()) << "after an interception";
 }
 
+// ------------------------------------------------------------------ the ball taken from others, and let go
+
+// The two ways of meeting a shot: a dive, or a step across.
+struct CatchCase {
+    const char* name;
+    Vec3 from, to;
+    float power;
+    bool dives;
+    bool letGoAfterTheHandsClosed;  // in the let-go case: after the clip's contact frame
+};
+void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.name; }
+
+class CatchFrom : public InterceptTest, public ::testing::WithParamInterface<CatchCase> {
+protected:
+    void ShootAndCatch() {
+        const CatchCase& c = GetParam();
+        RealShot(c.from, c.to, c.power);
+        ASSERT_EQ(Diving(), c.dives);
+        StepUntil([&] { return keeper->HasBall; }, 3.0f);
+        ASSERT_TRUE(keeper->HasBall);
+    }
+    bool Intercepting() const { return Diving() || Stepping(); }
+};
+
+// A shot caught from under the nose of a footballer who claims the ball (dribbling it at
+// its feet, or about to receive it): the ball is the goalkeeper's alone, the footballer told
+// as if tackled.
+TEST_P(CatchFrom, TheFootballerWhoClaimedTheBallLosesItAsToATackle) {
+    OnTheLine();
+    Player& opponent = AddOpponent({3, 0, -40});
+    int tackled = 0, takenOver = 0;
+    opponent.OnTackled.Add([&] { ++tackled; });
+    opponent.OnBallTakenOver.Add([&] { ++takenOver; });
+    ball->CurrentOwner = &opponent;
+    ShootAndCatch();
+    EXPECT_EQ(tackled, 1);
+    EXPECT_EQ(takenOver, 0);
+    EXPECT_EQ(gainedControl, 1);
+}
+
+// Play stops halfway through a catch and the team takes the ball out of the goalkeeper's
+// hands, so that the restart finds a free ball. The interception still runs to its end, but
+// the ball let go stays let go: not caught again, not carried in the hand, not held
+// afterwards - or the goalkeeper would go on believing it held a ball the others play with.
+TEST_P(CatchFrom, BallLetGoDuringTheCatchIsNeitherCaughtAgainNorHeld) {
+    const CatchCase& c = GetParam();
+    OnTheLine();
+    ShootAndCatch();
+    if (c.letGoAfterTheHandsClosed && !c.dives) {
+        StepUntil([&] { return Move()->_hasGrabbedBall; }, 1.0f);
+        ASSERT_TRUE(Move()->_hasGrabbedBall);
+    }
+
+    // What the team does with a goalkeeper holding the ball when play stops.
+    keeper->HasBall = false;
+    ball->EnablePhysics();
+    Step(10);
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_FALSE(BallIsKinematic());
+    EXPECT_GT(Vec3::Distance(ball->Position(), rightHand->position()), 0.1f);
+
+    StepUntil([&] { return !Intercepting(); }, 5.0f);
+    Step(2);
+    EXPECT_FALSE(Intercepting());
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_FALSE(HoldingBall());
+    EXPECT_EQ(gainedControl, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatchFrom,
+    ::testing::Values(CatchCase{"Dive", {0, 0, -20}, {0, 1, -45.5f}, 20.0f, true, true},
+                      CatchCase{"StepAcrossHandsClosed", {7, 0, -36}, {-2.5f, 0.4f, -45.5f}, 26.0f, false, true},
+                      CatchCase{"StepAcrossHandsOpen", {7, 0, -36}, {-2.5f, 0.4f, -45.5f}, 26.0f, false, false}),
+    [](const ::testing::TestParamInfo<CatchCase>& p) { return std::string(p.param.name); });
+
 // ------------------------------------------------------------------ nothing to intercept
 
 TEST_F(InterceptTest, InterceptionHearsNoInstructionsAndShotsElsewhereStartNone) {

@@ -85,6 +85,9 @@ void DiveToInterceptPoint::Execute() {
     } else if (withinReach && !_hasGrabbedBall) {
         _hasGrabbedBall = true;
         owner->HasBall = true;
+        // A footballer who had the ball at its feet, or was about to receive it, loses it to
+        // the hands, as to a tackle.
+        TakeBallFromItsHolder(*owner);
         ball->DisablePhysics();
         ball->Trap();
         ActionUtility::Invoke_Action(owner->OnGoalKeeperGainedControlOfBall);
@@ -93,7 +96,8 @@ void DiveToInterceptPoint::Execute() {
 
     if (_hasGrabbedBall) {
         if (IsLayerAtRest(*owner, kDiveLayer)) SuperMachine()->ChangeState<IdleMainState>();
-        PutBallInHand(owner->_ballRightHand);
+        // A ball let go (play stopped during the dive) is a ball in play again.
+        if (owner->HasBall) PutBallInHand(owner->_ballRightHand);
     } else if (IsGivenUp() && IsLayerAtRest(*owner, kDiveLayer)) {
         SuperMachine()->ChangeState<IdleMainState>();
     }

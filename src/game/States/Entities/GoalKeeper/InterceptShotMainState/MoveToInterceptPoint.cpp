@@ -24,6 +24,7 @@ constexpr float kGiveUpWait = 0.5f;
 void MoveToInterceptPoint::Enter() {
     Player* owner = Owner();
     _waitTime = kGiveUpWait;
+    _hasCaught = false;
     _hasGrabbedBall = false;
     _isCountingDown = false;
     _timeSinceCatch = 0.0f;
@@ -56,9 +57,13 @@ void MoveToInterceptPoint::Execute() {
         }
     }
 
-    if (!owner->HasBall && owner->IsBallWithinControllableDistance()) {
+    if (!_hasCaught && !owner->HasBall && owner->IsBallWithinControllableDistance()) {
         ::RPGMovement* movement = owner->RPGMovement();
         if (movement->Steer) movement->SetSteeringOff();
+        _hasCaught = true;
+        // A footballer who had the ball at its feet, or was about to receive it, loses it to
+        // the hands, as to a tackle.
+        TakeBallFromItsHolder(*owner);
         ball->DisablePhysics();
         ball->transform().SetRotation(owner->Rotation());
         owner->HasBall = true;
@@ -75,7 +80,8 @@ void MoveToInterceptPoint::Execute() {
 
     if (_hasGrabbedBall) {
         if (IsLayerAtRest(*owner, kCatchLayer)) SuperMachine()->ChangeState<IdleMainState>();
-        PutBallInHand(owner->_ballRightHand);
+        // A ball let go is a ball in play again, no longer carried.
+        if (owner->HasBall) PutBallInHand(owner->_ballRightHand);
     }
 }
 
@@ -101,8 +107,10 @@ void MoveToInterceptPoint::Exit() {
 }
 
 void MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall() {
+    // The hands close on a ball caught and still held; one let go meanwhile stays let go,
+    // or the goalkeeper would believe it held a ball others play on with.
+    if (!Owner()->HasBall) return;
     _hasGrabbedBall = true;
-    Owner()->HasBall = true;
 }
 
 }  // namespace goalkeeper::intercept_shot

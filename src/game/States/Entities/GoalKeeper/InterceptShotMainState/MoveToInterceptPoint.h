@@ -26,6 +26,9 @@ public:
     // Count-down once standing on the intercept point.
     float _waitTime = 0.0f;
     bool _isCountingDown = false;
+    // The ball came within reach and was caught. One catch per interception: a ball let go
+    // before the clip is over (play stopped meanwhile) is not caught again.
+    bool _hasCaught = false;
     // The catch clip has closed the hands on the ball.
     bool _hasGrabbedBall = false;
     // Seconds since the catch began, while the hands have not closed on the ball yet.
