@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UISystem.h"
+#include "game/Managers/MatchLauncher.h"
 #ifdef ELEVENS_HAVE_RENDER
 #include "render/MatchRenderer.h"
 #include "render/PreviewCharacterRenderer.h"
@@ -42,8 +43,8 @@ double Seconds(clock_type::duration d) { return std::chrono::duration<double>(d)
 // seconds each, undrawn).
 double WalkTimeout(const ScreenWalk& walk) { return walk.laterInMatch() ? 12 * 3600.0 : 60.0; }
 
-// The length of every frame in game time, windowed or headless.
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The length of every frame in game time, as in a headless run.
+constexpr float kFrameSeconds = 1.0f / kMatchFrameRate;
 
 // While hurrying through a match the window still shows a frame now and then.
 constexpr double kHurriedDrawInterval = 0.25;

@@ -32,7 +32,7 @@ struct HeadlessOptions {
     // Frames per second of game time. The physics keeps its own fixed step (50 a second)
     // whatever this is; fewer frames mean fewer passes over the components, the animator
     // and the decisions, as on a phone drawing 30 frames a second.
-    float frameRate = 60.0f;
+    float frameRate = kMatchFrameRate;
     // Called after every frame (benchmarks); `openPlay` while the ball is in play.
     std::function<void(bool openPlay)> afterEachFrame;
 };

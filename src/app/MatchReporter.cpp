@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "game/Entities/Ball.h"

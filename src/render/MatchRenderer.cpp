@@ -34,7 +34,6 @@
 #include "engine/scene/Rendering.h"
 #include "game/Shell/CameraController.h"
 #include "render/FootballerMarkers.h"
-#include "render/CameraView.h"
 #include "render/InstancedShapes.h"
 #include "render/SceneryTextures.h"
 #include "render/Shaders.h"
@@ -287,24 +286,14 @@ MatchRenderer::~MatchRenderer() {
 }
 
 bool MatchRenderer::WorldToScreen(const glm::vec3& world, glm::vec2& screen) const {
-    const glm::vec4 clip = viewProj_ * glm::vec4(world, 1.0f);
-    if (clip.w <= 1e-4f) return false;
-    const glm::vec3 ndc = glm::vec3(clip) / clip.w;
-    screen = {(ndc.x * 0.5f + 0.5f) * static_cast<float>(width_), (0.5f - ndc.y * 0.5f) * static_cast<float>(height_)};
-    return true;
+    return camera_.WorldToScreen(world, screen);
 }
 
 void MatchRenderer::UpdateCamera(int width, int height) {
     // A window narrower than 16:9 widens the camera's field (see CameraView.h), so that a
     // phone held upright still sees the play across.
     const ViewingCamera cam = FindViewingCamera(settings.fieldOfView);
-    const CameraView v = MakeCameraView(cam.world, cam.fieldOfView, width, height, settings.nearPlane, settings.farPlane);
-    width_ = v.width;
-    height_ = v.height;
-    cameraPosition_ = v.position;
-    view_ = v.view;
-    proj_ = v.projection;
-    viewProj_ = v.viewProjection;
+    camera_ = MakeCameraView(cam.world, cam.fieldOfView, width, height, settings.nearPlane, settings.farPlane);
 }
 
 void MatchRenderer::EnsureStaticGeometry() {
@@ -372,7 +361,7 @@ void MatchRenderer::EnsureStaticGeometry() {
         frames.push_back(f);
     }
     // The broadcast camera's side, whichever camera draws this frame.
-    float broadcastX = cameraPosition_.x;
+    float broadcastX = camera_.position.x;
     if (const CameraController* controller = CameraController::Instance()) broadcastX = controller->Position().x;
     const float nearSide = broadcastX >= layout.centre.x ? 1.0f : -1.0f;
     const StaticGeometry geo = BuildStaticGeometry(layout, frames, nearSide, settings.drawStands, !sceneBoards);
@@ -410,7 +399,7 @@ void MatchRenderer::GatherSceneryOfMatch() {
     scenery_.Clear();
     const Pitch* pitch = Pitch::Instance();
     if (!pitch) return;
-    GatherScenery(pitch->gameObject().scene(), engine::Time::time(), cameraPosition_, figures_, decals_, scenery_);
+    GatherScenery(pitch->gameObject().scene(), engine::Time::time(), camera_.position, figures_, decals_, scenery_);
     stats_.sceneryFigures = scenery_.figures;
 }
 
@@ -563,10 +552,10 @@ void MatchRenderer::GatherBall() {
     float d = radius * 2.0f;
     // From the broadcast camera the ball is a few pixels across: keep it big enough to
     // follow (close up it is drawn at its true size).
-    const glm::vec4 clip = viewProj_ * glm::vec4(centre, 1.0f);
+    const glm::vec4 clip = camera_.viewProjection * glm::vec4(centre, 1.0f);
     if (clip.w > 1e-3f) {
-        const float pixels = d * proj_[1][1] * 0.5f * static_cast<float>(height_) / clip.w;
-        const float minPixels = std::max(4.0f, static_cast<float>(height_) / 140.0f);
+        const float pixels = d * camera_.projection[1][1] * 0.5f * static_cast<float>(camera_.height) / clip.w;
+        const float minPixels = std::max(4.0f, static_cast<float>(camera_.height) / 140.0f);
         if (pixels > 1e-3f && pixels < minPixels) d *= std::min(minPixels / pixels, 2.0f);
     }
     Instance b;
@@ -602,7 +591,7 @@ void MatchRenderer::Draw(int width, int height) {
     GatherFootballers();
     GatherBall();
     // The near stand only for a camera in front of it.
-    drawNearStand_ = settings.drawStands && (cameraPosition_.x - nearStandFrontX_) * nearSideX_ < -0.5f;
+    drawNearStand_ = settings.drawStands && (camera_.position.x - nearStandFrontX_) * nearSideX_ < -0.5f;
 
     gl.Viewport(0, 0, width, height);
     gl.Disable(GL_CULL_FACE);
@@ -617,18 +606,18 @@ void MatchRenderer::Draw(int width, int height) {
     gl.Disable(GL_DEPTH_TEST);
     gl.DepthMask(GL_FALSE);
     gl.UseProgram(gpu_->staticProgram);
-    gl.UniformMatrix4fv(gpu_->sViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl.UniformMatrix4fv(gpu_->sViewProj, 1, GL_FALSE, glm::value_ptr(camera_.viewProjection));
     gl.Uniform3fv(gpu_->sSun, 1, glm::value_ptr(sun));
     gl.Uniform3fv(gpu_->sSunColour, 1, glm::value_ptr(sunColour));
     gl.Uniform3fv(gpu_->sAmbient, 1, glm::value_ptr(sky));
-    gl.Uniform3fv(gpu_->sCamera, 1, glm::value_ptr(cameraPosition_));
+    gl.Uniform3fv(gpu_->sCamera, 1, glm::value_ptr(camera_.position));
     gl.Uniform4f(gpu_->sHaze, kSky.r, kSky.g, kSky.b, 70.0f);
     stats_.drawCalls += DrawMesh(gpu_->ground);
 
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     gl.UseProgram(gpu_->paintProgram);
-    gl.UniformMatrix4fv(gpu_->pViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    gl.UniformMatrix4fv(gpu_->pViewProj, 1, GL_FALSE, glm::value_ptr(camera_.viewProjection));
     gl.Uniform2f(gpu_->pViewport, static_cast<float>(width), static_cast<float>(height));
     gl.Uniform1f(gpu_->pMinPixels, 1.25f);
     stats_.drawCalls += DrawMesh(gpu_->markings);
@@ -637,7 +626,7 @@ void MatchRenderer::Draw(int width, int height) {
     lighting.sunDirection = sun;
     lighting.sunColour = sunColour;
     lighting.ambient = sky;
-    gpu_->shapes.Use(viewProj_, lighting);
+    gpu_->shapes.Use(camera_.viewProjection, lighting);
     stats_.drawCalls += gpu_->shapes.Draw(InstancedShapes::Quad, decals_);
     gl.Disable(GL_BLEND);
 
@@ -646,8 +635,8 @@ void MatchRenderer::Draw(int width, int height) {
     gl.DepthFunc(GL_LESS);
     gl.DepthMask(GL_TRUE);
     gl.UseProgram(gpu_->crowdProgram);
-    gl.UniformMatrix4fv(gpu_->cViewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
-    gl.Uniform3fv(gpu_->cCamera, 1, glm::value_ptr(cameraPosition_));
+    gl.UniformMatrix4fv(gpu_->cViewProj, 1, GL_FALSE, glm::value_ptr(camera_.viewProjection));
+    gl.Uniform3fv(gpu_->cCamera, 1, glm::value_ptr(camera_.position));
     gl.Uniform4f(gpu_->cHaze, kSky.r, kSky.g, kSky.b, 70.0f);
     gl.Uniform1i(gpu_->cTexture, 0);
     gl.ActiveTexture(GL_TEXTURE0);
@@ -668,7 +657,7 @@ void MatchRenderer::Draw(int width, int height) {
     if (drawNearStand_) stats_.drawCalls += DrawMesh(gpu_->nearSolids);
     DrawScenery();
 
-    gpu_->shapes.Use(viewProj_, lighting);
+    gpu_->shapes.Use(camera_.viewProjection, lighting);
     stats_.drawCalls += gpu_->shapes.DrawFigures(figures_);
     stats_.drawCalls += gpu_->shapes.Draw(InstancedShapes::BallSphere, ball_);
 
@@ -772,7 +761,7 @@ std::vector<MatchRenderer::PlacedLabel> MatchRenderer::PlaceLabels(
     PlateLayout layout;
     layout.gap = 2.0f;
     layout.maxShift = textSize * 4.0f;
-    layout.bounds = {0.0f, 0.0f, static_cast<float>(width_), static_cast<float>(height_)};
+    layout.bounds = {0.0f, 0.0f, static_cast<float>(camera_.width), static_cast<float>(camera_.height)};
     std::vector<PlacedLabel> placed;
     auto place = [&](const std::vector<Wanted>& wanted) {
         std::vector<ScreenRect> rects;

@@ -25,6 +25,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "render/CameraView.h"
 #include "render/FootballerMarkers.h"
 #include "render/FootballerRig.h"
 #include "render/PitchGeometry.h"
@@ -78,8 +79,8 @@ public:
 
     const RenderStats& stats() const { return stats_; }
     // The camera of the last frame drawn.
-    const glm::mat4& viewProjection() const { return viewProj_; }
-    const glm::vec3& cameraPosition() const { return cameraPosition_; }
+    const glm::mat4& viewProjection() const { return camera_.viewProjection; }
+    const glm::vec3& cameraPosition() const { return camera_.position; }
     // Pixel position (y down) of a world point in the last frame; false behind the camera.
     bool WorldToScreen(const glm::vec3& world, glm::vec2& screen) const;
 
@@ -148,9 +149,7 @@ private:
     SceneryDraw scenery_;
     TexMeshData panelUpload_;
 
-    glm::mat4 view_{1.0f}, proj_{1.0f}, viewProj_{1.0f};
-    glm::vec3 cameraPosition_{0.0f};
-    int width_ = 1, height_ = 1;
+    CameraView camera_;  // this frame's, from UpdateCamera
     RenderStats stats_;
 };
 

@@ -23,6 +23,10 @@ struct MatchDifficultyTeamParam;
 
 enum class MatchSide { None, Home, Away };
 
+// Frames a second of game time in every match, windowed or headless: the same frames make
+// the same match of a seed.
+inline constexpr float kMatchFrameRate = 60.0f;
+
 struct MatchChoice {
     std::string homeShortName;  // empty: the first authored team
     std::string awayShortName;  // empty: the first authored team other than home
