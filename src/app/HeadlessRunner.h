@@ -23,6 +23,9 @@ struct HeadlessOptions {
     int awayKit = 1;
     // The side that plays with the user's difficulty record (the computer still plays it).
     MatchSide userSide = MatchSide::None;
+    // The user's side (always home) is user-controlled and the stand-in player plays it
+    // through the input layer (AutoPlayer.h).
+    bool autoplayer = false;
     bool extraTime = true;
     std::optional<double> maxGameSeconds;
     std::string eventsFile;

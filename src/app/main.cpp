@@ -50,6 +50,8 @@ void PrintUsage(std::FILE* out) {
                  "  --difficulty Easy|Normal|Hard\n"
                  "  --user-side home|away   headless: that side takes the user's difficulty record,\n"
                  "                          the computer still playing it\n"
+                 "  --autoplayer            a stand-in player plays your side (home) through the\n"
+                 "                          controls: with --headless or --quick-match\n"
                  "  --home SHORTNAME        home team (default: the first team)\n"
                  "  --away SHORTNAME        away team (default: the next team)\n"
                  "  --home-kit I            kit index of the home team (default 0)\n"
@@ -190,6 +192,8 @@ int main(int argc, char** argv) {
         } else if (a == "--user-side") {
             if (!value(v) || (v != "home" && v != "away")) return UsageError("--user-side takes home or away");
             options.userSide = v == "home" ? MatchSide::Home : MatchSide::Away;
+        } else if (a == "--autoplayer") {
+            options.autoplayer = true;
         } else if (a == "--home" || a == "--away") {
             if (!value(v) || v.empty()) return UsageError(a + " needs a team's short name");
             (a == "--home" ? options.home : options.away) = v;
@@ -219,6 +223,11 @@ int main(int argc, char** argv) {
     if (!screenshotPath.empty() && headless) return UsageError("--screenshot needs a window");
     if (!inputScriptPath.empty() && headless) return UsageError("--input-script needs a window");
     if (windowSize && headless) return UsageError("--window-size needs a window");
+    if (options.autoplayer && options.userSide == MatchSide::Away)
+        return UsageError("--autoplayer plays the user's side, which is the home side");
+    if (options.autoplayer && (watch || !screen.empty()))
+        return UsageError("--autoplayer goes with --headless or --quick-match");
+    if (options.autoplayer) options.userSide = MatchSide::Home;
     // With no mode chosen: a window when one can be opened, otherwise the headless match.
     bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() || windowSize ||
                     !inputScriptPath.empty() || (!headless && HasDisplay());
@@ -247,6 +256,7 @@ int main(int argc, char** argv) {
     window.homeKit = options.homeKit;
     window.awayKit = options.awayKit;
     window.watch = watch;
+    window.autoplayer = options.autoplayer;
     window.quickMatch = quickMatch;
     window.screenshotPath = screenshotPath;
     window.screenshotAt = screenshotAt.value_or(0.0);
