@@ -42,11 +42,11 @@ struct AutoPlayerParams {
     float shootingRange = 22.0f;
     float laneHalfWidth = 1.5f;
     // An opponent this near the holder is closing in: look for a pass.
-    float closingInDistance = 3.0f;
+    float closingInDistance = 2.0f;
     // A pass then goes no more than this far back towards the own goal, unless an opponent
     // is this near, when any free team-mate will do.
     float backPassAllowance = 3.0f;
-    float tackleComingDistance = 1.8f;
+    float tackleComingDistance = 1.2f;
     // Team-mates worth a pass: this far away at most, and free (no opponent this near).
     float passRangeMin = 5.0f;
     float passRangeMax = 30.0f;

@@ -64,15 +64,15 @@ std::vector<DecisionCase> DecisionCases() {
          Pitch().Me({0, 0, 32}, true).Opponent({0.5f, 0, 40}).Opponent({-20, 0, 20}), Action::None, false, {}},
         {"OutOfRangeRunsAtGoal", Pitch().Me({0, 0, 0}, true), Action::None, false, {0, 0, 1}},
         {"ClosedDownPassesToAFreeTeamMateAhead",
-         Pitch().Me({0, 0, 0}, true).Opponent({-2, 0, 1.5f}).Mate({6, 0, 10}).Mate({-6, 0, -12}), Action::ShortPass,
+         Pitch().Me({0, 0, 0}, true).Opponent({-1.5f, 0, 1.0f}).Mate({6, 0, 10}).Mate({-6, 0, -12}), Action::ShortPass,
          false, {6, 0, 10}},
         {"ClosedDownLoftsTheBallToAFarTeamMate",
-         Pitch().Me({0, 0, 0}, true).Opponent({-2, 0, 1.5f}).Mate({15, 0, 20}), Action::LongPass, false,
+         Pitch().Me({0, 0, 0}, true).Opponent({-1.5f, 0, 1.0f}).Mate({15, 0, 20}), Action::LongPass, false,
          {15, 0, 20}},
         {"ClosedDownWithOnlyATeamMateBehindKeepsTheBall",
-         Pitch().Me({0, 0, 0}, true).Opponent({2.5f, 0, 0}).Mate({0, 0, -10}), Action::None, false, {}},
+         Pitch().Me({0, 0, 0}, true).Opponent({1.6f, 0, 0}).Mate({0, 0, -10}), Action::None, false, {}},
         {"ATackleAboutToComeSendsTheBallBack",
-         Pitch().Me({0, 0, 0}, true).Opponent({1.5f, 0, 0}).Mate({0, 0, -10}), Action::ShortPass, false,
+         Pitch().Me({0, 0, 0}, true).Opponent({1.0f, 0, 0}).Mate({0, 0, -10}), Action::ShortPass, false,
          {0, 0, -1}},
         {"ChasesWithPressWhenTheBallIsNotAtItsFeet", Pitch().Me({0, 0, 0}, false).Ball({10, 0, 0}).Opponent({10, 0, 0.7f}),
          Action::None, true, {1, 0, 0}},
@@ -184,7 +184,7 @@ TEST(AutoPlayerFinger, HoldsPressWhileChasingAndLiftsItToPass) {
 
     // It wins the ball and is closed down with a free team-mate ahead: the held button
     // must come up and go down again for the pass to be played.
-    f.view = Pitch().Me({0, 0, 0}, true).Opponent({-2, 0, 1.5f}).Mate({6, 0, 10}).view;
+    f.view = Pitch().Me({0, 0, 0}, true).Opponent({-1.5f, 0, 1.0f}).Mate({6, 0, 10}).view;
     EXPECT_GT(f.UntilDown(engine::InputButton::ShortPassPress, 1.0), 0.0);
 }
 
