@@ -635,7 +635,7 @@ CUTSCENE_CANVAS = obj(CANVAS_PATH, comps=[
                 ui("Label", rect_frac(0, 0, 1, 1), [ui_text("LIVE", 20, WHITE)])]),
             ui("Title", rect_at(132, 14, 420, 36, (0, 0)), [ui_text("Walking out", 24, WHITE, "MiddleLeft")]),
             ui("SkipButton", rect_at(-24, -6, 168, 52, (1, 1), (1, 1)),
-               [ui_image([1, 1, 1, 0.16], "panel", click=True), {"type": "Button"}], active=False, children=[
+               [ui_image([1, 1, 1, 0.16], "panel", click=True), {"type": "Button", "preferredFocus": True}], active=False, children=[
                    ui("Label", rect_frac(0, 0, 1, 1), [ui_text("Skip  >>", 24, WHITE)])]),
         ]),
         ui("RandomTeamDetails", rect_frac(0, 0, 1, 1), active=False, children=[

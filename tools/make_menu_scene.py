@@ -137,6 +137,14 @@ def button(name, rect, caption, style="secondary", fs=24, children=None, pad=(10
                [obj("Sheen", fill(0, 0, 0, 0), [image(rgba(WHITE, 0.06), "panel")])] + (children or []) +
                [label(label_name, fill(pad[0], 0, pad[1], 0), caption, fs, fg, fit=True)])
 
+def starts_focus(o):
+    """The control a screen's keyboard and gamepad focus starts on: its continue or confirm
+    control, on every screen alike."""
+    for c in o["components"]:
+        if c["type"] in ("Button", "Toggle"):
+            c["preferredFocus"] = True
+    return o
+
 def icon_chip(glyph, x, size_=48, color=rgba(WHITE, 0.16), fg=WHITE, fs=28):
     """A round icon at the left of a button."""
     return obj("Icon", at(x, 0, size_, size_, (0, 0.5), (0, 0.5)), [image(color, "circle")], [
@@ -147,6 +155,10 @@ def arrow(name, rect, glyph):
     return obj(name, rect, [image(NAVY_LIGHT, "circle", click=True), {"type": "Button"}], [
         obj("Rim", fill(), [image(rgba(WHITE, 0.35), "ring")]),
         label("Label", fill(0, -2, 0, 0), glyph, 26, WHITE)])
+
+# The groups of choices: the code may show none on (a stored value that is none of them),
+# but a click on the one that is on leaves it on.
+CHOICE_GROUP = {"type": "ToggleGroup", "allowSwitchOff": True, "clickSwitchesOff": False}
 
 def seg_toggle(name, rect, caption, group, on=False):
     """One choice of a segmented row: lit in green while on."""
@@ -181,7 +193,7 @@ def section(name, y, caption):
 def choice_row(name, y, caption, group_path, choices, comps=None):
     """A caption and three exclusive choices (a ToggleGroup on the row)."""
     toggles = [seg_toggle(n, at(280 + i * 184, 4, 172, 56), c, group_path) for i, (n, c) in enumerate(choices)]
-    return obj(name, at(48, y, 844, 64), [{"type": "ToggleGroup", "allowSwitchOff": True}] + (comps or []), [
+    return obj(name, at(48, y, 844, 64), [CHOICE_GROUP] + (comps or []), [
         label("Caption", at(0, 0, 260, 64), caption, 24, MUTED, "MiddleLeft")] + toggles)
 
 def picture(name, rect):
@@ -286,8 +298,8 @@ def home_menu():
         "BtnSettings": f"{p}/BtnSettings", "BtnTrophy": f"{p}/BtnTrophy"}], [
         logo("Logo", 56),
         label("Strapline", top(0, 186, 760, 36), "Eleven against eleven. Pick your side and kick off.", 24, MUTED),
-        button("BtnKickOff", top(0, 276, 480, 112), "KICK OFF", "primary", 48, pad=(96, 24),
-               children=[ball("Ball", at(30, 0, 64, 64, (0, 0.5), (0, 0.5)))]),
+        starts_focus(button("BtnKickOff", top(0, 276, 480, 112), "KICK OFF", "primary", 48, pad=(96, 24),
+                            children=[ball("Ball", at(30, 0, 64, 64, (0, 0.5), (0, 0.5)))])),
         button("BtnKickOff2", top(0, 408, 480, 68), "FRIENDLY MATCH", "secondary", 28, pad=(24, 24)),
         tile("BtnSettings", -280, "SETTINGS", "⚙"),
         tile("BtnTrophy", 0, "TROPHIES", "★"),
@@ -356,7 +368,7 @@ def exit_menu():
             label("Heading", top(0, 40, 560, 52), "LEAVE THE STADIUM?", 36, WHITE, outline=True),
             label("Info", top(0, 108, 540, 64), "Your settings are saved and kept for next time.", 24, MUTED),
             button("BtnCancelQuit", at(-146, -40, 256, 76, (0.5, 1), (0.5, 1)), "STAY", "primary", 30),
-            button("BtnConfirmQuit", at(146, -40, 256, 76, (0.5, 1), (0.5, 1)), "QUIT", "danger", 30)]),
+            starts_focus(button("BtnConfirmQuit", at(146, -40, 256, 76, (0.5, 1), (0.5, 1)), "QUIT", "danger", 30))]),
     ])
 
 # ------------------------------------------------------------------ the title bar
@@ -378,8 +390,9 @@ def utility_menu():
                                "anchoredPosition": [0, 0], "sizeDelta": [0, 3]}, [image(GREEN)]),
             label("_txtHeading", top(0, 10, 640, 56), "", 34, WHITE, outline=True, fit=True),
             button("_btnBack", at(16, 10, 190, 56), "‹  BACK", "ghost", 24),
-            button("_btnContinue", at(-16, 10, 250, 56, (1, 0)), "CONTINUE", "primary", 24, pad=(12, 56),
-                   children=[step_mark("NextImage", "»", NAVY), step_mark("PlayImage", "▶", [0.05, 0.36, 0.17])]),
+            starts_focus(button("_btnContinue", at(-16, 10, 250, 56, (1, 0)), "CONTINUE", "primary", 24, pad=(12, 56),
+                                children=[step_mark("NextImage", "»", NAVY),
+                                          step_mark("PlayImage", "▶", [0.05, 0.36, 0.17])])),
         ]),
     ])
 
@@ -576,7 +589,7 @@ def team_management_widget(name, side, p, heading, editable):
         label("_currFormationNameText", at(16, 352, 244, 48), "", 34, WHITE, outline=True, fit=True),
         label("ListCaption", at(272, 4, 328, 26), "CHOOSE A SHAPE" if editable else "SHAPES", 20, MUTED, "MiddleLeft"),
         obj("_formationsRoot", at(272, 32, 328, 4 * 76), [{"type": "VerticalLayoutGroup", "spacing": 4}]),
-        obj("_formationItemsToggleGroup", at(0, 0, 0, 0), [{"type": "ToggleGroup", "allowSwitchOff": True}]),
+        obj("_formationItemsToggleGroup", at(0, 0, 0, 0), [CHOICE_GROUP]),
         formation_item("_formationItemPrefab", fr)], active=False)
     squad_root = obj("SquadRoot", page, None, [
         label("StartersCaption", at(10, 0, COL_W, 24), "STARTING XI", 20, MUTED, "MiddleLeft"),
@@ -595,7 +608,7 @@ def team_management_widget(name, side, p, heading, editable):
     root = card(name, rect, children=[
         label("Heading", at(16, 8, 220, 24), heading, 20, GOLD, "MiddleLeft"),
         label("_teamName", at(16, 30, 220, 40), "", 28, WHITE, "MiddleLeft", outline=True, fit=True),
-        obj("Tabs", at(-12, 10, 3 * 116 + 2 * 6, 52, (1, 0)), [{"type": "ToggleGroup", "allowSwitchOff": True}], [
+        obj("Tabs", at(-12, 10, 3 * 116 + 2 * 6, 52, (1, 0)), [CHOICE_GROUP], [
             tab("TglFormation", 0, "FORMATION"), tab("TglSquad", 122, "SQUAD"), tab("TglTactics", 244, "TACTICS")]),
         formation_root, squad_root, tactics_root])
     def ts(s):
@@ -699,10 +712,11 @@ def across(y, h, left=12, right=12, bottom=False):
 
 def match_play_menu(p):
     """Over play: the score bar at the top centre, the pause button at the top right, the
-    radar at the bottom centre between the stick and the buttons, and a line of key help
-    (for keyboard players: it hides while the on-screen controls show). On a narrow screen
-    the score bar spans the top beside the pause button, the radar hangs under it, and the
-    key help sits above the stick and buttons, which keep to the bottom corners.
+    radar at the top left (the bottom centre is where the camera keeps the player's
+    footballer), and a line of key help (for keyboard players: it hides while the on-screen
+    controls show). On a narrow screen the score bar spans the top beside the pause button,
+    the radar hangs under it, and the key help sits above the stick and buttons, which keep
+    to the bottom corners.
     A canvas of its own that the keys do not navigate: during play they steer."""
     base = f"{p}/MatchPlayMenu"
     bar = obj("ScoreBar", narrow(top(0, 10, 620, 96), across(10, 96, 12, 124)), [image(rgba(INK, 0.72), "rounded")], [
@@ -712,15 +726,17 @@ def match_play_menu(p):
     # 96 high: still a finger's 48 pixels on the smallest screen the canvas scales down to.
     pause = obj("BtnPauseMatch", at(-16, 10, 96, 96, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
                                                               {"type": "Button"}], pause_glyph())
-    radar = obj("RadarRoot", narrow(at(0, -12, 252, 163, (0.5, 1), (0.5, 1)), top(0, 118, 200, 130)), [
+    radar = obj("RadarRoot", narrow(at(12, 10, 240, 155), top(0, 118, 200, 130)), [
         image([0.12, 0.42, 0.16, 0.62]), {"type": "Radar"}], [
         obj("Halfway", {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
                         "anchoredPosition": [0, 0], "sizeDelta": [2, 0]}, [image(rgba(WHITE, 0.55))]),
         obj("GoalLeft", at(0, 0, 4, 30, (0, 0.5)), [image(rgba(WHITE, 0.8))]),
         obj("GoalRight", at(0, 0, 4, 30, (1, 0.5)), [image(rgba(WHITE, 0.8))])])
-    help_ = obj("KeyHelp", narrow(at(12, -8, 420, 84, (0, 1), (0, 1)), at(12, -330, 380, 84, (0, 1), (0, 1))), [
+    # Backed, so that its lines read over the footballers as well as over the grass.
+    help_ = obj("KeyHelp", narrow(at(12, -8, 372, 76, (0, 1), (0, 1)), at(12, -330, 380, 84, (0, 1), (0, 1))), [
+        image(rgba(INK, 0.62), "panel"),
         text("Move: arrows / WASD / left stick\nJ pass  K long pass  L shoot  Shift sprint\nEsc / P pause   F11 fullscreen",
-             18, rgba(WHITE, 0.8), "LowerLeft", outline=True, wrap=False),
+             18, rgba(WHITE, 0.85), "MiddleCenter", outline=True, wrap=False),
         {"type": "KeyboardHelp"}])
     root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT}],
                [bar, pause, radar, help_])
@@ -744,7 +760,8 @@ def button_row(y, buttons, width=256, gap=24, h=72):
     out = []
     for i, (name, caption, style) in enumerate(buttons):
         x = -total / 2 + width / 2 + i * (width + gap)
-        out.append(button(name, at(x, y, width, h, (0.5, 1), (0.5, 1)), caption, style, 26))
+        b = button(name, at(x, y, width, h, (0.5, 1), (0.5, 1)), caption, style, 26)
+        out.append(starts_focus(b) if style == "primary" else b)
     return out
 
 def match_over_menu(p):
@@ -767,8 +784,8 @@ def normal_time_over_menu(p):
         label("TxtHeader", top(0, 24, 680, 56), "FULL TIME", 44, WHITE, outline=True),
         label("TxtInfo", top(0, 88, 700, 52), "", 34, GOLD, fit=True),
         label("Hint", top(0, 146, 680, 56), "Level at the end of normal time: play two halves of extra time?", 22, MUTED),
-        button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
-               label_name="TxtContinueBtn"),
+        starts_focus(button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
+                            label_name="TxtContinueBtn")),
     ] + button_row(-28, [("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "MAIN MENU", "secondary")]))])
     return root, {"_root": base, "BtnContinueToNormalTime": f"{c}/BtnContinueToNormalTime",
                   "BtnRestart": f"{c}/BtnRestart", "BtnQuit": f"{c}/BtnQuit", "TxtHeader": f"{c}/TxtHeader",
@@ -794,8 +811,9 @@ def in_match_team_management(name, p):
     return root, {"_root": base, "CpuTeamManagementWidget": cpu_refs, "UserTeamManagementWidget": user_refs}
 
 def stacked_buttons(y, buttons, width=400, h=72, gap=16):
-    return [button(name, top(0, y + i * (h + gap), width, h), caption, style, 28)
-            for i, (name, caption, style) in enumerate(buttons)]
+    out = [button(name, top(0, y + i * (h + gap), width, h), caption, style, 28)
+           for i, (name, caption, style) in enumerate(buttons)]
+    return [starts_focus(b) if style == "primary" else b for b, (_, _, style) in zip(out, buttons)]
 
 def match_paused_menu(p):
     base = f"{p}/MatchPausedMenu"

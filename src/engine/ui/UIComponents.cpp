@@ -149,6 +149,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     });
     registry.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, FieldReader& r) {
         r.Bool("allowSwitchOff", g.allowSwitchOff);
+        r.Bool("clickSwitchesOff", g.clickSwitchesOff);
     });
     registry.Register<Slider>("Slider", [](Slider& s, FieldReader& r) {
         ReadSelectable(r, s);

@@ -16,7 +16,7 @@
 //   { "type": "KeyboardHelp" }   its object's graphics hide while the touch controls show
 //   { "type": "Toggle", "isOn": false, "interactable": true, "group": "Canvas/Tabs",
 //     "checkmark": "Checkmark", "preferredFocus": false }
-//   { "type": "ToggleGroup", "allowSwitchOff": false }
+//   { "type": "ToggleGroup", "allowSwitchOff": false, "clickSwitchesOff": true }
 //   { "type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "wholeNumbers": false,
 //     "navigationStep": 0, "interactable": true }
 //   { "type": "VerticalLayoutGroup" | "HorizontalLayoutGroup", "spacing": 4,

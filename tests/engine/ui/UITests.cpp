@@ -279,6 +279,48 @@ TEST_F(UI, AToggleGroupKeepsExactlyOneOnUnlessItAllowsSwitchingOff) {
     EXPECT_EQ(heard, (std::vector<std::string>{"1 off"}));
 }
 
+// A row of choices may show none on when the code says so, but a click (or Enter on the
+// focused one) only ever picks: the one that is on stays on, and says nothing.
+TEST_F(UI, AGroupThatKeepsItsChoiceIgnoresAClickOnTheOneThatIsOn) {
+    GameObject& canvas = MakeCanvas();
+    ToggleGroup& group = canvas.AddComponent<ToggleGroup>();
+    group.allowSwitchOff = true;
+    group.clickSwitchesOff = false;
+    std::vector<Toggle*> t;
+    int heard = 0;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& o = MakeWidget(canvas, "T" + std::to_string(i), {0, 0}, {0, 0},
+                                   {100.0f * static_cast<float>(i), 0}, {80, 80});
+        o.AddComponent<Image>();
+        Toggle& toggle = o.AddComponent<Toggle>();
+        toggle.SetGroup(&group);
+        toggle.onValueChanged.Add([&heard](bool) { ++heard; });
+        t.push_back(&toggle);
+    }
+    engine.StepFrame(0.02f);
+    EXPECT_FALSE(group.AnyTogglesOn()) << "allowed to start with none on";
+    EXPECT_TRUE(ui.ClickAt(40, 40));
+    ASSERT_TRUE(t[0]->isOn());
+    heard = 0;
+    EXPECT_TRUE(ui.ClickAt(40, 40)) << "the click is taken";
+    EXPECT_TRUE(t[0]->isOn());
+    ui.SetFocused(t[0]);
+    EXPECT_TRUE(ui.Submit());
+    EXPECT_TRUE(t[0]->isOn()) << "Enter on it is the same click";
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(ui.ClickAt(140, 40));
+    EXPECT_TRUE(t[1]->isOn());
+    EXPECT_FALSE(t[0]->isOn()) << "another choice still moves the choice";
+    t[1]->SetIsOn(false);
+    EXPECT_FALSE(group.AnyTogglesOn()) << "the code may still show none";
+
+    // Out of the group the same toggle is a plain switch again.
+    t[0]->SetGroup(nullptr);
+    t[0]->SetIsOn(true);
+    EXPECT_TRUE(t[0]->Click());
+    EXPECT_FALSE(t[0]->isOn());
+}
+
 TEST_F(UI, JoiningAGroupSwitchesTheOthersOffAndLeavingItFreesTheToggle) {
     GameObject& canvas = MakeCanvas();
     ToggleGroup& group = canvas.AddComponent<ToggleGroup>();

@@ -549,3 +549,62 @@ TEST(MenuSceneFile, EveryAuthoredTeamDressesThePreviewCharacters) {
         }
     }
 }
+
+// Where the camera keeps the player's footballer, the bottom centre of the picture, stays
+// clear of the radar; the key help's lines have a backing of their own to read against the
+// footballers.
+TEST(MenuSceneFile, TheRadarKeepsOffTheBottomCentreAndTheKeyHelpHasABacking) {
+    menu_test::MenuScene s;
+    struct Size {
+        int w, h;
+    };
+    const std::string base = "MenuCanvas/GameOnMainMenu/MatchInPlayMainMenu/MatchPlayMenu/";
+    for (const Size size : {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080},
+                            Size{2400, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{1280, 1024}, Size{720, 720},
+                            Size{1440, 900}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        ASSERT_TRUE(ShowSampleScreen("match-play"));
+        s.engine.StepFrame(1.0f / 60.0f);
+        s.LayOut(size.w, size.h);
+        const GameObject* radar = s.Find(base + "RadarRoot");
+        ASSERT_NE(radar, nullptr);
+        const float w = static_cast<float>(size.w), h = static_cast<float>(size.h);
+        const engine::UIRect bottomCentre{0.25f * w, 0.5f * h, 0.5f * w, 0.5f * h};
+        EXPECT_FALSE(Overlap(ScreenRect(*radar), bottomCentre)) << "the radar sits where the player's footballer runs";
+    }
+    const GameObject* help = s.Find(base + "KeyHelp");
+    ASSERT_NE(help, nullptr);
+    const auto* backing = help->GetComponent<engine::Image>();
+    ASSERT_NE(backing, nullptr) << "no backing";
+    EXPECT_GE(backing->color().a, 0.5f);
+    EXPECT_TRUE(backing->enabled()) << "it shows with the text";
+    const auto& parts = help->components();
+    const auto at = [&parts](const engine::Component* c) {
+        return std::find_if(parts.begin(), parts.end(), [c](const auto& p) { return p.get() == c; });
+    };
+    EXPECT_LT(at(backing), at(help->GetComponent<engine::Text>())) << "drawn under the text";
+}
+
+// The same rule on every screen: the keyboard's and gamepad's focus starts on the screen's
+// continue or confirm control (the only one where there is just one).
+TEST(MenuSceneFile, EveryScreenStartsItsFocusOnItsContinueOrConfirmControl) {
+    menu_test::MenuScene s;
+    struct Case {
+        const char* screen;
+        const char* control;
+    };
+    for (const Case c : {Case{"home", "BtnKickOff"}, Case{"select-teams", "_btnContinue"},
+                         Case{"select-kits", "_btnContinue"}, Case{"pre-match", "_btnContinue"},
+                         Case{"exit", "BtnConfirmQuit"}, Case{"trophy", "BtnCancelTrophy"}, Case{"pause", "BtnResume"},
+                         Case{"half-time", "BtnContinueToSecondHalf"},
+                         Case{"normal-time-over", "BtnContinueToNormalTime"}, Case{"match-over", "BtnRestart"},
+                         Case{"home", "BtnKickOff"}}) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(ShowSampleScreen(c.screen));
+        s.engine.StepFrame(1.0f / 60.0f);
+        s.LayOut(1280, 720);
+        const engine::Selectable* focused = s.ui.focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->gameObject().name(), c.control);
+    }
+}

@@ -9,6 +9,7 @@
 #include "game/Managers/MatchManager.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/InitMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForSceneToInitialize.h"
+#include "game/States/Managers/GameManager/PrepareForMatchMainState/TeamSelection.h"
 #include "game/Utilities/EnumNames.h"
 
 namespace game_manager::game_on::init {
@@ -28,6 +29,8 @@ bool InitializeSceneWithData::BuildMatchData() {
                            std::string(EnumToString(level)));
         return false;
     }
+    // A match chosen without the kit screen (a shortcut) is held to the same rule.
+    prepare::StepCpuKitOffUserKit(owner);
     try {
         gameOn.AwayTeamData = MatchLauncher::BuildTeam(*owner.CpuTeamMatchDayTeam, owner.SelectedCpuTeamKitId);
         gameOn.HomeTeamData = MatchLauncher::BuildTeam(*owner.UserTeamMatchDayTeam, owner.SelectedUserTeamKitId);
