@@ -108,7 +108,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         choice.awayKit = options.awayKit;
         choice.halfLength = options.halfLength;
         choice.difficulty = options.difficulty;
-        choice.homeUserControlled = false;  // both sides play themselves
+        choice.homeUserControlled = options.homeUserControlled;
         choice.userRecordSide = options.userSide;
         std::int64_t frames = 0;
         const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
