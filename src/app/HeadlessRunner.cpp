@@ -114,9 +114,10 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         choice.awayKit = options.awayKit;
         choice.halfLength = options.halfLength;
         choice.difficulty = options.difficulty;
-        // Without the stand-in both sides play themselves.
-        choice.homeUserControlled = options.autoplayer;
-        choice.userRecordSide = options.autoplayer ? MatchSide::None : options.userSide;
+        // Without the stand-in both sides play themselves, unless the home side is the
+        // user's with nobody at the controls.
+        choice.homeUserControlled = options.autoplayer || options.homeUserControlled;
+        choice.userRecordSide = choice.homeUserControlled ? MatchSide::None : options.userSide;
         std::int64_t frames = 0;
         const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
         MatchManager& match = LoadAndHandOver(engine, launcher, choice, frameTime, frames);

@@ -359,4 +359,33 @@ TEST_P(UserPlay, LongPassWithTheStickCentredPlaysAlongTheFacing) {
                                                << " flight " << flight.x << ", " << flight.z;
 }
 
+// Nobody touches the controls: every time the ball comes to one of the user's footballers,
+// it stands on it. The computer side comes and tackles it within a few seconds, every time.
+TEST_P(UserPlay, AHolderStandingOnTheBallIsTackledWithinAFewSeconds) {
+    CentreEverything();
+    RunUntil([&] { return !match->TeamHome()->Players.empty(); }, 30.0);
+    int tackled = 0;
+    for (const auto& tp : match->TeamHome()->Players) tp->Player->OnTackled.Add([&] { ++tackled; });
+    Player* holder = nullptr;
+    double heldSince = 0.0, longest = 0.0, longestAt = 0.0;
+    int spells = 0;
+    const double end = engine::Time::time() + 420.0;
+    while (engine::Time::time() < end) {
+        Frame();
+        Player* now = ManualHolder();
+        if (now == holder) continue;
+        const double held = engine::Time::time() - heldSince;
+        if (holder && held > longest) {
+            longest = held;
+            longestAt = heldSince;
+        }
+        spells += holder ? 1 : 0;
+        holder = now;
+        heldSince = engine::Time::time();
+    }
+    ASSERT_GE(spells, 3) << "the ball should come to the user's footballers now and then";
+    EXPECT_LT(longest, 8.0) << "a holder kept the ball from " << longestAt << " s game time";
+    EXPECT_GE(tackled, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, UserPlay, ::testing::Range(1, 9));
