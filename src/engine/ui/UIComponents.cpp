@@ -101,12 +101,18 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     });
     registry.Register<RectTransform>("RectTransform", [](RectTransform& t, FieldReader& r) {
         ReadPlacement(t, r);
+        r.Bool("hiddenWhenWide", t.hiddenWhenWide);
         r.Object("narrow", [&t](FieldReader& n) {
             RectTransform moved = t;  // what it does not give stays as it is
+            n.Bool("hidden", t.hiddenWhenNarrow);
             ReadPlacement(moved, n);
             t.narrow = RectTransform::Placement{moved.anchorMin, moved.anchorMax, moved.pivot,
                                                 moved.anchoredPosition, moved.sizeDelta};
         });
+    });
+    registry.Register<ScrollRect>("ScrollRect", [](ScrollRect& s, FieldReader& r) {
+        r.Float("wheelStep", s.wheelStep);
+        if (!(s.wheelStep > 0.0f)) r.Fail("wheelStep", "must be above 0");
     });
     registry.Register<Image>("Image", [](Image& i, FieldReader& r) {
         ReadGraphic(r, i);

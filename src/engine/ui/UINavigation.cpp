@@ -99,7 +99,32 @@ bool UISystem::Usable(const Node& node) const {
     Selectable* s = FirstEnabledOn<Selectable>(*node.object);
     if (!s || !s->IsInteractable()) return false;
     const UIVec2 c = node.screen.center();
+    // A row that its list has scrolled out of sight is still there for the keys: moving
+    // the focus onto it scrolls it into view.
+    if (node.clip && !node.clip->Contains(c.x, c.y)) return true;
     return HitTest(c.x, c.y) == s;
+}
+
+void UISystem::RevealFocus() {
+    const Selectable* s = focused_.get();
+    if (!s) return;
+    const Node* n = NodeOf(*s);
+    if (!n || !n->clip) return;
+    // Innermost first: each scroll view brings the control within its own rectangle.
+    UIRect r = n->screen;
+    for (const Transform* t = s->transform().parent(); t; t = t->parent()) {
+        ScrollRect* scroll = FirstEnabledOn<ScrollRect>(t->gameObject());
+        if (!scroll || scroll->maxPosition() <= 0.0f) continue;
+        const Node* view = NodeOf(t->gameObject());
+        if (!view) continue;
+        const UIRect& v = view->screen;
+        float shift = 0.0f;  // screen pixels the content moves up
+        if (r.y < v.y) shift = r.y - v.y;
+        else if (r.yMax() > v.yMax()) shift = std::min(r.yMax() - v.yMax(), r.y - v.y);
+        const float before = scroll->position();
+        scroll->ScrollBy(shift / view->scale);
+        r.y -= (scroll->position() - before) * view->scale;
+    }
 }
 
 std::vector<const UISystem::Node*> UISystem::NavigationCandidates() const {
@@ -230,6 +255,7 @@ bool UISystem::Navigate(NavDirection direction) {
     if (!best) return false;  // nothing further that way
     Selectable* next = FirstEnabledOn<Selectable>(*best->object);
     focused_ = next->WeakSelf(next);
+    RevealFocus();
     return true;
 }
 
@@ -244,6 +270,7 @@ bool UISystem::NavigateNext(bool backwards) {
     const std::ptrdiff_t next = (at + (backwards ? size - 1 : 1)) % size;
     Selectable* s = FirstEnabledOn<Selectable>(*candidates[static_cast<std::size_t>(next)]->object);
     focused_ = s->WeakSelf(s);
+    RevealFocus();
     return true;
 }
 

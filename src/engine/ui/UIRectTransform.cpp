@@ -1,5 +1,6 @@
 #include "engine/ui/UIRectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -57,6 +58,14 @@ UIRect RectTransform::Compute(const UIRect& parent, bool narrowScreen) const {
     if (!narrowScreen || !narrow) return Compute(parent);
     const Placement& n = *narrow;
     return PlaceIn(parent, n.anchorMin, n.anchorMax, n.pivot, n.anchoredPosition, n.sizeDelta);
+}
+
+UIVec2 RectTransform::SizeFor(bool narrowScreen) const {
+    return narrowScreen && narrow ? narrow->sizeDelta : sizeDelta;
+}
+
+void ScrollRect::SetPosition(float position) {
+    position_ = std::isfinite(position) ? std::clamp(position, 0.0f, max_) : 0.0f;
 }
 
 bool Canvas::NarrowFor(float screenWidth, float screenHeight) const {

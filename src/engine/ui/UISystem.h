@@ -88,6 +88,14 @@ public:
     bool PointerUp(std::int64_t pointer, float x, float y);
     // Press and release at one point. Returns whether a widget took the click.
     bool ClickAt(float x, float y);
+    // The mouse wheel at (x, y): `notches` up (positive) or down scrolls the scroll view
+    // there. Returns whether one scrolled.
+    bool WheelAt(float x, float y, float notches);
+    // Where the last layout put an object, in screen pixels, less what a scroll view
+    // around it cuts off; nullopt when it was not laid out or nothing of it shows.
+    std::optional<UIRect> VisibleRectOf(const GameObject& object) const;
+    // Objects laid out by the last layout (shown), in drawing order.
+    std::vector<GameObject*> LaidOutObjects() const;
     // SDL mouse and finger events (the window hands them over when attached).
     void HandleSdlEvent(const SDL_Event& e);
 
@@ -175,11 +183,22 @@ private:
         GameObject* object;
         UIRect screen;
         float scale;
+        // The scroll views around it show it only inside this (screen pixels).
+        std::optional<UIRect> clip;
+        bool Shows(float x, float y) const { return screen.Contains(x, y) && (!clip || clip->Contains(x, y)); }
     };
     struct Capture {
-        std::int64_t pointer;
+        std::int64_t pointer = 0;
         WeakRef<Selectable> target;
-        UIRect screen;
+        UIRect screen{};
+        // The scroll view a press inside it may drag instead of pressing its control.
+        WeakRef<ScrollRect> scroll;
+        float startY = 0.0f, startPosition = 0.0f, scale = 1.0f;
+        bool dragging = false;
+    };
+    struct ScrollBar {
+        const ScrollRect* scroll;
+        std::size_t node, end;  // the scroll view's node and the end of its subtree
     };
     struct Sprite {
         unsigned texture;
@@ -197,6 +216,11 @@ private:
     };
 
     void LayoutObject(GameObject& object, const UIRect& rect, float scale);
+    // The scrollable scroll view a press at (x, y) would drag, or nullptr.
+    ScrollRect* ScrollViewAt(float x, float y) const;
+    // Scrolls the scroll views around the focused control so that it shows.
+    void RevealFocus();
+    void DrawScrollBar(ImDrawList& dl, const ScrollBar& bar);
     // Navigation over the current layout.
     std::vector<const Node*> NavigationCandidates() const;
     bool Usable(const Node& node) const;
@@ -207,6 +231,7 @@ private:
     bool HandleNavigationEvent(const SDL_Event& e);
     void DrawFocus(ImDrawList& dl);
     const Node* NodeOf(const Selectable& s) const;
+    const Node* NodeOf(const GameObject& o) const;
     void SetHovered(Selectable* s);
 
     void EnsureFonts();
@@ -215,6 +240,7 @@ private:
     void BreakLines(ImFont* font, float size, const std::string& text, float wrapWidth,
                     std::vector<Line>& out) const;
     void DrawNode(ImDrawList& dl, const Node& node);
+    void DrawNodeParts(ImDrawList& dl, const Node& node);
     void DrawImage(ImDrawList& dl, const Image& image, const UIRect& r, const UIColor& tint);
     void DrawShape(ImDrawList& dl, const std::string& sprite, const UIRect& r, std::uint32_t col);
     void DrawRadial(ImDrawList& dl, const Image& image, const UIRect& r, std::uint32_t col);
@@ -226,7 +252,12 @@ private:
     int screenHeight_ = 720;
     // While laying out: the canvas being laid out is narrow (Canvas::narrowBelowAspect).
     bool narrow_ = false;
+    // While laying out: what the scroll views around the object being laid out show.
+    std::optional<UIRect> clip_;
     std::vector<Node> nodes_;
+    std::vector<ScrollBar> scrollBars_;
+    // Where the mouse is, for its wheel.
+    float mouseX_ = 0.0f, mouseY_ = 0.0f;
     std::vector<Capture> captures_;
     WeakRef<Selectable> hovered_;
     std::vector<CanvasRange> canvasRanges_;
