@@ -1002,6 +1002,9 @@ def upright_placements():
         f"{s}/CharactersMenu/AIPreview": None, f"{s}/CharactersMenu/PlayerPreview": None,
         f"{s}/LoadingAd/Card": at(0, 0, UP_W, 240, (0.5, 0.5)),
         f"{s}/LoadingAd/Card/Caption": top(0, 36, 360, 40), f"{s}/LoadingAd/Card/Info": top(0, 96, 360, 100),
+        # the start-up loading screen
+        "StartCanvas/Logo": None, "StartCanvas/Loading": _bottom(-120, UP_W, 124),
+        "StartCanvas/Loading/Bar": top(0, 0, UP_W, 32), "StartCanvas/Loading/Hint": top(0, 90, UP_W, 30),
     }
     # settings
     st = f"{c}/SettingsMainMenu"
@@ -1085,7 +1088,8 @@ def upright_placements():
 
 def upright_extras():
     """Parent path -> objects shown only in the upright layout (a smaller title)."""
-    return {f"{CANVAS}/InitMainMenu": [logo("LogoUpright", 200, 0.6)],
+    return {"StartCanvas": [logo("LogoUpright", 200, 0.6)],
+            f"{CANVAS}/InitMainMenu": [logo("LogoUpright", 200, 0.6)],
             f"{CANVAS}/HomeMainMenu": [logo("LogoUpright", 30, 0.6)]}
 
 # Scroll views: each screen's content below the title bar, and the lists that can hold
@@ -1104,6 +1108,15 @@ def upright_scroll_views():
                     f"{t}/{w}/SquadRoot/SubstitutesRoot"]
     return out
 
+def give_upright_layouts(objects):
+    seen = set()
+    for o in objects:
+        seen |= upright(o)
+    roots = {o["name"] for o in objects}
+    named = set(upright_placements()) | set(upright_extras()) | set(upright_scroll_views())
+    missing = {p for p in named if p.split("/")[0] in roots} - seen
+    assert not missing, f"upright layout of objects that do not exist: {sorted(missing)}"
+
 def upright(root):
     """Gives the tree its upright layout (see MENU_NARROW_ASPECT); checks that every path
     named above exists, so that a renamed object cannot silently lose its placement."""
@@ -1111,7 +1124,7 @@ def upright(root):
     seen = set()
     def visit(o, path):
         for c in o.get("components", []):
-            if c.get("type") == "Canvas" and o["name"] in (CANVAS, SHELL):
+            if c.get("type") == "Canvas" and o["name"] in (CANVAS, SHELL, "StartCanvas"):
                 c["narrowBelowAspect"] = MENU_NARROW_ASPECT
         if path in extras:
             seen.add(path)
@@ -1187,11 +1200,7 @@ def menu_scene():
                            {"type": "PersistentGameObject"}], [m() for m in MENUS]),
         shell_overlays(),
     ]
-    seen = set()
-    for o in objects:
-        seen |= upright(o)
-    missing = (set(upright_placements()) | set(upright_extras()) | set(upright_scroll_views())) - seen
-    assert not missing, f"upright layout of objects that do not exist: {sorted(missing)}"
+    give_upright_layouts(objects)
     if APPLICATION:
         objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
     return {"objects": objects}
@@ -1202,7 +1211,7 @@ def start_scene():
     comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1}]
     if APPLICATION:
         comps.append({"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"})
-    return {"objects": [
+    objects = [
         obj("StartCanvas", None, comps, [
             backdrop(),
             logo("Logo", 200),
@@ -1213,7 +1222,9 @@ def start_scene():
                 label("Counter", top(0, 42, 200, 44), "0%", 34, WHITE, outline=True),
                 label("Hint", top(0, 90, 680, 30), "Warming up…", 22, MUTED)]),
         ]),
-    ]}
+    ]
+    give_upright_layouts(objects)
+    return {"objects": objects}
 
 # Short arrays of numbers stay on one line so the file reads like a scene, not a list.
 def dump(v, indent=0):
