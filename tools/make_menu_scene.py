@@ -913,6 +913,7 @@ def shell_overlays():
 MENU_NARROW_ASPECT = 1.7
 UP_W = 400
 UP_BAR = 128  # the title bar, its heading above its two buttons
+UP_SHEET_H = H - UP_BAR - 8  # a team-management sheet: one screen below the title bar
 
 def _up_rect(placement):
     return {k: v for k, v in placement.items() if k != "type"}
@@ -939,16 +940,17 @@ def _bottom(y, w, h):
 
 def _team_management_widget(w, y):
     """One team's sheet of three tabs, upright: the tabs under the name, each list scrolling
-    in a box of its own."""
+    in a box of its own, and the whole sheet within one screen below the title bar (so that
+    the swap button shows beside the picked rows)."""
     fr, sq, tc = f"{w}/FormationRoot", f"{w}/SquadRoot", f"{w}/TacticsRoot"
-    out = {w: top(0, y, UP_W, 700), f"{w}/Heading": at(16, 8, 368, 24), f"{w}/_teamName": at(16, 30, 368, 40),
-           f"{w}/Tabs": at(-14, 78, 360, 52, (1, 0)),
-           fr: fill(0, 138, 0, 0), sq: fill(0, 138, 0, 0), tc: fill(0, 138, 0, 0),
-           f"{fr}/Pitch": at(110, 4, 180, 250), f"{fr}/_currFormationNameText": at(16, 260, 368, 44),
-           f"{fr}/ListCaption": at(16, 308, 368, 26), f"{fr}/_formationsRoot": at(16, 336, 368, 224),
-           f"{sq}/StartersCaption": at(10, 0, 380, 24), f"{sq}/FirstElevenRoot": at(10, 26, 380, 5 * ROW_H),
-           f"{sq}/SubsCaption": at(10, 274, 380, 24), f"{sq}/SubstitutesRoot": at(10, 300, 380, 3 * ROW_H),
-           f"{sq}/SwapButton": at(10, 454, 380, 64), f"{sq}/SwapHint": at(10, 520, 380, 40)}
+    page = fill(0, 124, 0, 0)
+    out = {w: top(0, y, UP_W, UP_SHEET_H), f"{w}/Heading": at(16, 6, 368, 24), f"{w}/_teamName": at(16, 28, 368, 40),
+           f"{w}/Tabs": at(-14, 70, 360, 52, (1, 0)), fr: page, sq: page, tc: page,
+           f"{fr}/Pitch": at(130, 4, 140, 196), f"{fr}/_currFormationNameText": at(16, 202, 368, 44),
+           f"{fr}/ListCaption": at(16, 248, 368, 26), f"{fr}/_formationsRoot": at(16, 276, 368, 180),
+           f"{sq}/StartersCaption": at(10, 0, 380, 24), f"{sq}/FirstElevenRoot": at(10, 26, 380, 4 * ROW_H),
+           f"{sq}/SubsCaption": at(10, 224, 380, 24), f"{sq}/SubstitutesRoot": at(10, 250, 380, 2 * ROW_H),
+           f"{sq}/SwapHint": at(10, 348, 380, 32), f"{sq}/SwapButton": at(10, 384, 380, 64)}
     for name, ty in (("_attackTacticSetting", 8), ("_defenceTacticSetting", 220)):
         t = f"{tc}/{name}"
         out.update({t: top(0, ty, 380, 200), f"{t}/Caption": top(0, 14, 340, 32),
@@ -959,8 +961,8 @@ def _team_management_widget(w, y):
 
 def _team_management(sheets):
     out = {}
-    out.update(_team_management_widget(f"{sheets}/UserTeamManagementWidget", 8))
-    out.update(_team_management_widget(f"{sheets}/CpuTeamManagementWidget", 720))
+    out.update(_team_management_widget(f"{sheets}/UserTeamManagementWidget", 4))
+    out.update(_team_management_widget(f"{sheets}/CpuTeamManagementWidget", UP_SHEET_H + 16))
     return out
 
 def _match_up(card, y):
