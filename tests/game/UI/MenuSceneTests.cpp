@@ -642,3 +642,44 @@ TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
         }
     }
 }
+
+// On a phone held upright the squad lists show a few rows each and the sheets scroll below
+// the title bar: moving the focus with the keys down the whole line-up brings every row
+// into sight in turn, inside the window and whole.
+TEST(MenuSceneFile, TheKeysReachEveryRowOfTheUprightSquadListsAndScrollThemIntoSight) {
+    menu_test::MenuScene s;
+    ASSERT_TRUE(ShowSampleScreen("team-management"));
+    s.engine.StepFrame(1.0f / 60.0f);
+    const WindowSize size{480, 800};
+    s.LayOut(size.w, size.h);
+    GameObject* first =
+        s.Find("MenuCanvas/PrepareForMatchMainMenu/PreMatchSubMenu/PreMatchTeamManagementSubMenu/"
+               "UserTeamManagementWidget/SquadRoot/FirstElevenRoot");
+    ASSERT_NE(first, nullptr);
+    const auto* list = first->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->maxPosition(), 0.0f) << "the starting eleven is longer than its upright box";
+    // Each row's button, top to bottom: the user's eleven, then the user's substitutes.
+    std::vector<const GameObject*> rows;
+    for (const char* root : {"FirstElevenRoot", "SubstitutesRoot"})
+        for (const engine::Transform* row : first->transform().parent()->Find(root)->children())
+            if (row->gameObject().activeSelf()) rows.push_back(&row->Find("Button")->gameObject());
+    ASSERT_EQ(rows.size(), 18u);
+    s.ui.SetFocused(rows[0]->GetComponent<engine::Selectable>());
+    std::set<const GameObject*> reached;
+    for (int i = 0; i < 40 && reached.size() < rows.size(); ++i) {
+        s.ui.Layout();
+        const engine::Selectable* f = s.ui.focused();
+        ASSERT_NE(f, nullptr);
+        if (std::find(rows.begin(), rows.end(), &f->gameObject()) != rows.end()) {
+            reached.insert(&f->gameObject());
+            const std::optional<engine::UIRect> shown = s.ui.VisibleRectOf(f->gameObject());
+            ASSERT_TRUE(shown.has_value()) << PathOf(f->gameObject()) << " focused out of sight";
+            EXPECT_TRUE(Inside(*shown, size)) << PathOf(f->gameObject());
+            EXPECT_NEAR(shown->height, ScreenRect(f->gameObject()).height, 0.5f)
+                << PathOf(f->gameObject()) << " focused but cut";
+        }
+        s.ui.Navigate(engine::UISystem::NavDirection::Down);
+    }
+    EXPECT_EQ(reached.size(), rows.size()) << "every row of the line-up is reached";
+}
