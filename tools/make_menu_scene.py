@@ -722,7 +722,8 @@ def match_play_menu(p):
         text("Move: arrows / WASD / left stick\nJ pass  K long pass  L shoot  Shift sprint\nEsc / P pause   F11 fullscreen",
              18, rgba(WHITE, 0.8), "LowerLeft", outline=True, wrap=False),
         {"type": "KeyboardHelp"}])
-    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT}],
+    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT,
+                                          "referenceResolution": [W, H], "matchWidthOrHeight": 1, "ownScale": True}],
                [bar, pause, radar, help_])
     return root, {"_root": base, "BtnPauseMatch": f"{base}/BtnPauseMatch", "TxtScores": f"{base}/ScoreBar/TxtScores",
                   "TxtTime": f"{base}/ScoreBar/TxtTime", "RadarRoot": f"{base}/RadarRoot"}
@@ -906,11 +907,15 @@ def shell_overlays():
 # canvases are narrow and every screen takes its upright layout: the same objects placed
 # otherwise, in one column of UP_W reference pixels around the centre line. The canvas
 # still scales with the window's height, so the column is 720 high on every such screen and
-# at least 405 wide (9:16). What is taller than the screen scrolls: each screen's content
+# at least 405 wide (9:16); on a short screen it is as high as the screen. What is taller
+# than the screen scrolls: each screen's content
 # sits in a scroll view below the title bar. The upright placements are kept here, by the
 # objects' paths, apart from the landscape layouts above, so that a landscape edit and an
 # upright one never touch the same line.
 MENU_NARROW_ASPECT = 1.7
+# Nor are the menus drawn smaller than their reference pixels: a finger's 48 stay 48 on a
+# phone held sideways (800x360), which takes the upright column too, scrolling.
+MENU_MIN_SCALE = 1.0
 UP_W = 400
 UP_BAR = 128  # the title bar, its heading above its two buttons
 UP_SHEET_H = H - UP_BAR - 8  # a team-management sheet: one screen below the title bar
@@ -983,8 +988,8 @@ def upright_placements():
         f"{bar}/_txtHeading": top(0, 8, UP_W - 8, 52), f"{bar}/_btnBack": at(8, 66, 150, 56),
         f"{bar}/_btnContinue": at(-8, 66, 230, 56, (1, 0)),
         # start-up and home
-        f"{init}/Logo": None, f"{init}/LoadMenu/Message": at(0, -150, UP_W, 40, (0.5, 1), (0.5, 0.5)),
-        f"{init}/WaitForContinueInstruction/Prompt": at(0, -140, UP_W, 100, (0.5, 1), (0.5, 0.5)),
+        f"{init}/Logo": None, f"{init}/LoadMenu/Message": top(0, 170, UP_W, 40),
+        f"{init}/WaitForContinueInstruction/Prompt": top(0, 150, UP_W, 100),
         f"{init}/WaitForContinueInstruction/Prompt/Message": fill(12, 0, 12, 0),
         f"{home}/Logo": None, f"{home}/Strapline": top(0, 124, UP_W, 64),
         f"{home}/BtnKickOff": top(0, 204, UP_W, 104), f"{home}/BtnKickOff2": top(0, 322, UP_W, 68),
@@ -1005,7 +1010,7 @@ def upright_placements():
         f"{s}/LoadingAd/Card": at(0, 0, UP_W, 240, (0.5, 0.5)),
         f"{s}/LoadingAd/Card/Caption": top(0, 36, 360, 40), f"{s}/LoadingAd/Card/Info": top(0, 96, 360, 100),
         # the start-up loading screen
-        "StartCanvas/Logo": None, "StartCanvas/Loading": _bottom(-120, UP_W, 124),
+        "StartCanvas/Logo": None, "StartCanvas/Loading": top(0, 150, UP_W, 124),
         "StartCanvas/Loading/Bar": top(0, 0, UP_W, 32), "StartCanvas/Loading/Hint": top(0, 90, UP_W, 30),
     }
     # settings
@@ -1058,8 +1063,8 @@ def upright_placements():
         out.update(_match_up(f"{go}/InitMenu/{sub}/MatchUp", 130))
     load = f"{go}/InitMenu/LoadMenu/Loading"
     prompt = f"{go}/InitMenu/WaitForContinueInstructionMenu/Prompt"
-    out.update({load: _bottom(-96, UP_W, 110), f"{load}/Caption": top(0, 0, UP_W, 60), f"{load}/Bar": top(0, 70, UP_W, 32),
-                prompt: _bottom(-96, UP_W, 110), f"{prompt}/Message": fill(8, 0, 8, 0)})
+    out.update({load: top(0, 442, UP_W, 110), f"{load}/Caption": top(0, 0, UP_W, 60), f"{load}/Bar": top(0, 70, UP_W, 32),
+                prompt: top(0, 442, UP_W, 110), f"{prompt}/Message": fill(8, 0, 8, 0)})
     play = f"{go}/MatchInPlayMainMenu"
     out[f"{play}/InfoMenu"] = at(0, 0, UP_W, 96, (0.5, 0.30), (0.5, 0.5))
     over = f"{play}/MatchOverMenu/Card"
@@ -1090,8 +1095,8 @@ def upright_placements():
 
 def upright_extras():
     """Parent path -> objects shown only in the upright layout (a smaller title)."""
-    return {"StartCanvas": [logo("LogoUpright", 200, 0.6)],
-            f"{CANVAS}/InitMainMenu": [logo("LogoUpright", 200, 0.6)],
+    return {"StartCanvas": [logo("LogoUpright", 40, 0.6)],
+            f"{CANVAS}/InitMainMenu": [logo("LogoUpright", 40, 0.6)],
             f"{CANVAS}/HomeMainMenu": [logo("LogoUpright", 30, 0.6)]}
 
 # Scroll views: each screen's content below the title bar, and the lists that can hold
@@ -1102,8 +1107,14 @@ def upright_scroll_views():
     pre = f"{pm}/PreMatchSubMenu"
     tms = [f"{pre}/PreMatchTeamManagementSubMenu", f"{c}/GameOnMainMenu/MatchPausedMenu/TeamManagementMenu/Sheets",
            f"{c}/GameOnMainMenu/HalfTimeMainMenu/HalfTimeTeamManagementMenu/Sheets"]
+    go = f"{c}/GameOnMainMenu"
     out = [f"{c}/SettingsMainMenu", f"{pm}/SelectTeamSubMenu", f"{pm}/SelectKitsSubMenu",
            f"{pre}/PreMatchMatchInfoSubMenu", f"{pre}/PreMatchMatchSettingsSubMenu"] + tms
+    # On a short screen the rest scroll too (their dims stay behind them).
+    out += [f"{c}/HomeMainMenu", f"{c}/TrophyPanelMenu", f"{c}/ExitMainMenu", f"{go}/InitMenu/LoadMenu",
+            f"{go}/InitMenu/WaitForContinueInstructionMenu", f"{go}/MatchInPlayMainMenu/MatchOverMenu",
+            f"{go}/MatchInPlayMainMenu/NormalTimeOverMenu", f"{go}/MatchPausedMenu/MatchPausedInfoMenu",
+            f"{go}/HalfTimeMainMenu/HalfTimeInfoMenu", f"{SHELL}/LoadingAd"]
     for t in tms:
         for w in ("UserTeamManagementWidget", "CpuTeamManagementWidget"):
             out += [f"{t}/{w}/FormationRoot/_formationsRoot", f"{t}/{w}/SquadRoot/FirstElevenRoot",
@@ -1128,6 +1139,7 @@ def upright(root):
         for c in o.get("components", []):
             if c.get("type") == "Canvas" and o["name"] in (CANVAS, SHELL, "StartCanvas"):
                 c["narrowBelowAspect"] = MENU_NARROW_ASPECT
+                c["minScale"] = MENU_MIN_SCALE
         if path in extras:
             seen.add(path)
             for e in extras[path]:

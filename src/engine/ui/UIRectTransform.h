@@ -80,8 +80,10 @@ private:
 
 // Shows the children of its object through its rectangle, scrolled up by `position`
 // reference pixels; what lies outside the rectangle is neither drawn nor clicked. The
-// content's height is where its lowest child ends (plus the layout group's bottom
-// padding). Dragging a finger or the mouse over it, the mouse wheel, and moving the
+// content runs from the topmost child's top (or the rectangle's top, when lower) to where
+// the lowest child ends (plus the layout group's bottom padding): a centred panel taller
+// than the rectangle shows from its top. A child that covers exactly the rectangle (a dim
+// behind a panel) is its backdrop and stays put. Dragging a finger or the mouse over it, the mouse wheel, and moving the
 // keyboard's focus onto a control below it scroll it (UISystem).
 class ScrollRect : public CloneableComponent<ScrollRect> {
 public:
@@ -129,6 +131,14 @@ public:
     // take their narrow placements (RectTransform::narrow). 0: never narrow. A canvas
     // inside another one has its own.
     float narrowBelowAspect = 0.0f;
+    // Screen pixels per reference pixel never fall below this (0: no floor), so that a
+    // finger's targets stay a finger's size on a small screen. A screen too small for the
+    // authored layout at this scale (a phone held sideways) makes the canvas narrow too:
+    // the narrow layouts are the ones that scroll.
+    float minScale = 0.0f;
+    // A canvas inside another keeps its own scale (from its own fields) instead of its
+    // parent's: the display over play, authored for the full screen at any size.
+    bool ownScale = false;
     bool NarrowFor(float screenWidth, float screenHeight) const;
 
     // Screen pixels per reference pixel for a screen of this size.

@@ -147,12 +147,21 @@ std::optional<UIRect> Intersect(const std::optional<UIRect>& clip, const UIRect&
 
 }  // namespace
 
-void UISystem::LayoutObject(GameObject& o, const UIRect& rect, float scale) {
-    // A canvas inside another decides for its own widgets whether the screen is narrow.
+void UISystem::LayoutObject(GameObject& o, const UIRect& given, float scale) {
+    // A canvas inside another decides for its own widgets whether the screen is narrow,
+    // and may keep a scale of its own over the whole screen.
     const bool outerNarrow = narrow_;
     const std::optional<UIRect> outerClip = clip_;
-    if (const Canvas* inner = o.GetComponent<Canvas>(); inner && inner->narrowBelowAspect > 0.0f)
-        narrow_ = inner->NarrowFor(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
+    UIRect rect = given;
+    const float w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
+    if (Canvas* inner = o.GetComponent<Canvas>(); inner && inner->transform().parent()) {
+        if (inner->narrowBelowAspect > 0.0f) narrow_ = inner->NarrowFor(w, h);
+        if (inner->ownScale) {
+            scale = inner->ScaleFor(w, h);
+            inner->scaleFactor_ = scale;
+            rect = UIRect{0.0f, 0.0f, w / scale, h / scale};
+        }
+    }
     if (RectTransform* rt = o.GetComponent<RectTransform>()) {
         rt->rect_ = rect;
         rt->screenRect_ = rect.Scaled(scale);
@@ -185,14 +194,22 @@ void UISystem::LayoutObject(GameObject& o, const UIRect& rect, float scale) {
     }
     ScrollRect* scroll = FirstEnabled<ScrollRect>(o);
     if (scroll) {
-        float bottom = rect.y;
-        for (const auto& [co, cr] : placed) bottom = std::max(bottom, cr.yMax());
+        const auto backdrop = [&rect](const UIRect& r) {
+            constexpr float e = 0.01f;
+            return std::fabs(r.x - rect.x) < e && std::fabs(r.y - rect.y) < e && std::fabs(r.width - rect.width) < e &&
+                   std::fabs(r.height - rect.height) < e;
+        };
+        float top = rect.y, bottom = rect.y;
+        for (const auto& [co, cr] : placed)
+            if (!backdrop(cr)) top = std::min(top, cr.y), bottom = std::max(bottom, cr.yMax());
         if (group) bottom += group->paddingBottom;
         scroll->viewHeight_ = rect.height;
-        scroll->contentHeight_ = bottom - rect.y;
+        scroll->contentHeight_ = bottom - top;
         scroll->max_ = std::max(0.0f, scroll->contentHeight_ - scroll->viewHeight_);
         scroll->SetPosition(scroll->position_);
-        for (auto& [co, cr] : placed) cr.y -= scroll->position_;
+        const float shift = (rect.y - top) - scroll->position_;
+        for (auto& [co, cr] : placed)
+            if (!backdrop(cr)) cr.y += shift;
         clip_ = Intersect(clip_, rect.Scaled(scale));
     }
     for (const auto& [co, cr] : placed) LayoutObject(*co, cr, scale);
@@ -320,11 +337,20 @@ ScrollRect* UISystem::ScrollViewAt(float x, float y) const {
 
 bool UISystem::WheelAt(float x, float y, float notches) {
     Layout();
-    ScrollRect* scroll = ScrollViewAt(x, y);
-    if (!scroll) return false;
-    const float before = scroll->position();
-    scroll->ScrollBy(-notches * scroll->wheelStep);
-    return scroll->position() != before;
+    // A list at its end hands the wheel on to the scroll view around it (a sheet holding
+    // the list), so that the wheel never stops dead over a list.
+    for (ScrollRect* scroll = ScrollViewAt(x, y); scroll;) {
+        const float before = scroll->position();
+        scroll->ScrollBy(-notches * scroll->wheelStep);
+        if (scroll->position() != before) return true;
+        ScrollRect* outer = nullptr;
+        for (const Transform* t = scroll->transform().parent(); t && !outer; t = t->parent()) {
+            if (t->gameObject().GetComponent<Canvas>()) break;
+            if (ScrollRect* r = FirstEnabled<ScrollRect>(t->gameObject()); r && r->maxPosition() > 0.0f) outer = r;
+        }
+        scroll = outer;
+    }
+    return false;
 }
 
 void UISystem::PointerMove(std::int64_t pointer, float x, float y) {

@@ -157,7 +157,11 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         engine::Transform* canvas = g.BackgroundMainMenu()->transform().parent();
         if (!canvas) return;
         engine::Scene& scene = canvas->gameObject().scene();
-        card = &scene.CreateGameObject(kStatisticsCard, canvas);
+        // The card scrolls on a screen too short for it.
+        engine::GameObject& view = scene.CreateGameObject(kStatisticsCard, canvas);
+        view.AddComponent<engine::RectTransform>().Stretch();
+        view.AddComponent<engine::ScrollRect>();
+        card = &scene.CreateGameObject("Card", &view.transform());
         auto& cardRect = card->AddComponent<engine::RectTransform>();
         cardRect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {620.0f, 500.0f});
         // Upright, as narrow as the menus' column.
@@ -181,7 +185,8 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         engine::RectTransform& rect = place.AddComponent<engine::RectTransform>();
         rect.Stretch();
         rect.SetOffsets({28.0f, 70.0f}, {-28.0f, -22.0f});
-        card->AddComponent<StatisticsCardRecord>().Widget = MatchStatisticsWidget::Build(place);
+        view.AddComponent<StatisticsCardRecord>().Widget = MatchStatisticsWidget::Build(place);
+        card = &view;
     }
     ShowSampleFigures(card->GetComponent<StatisticsCardRecord>()->Widget, home, away);
     card->transform().SetAsLastSibling();

@@ -688,3 +688,83 @@ TEST(UISceneFiles, WidgetsLeftOutOfOneLayoutAreNeitherLaidOutNorClicked) {
     }
     EXPECT_FLOAT_EQ(scene.Find("Menus/Upright")->GetComponent<ScrollRect>()->wheelStep, 30.0f);
 }
+
+// A list inside a scrolling sheet: the wheel over the list moves the list until it reaches
+// its end, then the sheet.
+TEST_F(UI, TheWheelPassesFromAListAtItsEndToTheSheetAroundIt) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& sheet = MakeWidget(canvas, "Sheet", {0, 0}, {0, 0}, {100, 0}, {400, 400});
+    ScrollRect& outer = sheet.AddComponent<ScrollRect>();
+    outer.wheelStep = 100;
+    GameObject& list = MakeWidget(sheet, "List", {0, 0}, {0, 0}, {0, 50}, {400, 200});
+    list.AddComponent<VerticalLayoutGroup>();
+    ScrollRect& inner = list.AddComponent<ScrollRect>();
+    inner.wheelStep = 100;
+    for (int i = 0; i < 5; ++i) MakeButton(list, "Row" + std::to_string(i), {0, 0}, {0, 0}, {0, 0}, {400, 60}, nullptr);
+    MakeWidget(sheet, "Foot", {0, 0}, {0, 0}, {0, 700}, {400, 100});  // the sheet is 800 high
+    ui.Layout();
+    ASSERT_FLOAT_EQ(inner.maxPosition(), 100.0f);
+    ASSERT_FLOAT_EQ(outer.maxPosition(), 400.0f);
+    EXPECT_TRUE(ui.WheelAt(300, 100, -1));
+    EXPECT_FLOAT_EQ(inner.position(), 100.0f);
+    EXPECT_FLOAT_EQ(outer.position(), 0.0f) << "the list moves first";
+    EXPECT_TRUE(ui.WheelAt(300, 100, -1));
+    EXPECT_FLOAT_EQ(inner.position(), 100.0f);
+    EXPECT_FLOAT_EQ(outer.position(), 100.0f) << "then the sheet";
+}
+
+// A canvas never drawn below its floor scale counts as narrow on a screen too small for its
+// layout at that scale; a canvas inside it may keep its own scale. On such a short screen a
+// centred panel taller than its scroll view shows from its top and scrolls over a dim that
+// stays put.
+TEST_F(UI, AShortScreenKeepsTheFloorScaleAndCentredPanelsScrollFromTheirTop) {
+    GameObject& root = MakeCanvas();
+    Canvas& canvas = *root.GetComponent<Canvas>();
+    canvas.matchWidthOrHeight = 1.0f;
+    canvas.minScale = 1.0f;
+    canvas.narrowBelowAspect = 1.7f;
+    GameObject& menu = MakeWidget(root, "Menu", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    menu.GetComponent<RectTransform>()->Stretch();
+    menu.AddComponent<ScrollRect>();
+    GameObject& dim = MakeWidget(menu, "Dim", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    dim.GetComponent<RectTransform>()->Stretch();
+    dim.AddComponent<Image>();
+    GameObject& card = MakeWidget(menu, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 500});
+    GameObject& display = MakeWidget(root, "Display", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    display.GetComponent<RectTransform>()->Stretch();
+    Canvas& own = display.AddComponent<Canvas>();
+    own.matchWidthOrHeight = 1.0f;
+    own.ownScale = true;
+    GameObject& button = MakeWidget(display, "Pause", {1, 0}, {1, 0}, {0, 0}, {96, 96});
+    const auto rectOf = [](GameObject& o) { return o.GetComponent<RectTransform>()->screenRect(); };
+    struct Case {
+        int w, h;
+        float scale;
+        bool narrow;
+    };
+    for (const Case c : {Case{1280, 720, 1.0f, false}, Case{1920, 1080, 1.5f, false}, Case{800, 360, 1.0f, true},
+                         Case{1024, 576, 1.0f, true}, Case{480, 800, 800.0f / 720.0f, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_FLOAT_EQ(canvas.ScaleFor(static_cast<float>(c.w), static_cast<float>(c.h)), c.scale);
+        EXPECT_EQ(canvas.NarrowFor(static_cast<float>(c.w), static_cast<float>(c.h)), c.narrow);
+        ui.SetScreenSize(c.w, c.h);
+        ui.Layout();
+        // The display keeps following the height: a 96 button is 48 pixels at 800x360.
+        const float ownScale = static_cast<float>(c.h) / 720.0f;
+        ExpectRect(rectOf(button), c.w - 96 * ownScale, 0, 96 * ownScale, 96 * ownScale);
+    }
+    ui.SetScreenSize(800, 360);
+    ui.Layout();
+    ScrollRect& scroll = *menu.GetComponent<ScrollRect>();
+    EXPECT_FLOAT_EQ(scroll.maxPosition(), 140.0f);
+    ExpectRect(rectOf(card), 200, 0, 400, 500);
+    scroll.SetPosition(140.0f);
+    ui.Layout();
+    ExpectRect(rectOf(card), 200, -140, 400, 500);
+    ExpectRect(rectOf(dim), 0, 0, 800, 360);
+    // Where it fits, it stays centred and nothing scrolls.
+    ui.SetScreenSize(1280, 720);
+    ui.Layout();
+    EXPECT_FLOAT_EQ(scroll.maxPosition(), 0.0f);
+    ExpectRect(rectOf(card), 440, 110, 400, 500);
+}

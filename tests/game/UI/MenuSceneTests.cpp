@@ -369,21 +369,28 @@ TEST(MenuSceneFile, EveryScreenFitsTheWindowFromAPhoneToALargeMonitor) {
                 // card are displays only.
                 EXPECT_EQ(controls.empty(), screen == "init" || screen == "press-key" || screen == "loading" ||
                                                 screen == "tap-to-start" || screen == "match-statistics");
+                // What a scroll view cuts off counts as inside: the part that shows is checked
+                // (a control kept to the other layout, or scrolled out of sight, shows none).
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     const GameObject& a = controls[i]->gameObject();
-                    const engine::UIRect& ra = ScreenRect(a);
+                    const std::optional<engine::UIRect> shown = s.ui.VisibleRectOf(a);
+                    if (!shown) continue;
+                    const engine::UIRect& ra = *shown;
                     EXPECT_TRUE(ra.x >= -0.5f && ra.y >= -0.5f && ra.xMax() <= size.w + 0.5f &&
                                 ra.yMax() <= size.h + 0.5f)
                         << PathOf(a) << " lies outside the window";
                     for (std::size_t j = i + 1; j < controls.size(); ++j) {
                         const GameObject& b = controls[j]->gameObject();
-                        if (!Related(a, b)) {
-                            EXPECT_FALSE(Overlap(ra, ScreenRect(b))) << PathOf(a) << " covers " << PathOf(b);
+                        const std::optional<engine::UIRect> rb = s.ui.VisibleRectOf(b);
+                        if (rb && !Related(a, b)) {
+                            EXPECT_FALSE(Overlap(ra, *rb)) << PathOf(a) << " covers " << PathOf(b);
                         }
                     }
                 }
                 for (const engine::Text* t : ShownTexts(s)) {
-                    const engine::UIRect& r = ScreenRect(t->gameObject());
+                    const std::optional<engine::UIRect> shown = s.ui.VisibleRectOf(t->gameObject());
+                    if (!shown) continue;
+                    const engine::UIRect& r = *shown;
                     EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= size.w + 0.5f && r.yMax() <= size.h + 0.5f)
                         << PathOf(t->gameObject()) << " lies outside the window";
                 }
@@ -593,12 +600,11 @@ std::vector<Shown> ShownControls(menu_test::MenuScene& s) {
 
 // Every screen, before and during the match, at every window shape from a phone held
 // upright to a large monitor: each control inside the window and over no other, each a
-// finger's size, each text fitting its box at its smallest. Upright and near-square
-// windows take the upright layouts, whose longer screens scroll.
+// finger's size, each text fitting its box at its smallest. Upright, near-square and
+// short windows take the upright layouts, whose longer screens scroll.
 TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
     menu_test::MenuScene s;
     for (const WindowSize size : kEverySize) {
-        const float scale = static_cast<float>(size.h) / 720.0f;  // the menus' canvas follows the height
         for (const std::string& screen : SampleScreenNames()) {
             for (int picks : {0, 2}) {
                 if (picks && screen.find("team-management") == std::string::npos) continue;
@@ -609,11 +615,8 @@ TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
                 const std::vector<Shown> controls = ShownControls(s);
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     const Shown& a = controls[i];
-                    // 800x360 is drawn at half size: its controls are smaller than a finger.
-                    if (scale >= 0.999f) {
-                        EXPECT_GE(std::min(a.full.width, a.full.height), 48.0f)
-                            << PathOf(*a.object) << " is smaller than a finger";
-                    }
+                    EXPECT_GE(std::min(a.full.width, a.full.height), 48.0f)
+                        << PathOf(*a.object) << " is smaller than a finger";
                     if (!a.visible) continue;
                     EXPECT_TRUE(Inside(*a.visible, size)) << PathOf(*a.object) << " lies outside the window";
                     for (std::size_t j = i + 1; j < controls.size(); ++j) {
@@ -630,6 +633,7 @@ TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
                     SCOPED_TRACE(PathOf(t->gameObject()) + " \"" + t->text() + "\"");
                     EXPECT_TRUE(Inside(*visible, size)) << "lies outside the window";
                     const engine::UIRect& r = ScreenRect(t->gameObject());
+                    const float scale = r.width / t->gameObject().GetComponent<engine::RectTransform>()->rect().width;
                     const float px = (t->bestFit ? std::min(t->minFontSize, t->fontSize) : t->fontSize) * scale;
                     if (t->wrap && !t->bestFit) {
                         EXPECT_LE(s.ui.MeasureText(t->text(), px, r.width).y, r.height + 1.0f) << "spills out";
