@@ -106,8 +106,17 @@ bool UISystem::Usable(const Node& node) const {
 }
 
 void UISystem::RevealFocus() {
-    const Selectable* s = focused_.get();
-    if (!s) return;
+    if (const Selectable* s = focused_.get()) Reveal(*s);
+}
+
+void UISystem::ScrollIntoView(const Selectable& control) {
+    Layout();
+    Reveal(control);
+    Layout();
+}
+
+void UISystem::Reveal(const Selectable& control) {
+    const Selectable* s = &control;
     const Node* n = NodeOf(*s);
     if (!n || !n->clip) return;
     // Innermost first: each scroll view brings the control within its own rectangle.

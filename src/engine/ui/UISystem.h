@@ -94,6 +94,10 @@ public:
     // Where the last layout put an object, in screen pixels, less what a scroll view
     // around it cuts off; nullopt when it was not laid out or nothing of it shows.
     std::optional<UIRect> VisibleRectOf(const GameObject& object) const;
+    // Scrolls the scroll views around a control so that all of it shows, and lays out
+    // again (an input script's click reaches a row below its list's box, as a finger that
+    // scrolled first would).
+    void ScrollIntoView(const Selectable& control);
     // Objects laid out by the last layout (shown), in drawing order.
     std::vector<GameObject*> LaidOutObjects() const;
     // SDL mouse and finger events (the window hands them over when attached).
@@ -218,8 +222,10 @@ private:
     void LayoutObject(GameObject& object, const UIRect& rect, float scale);
     // The scrollable scroll view a press at (x, y) would drag, or nullptr.
     ScrollRect* ScrollViewAt(float x, float y) const;
-    // Scrolls the scroll views around the focused control so that it shows.
+    // Scrolls the scroll views around the focused control (or the given one) so that it
+    // shows, after the last layout.
     void RevealFocus();
+    void Reveal(const Selectable& control);
     void DrawScrollBar(ImDrawList& dl, const ScrollBar& bar);
     // Navigation over the current layout.
     std::vector<const Node*> NavigationCandidates() const;
