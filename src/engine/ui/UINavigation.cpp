@@ -338,8 +338,14 @@ void UISystem::DrawFocus(ImDrawList& dl) {
     if (!n || !showFocus || !focusOutlined_) return;
     const float pad = focusThickness * 0.5f + 2.0f;
     const UIRect& r = n->screen;
+    // A row scrolled partly out of its list keeps its outline inside the list's box.
+    const float edge = pad + focusThickness;
+    if (n->clip)
+        dl.PushClipRect(ImVec2(n->clip->x - edge, n->clip->y - edge),
+                        ImVec2(n->clip->xMax() + edge, n->clip->yMax() + edge), true);
     dl.AddRect(ImVec2(r.x - pad, r.y - pad), ImVec2(r.xMax() + pad, r.yMax() + pad), focusColor.Packed(),
                std::min(r.width, r.height) * 0.15f, 0, focusThickness);
+    if (n->clip) dl.PopClipRect();
 }
 
 // ---------------------------------------------------------------- events
