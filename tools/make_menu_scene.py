@@ -1060,11 +1060,12 @@ def upright_placements():
     # the match's screens
     go = f"{c}/GameOnMainMenu"
     for sub in ("LoadMenu", "WaitForContinueInstructionMenu"):
-        out.update(_match_up(f"{go}/InitMenu/{sub}/MatchUp", 130))
+        out.update(_match_up(f"{go}/InitMenu/{sub}/MatchUp", 252))
     load = f"{go}/InitMenu/LoadMenu/Loading"
     prompt = f"{go}/InitMenu/WaitForContinueInstructionMenu/Prompt"
-    out.update({load: top(0, 442, UP_W, 110), f"{load}/Caption": top(0, 0, UP_W, 60), f"{load}/Bar": top(0, 70, UP_W, 32),
-                prompt: top(0, 442, UP_W, 110), f"{prompt}/Message": fill(8, 0, 8, 0)})
+    # The progress and the request to tap above the match-up: on a short screen they show first.
+    out.update({load: top(0, 130, UP_W, 110), f"{load}/Caption": top(0, 0, UP_W, 60), f"{load}/Bar": top(0, 70, UP_W, 32),
+                prompt: top(0, 130, UP_W, 110), f"{prompt}/Message": fill(8, 0, 8, 0)})
     play = f"{go}/MatchInPlayMainMenu"
     out[f"{play}/InfoMenu"] = at(0, 0, UP_W, 96, (0.5, 0.30), (0.5, 0.5))
     over = f"{play}/MatchOverMenu/Card"
