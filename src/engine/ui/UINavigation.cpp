@@ -109,6 +109,23 @@ void UISystem::RevealFocus() {
     if (const Selectable* s = focused_.get()) Reveal(*s);
 }
 
+bool UISystem::ScrollPage(int pages) {
+    Layout();
+    const Node* n = RefreshFocus(NavigationCandidates());
+    if (!n) return false;
+    // The innermost scroll view around the focus that can move that way.
+    for (const Transform* t = n->object->transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) break;
+        ScrollRect* scroll = FirstEnabledOn<ScrollRect>(t->gameObject());
+        if (!scroll || scroll->maxPosition() <= 0.0f) continue;
+        const float before = scroll->position();
+        // A page less a little, so that the last line of one page opens the next.
+        scroll->ScrollBy(static_cast<float>(pages) * scroll->viewHeight() * 0.85f);
+        if (scroll->position() != before) return true;
+    }
+    return false;
+}
+
 void UISystem::ScrollIntoView(const Selectable& control) {
     Layout();
     Reveal(control);
@@ -362,6 +379,8 @@ bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
         case SDL_SCANCODE_UP: Navigate(NavDirection::Up); break;
         case SDL_SCANCODE_DOWN: Navigate(NavDirection::Down); break;
         case SDL_SCANCODE_TAB: NavigateNext((e.key.keysym.mod & KMOD_SHIFT) != 0); break;
+        case SDL_SCANCODE_PAGEUP: ScrollPage(-1); break;
+        case SDL_SCANCODE_PAGEDOWN: ScrollPage(1); break;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
         case SDL_SCANCODE_SPACE:

@@ -22,7 +22,8 @@
 // flip); Left and Right step a focused Slider; Escape or B presses the screen's back
 // button. When the focused control goes away (another menu is shown) the focus moves to
 // the menu's preferred control (Selectable::preferredFocus) or else its first one other
-// than the back button; a preferred control that comes into view takes the focus. Pointing at a control focuses
+// than the back button; moving it onto a control that a scroll view holds out of sight
+// scrolls the control into view, and Page Up / Page Down scroll the view around it; a preferred control that comes into view takes the focus. Pointing at a control focuses
 // it too. The outline shows from the first key or button of the keyboard or a gamepad
 // until the next press of a pointer: mouse and touch players see no outline.
 
@@ -133,6 +134,9 @@ public:
     bool NavigateNext(bool backwards = false);
     // Activates the focused control.
     bool Submit();
+    // Page Down / Page Up: the scroll view around the focused control moves by most of its
+    // height (`pages` of them, up when negative); the focus stays where it was.
+    bool ScrollPage(int pages);
     // The screen's back button, the first of: the control given to SetBackButton when it
     // is interactable; the handlers of onBackRequested; the active control named
     // "_btnBack", then "BtnBack", on a navigable canvas. Nothing while no navigable canvas

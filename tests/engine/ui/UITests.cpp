@@ -649,6 +649,15 @@ TEST_F(UI, MovingTheFocusOntoAClippedRowScrollsItIntoView) {
     for (int i = 0; i < 8; ++i) ui.Navigate(UISystem::NavDirection::Up);
     EXPECT_EQ(ui.focused(), rows[0]);
     EXPECT_FLOAT_EQ(scroll.position(), 0.0f);
+    // Page Down and Page Up move the list around the focus by most of its height.
+    EXPECT_TRUE(ui.ScrollPage(1));
+    EXPECT_FLOAT_EQ(scroll.position(), 255.0f);
+    EXPECT_TRUE(ui.ScrollPage(1));
+    EXPECT_FLOAT_EQ(scroll.position(), 300.0f);
+    EXPECT_FALSE(ui.ScrollPage(1)) << "at the end";
+    EXPECT_TRUE(ui.ScrollPage(-2));
+    EXPECT_FLOAT_EQ(scroll.position(), 0.0f);
+    EXPECT_EQ(ui.focused(), rows[0]) << "the focus stays";
 }
 
 // A widget may belong to one layout only; a resized window lays out again in the other.
