@@ -178,7 +178,9 @@ void UISystem::LayoutObject(GameObject& o, const UIRect& given, float scale) {
     }
     float cursor = 0.0f;
     // Children of children are reached by recursion; the list may not change meanwhile
-    // (layout calls no game code).
+    // (layout calls no game code). A scroll view places all its children before laying any
+    // out (its content's extent moves them); elsewhere each is laid out once placed.
+    ScrollRect* scroll = FirstEnabled<ScrollRect>(o);
     std::vector<std::pair<GameObject*, UIRect>> placed;
     for (Transform* child : o.transform().children()) {
         GameObject& co = child->gameObject();
@@ -190,9 +192,11 @@ void UISystem::LayoutObject(GameObject& o, const UIRect& given, float scale) {
             cr = group->ChildRect(inside, cursor, crt ? crt->SizeFor(narrow_) : UIVec2{inside.width, inside.height});
         else
             cr = crt ? crt->Compute(rect, narrow_) : rect;
-        placed.emplace_back(&co, cr);
+        if (scroll)
+            placed.emplace_back(&co, cr);
+        else
+            LayoutObject(co, cr, scale);
     }
-    ScrollRect* scroll = FirstEnabled<ScrollRect>(o);
     if (scroll) {
         const auto backdrop = [&rect](const UIRect& r) {
             constexpr float e = 0.01f;
