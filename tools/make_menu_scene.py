@@ -907,11 +907,11 @@ def shell_overlays():
 # canvases are narrow and every screen takes its upright layout: the same objects placed
 # otherwise, in one column of UP_W reference pixels around the centre line. The canvas
 # still scales with the window's height, so the column is 720 high on every such screen and
-# at least 405 wide (9:16); on a short screen it is as high as the screen. What is taller
-# than the screen scrolls: each screen's content
-# sits in a scroll view below the title bar. The upright placements are kept here, by the
-# objects' paths, apart from the landscape layouts above, so that a landscape edit and an
-# upright one never touch the same line.
+# at least 405 wide (9:16); on a short screen (below) it is as high as the screen. What is
+# taller than the screen scrolls: each screen's content sits in a scroll view (below the
+# title bar where there is one). The upright placements are kept here, by the objects'
+# paths, apart from the landscape layouts above, so that a landscape edit and an upright
+# one never touch the same line.
 MENU_NARROW_ASPECT = 1.7
 # Nor are the menus drawn smaller than their reference pixels: a finger's 48 stay 48 on a
 # phone held sideways (800x360), which takes the upright column too, scrolling.
