@@ -738,7 +738,8 @@ def match_play_menu(p):
         text("Move: arrows / WASD / left stick\nJ pass  K long pass  L shoot  Shift sprint\nEsc / P pause   F11 fullscreen",
              18, rgba(WHITE, 0.85), "MiddleCenter", outline=True, wrap=False),
         {"type": "KeyboardHelp"}])
-    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT}],
+    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT,
+                                          "referenceResolution": [W, H], "matchWidthOrHeight": 1, "ownScale": True}],
                [bar, pause, radar, help_])
     return root, {"_root": base, "BtnPauseMatch": f"{base}/BtnPauseMatch", "TxtScores": f"{base}/ScoreBar/TxtScores",
                   "TxtTime": f"{base}/ScoreBar/TxtTime", "RadarRoot": f"{base}/RadarRoot"}
@@ -805,9 +806,11 @@ def in_match_team_management(name, p):
     """Team management during the match: the same screen as before it, over the darkened
     match (the title bar with its back button comes with it)."""
     base = f"{p}/{name}"
-    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, base, "YOUR TEAM", True)
-    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, base, "OPPONENT", False)
-    root = obj(name, fill(), None, [dim(0.88), user, cpu])
+    # The sheets scroll on an upright screen; the dim behind them stays put.
+    sheets = f"{base}/Sheets"
+    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, sheets, "YOUR TEAM", True)
+    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, sheets, "OPPONENT", False)
+    root = obj(name, fill(), None, [dim(0.88), obj("Sheets", fill(), None, [user, cpu])])
     return root, {"_root": base, "CpuTeamManagementWidget": cpu_refs, "UserTeamManagementWidget": user_refs}
 
 def stacked_buttons(y, buttons, width=400, h=72, gap=16):
@@ -916,6 +919,265 @@ def shell_overlays():
                       "LoadingAd": [f"{SHELL}/LoadingAd"]})
     return obj(SHELL, None, comps, [characters_menu(), loading_ad()])
 
+# ------------------------------------------------------------------ upright screens
+
+# Below this width over height (a phone held upright, a tablet, a square window) the menus'
+# canvases are narrow and every screen takes its upright layout: the same objects placed
+# otherwise, in one column of UP_W reference pixels around the centre line. The canvas
+# still scales with the window's height, so the column is 720 high on every such screen and
+# at least 405 wide (9:16); on a short screen (below) it is as high as the screen. What is
+# taller than the screen scrolls: each screen's content sits in a scroll view (below the
+# title bar where there is one). The upright placements are kept here, by the objects'
+# paths, apart from the landscape layouts above, so that a landscape edit and an upright
+# one never touch the same line.
+MENU_NARROW_ASPECT = 1.7
+# Nor are the menus drawn smaller than their reference pixels: a finger's 48 stay 48 on a
+# phone held sideways (800x360), which takes the upright column too, scrolling.
+MENU_MIN_SCALE = 1.0
+UP_W = 400
+UP_BAR = 128  # the title bar, its heading above its two buttons
+UP_SHEET_H = H - UP_BAR - 8  # a team-management sheet: one screen below the title bar
+
+def _up_rect(placement):
+    return {k: v for k, v in placement.items() if k != "type"}
+
+def _rows_of_choices(row, y):
+    """A caption over three choices, as the upright settings rows are."""
+    out = {row: at(16, y, UP_W - 32, 100), f"{row}/Caption": at(0, 0, UP_W - 32, 36)}
+    for i, n in enumerate(("BtnFirst", "BtnSecond", "BtnThird")):
+        out[f"{row}/{n}"] = at(i * 124, 40, 120, 56)
+    return out
+
+def _switch_row(row, control, y):
+    return {row: at(16, y, UP_W - 32, 64), f"{row}/Caption": at(0, 0, 240, 64), f"{row}/{control}": at(248, 6, 120, 52)}
+
+def _slider_row(row, control, y):
+    return {row: at(16, y, UP_W - 32, 96), f"{row}/Caption": at(0, 0, UP_W - 32, 36),
+            f"{row}/{control}": at(0, 40, UP_W - 32, 48)}
+
+def _below_bar():
+    return fill(0, UP_BAR, 0, 0)
+
+def _bottom(y, w, h):
+    return at(0, y, w, h, (0.5, 1), (0.5, 1))
+
+def _team_management_widget(w, y):
+    """One team's sheet of three tabs, upright: the tabs under the name, each list scrolling
+    in a box of its own, and the whole sheet within one screen below the title bar (so that
+    the swap button shows beside the picked rows)."""
+    fr, sq, tc = f"{w}/FormationRoot", f"{w}/SquadRoot", f"{w}/TacticsRoot"
+    page = fill(0, 124, 0, 0)
+    out = {w: top(0, y, UP_W, UP_SHEET_H), f"{w}/Heading": at(16, 6, 368, 24), f"{w}/_teamName": at(16, 28, 368, 40),
+           f"{w}/Tabs": at(-14, 70, 360, 52, (1, 0)), fr: page, sq: page, tc: page,
+           f"{fr}/Pitch": at(130, 4, 140, 196), f"{fr}/_currFormationNameText": at(16, 202, 368, 44),
+           f"{fr}/ListCaption": at(16, 248, 368, 26), f"{fr}/_formationsRoot": at(16, 276, 368, 180),
+           f"{sq}/StartersCaption": at(10, 0, 380, 24), f"{sq}/FirstElevenRoot": at(10, 26, 380, 4 * ROW_H),
+           f"{sq}/SubsCaption": at(10, 224, 380, 24), f"{sq}/SubstitutesRoot": at(10, 250, 380, 2 * ROW_H),
+           f"{sq}/SwapHint": at(10, 348, 380, 32), f"{sq}/SwapButton": at(10, 384, 380, 64)}
+    for name, ty in (("_attackTacticSetting", 8), ("_defenceTacticSetting", 220)):
+        t = f"{tc}/{name}"
+        out.update({t: top(0, ty, 380, 200), f"{t}/Caption": top(0, 14, 340, 32),
+                    f"{t}/BtnPrevButton": at(12, 58, 72, 72), f"{t}/Plate": top(0, 58, 200, 72),
+                    f"{t}/TextCurrTactic": top(0, 58, 190, 72), f"{t}/BtnNextButton": at(-12, 58, 72, 72, (1, 0)),
+                    f"{t}/Hint": top(0, 142, 340, 52)})
+    return out
+
+def _team_management(sheets):
+    out = {}
+    out.update(_team_management_widget(f"{sheets}/UserTeamManagementWidget", 4))
+    out.update(_team_management_widget(f"{sheets}/CpuTeamManagementWidget", UP_SHEET_H + 16))
+    return out
+
+def _match_up(card, y):
+    out = {card: top(0, y, UP_W, 300), f"{card}/Versus": None}
+    for prefix, x in (("Home", -100), ("Away", 100)):
+        out.update({f"{card}/{prefix}Spot": top(x, 30, 150, 150), f"{card}/Img{prefix}Icon": top(x, 40, 130, 130),
+                    f"{card}/{prefix}Heading": top(x, 200, 190, 28), f"{card}/Txt{prefix}Name": top(x, 230, 190, 48)})
+    return out
+
+def upright_placements():
+    """Path -> upright placement (None: left out of the upright layout)."""
+    c, s = CANVAS, SHELL
+    init, home = f"{c}/InitMainMenu", f"{c}/HomeMainMenu"
+    bar = f"{c}/UtilityMainMenu/TitleBar"
+    out = {
+        bar: {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+              "anchoredPosition": [0, 0], "sizeDelta": [0, UP_BAR]},
+        f"{bar}/_txtHeading": top(0, 8, UP_W - 8, 52), f"{bar}/_btnBack": at(8, 66, 150, 56),
+        f"{bar}/_btnContinue": at(-8, 66, 230, 56, (1, 0)),
+        # start-up and home
+        f"{init}/Logo": None, f"{init}/LoadMenu/Message": top(0, 170, UP_W, 40),
+        f"{init}/WaitForContinueInstruction/Prompt": top(0, 150, UP_W, 100),
+        f"{init}/WaitForContinueInstruction/Prompt/Message": fill(12, 0, 12, 0),
+        f"{home}/Logo": None, f"{home}/Strapline": top(0, 124, UP_W, 64),
+        f"{home}/BtnKickOff": top(0, 204, UP_W, 104), f"{home}/BtnKickOff2": top(0, 322, UP_W, 68),
+        f"{home}/BtnSettings": top(0, 410, UP_W, 68), f"{home}/BtnTrophy": top(0, 492, UP_W, 68),
+        f"{home}/BtnExit": top(0, 574, UP_W, 68),
+        # panels over the home screen
+        f"{c}/TrophyPanelMenu/Card": at(0, 0, UP_W, 520, (0.5, 0.5)),
+        f"{c}/TrophyPanelMenu/Card/Heading": top(0, 24, 372, 48),
+        f"{c}/TrophyPanelMenu/Card/Cup": top(0, 84, 180, 196),
+        f"{c}/TrophyPanelMenu/Card/Info": top(0, 296, 360, 110),
+        f"{c}/ExitMainMenu/Card": at(0, 0, UP_W, 420, (0.5, 0.5)),
+        f"{c}/ExitMainMenu/Card/Heading": top(0, 28, 360, 96),
+        f"{c}/ExitMainMenu/Card/Info": top(0, 136, 360, 80),
+        f"{c}/ExitMainMenu/Card/BtnCancelQuit": _bottom(-32, 172, 76) | {"anchoredPosition": [-94, -32]},
+        f"{c}/ExitMainMenu/Card/BtnConfirmQuit": _bottom(-32, 172, 76) | {"anchoredPosition": [94, -32]},
+        # the shell's overlays: no room beside the panels for the preview footballers
+        f"{s}/CharactersMenu/AIPreview": None, f"{s}/CharactersMenu/PlayerPreview": None,
+        f"{s}/LoadingAd/Card": at(0, 0, UP_W, 240, (0.5, 0.5)),
+        f"{s}/LoadingAd/Card/Caption": top(0, 36, 360, 40), f"{s}/LoadingAd/Card/Info": top(0, 96, 360, 100),
+        # the start-up loading screen
+        "StartCanvas/Logo": None, "StartCanvas/Loading": top(0, 150, UP_W, 124),
+        "StartCanvas/Loading/Bar": top(0, 0, UP_W, 32), "StartCanvas/Loading/Hint": top(0, 90, UP_W, 30),
+    }
+    # settings
+    st = f"{c}/SettingsMainMenu"
+    card = f"{st}/Card"
+    out.update({st: _below_bar(), card: top(0, 8, UP_W, 688), f"{card}/MatchHeading": at(16, 16, 368, 34),
+                f"{card}/Divider": at(16, 348, 368, 2), f"{card}/SoundHeading": at(16, 362, 368, 34)})
+    for row, y, names in ((f"{card}/HalfLength", 56, ("BtnHalfLengthThreeMins", "BtnHalfLengthFourMins",
+                                                      "BtnHalfLengthFiveMins")),
+                          (f"{card}/Difficulty", 164, ("BtnDifficultyEasy", "BtnDifficultyNormal",
+                                                       "BtnDifficultyHard"))):
+        generic = _rows_of_choices(row, y)
+        for i, n in enumerate(names):
+            generic[f"{row}/{n}"] = generic.pop(f"{row}/{('BtnFirst', 'BtnSecond', 'BtnThird')[i]}")
+        out.update(generic)
+    out.update(_switch_row(f"{card}/Radar", "ToggleRadar", 272))
+    out.update(_switch_row(f"{card}/Sound", "ToggleSounds", 400))
+    out.update(_slider_row(f"{card}/Music", "SliderMusicVolume", 472))
+    out.update(_slider_row(f"{card}/Effects", "SliderSoundVolume", 576))
+    # choosing teams and kits: the two panels one above the other
+    pm = f"{c}/PrepareForMatchMainMenu"
+    for sub, h in (("SelectTeamSubMenu", PANEL_H), ("SelectKitsSubMenu", KIT_PANEL_H)):
+        out.update({f"{pm}/{sub}": _below_bar(), f"{pm}/{sub}/UserControlledTeamInfo": top(0, 8, UP_W, h),
+                    f"{pm}/{sub}/Versus": top(0, h + 12, 160, 64),
+                    f"{pm}/{sub}/CpuControlledTeamInfo": top(0, h + 80, UP_W, h)})
+    # before the match: the match card first, then the two team sheets
+    info = f"{pm}/PreMatchSubMenu/PreMatchMatchInfoSubMenu"
+    mc = f"{info}/MatchCard"
+    out.update({info: _below_bar(), mc: top(0, 8, UP_W, 400), f"{mc}/Ball": None, f"{mc}/Versus": None,
+                f"{mc}/HalfSpot": top(0, 16, 312, 100), f"{mc}/HalfCaption": top(0, 24, 300, 26),
+                f"{mc}/_txtHalfLength": top(0, 52, 300, 56), f"{mc}/DifficultySpot": top(0, 128, 312, 100),
+                f"{mc}/DifficultyCaption": top(0, 136, 300, 26), f"{mc}/_txtMatchDifficulty": top(0, 164, 300, 56),
+                f"{mc}/BtnMatchSettings": _bottom(-92, 316, 68), f"{mc}/BtnTeamManagement": _bottom(-16, 316, 68)})
+    for name, y in (("_userTeamInfo", 420), ("_cpuTeamInfo", 1052)):
+        out.update({f"{info}/{name}": top(0, y, UP_W, 620), f"{info}/{name}/Heading": at(106, 14, 280, 26),
+                    f"{info}/{name}/_teamName": at(106, 40, 280, 44)})
+    ms = f"{pm}/PreMatchSubMenu/PreMatchMatchSettingsSubMenu"
+    card = f"{ms}/Card"
+    out.update({ms: _below_bar(), card: top(0, 8, UP_W, 488), f"{card}/Heading": at(16, 16, 368, 34),
+                f"{card}/Divider": at(16, 348, 368, 2), f"{card}/Note": at(16, 362, 368, 110)})
+    out.update(_rows_of_choices(f"{card}/HalfLengthSettings", 56))
+    out.update(_rows_of_choices(f"{card}/DifficultySettings", 164))
+    out.update(_switch_row(f"{card}/Radar", "ToggleIsRadarOn", 272))
+    tm = f"{pm}/PreMatchSubMenu/PreMatchTeamManagementSubMenu"
+    out[tm] = _below_bar()
+    out.update(_team_management(tm))
+    # the match's screens
+    go = f"{c}/GameOnMainMenu"
+    for sub in ("LoadMenu", "WaitForContinueInstructionMenu"):
+        out.update(_match_up(f"{go}/InitMenu/{sub}/MatchUp", 252))
+    load = f"{go}/InitMenu/LoadMenu/Loading"
+    prompt = f"{go}/InitMenu/WaitForContinueInstructionMenu/Prompt"
+    # The progress and the request to tap above the match-up: on a short screen they show first.
+    out.update({load: top(0, 130, UP_W, 110), f"{load}/Caption": top(0, 0, UP_W, 60), f"{load}/Bar": top(0, 70, UP_W, 32),
+                prompt: top(0, 130, UP_W, 110), f"{prompt}/Message": fill(8, 0, 8, 0)})
+    play = f"{go}/MatchInPlayMainMenu"
+    out[f"{play}/InfoMenu"] = at(0, 0, UP_W, 96, (0.5, 0.30), (0.5, 0.5))
+    over = f"{play}/MatchOverMenu/Card"
+    out.update({over: top(0, 8, UP_W, 704), f"{over}/Heading": top(0, 16, 360, 36), f"{over}/TextInfo": top(0, 52, 360, 64),
+                f"{over}/TxtScores": top(0, 118, 360, 44), f"{over}/StatisticsRoot": top(0, 170, 380, 350),
+                f"{over}/BtnRestart": _bottom(-96, 360, 64), f"{over}/BtnQuit": _bottom(-24, 360, 64)})
+    normal = f"{play}/NormalTimeOverMenu/Card"
+    out.update({normal: at(0, 0, UP_W, 520, (0.5, 0.5)), f"{normal}/TxtHeader": top(0, 24, 360, 56),
+                f"{normal}/TxtInfo": top(0, 88, 384, 52), f"{normal}/Hint": top(0, 146, 360, 84),
+                f"{normal}/BtnContinueToNormalTime": top(0, 240, 360, 76),
+                f"{normal}/BtnRestart": _bottom(-100, 360, 64), f"{normal}/BtnQuit": _bottom(-24, 360, 64)})
+    paused = f"{go}/MatchPausedMenu"
+    pc = f"{paused}/MatchPausedInfoMenu/Card"
+    out.update({pc: at(0, 0, UP_W, 540, (0.5, 0.5)), f"{pc}/Heading": top(0, 22, 360, 56),
+                f"{pc}/TxtInfo": top(0, 86, 360, 48), f"{pc}/Rule": top(0, 146, 340, 2)})
+    for i, n in enumerate(("BtnResume", "BtnTeamManagement", "BtnRestart", "BtnQuit")):
+        out[f"{pc}/{n}"] = top(0, 170 + i * 88, 340, 72)
+    half = f"{go}/HalfTimeMainMenu"
+    hc = f"{half}/HalfTimeInfoMenu/Card"
+    out.update({hc: top(0, 8, UP_W, 704), f"{hc}/Heading": top(0, 16, 360, 52), f"{hc}/TxtInfo": top(0, 70, 360, 48),
+                f"{hc}/StatisticsRoot": top(0, 126, 380, 340),
+                f"{hc}/BtnContinueToSecondHalf": _bottom(-168, 360, 64), f"{hc}/BtnTeamManagement": _bottom(-96, 360, 64),
+                f"{hc}/BtnRestart": _bottom(-24, 360, 64)})
+    for sheets in (f"{paused}/TeamManagementMenu/Sheets", f"{half}/HalfTimeTeamManagementMenu/Sheets"):
+        out[sheets] = _below_bar()
+        out.update(_team_management(sheets))
+    return out
+
+def upright_extras():
+    """Parent path -> objects shown only in the upright layout (a smaller title)."""
+    return {"StartCanvas": [logo("LogoUpright", 40, 0.6)],
+            f"{CANVAS}/InitMainMenu": [logo("LogoUpright", 40, 0.6)],
+            f"{CANVAS}/HomeMainMenu": [logo("LogoUpright", 30, 0.6)]}
+
+# Scroll views: each screen's content below the title bar, and the lists that can hold
+# more rows than their boxes show.
+def upright_scroll_views():
+    c = CANVAS
+    pm = f"{c}/PrepareForMatchMainMenu"
+    pre = f"{pm}/PreMatchSubMenu"
+    tms = [f"{pre}/PreMatchTeamManagementSubMenu", f"{c}/GameOnMainMenu/MatchPausedMenu/TeamManagementMenu/Sheets",
+           f"{c}/GameOnMainMenu/HalfTimeMainMenu/HalfTimeTeamManagementMenu/Sheets"]
+    go = f"{c}/GameOnMainMenu"
+    out = [f"{c}/SettingsMainMenu", f"{pm}/SelectTeamSubMenu", f"{pm}/SelectKitsSubMenu",
+           f"{pre}/PreMatchMatchInfoSubMenu", f"{pre}/PreMatchMatchSettingsSubMenu"] + tms
+    # On a short screen the rest scroll too (their dims stay behind them).
+    out += [f"{c}/HomeMainMenu", f"{c}/TrophyPanelMenu", f"{c}/ExitMainMenu", f"{go}/InitMenu/LoadMenu",
+            f"{go}/InitMenu/WaitForContinueInstructionMenu", f"{go}/MatchInPlayMainMenu/MatchOverMenu",
+            f"{go}/MatchInPlayMainMenu/NormalTimeOverMenu", f"{go}/MatchPausedMenu/MatchPausedInfoMenu",
+            f"{go}/HalfTimeMainMenu/HalfTimeInfoMenu", f"{SHELL}/LoadingAd"]
+    for t in tms:
+        for w in ("UserTeamManagementWidget", "CpuTeamManagementWidget"):
+            out += [f"{t}/{w}/FormationRoot/_formationsRoot", f"{t}/{w}/SquadRoot/FirstElevenRoot",
+                    f"{t}/{w}/SquadRoot/SubstitutesRoot"]
+    return out
+
+def give_upright_layouts(objects):
+    seen = set()
+    for o in objects:
+        seen |= upright(o)
+    roots = {o["name"] for o in objects}
+    named = set(upright_placements()) | set(upright_extras()) | set(upright_scroll_views())
+    missing = {p for p in named if p.split("/")[0] in roots} - seen
+    assert not missing, f"upright layout of objects that do not exist: {sorted(missing)}"
+
+def upright(root):
+    """Gives the tree its upright layout (see MENU_NARROW_ASPECT); checks that every path
+    named above exists, so that a renamed object cannot silently lose its placement."""
+    placements, extras, scrolls = upright_placements(), upright_extras(), set(upright_scroll_views())
+    seen = set()
+    def visit(o, path):
+        for c in o.get("components", []):
+            if c.get("type") == "Canvas" and o["name"] in (CANVAS, SHELL, "StartCanvas"):
+                c["narrowBelowAspect"] = MENU_NARROW_ASPECT
+                c["minScale"] = MENU_MIN_SCALE
+        if path in extras:
+            seen.add(path)
+            for e in extras[path]:
+                e["components"][0]["hiddenWhenWide"] = True
+                o.setdefault("children", []).append(e)
+        if path in placements:
+            seen.add(path)
+            rect = o["components"][0]
+            assert rect["type"] == "RectTransform", path
+            p = placements[path]
+            rect["narrow"] = {"hidden": True} if p is None else _up_rect(p)
+        if path in scrolls:
+            seen.add(path)
+            o.setdefault("components", []).append({"type": "ScrollRect"})
+        for child in o.get("children", []):
+            visit(child, f"{path}/{child['name']}")
+    visit(root, root["name"])
+    return seen
+
 # ------------------------------------------------------------------ the scene
 
 MENU_IDS = {
@@ -971,6 +1233,7 @@ def menu_scene():
                            {"type": "PersistentGameObject"}], [m() for m in MENUS]),
         shell_overlays(),
     ]
+    give_upright_layouts(objects)
     if APPLICATION:
         objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
     return {"objects": objects}
@@ -981,7 +1244,7 @@ def start_scene():
     comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1}]
     if APPLICATION:
         comps.append({"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"})
-    return {"objects": [
+    objects = [
         obj("StartCanvas", None, comps, [
             backdrop(),
             logo("Logo", 200),
@@ -992,7 +1255,9 @@ def start_scene():
                 label("Counter", top(0, 42, 200, 44), "0%", 34, WHITE, outline=True),
                 label("Hint", top(0, 90, 680, 30), "Warming up…", 22, MUTED)]),
         ]),
-    ]}
+    ]
+    give_upright_layouts(objects)
+    return {"objects": objects}
 
 # Short arrays of numbers stay on one line so the file reads like a scene, not a list.
 def dump(v, indent=0):
