@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/Entities/Ball.h"
+#include "game/Entities/Goal.h"
+#include "game/Entities/Player.h"
+#include "game/Entities/Shot.h"
+#include "game/Entities/Team.h"
+#include "game/Managers/MatchLauncher.h"
+#include "game/Managers/MatchManager.h"
+#include "game/StateMachine/IFSM.h"
+#include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ChaseBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/ChaseBallMainState/ManualChase.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
+#include "game/States/Entities/InFieldPlayer/ControlBallMainState/ManualControl.h"
 
 using engine::Vec3;
 using Action = AutoPlayerIntent::Action;
@@ -228,4 +245,122 @@ TEST(AutoPlayerMatch, PlaysTheUserSideThroughTheControlsAndTheSameSeedPlaysTheSa
     }
     EXPECT_GT(shots, 0) << "the stand-in shoots";
     EXPECT_GT(passes, 10) << "the stand-in passes";
+}
+
+// ------------------------------------------------------------- in the real match scene
+
+namespace {
+
+// The authored match with the home side the user's and the stand-in its only input.
+class StandInMatch : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+        engine::Random::InitState(5);
+        input = &engine.EmplaceModule<engine::Input>();
+        input->EmplaceSource<AutoPlayer>(5u);
+        launcher = std::make_unique<MatchLauncher>(engine);
+        MatchChoice choice;
+        choice.homeUserControlled = true;
+        match = &launcher->StartMatch(choice);
+        match->OnEnterWaitForMatchOnInstruction.Add([this] { waitingForGo = true; });
+        Ball::Instance()->OnBallShot.Add([this](const Shot&) { ++shots; });
+    }
+    void TearDown() override { engine::Log::SetMinimumLevel(engine::LogLevel::Info); }
+
+    void Frame() {
+        engine.StepFrame(1.0f / 60.0f);
+        if (waitingForGo) {
+            waitingForGo = false;
+            match->Instance_OnMessagedSwitchToMatchOn();
+        }
+    }
+    bool RunUntil(const std::function<bool()>& condition, double seconds) {
+        const double end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) {
+            if (condition()) return true;
+            Frame();
+        }
+        return condition();
+    }
+    template <class Main, class Sub>
+    static bool In(const Player* p) {
+        const IFSM* fsm = p ? p->InFieldPlayerFSM : nullptr;
+        return fsm && fsm->IsCurrentState<Main>() && fsm->GetCurrentState<Main>()->template IsCurrentState<Sub>();
+    }
+    Player* HomeIn(bool (*in)(const Player*)) const {
+        for (const auto& tp : match->TeamHome()->Players)
+            if (in(tp->Player)) return tp->Player;
+        return nullptr;
+    }
+    Player* Holder() const { return HomeIn(&In<infield::ControlBallMainState, infield::control_ball::ManualControl>); }
+    Player* Chaser() const { return HomeIn(&In<infield::ChaseBallMainState, infield::chase_ball::ManualChase>); }
+
+    engine::Engine engine;
+    engine::Input* input = nullptr;
+    std::unique_ptr<MatchLauncher> launcher;
+    MatchManager* match = nullptr;
+    bool waitingForGo = false;
+    int shots = 0;
+};
+
+}  // namespace
+
+TEST_F(StandInMatch, SeesTheRealPitchAsTheScreenShowsIt) {
+    ASSERT_TRUE(RunUntil([&] { return Holder() || Chaser(); }, 120.0));
+    const std::optional<PitchView> view = LookAtPitch(*match);
+    ASSERT_TRUE(view.has_value());
+    ASSERT_EQ(view->footballers.size(), 22u);
+    int ours = 0, keepers = 0;
+    for (const auto& f : view->footballers) {
+        ours += f.ours ? 1 : 0;
+        keepers += f.keeper ? 1 : 0;
+    }
+    EXPECT_EQ(ours, 11);
+    EXPECT_EQ(keepers, 2);
+    EXPECT_EQ(view->oppGoal.z * view->ownGoal.z < 0.0f, true) << "the goals at opposite ends";
+    ASSERT_TRUE(view->marked.has_value());
+    const Player* mine = Holder() ? Holder() : Chaser();
+    EXPECT_LT(Vec3::Distance(view->footballers[*view->marked].position, mine->Position()), 1e-3f);
+    EXPECT_EQ(view->holder == view->marked, Holder() != nullptr);
+}
+
+TEST_F(StandInMatch, ShootsFromCloseWithAClearView) {
+    const Goal* goal = match->TeamAway()->Goal();
+    bool shot = false;
+    for (int tries = 0; tries < 8 && !shot; ++tries) {
+        Player* holder = nullptr;
+        ASSERT_TRUE(RunUntil([&] { return (holder = Holder()) != nullptr; }, 240.0));
+        // Fourteen metres out in front of goal, every opponent but the keeper far away.
+        const Vec3 toPitch = (Vec3::zero() - goal->Position()).normalized();
+        holder->SetPosition(goal->Position() + toPitch * 14.0f);
+        holder->transform().LookAt(goal->Position());
+        float x = -30.0f;
+        for (const auto& tp : match->TeamAway()->Players)
+            if (tp->Player->PlayerType() != PlayerTypes::Goalkeeper) tp->Player->SetPosition({x += 5.0f, 0, 0});
+        const int before = shots;
+        shot = RunUntil([&] { return shots > before; }, 1.5);
+    }
+    EXPECT_TRUE(shot);
+}
+
+TEST_F(StandInMatch, ChasesWithPressWhenTheOpponentsHaveTheBall) {
+    bool closed = false;
+    for (int tries = 0; tries < 8 && !closed; ++tries) {
+        Player* chaser = nullptr;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                chaser = Chaser();
+                const Player* owner = Ball::Instance()->CurrentOwner;
+                return chaser && owner && owner->Team() == match->TeamAway() &&
+                       Vec3::Distance(chaser->Position(), owner->Position()) > 5.0f;
+            },
+            240.0));
+        const float start = Vec3::Distance(chaser->Position(), Ball::Instance()->NormalizedPosition());
+        RunUntil([] { return false; }, 0.6);
+        if (Chaser() != chaser) continue;  // the team handed the chase on
+        EXPECT_TRUE(input->held(engine::InputButton::ShortPassPress));
+        closed = Vec3::Distance(chaser->Position(), Ball::Instance()->NormalizedPosition()) < start;
+    }
+    EXPECT_TRUE(closed);
 }
