@@ -9,6 +9,7 @@
 #include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include <sys/resource.h>
@@ -123,6 +124,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
             reporter.AfterFrame();
             ++frames;
             if (options.afterEachFrame) options.afterEachFrame(reporter.PlayRunning());
+            if (!reporter.EventsError().empty()) throw std::runtime_error(reporter.EventsError());
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         const MatchStatistics& statistics = reporter.Statistics();

@@ -1,6 +1,7 @@
 // Elevens: the command line of the game.
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +60,7 @@ void PrintUsage(std::FILE* out) {
                  "  --events FILE           write one JSON object per line for every event of the match\n"
                  "  --quiet                 log errors only\n"
                  "  --settings [KEY=VALUE ...]  show the saved settings, or change and save them:\n"
-                 "                          radar=on|off half-length=MINUTES difficulty=Easy|Normal|Hard\n"
+                 "                          radar=on|off half-length=3|4|5 difficulty=Easy|Normal|Hard\n"
                  "                          sound=on|off music=0..1 sfx=0..1\n"
                  "  --version               print the version and exit\n"
                  "  --help                  print this text and exit\n"
@@ -82,11 +83,14 @@ bool ParseInt(const std::string& text, long long& out) {
     return end && *end == '\0';
 }
 
+// A finite number and nothing else: "nan" and "inf" would pass every comparison that
+// checks a time and leave a run that never ends.
 bool ParseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno == 0 && std::isfinite(out);
 }
 
 // "1280x720" into its two sides; false for anything else or a side out of range.
