@@ -14,6 +14,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/platform/Assets.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentJson.h"
 
 namespace engine {
 namespace {
@@ -501,12 +502,7 @@ std::map<std::string, AnimatorControllerPtr>& Cache() {
 
 AnimatorControllerPtr ParseAnimatorController(const std::string& jsonText,
                                               const std::string& sourceName) {
-    json root;
-    try {
-        root = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        throw ContentError(sourceName, "", std::string("not valid JSON: ") + e.what());
-    }
+    const json root = ParseContentJson(jsonText, sourceName, "not valid JSON");
     return ControllerParser(sourceName).Parse(root);
 }
 

@@ -96,7 +96,7 @@ TEST_P(AnimatorControllerFault, IsReportedWithFilePointerAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Animator, AnimatorControllerFault,
     ::testing::Values(
-        BadContent{"NotJson", "{\"layers\": [", "", "not valid JSON"},
+        BadContent{"NotJson", "{\"layers\": [", "/layers/0", "not valid JSON"},
         BadContent{"NoLayers", R"({"layers": []})", "/layers", "at least one layer"},
         BadContent{"Misspelt", STATES(R"({"name": "S", "pose": "p", "lenght": 1})"),
                    "/layers/0/states/0/lenght", "unknown key 'lenght'"},
