@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "ApplicationDriver.h"
+#include "SpoiltMatchScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -182,6 +184,19 @@ TEST_F(ApplicationEdgeCases, TheFirstRunKeysAreStoredOnceAndTheBarEndsFull) {
     // A later start finds "firsttime" set and adds nothing.
     Preloading::StoreFirstRunValues();
     EXPECT_EQ(store.GetInt("cash"), 500);
+}
+
+// A match scene without its clock sends the player back to the home screen with a line
+// naming the scene's file, instead of crashing as the match initialises.
+TEST_F(ApplicationEdgeCases, AMatchSceneWithoutItsTimeManagerGoesBackHomeNamingTheFile) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    ASSERT_NO_FATAL_FAILURE(RegisterMatchSceneWithout(*engine_, "TimeManager"));
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    engine::LogCapture log;
+    Click("_btnContinue");
+    ASSERT_EQ(State(), kLoading);
+    EXPECT_TRUE(RunUntil(kHome, 600)) << State();
+    EXPECT_TRUE(log.Contains(engine::AssetPath("scenes/GameOnScene.json") + ": at \"\": the match scene has no TimeManager"));
 }
 
 // The first run's bonus on top of a balance already stored: at the top of the range it
