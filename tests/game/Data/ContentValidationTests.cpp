@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Data/SoundTableLoader.h"
+#include "game/Entities/AnimationRelays/AnimationRelays.h"
 #include "game/Data/DifficultyLoader.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Data/SettingsLoader.h"
@@ -418,4 +419,32 @@ TEST(ContentValidation, ANumberOutOfRangeInAnyJsonAssetNamesTheFileAndThePlace) 
         }
     }
     EXPECT_EQ(files, static_cast<int>(parsers.size())) << "every asset parser was tried";
+}
+
+// The footballers' controllers may name only poses the game draws: a misspelt pose stops
+// the load with the file and the place, as the animators' README says (it was taken, and
+// the footballer stood in no pose at all).
+TEST(ContentValidation, AControllerNamingAPoseTheGameDoesNotDrawDoesNotLoad) {
+    RegisterAnimationRelays();
+    for (const char* name : {"Footballer", "Goalkeeper"}) {
+        SCOPED_TRACE(name);
+        const std::string file = engine::AssetPath(std::string("animators/") + name + ".json");
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_NO_THROW(engine::ParseAnimatorController(text.str(), file));
+
+        json doc = json::parse(text.str());
+        const std::string pointer = "/layers/0/states/0/pose";
+        ASSERT_TRUE(doc.contains(json::json_pointer(pointer))) << "the first state shows a pose";
+        doc[json::json_pointer(pointer)] = "no_such_pose";
+        try {
+            engine::ParseAnimatorController(doc.dump(), file);
+            ADD_FAILURE() << "the pose was taken";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_EQ(e.pointer(), pointer) << e.what();
+            EXPECT_NE(e.reason().find("no_such_pose"), std::string::npos) << e.what();
+        }
+    }
 }
