@@ -173,7 +173,7 @@ std::optional<std::string> KeepAside(const std::string& path, const std::string&
         return std::nullopt;
     }
     SyncDirectoryOf(aside);
-    Log::Warning("'" + path + "' cannot be read (" + why + "); kept aside as '" + aside + "'");
+    Log::Warning("'" + path + "' holds what the game cannot read (" + why + "); kept aside as '" + aside + "'");
     return aside;
 }
 
