@@ -20,6 +20,11 @@ if(NOT rc MATCHES "^[0-9]+$")
 endif()
 # The error is the last line, before the usage text that may follow it after a blank line
 # (a windowed run logs its start first).
+# A sanitizer's report at exit (the GL driver's own leaks) comes after the game's last word.
+string(FIND "${err}" "\n=================================================================" report_at)
+if(NOT report_at EQUAL -1)
+  string(SUBSTRING "${err}" 0 ${report_at} err)
+endif()
 string(FIND "${err}" "\n\nUsage: " usage_at)
 if(NOT usage_at EQUAL -1)
   string(SUBSTRING "${err}" 0 ${usage_at} err)
