@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,6 +158,7 @@ int RunApplication(const WindowedOptions& options) {
             engine.StepFrame(kFrameSeconds);
             app.AfterFrame();
             if (reporter) reporter->AfterFrame();
+            if (reporter && !reporter->EventsError().empty()) throw std::runtime_error(reporter->EventsError());
             const double now = engine::Time::unscaledTime();
             const bool due = dueAt && now >= *dueAt;
             // A walk that cannot go on (a control missing from the layout) must not hang an

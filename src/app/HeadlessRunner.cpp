@@ -10,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include <sys/resource.h>
@@ -132,6 +133,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
             if (input) tally.AfterFrame(*input, frameTime);
             ++frames;
             if (options.afterEachFrame) options.afterEachFrame(reporter.PlayRunning());
+            if (!reporter.EventsError().empty()) throw std::runtime_error(reporter.EventsError());
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         const MatchStatistics& statistics = reporter.Statistics();

@@ -1,6 +1,7 @@
 // Elevens: the command line of the game.
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,8 @@ void PrintUsage(std::FILE* out) {
                  "  --screenshot FILE       with a window: write a PNG at --at and exit\n"
                  "  --at SECONDS            game seconds at which to take the screenshot (with\n"
                  "                          --screen: after reaching the screen; with --quick-match\n"
-                 "                          or --watch: after the tap that starts the match)\n"
+                 "                          or --watch: after the tap that starts the match, so the\n"
+                 "                          twenty-second walk-out comes first)\n"
                  "  --input-script FILE     with a window: play timed input from FILE, lines of\n"
                  "                          'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'\n"
                  "  --window-size WxH       with a window: its size in points, each side %d to %d\n"
@@ -61,7 +63,7 @@ void PrintUsage(std::FILE* out) {
                  "  --events FILE           write one JSON object per line for every event of the match\n"
                  "  --quiet                 log errors only\n"
                  "  --settings [KEY=VALUE ...]  show the saved settings, or change and save them:\n"
-                 "                          radar=on|off half-length=MINUTES difficulty=Easy|Normal|Hard\n"
+                 "                          radar=on|off half-length=3|4|5 difficulty=Easy|Normal|Hard\n"
                  "                          sound=on|off music=0..1 sfx=0..1\n"
                  "  --version               print the version and exit\n"
                  "  --help                  print this text and exit\n"
@@ -84,11 +86,14 @@ bool ParseInt(const std::string& text, long long& out) {
     return end && *end == '\0';
 }
 
+// A finite number and nothing else: "nan" and "inf" would pass every comparison that
+// checks a time and leave a run that never ends.
 bool ParseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno == 0 && std::isfinite(out);
 }
 
 // "1280x720" into its two sides; false for anything else or a side out of range.

@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
 
 #include "ApplicationDriver.h"
+#include "SpoiltMatchScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -181,6 +184,41 @@ TEST_F(ApplicationEdgeCases, TheFirstRunKeysAreStoredOnceAndTheBarEndsFull) {
     // A later start finds "firsttime" set and adds nothing.
     Preloading::StoreFirstRunValues();
     EXPECT_EQ(store.GetInt("cash"), 500);
+}
+
+// A match scene without its clock sends the player back to the home screen with a line
+// naming the scene's file, instead of crashing as the match initialises.
+TEST_F(ApplicationEdgeCases, AMatchSceneWithoutItsTimeManagerGoesBackHomeNamingTheFile) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    ASSERT_NO_FATAL_FAILURE(RegisterMatchSceneWithout(*engine_, "TimeManager"));
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    engine::LogCapture log;
+    Click("_btnContinue");
+    ASSERT_EQ(State(), kLoading);
+    EXPECT_TRUE(RunUntil(kHome, 600)) << State();
+    EXPECT_TRUE(log.Contains(engine::AssetPath("scenes/GameOnScene.json") + ": at \"\": the match scene has no TimeManager"));
+}
+
+// The first run's bonus on top of a balance already stored: at the top of the range it
+// stays there (it wrapped to a negative balance).
+TEST_F(ApplicationEdgeCases, TheFirstRunBonusStopsAtTheLargestBalance) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int stored;
+        int expected;
+    } cases[] = {
+        {0, 500}, {-700, -200}, {kMax - 500, kMax}, {kMax - 499, kMax}, {kMax - 1, kMax}, {kMax, kMax},
+        {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 500},
+    };
+    engine::KeyValueStore& store = engine::KeyValueStore::Default();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.DeleteKey("firsttime");
+        store.SetInt("cash", c.stored);
+        Preloading::StoreFirstRunValues();
+        EXPECT_EQ(store.GetInt("cash"), c.expected);
+        EXPECT_EQ(engine::KeyValueStore(store.path()).GetInt("cash"), c.expected) << "as saved";
+    }
 }
 
 // The match started from the menus and, after it, another: each gets a freshly loaded match

@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HeadlessRunner.h"
+#include "SpoiltMatchScene.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Storage.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
@@ -286,6 +292,25 @@ TEST(RealSceneUserRecord, TheChosenSideTakesTheUserRecordWhileTheComputerPlaysIt
             EXPECT_FALSE(t->IsUserControlled());
             for (auto& tp : t->Players) EXPECT_FALSE(tp->Player->IsUserControlled());
         }
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+}
+
+// A match scene without the match clock is a fault of the scene's file, reported as such
+// before the match starts (the match's first state used the clock at once).
+TEST(RealSceneContent, AMatchSceneWithoutItsTimeManagerIsAContentErrorOfTheSceneFile) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    engine::Engine engine;
+    ASSERT_NO_FATAL_FAILURE(RegisterMatchSceneWithout(engine, "TimeManager"));
+    MatchLauncher launcher(engine);
+    MatchChoice choice;
+    choice.homeUserControlled = false;
+    try {
+        launcher.StartMatch(choice);
+        ADD_FAILURE() << "the match started";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), engine::AssetPath("scenes/GameOnScene.json"));
+        EXPECT_NE(e.reason().find("no TimeManager"), std::string::npos) << e.what();
     }
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }

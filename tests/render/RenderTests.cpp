@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "game/Data/InGameKitDto.h"
+#include "game/Entities/AnimationRelays/AnimationRelays.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
@@ -262,6 +263,15 @@ TEST_F(PoseTest, EveryPoseTheControllersNameIsKnown) {
     }
     BodyPose p;
     EXPECT_FALSE(EvaluateNamedPose("no_such_pose", 0.5f, {}, p));
+}
+
+// The game lets the controllers name only the poses it registers; each of them is drawn.
+TEST(Poses, EveryPoseTheGameRegistersIsDrawn) {
+    ASSERT_GT(FootballerPoseNames().size(), 30u);
+    for (const std::string& name : FootballerPoseNames()) {
+        BodyPose p;
+        EXPECT_TRUE(EvaluateNamedPose(name, 0.5f, {}, p)) << name;
+    }
 }
 
 TEST(Poses, StandingFiguresStandOnTheGroundAtTheirHeight) {

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/core/Time.h"
+#include "engine/ui/FontFile.h"
 #include "engine/ui/UIImGuiRenderer.h"
 #include "engine/platform/Window.h"
 
@@ -466,6 +467,15 @@ void UISystem::EnsureFonts() {
         ImGui::SetCurrentContext(imgui_);
         return;
     }
+    std::string path = fontPath;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Warning("font " + path + " not found; using the system's DejaVu Sans");
+        path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    }
+    // Before ImGui sees it: a damaged font stops ImGui on an assertion.
+    if (std::filesystem::is_regular_file(path, ec)) CheckFontFile(path);
+
     imgui_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(imgui_);
     ImGuiIO& io = ImGui::GetIO();
@@ -474,12 +484,6 @@ void UISystem::EnsureFonts() {
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.BackendRendererName = "elevens";
 
-    std::string path = fontPath;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Log::Warning("font " + path + " not found; using the system's DejaVu Sans");
-        path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    }
     for (float size : kFontSizes) {
         ImFontConfig cfg;
         cfg.OversampleH = 1;  // the sizes are large: no need to triple the atlas

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Storage.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UISystem.h"
@@ -435,6 +440,51 @@ TEST_F(UI, TextsAreMeasuredWithTheBundledFont) {
     EXPECT_FLOAT_EQ(wrapped.y, 64.0f) << "broken into two lines";
     EXPECT_LE(wrapped.x, one.x * 1.2f);
     EXPECT_FLOAT_EQ(ui.MeasureText("a\nb\nc", 20.0f).y, 60.0f);
+}
+
+// A damaged font is a content error of its file, found before the text renderer reads
+// it (random bytes stopped the game on the renderer's assertion; a cut-short file sent it
+// reading past the end of its tables).
+TEST(UIFonts, ADamagedFontIsAContentErrorOfItsFile) {
+    const std::optional<std::string> good = ReadWholeFile(AssetPath("fonts/DejaVuSans.ttf"));
+    ASSERT_TRUE(good);
+    std::string flipped = *good;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x5a);
+    std::string noTables = good->substr(0, 4) + std::string(8, '\0');
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "not a font"},
+        {"text", "this is not a font at all, only words standing in its place", "not a TrueType"},
+        {"random bytes", std::string(4096, '\x9c'), "not a TrueType"},
+        {"only the header", good->substr(0, 12), "cut short"},
+        {"no tables", noTables, "no tables"},
+        {"cut in half", good->substr(0, good->size() / 2), "past the end of the file"},
+        {"one byte changed", flipped, "damaged"},
+    };
+    const std::string path = ::testing::TempDir() + "elevens_damaged_font.ttf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        Engine engine;
+        UISystem ui;
+        ui.fontPath = path;
+        try {
+            ui.MeasureText("Kick off", 32.0f);
+            ADD_FAILURE() << "the font was taken";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), path);
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << *good;
+    Engine engine;
+    UISystem ui;
+    ui.fontPath = path;
+    EXPECT_GT(ui.MeasureText("Kick off", 32.0f).x, 60.0f) << "an intact copy is read";
+    std::remove(path.c_str());
 }
 
 TEST_F(UI, ImagesClampTheirFillAmount) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ContentError.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
@@ -43,12 +44,14 @@ bool InitializeSceneWithData::BuildMatchData() {
 
 void InitializeSceneWithData::Enter() {
     _failed = false;
-    MatchManager* match = MatchManager::Instance();
-    if (!match) {
-        engine::Log::Error("InitializeSceneWithData: the match scene has no MatchManager");
+    try {
+        MatchLauncher::CheckMatchScene();
+    } catch (const engine::ContentError& e) {
+        engine::Log::Error(std::string("InitializeSceneWithData: ") + e.what());
         _failed = true;
         return;
     }
+    MatchManager* match = MatchManager::Instance();
     if (!BuildMatchData()) {
         _failed = true;
         return;
