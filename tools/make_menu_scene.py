@@ -333,17 +333,35 @@ def trophy_cup(name, rect):
         obj("Plinth", frac(0.24, 0.80, 0.76, 0.98), [image([0.32, 0.20, 0.10], "panel")]),
         label("Star", frac(0.30, 0.06, 0.70, 0.40), "★", 44, [1, 0.97, 0.82], fit=True)])
 
+def record_tile(name, rect, caption, value_name, fs=40, color=WHITE):
+    """One figure of the player's record: the value the state writes, its caption below."""
+    return obj(name, rect, [image(ROW, "panel")], [
+        label(value_name, frac(0.0, 0.06, 1.0, 0.66), "0", fs, color, fit=True),
+        label("Caption", frac(0.0, 0.62, 1.0, 0.94), caption, 18, MUTED, fit=True)])
+
+TROPHY_FIGURES = [("Played", "PLAYED", "TxtPlayed", WHITE), ("Won", "WON", "TxtWon", GREEN_LIGHT),
+                  ("Drawn", "DRAWN", "TxtDrawn", WHITE), ("Lost", "LOST", "TxtLost", [1.0, 0.55, 0.55])]
+
 def trophy_menu():
     p = f"{CANVAS}/TrophyPanelMenu/Card"
+    figures = [record_tile(n, top(-216 + 144 * i, 212, 132, 96), caption, value, color=c)
+               for i, (n, caption, value, c) in enumerate(TROPHY_FIGURES)]
+    refs = {value: f"{p}/{n}/{value}" for n, _, value, _ in TROPHY_FIGURES}
+    refs.update({"TxtGoalsFor": f"{p}/GoalsFor/TxtGoalsFor", "TxtGoalsAgainst": f"{p}/GoalsAgainst/TxtGoalsAgainst",
+                 "TxtBestWin": f"{p}/BestWin/TxtBestWin", "TxtInfo": f"{p}/TxtInfo"})
     return obj("TrophyPanelMenu", fill(), [{
-        "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy"}], [
+        "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy",
+        **refs}], [
         obj("Dim", fill(), [image([0, 0, 0, 0.50], click=True)]),
-        card("Card", at(0, 0, 660, 500, (0.5, 0.5)), children=[
-            label("Heading", top(0, 28, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
-            trophy_cup("Cup", top(0, 100, 180, 196)),
-            label("Info", top(0, 312, 560, 70),
-                  "Win matches to fill the cabinet. Every cup starts with a kick-off.", 24, MUTED),
-            button("BtnCancelTrophy", at(0, -28, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
+        card("Card", at(0, 0, 660, 580, (0.5, 0.5)), children=[
+            label("Heading", top(0, 24, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
+            trophy_cup("Cup", top(0, 82, 104, 116)),
+            *figures,
+            record_tile("GoalsFor", top(-216, 320, 132, 96), "GOALS FOR", "TxtGoalsFor"),
+            record_tile("GoalsAgainst", top(-72, 320, 132, 96), "GOALS AGAINST", "TxtGoalsAgainst"),
+            record_tile("BestWin", top(144, 320, 276, 96), "BEST WIN", "TxtBestWin", 34, GOLD),
+            label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, fit=True),
+            button("BtnCancelTrophy", at(0, -24, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
     ])
 
 def exit_menu():

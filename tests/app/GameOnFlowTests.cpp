@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ApplicationDriver.h"
 #include "MatchShortcut.h"
@@ -20,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Data/InGameScriptableTeam.h"
+#include "game/Data/WinRecord.h"
 #include "game/Data/ScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
@@ -531,6 +536,10 @@ TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
 
     // --- the match over: the result and figures that agree with what the match said ---
     const int home = Match().TeamHome()->Goals, away = Match().TeamAway()->Goals;
+    // The player's record counts it at the final whistle.
+    WinRecord expected;
+    ASSERT_TRUE(expected.Add(home, away, Match().AwayTeamData()->ShortName()));
+    EXPECT_EQ(WinRecord::Load(engine::KeyValueStore::Default()), expected);
     EXPECT_EQ(Text(display.MatchOverMenu.TextInfo), home > away ? "You Won" : home < away ? "You Lost" : "Draw");
     EXPECT_EQ(Text(display.MatchOverMenu.TxtScores), FullScoreLine());
     const MatchStatisticsWidget* figures =
@@ -572,6 +581,28 @@ TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
     Click("BtnQuit");
     ASSERT_EQ(State(), kHome);
     EXPECT_TRUE(Source(GameManager::kMenuMusicSoundId).IsPlaying());
+
+    // --- the trophy panel: the one match played to the end, not the restarted one ---
+    EXPECT_EQ(WinRecord::Load(engine::KeyValueStore::Default()), expected) << "a restart and a quit do not count";
+    Click("BtnTrophy");
+    ASSERT_EQ(State(), "TrophyMainState");
+    const TrophyPanelMenu& trophy = *Graphics().TrophyPanel();
+    EXPECT_EQ(Text(trophy.TxtPlayed), "1");
+    EXPECT_EQ(Text(trophy.TxtWon), home > away ? "1" : "0");
+    EXPECT_EQ(Text(trophy.TxtDrawn), home == away ? "1" : "0");
+    EXPECT_EQ(Text(trophy.TxtLost), home < away ? "1" : "0");
+    EXPECT_EQ(Text(trophy.TxtGoalsFor), std::to_string(home));
+    EXPECT_EQ(Text(trophy.TxtGoalsAgainst), std::to_string(away));
+
+    // The names the game keeps its values under in the key-value store, as they stand in
+    // players' files: a renamed key would lose what those files hold.
+    std::ifstream prefs(engine::KeyValueStore::DefaultPath());
+    const nlohmann::json stored = nlohmann::json::parse(prefs, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    std::set<std::string> keys;
+    for (const auto& [key, value] : stored.items()) keys.insert(key);
+    EXPECT_EQ(keys, (std::set<std::string>{"firsttime", "username", "cash", "gfxGraphics", "myplayerindex",
+                                           "myplayerkits", "myAiIndex", "myAiKits", "winRecord"}));
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ public:
 class TrophyPanelMenu : public engine::Component, public BMenu {
 public:
     engine::Button* BtnCancelTrophy = nullptr;
+    // The player's record (WinRecord), filled each time the panel opens; a scene without
+    // them shows the panel without the record.
+    engine::Text* TxtPlayed = nullptr;
+    engine::Text* TxtWon = nullptr;
+    engine::Text* TxtDrawn = nullptr;
+    engine::Text* TxtLost = nullptr;
+    engine::Text* TxtGoalsFor = nullptr;
+    engine::Text* TxtGoalsAgainst = nullptr;
+    engine::Text* TxtBestWin = nullptr;
+    engine::Text* TxtInfo = nullptr;
 };
 
 class ExitMainMenu : public engine::Component, public BMenu {
