@@ -472,9 +472,17 @@ TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
     Match().OnBroadcastTakeKickOff.Add([&kickOffCalled] {
         if (kickOffCalled < 0.0) kickOffCalled = engine::Time::time();
     });
+    // The match's opening banners show as it raises them, over the first shot.
+    InfoMenu& banner = Menu().MatchInPlayMainMenu.InfoMenu;
+    EXPECT_TRUE(Shown(banner)) << "the period banner with the go signal";
+    EXPECT_EQ(Text(banner.TxtInfo), "Normal Time");
     Frames(90);
     ASSERT_EQ(walkOut->CurrentShot(), 1);
-    EXPECT_FALSE(Shown(Menu().MatchInPlayMainMenu.InfoMenu)) << "no banner over the walk-out";
+    EXPECT_TRUE(Shown(banner));
+    EXPECT_EQ(Text(banner.TxtInfo), "First Half");
+    Frames(60);
+    EXPECT_FALSE(Shown(banner)) << "gone after its second, the walk-out going on";
+    EXPECT_TRUE(walkOut->isSceneplaying);
     // The skip button shows from the second shot on; during the first its handler is the
     // only way to it.
     walkOut->SkipButtonPressed();

@@ -150,10 +150,9 @@ void MatchInPlayMainState::Kick() {
     Owner()->OnBallKicked();
 }
 
-// The walk-out has its own overlay: the opening banner, raised with the go signal, would
-// sit over the tunnel and be gone before the kick-off.
+// Shown as the match raises it: the opening banners ("Normal Time", "First Half") come
+// with the go signal and so sit over the first moments of the walk-out.
 void MatchInPlayMainState::Instance_OnStartBroadcastMessage(std::string text) {
-    if (const MyGameManager* cutScene = MyGameManager::Instance(); cutScene && cutScene->isSceneplaying) return;
     if (MatchInPlayMainMenu* display = Display()) {
         SetText(display->InfoMenu.TxtInfo, std::move(text));
         SetSubMenuActive(display->InfoMenu, true);
