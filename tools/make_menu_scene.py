@@ -357,9 +357,9 @@ def trophy_menu():
             label("Heading", top(0, 24, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
             trophy_cup("Cup", top(0, 82, 104, 116)),
             *figures,
-            record_tile("GoalsFor", top(-216, 320, 132, 96), "GOALS FOR", "TxtGoalsFor"),
-            record_tile("GoalsAgainst", top(-72, 320, 132, 96), "GOALS AGAINST", "TxtGoalsAgainst"),
-            record_tile("BestWin", top(144, 320, 276, 96), "BEST WIN", "TxtBestWin", 34, GOLD),
+            record_tile("GoalsFor", top(-198, 320, 168, 96), "GOALS FOR", "TxtGoalsFor"),
+            record_tile("GoalsAgainst", top(-18, 320, 168, 96), "GOALS AGAINST", "TxtGoalsAgainst"),
+            record_tile("BestWin", top(180, 320, 204, 96), "BEST WIN", "TxtBestWin", 34, GOLD),
             label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, fit=True),
             button("BtnCancelTrophy", at(0, -24, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
     ])

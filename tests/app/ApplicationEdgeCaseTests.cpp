@@ -17,7 +17,6 @@
 #include "game/Managers/MatchManager.h"
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
-#include "game/States/Managers/GameManager/TrophyMainState/TrophyMainState.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/ui/UIWidgets.h"
@@ -269,8 +268,8 @@ TEST_F(ApplicationEdgeCases, TheTrophyPanelShowsTheStoredRecordAndAnUnusableOneA
         const char* info;
     };
     using S = engine::KeyValueStore;
-    const char* none = game_manager::TrophyMainState::kEmptyRecordInfo;
-    const char* some = game_manager::TrophyMainState::kRecordInfo;
+    const char* none = TrophyPanelMenu::kEmptyRecordInfo;
+    const char* some = TrophyPanelMenu::kRecordInfo;
     const std::vector<Case> cases = {
         {"nothing stored", [](S& s) { s.DeleteKey("winRecord"); }, {"0", "0", "0", "0", "0", "0", "None yet"}, none},
         {"a record", [](S& s) { s.SetString("winRecord", "1 6 3 2 1 11 6 4 1 GMV"); },

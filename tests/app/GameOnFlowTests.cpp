@@ -429,6 +429,31 @@ TEST_F(GameOnFlow, TheWatchShortcutPlaysTheChosenMatchThroughTheSameScreens) {
     EXPECT_THROW(MatchShortcut::Choose(Controller(), badKit), std::invalid_argument);
 }
 
+// A match the computer plays on both sides is not the player's: played to its final
+// whistle it leaves the player's record as it was.
+TEST_F(GameOnFlow, AWatchedMatchPlayedToTheEndStaysOutOfThePlayersRecord) {
+    Start();
+    MatchShortcutChoice choice;
+    choice.watch = true;
+    MatchShortcut shortcut(choice, *ui_, engine::InputScriptPlayer::ToListeners(*ui_, sdl_));
+    for (int i = 0; i < 60 * 20 && !shortcut.started(); ++i) {
+        shortcut.Advance();
+        Frame();
+    }
+    ASSERT_TRUE(shortcut.started()) << State();
+    WinRecord before;
+    ASSERT_TRUE(before.Add(2, 0, "GMV"));
+    before.Save(engine::KeyValueStore::Default());
+    MatchInPlayMainMenu& display = Menu().MatchInPlayMainMenu;
+    for (int i = 0; i < 60 * 900 && !Shown(display.MatchOverMenu); ++i) {
+        if (Shown(display.NormalTimeOverMenu)) Click("BtnContinueToNormalTime");
+        if (State() == kHalfTime) Click("BtnContinueToSecondHalf");
+        Frame();
+    }
+    ASSERT_TRUE(Shown(display.MatchOverMenu)) << State();
+    EXPECT_EQ(WinRecord::Load(engine::KeyValueStore::Default()), before);
+}
+
 // A key pressed during the start-up screen passes the waiting screen before the shortcut
 // sees it; the match starts from the home screen all the same.
 TEST_F(GameOnFlow, TheShortcutStartsItsMatchWhenAKeyHasAlreadyPassedTheWaitingScreen) {
