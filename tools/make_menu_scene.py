@@ -345,17 +345,35 @@ def trophy_cup(name, rect):
         obj("Plinth", frac(0.24, 0.80, 0.76, 0.98), [image([0.32, 0.20, 0.10], "panel")]),
         label("Star", frac(0.30, 0.06, 0.70, 0.40), "★", 44, [1, 0.97, 0.82], fit=True)])
 
+def record_tile(name, rect, caption, value_name, fs=40, color=WHITE):
+    """One figure of the player's record: the value the state writes, its caption below."""
+    return obj(name, rect, [image(ROW, "panel")], [
+        label(value_name, frac(0.0, 0.06, 1.0, 0.66), "0", fs, color, fit=True),
+        label("Caption", frac(0.0, 0.62, 1.0, 0.94), caption, 18, MUTED, fit=True)])
+
+TROPHY_FIGURES = [("Played", "PLAYED", "TxtPlayed", WHITE), ("Won", "WON", "TxtWon", GREEN_LIGHT),
+                  ("Drawn", "DRAWN", "TxtDrawn", WHITE), ("Lost", "LOST", "TxtLost", [1.0, 0.55, 0.55])]
+
 def trophy_menu():
     p = f"{CANVAS}/TrophyPanelMenu/Card"
+    figures = [record_tile(n, top(-216 + 144 * i, 212, 132, 96), caption, value, color=c)
+               for i, (n, caption, value, c) in enumerate(TROPHY_FIGURES)]
+    refs = {value: f"{p}/{n}/{value}" for n, _, value, _ in TROPHY_FIGURES}
+    refs.update({"TxtGoalsFor": f"{p}/GoalsFor/TxtGoalsFor", "TxtGoalsAgainst": f"{p}/GoalsAgainst/TxtGoalsAgainst",
+                 "TxtBestWin": f"{p}/BestWin/TxtBestWin", "TxtInfo": f"{p}/TxtInfo"})
     return obj("TrophyPanelMenu", fill(), [{
-        "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy"}], [
+        "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy",
+        **refs}], [
         obj("Dim", fill(), [image([0, 0, 0, 0.50], click=True)]),
-        card("Card", at(0, 0, 660, 500, (0.5, 0.5)), children=[
-            label("Heading", top(0, 28, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
-            trophy_cup("Cup", top(0, 100, 180, 196)),
-            label("Info", top(0, 312, 560, 70),
-                  "Win matches to fill the cabinet. Every cup starts with a kick-off.", 24, MUTED),
-            button("BtnCancelTrophy", at(0, -28, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
+        card("Card", at(0, 0, 660, 580, (0.5, 0.5)), children=[
+            label("Heading", top(0, 24, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
+            trophy_cup("Cup", top(0, 82, 104, 116)),
+            *figures,
+            record_tile("GoalsFor", top(-198, 320, 168, 96), "GOALS FOR", "TxtGoalsFor"),
+            record_tile("GoalsAgainst", top(-18, 320, 168, 96), "GOALS AGAINST", "TxtGoalsAgainst"),
+            record_tile("BestWin", top(180, 320, 204, 96), "BEST WIN", "TxtBestWin", 34, GOLD),
+            label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, fit=True),
+            button("BtnCancelTrophy", at(0, -24, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
     ])
 
 def exit_menu():
@@ -1014,10 +1032,16 @@ def upright_placements():
         f"{home}/BtnSettings": top(0, 410, UP_W, 68), f"{home}/BtnTrophy": top(0, 492, UP_W, 68),
         f"{home}/BtnExit": top(0, 574, UP_W, 68),
         # panels over the home screen
-        f"{c}/TrophyPanelMenu/Card": at(0, 0, UP_W, 520, (0.5, 0.5)),
-        f"{c}/TrophyPanelMenu/Card/Heading": top(0, 24, 372, 48),
-        f"{c}/TrophyPanelMenu/Card/Cup": top(0, 84, 180, 196),
-        f"{c}/TrophyPanelMenu/Card/Info": top(0, 296, 360, 110),
+        f"{c}/TrophyPanelMenu/Card": at(0, 0, UP_W, 640, (0.5, 0.5)),
+        f"{c}/TrophyPanelMenu/Card/Heading": top(0, 20, 372, 44),
+        f"{c}/TrophyPanelMenu/Card/Cup": top(0, 70, 70, 80),
+        # the record's tiles two by two, then the goals and the best win
+        **{f"{c}/TrophyPanelMenu/Card/{n}": top(-94 + 188 * (i % 2), 160 + 86 * (i // 2), 176, 76)
+           for i, (n, _, _, _) in enumerate(TROPHY_FIGURES)},
+        f"{c}/TrophyPanelMenu/Card/GoalsFor": top(-94, 332, 176, 76),
+        f"{c}/TrophyPanelMenu/Card/GoalsAgainst": top(94, 332, 176, 76),
+        f"{c}/TrophyPanelMenu/Card/BestWin": top(0, 418, 364, 76),
+        f"{c}/TrophyPanelMenu/Card/TxtInfo": top(0, 500, 364, 40),
         f"{c}/ExitMainMenu/Card": at(0, 0, UP_W, 420, (0.5, 0.5)),
         f"{c}/ExitMainMenu/Card/Heading": top(0, 28, 360, 96),
         f"{c}/ExitMainMenu/Card/Info": top(0, 136, 360, 80),

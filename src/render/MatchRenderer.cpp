@@ -532,8 +532,8 @@ void MatchRenderer::AddInfoWidgets(const Player& player, const FigureJoints& joi
     const int userMark = marks.user ? static_cast<int>(userMarks_.size()) - 1 : -1;
     if (marks.health)
         labels_.push_back({overHead + glm::vec3(0.0f, 0.25f, 0.0f), nullptr,
-                           std::clamp(player._playerHealthInfoWidget.FillAmount, 0.0f, 1.0f), userMark});
-    if (marks.name) labels_.push_back({overHead, &player._playerNameInfoWidget.Text, -1.0f, userMark});
+                           std::clamp(player._playerHealthInfoWidget.FillAmount(), 0.0f, 1.0f), userMark});
+    if (marks.name) labels_.push_back({overHead, &player._playerNameInfoWidget.DisplayName(), -1.0f, userMark});
 }
 
 void MatchRenderer::GatherBall() {

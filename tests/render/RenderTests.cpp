@@ -658,9 +658,10 @@ TEST_F(MatchPictureTest, TheMarkersOverAFootballerShowWhileTheirRootsAreActive) 
     auto Dark = [](const auto& px) { return px.r < 60 && px.g < 70 && px.b < 80; };
 
     auto Look = [&](bool shown) {
-        for (PlayerInfoWidget* w : {&p->_playerControlInfoWidget, &p->_playerNameInfoWidget, &p->_playerHealthInfoWidget})
-            w->Root->SetActive(shown);
-        p->_playerHealthInfoWidget.FillAmount = 0.5f;
+        for (engine::GameObject* root :
+             {p->_playerControlInfoWidget.Root, p->_playerNameInfoWidget.Root, p->_playerHealthInfoWidget.Root})
+            root->SetActive(shown);
+        p->_playerHealthInfoWidget.SetFillAmount(0.5f);
         const engine::Picture pic = Draw();
         glm::vec2 feet, head;
         EXPECT_TRUE(renderer->WorldToScreen({pos.x, 0, pos.z}, feet));
@@ -754,7 +755,7 @@ TEST_F(MatchPictureTest, TheHumansFootballerWearsACyanMarkerThatNoNamePlateCover
     ASSERT_LT(bestMiss, 4.0f) << "an opponent's plate can be put over the body";
     other->transform().SetPosition(best);
     ASSERT_NE(other->_playerNameInfoWidget.Root, nullptr);
-    ASSERT_FALSE(other->_playerNameInfoWidget.Text.empty());
+    ASSERT_FALSE(other->_playerNameInfoWidget.DisplayName().empty());
     other->_playerNameInfoWidget.Root->SetActive(false);
     const engine::Picture without = Draw();
     other->_playerNameInfoWidget.Root->SetActive(true);

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Data/ScriptableTeam.h"
+#include "game/Data/WinRecord.h"
 #include "game/Entities/Formation.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/FormationManager.h"
@@ -364,6 +365,10 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         menus.EnableMenu(m.ID);
         titleBar(true, false, "Settings");
     } else if (s == "trophy") {
+        WinRecord record;
+        for (auto [goalsFor, goalsAgainst] : {std::pair{3, 1}, {0, 0}, {2, 2}, {1, 2}, {4, 1}, {2, 0}})
+            record.Add(goalsFor, goalsAgainst, cpu.ShortName());
+        g->TrophyPanel()->ShowRecord(record);
         menus.EnableMenu(g->TrophyPanel()->ID);
     } else if (s == "exit") {
         menus.EnableMenu(g->ExitMainMenu()->ID);
