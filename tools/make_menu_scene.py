@@ -372,7 +372,7 @@ def trophy_menu():
             record_tile("GoalsFor", top(-198, 320, 168, 96), "GOALS FOR", "TxtGoalsFor"),
             record_tile("GoalsAgainst", top(-18, 320, 168, 96), "GOALS AGAINST", "TxtGoalsAgainst"),
             record_tile("BestWin", top(180, 320, 204, 96), "BEST WIN", "TxtBestWin", 34, GOLD),
-            label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, fit=True),
+            label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, wrap=True),
             button("BtnCancelTrophy", at(0, -24, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
     ])
 
@@ -1032,16 +1032,15 @@ def upright_placements():
         f"{home}/BtnSettings": top(0, 410, UP_W, 68), f"{home}/BtnTrophy": top(0, 492, UP_W, 68),
         f"{home}/BtnExit": top(0, 574, UP_W, 68),
         # panels over the home screen
-        f"{c}/TrophyPanelMenu/Card": at(0, 0, UP_W, 640, (0.5, 0.5)),
+        f"{c}/TrophyPanelMenu/Card": at(0, 0, UP_W, 700, (0.5, 0.5)),
         f"{c}/TrophyPanelMenu/Card/Heading": top(0, 20, 372, 44),
-        f"{c}/TrophyPanelMenu/Card/Cup": top(0, 70, 70, 80),
-        # the record's tiles two by two, then the goals and the best win
-        **{f"{c}/TrophyPanelMenu/Card/{n}": top(-94 + 188 * (i % 2), 160 + 86 * (i // 2), 176, 76)
+        # the record's tiles two by two under the cup, then the goals and the best win
+        **{f"{c}/TrophyPanelMenu/Card/{n}": top(-94 + 188 * (i % 2), 196 + 86 * (i // 2), 176, 76)
            for i, (n, _, _, _) in enumerate(TROPHY_FIGURES)},
-        f"{c}/TrophyPanelMenu/Card/GoalsFor": top(-94, 332, 176, 76),
-        f"{c}/TrophyPanelMenu/Card/GoalsAgainst": top(94, 332, 176, 76),
-        f"{c}/TrophyPanelMenu/Card/BestWin": top(0, 418, 364, 76),
-        f"{c}/TrophyPanelMenu/Card/TxtInfo": top(0, 500, 364, 40),
+        f"{c}/TrophyPanelMenu/Card/GoalsFor": top(-94, 368, 176, 76),
+        f"{c}/TrophyPanelMenu/Card/GoalsAgainst": top(94, 368, 176, 76),
+        f"{c}/TrophyPanelMenu/Card/BestWin": top(0, 454, 364, 76),
+        f"{c}/TrophyPanelMenu/Card/TxtInfo": top(0, 536, 364, 60),
         f"{c}/ExitMainMenu/Card": at(0, 0, UP_W, 420, (0.5, 0.5)),
         f"{c}/ExitMainMenu/Card/Heading": top(0, 28, 360, 96),
         f"{c}/ExitMainMenu/Card/Info": top(0, 136, 360, 80),

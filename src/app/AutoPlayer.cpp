@@ -36,7 +36,7 @@ bool NearSegment(Vec3 a, Vec3 b, Vec3 p, float within) {
     return Vec3::Distance(a + ab * t, p) <= within;
 }
 
-bool Shown(const PlayerInfoWidget& w) { return w.Root && w.Root->activeInHierarchy(); }
+bool Shown(const PlayerControlInfoWidget& w) { return w.Root && w.Root->activeInHierarchy(); }
 
 void AddTeam(const Team& team, bool ours, PitchView& view) {
     for (const auto& tp : team.Players) {
