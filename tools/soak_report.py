@@ -148,7 +148,7 @@ def main():
         won = results["Home Team Won" if a.user_side == "home" else "Away Team Won"]
         print(f"  the side with the user's record ({a.user_side}) won {won / n:.0%}")
     print(f"shots per match {per('shots', n)}, on target {share('shots_on_target', 'shots')}; "
-          f"saves {share('saves', 'shots_on_target')} of shots on target")
+          f"saves per match {per('saves', n)}, {share('saves', 'shots_on_target')} of shots on target")
     if shot_speeds:
         p10, p50, p90 = percentiles(shot_speeds)
         print(f"shot speed (m/s, {len(shot_speeds)} shots): 10th {p10:.1f}, median {p50:.1f}, 90th {p90:.1f}; "
