@@ -175,7 +175,9 @@ protected:
         }
         return nullptr;
     }
-    static constexpr int kTries = 8;
+    // Chases and spells on the ball are often cut short by a pass or a tackle, more or less
+    // often as the teams play; enough tries that a match of short ones still shows one.
+    static constexpr int kTries = 20;
     Player* kicker = nullptr;
     Vec3 kickerFacing{};
     std::vector<HandOver> handOvers;
