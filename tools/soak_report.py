@@ -134,7 +134,7 @@ def main():
     def share(part, whole):
         if part not in reported or whole not in reported or not team_totals[whole]:
             return "n/a"
-        return f"{team_totals[part] / team_totals[whole]:.0%}"
+        return f"{team_totals[part] / team_totals[whole]:.1%}"
 
     def per(key, count):
         return f"{team_totals[key] / count:.1f}" if key in reported else "n/a"

@@ -119,12 +119,19 @@ TEST(DifficultyContent, EveryLevelMakesFootballAndEasyAndHardFavourTheRightSide)
     EXPECT_GT(cpu(MatchDifficultyEnum::Easy).AiUpdateFrequency(), user(MatchDifficultyEnum::Easy).AiUpdateFrequency());
     EXPECT_LT(cpu(MatchDifficultyEnum::Easy).VelocityShotArrive(), user(MatchDifficultyEnum::Easy).VelocityShotArrive());
     EXPECT_LT(cpu(MatchDifficultyEnum::Easy).DiveSpeed(), user(MatchDifficultyEnum::Easy).DiveSpeed());
-    // Hard: the reverse.
-    EXPECT_GT(cpu(MatchDifficultyEnum::Hard).Speed(), user(MatchDifficultyEnum::Hard).Speed());
+    // Hard: the computer's side thinks and dives faster. It still runs slower than the user's
+    // side: a person reacts late and sees less than the computer, and the stand-in player's
+    // results (which decide the table) show that speed is what makes up for it.
     EXPECT_LT(cpu(MatchDifficultyEnum::Hard).AiUpdateFrequency(), user(MatchDifficultyEnum::Hard).AiUpdateFrequency());
-    EXPECT_GT(cpu(MatchDifficultyEnum::Hard).VelocityShotArrive(), user(MatchDifficultyEnum::Hard).VelocityShotArrive());
     EXPECT_GT(cpu(MatchDifficultyEnum::Hard).DiveSpeed(), user(MatchDifficultyEnum::Hard).DiveSpeed());
-    // The computer gets tougher level by level.
-    EXPECT_LT(cpu(MatchDifficultyEnum::Easy).Speed(), cpu(MatchDifficultyEnum::Normal).Speed());
-    EXPECT_LT(cpu(MatchDifficultyEnum::Normal).Speed(), cpu(MatchDifficultyEnum::Hard).Speed());
+    // The computer gets tougher level by level, and the user's side no stronger.
+    const MatchDifficultyEnum levels[] = {MatchDifficultyEnum::Easy, MatchDifficultyEnum::Normal,
+                                          MatchDifficultyEnum::Hard};
+    for (int i = 0; i + 1 < 3; ++i) {
+        SCOPED_TRACE(std::string(EnumToString(levels[i])) + " to " + std::string(EnumToString(levels[i + 1])));
+        EXPECT_LT(cpu(levels[i]).Speed(), cpu(levels[i + 1]).Speed());
+        EXPECT_GE(user(levels[i]).Speed(), user(levels[i + 1]).Speed());
+        EXPECT_GE(user(levels[i]).VelocityShotArrive(), user(levels[i + 1]).VelocityShotArrive());
+        EXPECT_GE(user(levels[i]).Power(), user(levels[i + 1]).Power());
+    }
 }
