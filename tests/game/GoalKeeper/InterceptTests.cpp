@@ -15,6 +15,7 @@
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/InterceptShotMainState.h"
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/MoveToInterceptPoint.h"
 #include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
+#include "game/States/Entities/GoalKeeper/WaitMainState/WaitMainState.h"
 
 namespace goalkeeper_test {
 namespace {
@@ -413,6 +414,44 @@ TEST_P(CatchFrom, BallLetGoDuringTheCatchIsNeitherCaughtAgainNorHeld) {
     EXPECT_FALSE(Intercepting());
     EXPECT_FALSE(keeper->HasBall);
     EXPECT_FALSE(HoldingBall());
+    EXPECT_EQ(gainedControl, 1);
+}
+
+// Play stops while the shot is in the air (the half-time whistle, say): the goalkeeper, who
+// hears no instructions while it intercepts, still makes the catch. Told to wait for the
+// restart once it is done, it lets the ball go, for the ball is the restart's now; and when
+// later it is idle again (after a dive at nothing, say) it has no ball to hold, so it does
+// not pull the ball into its hands from wherever play has taken it.
+TEST_P(CatchFrom, CatchMadeAfterPlayStoppedIsLetGoWhenTheGoalKeeperWaitsForTheRestart) {
+    OnTheLine();
+    const CatchCase& c = GetParam();
+    RealShot(c.from, c.to, c.power);
+    ASSERT_TRUE(Intercepting());
+    // The whistle: what the team tells every footballer.
+    keeper->Invoke_OnInstructedToWait();
+    ASSERT_TRUE(Intercepting());
+    StepUntil([&] { return keeper->HasBall; }, 3.0f);
+    ASSERT_TRUE(keeper->HasBall);
+    StepUntil([&] { return !Intercepting(); }, 5.0f);
+    Step(1);
+    ASSERT_TRUE(HoldingBall());
+
+    // The team repeats the instruction until its goalkeeper stands waiting.
+    keeper->Invoke_OnInstructedToWait();
+    ASSERT_TRUE(In<goalkeeper::WaitMainState>());
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_FALSE(BallIsKinematic());
+
+    // The restart: the ball on the centre spot, the goalkeeper sent home; later it is idle.
+    const Vec3 spot{0, 0, 0};
+    PlaceBall(spot);
+    keeper->Invoke_OnInstructedGoToHome();
+    Step(10);
+    fsm->ChangeState<IdleMainState>();
+    Step(2);
+    EXPECT_FALSE(HoldingBall());
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_LT(GroundDistance(ball->Position(), spot), 0.1f);
     EXPECT_EQ(gainedControl, 1);
 }
 
