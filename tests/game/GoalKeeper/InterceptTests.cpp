@@ -324,6 +324,30 @@ TEST_F(InterceptTest, StepAcrossThatFindsNoBallGoesBackToTheLineHalfASecondAfter
     EXPECT_FALSE(keeper->RPGMovement()->Steer);
 }
 
+// The ends change at half time while the goalkeeper steps across to a shot that came with
+// the whistle: its team's set-up puts it in front of the other goal, far from the intercept
+// point. It gives up when the walk would have brought it there and the half second is over,
+// as it would have on the spot, instead of walking the length of the pitch after a ball long
+// gone and catching whatever it finds there (the other goalkeeper's ball).
+TEST_F(InterceptTest, StepAcrossWhoseGoalKeeperIsPutElsewhereGivesUpInItsOwnTime) {
+    OnTheLine();
+    const Vec3 start = keeper->Position();
+    RealShot({7, 0, -36}, {-2.5f, 0.4f, -45.5f}, 26.0f);
+    ASSERT_TRUE(Stepping());
+    const Vec3 intercept = Move()->_initialBallInterceptPoint;
+    const float walk = GroundDistance(intercept, start) / keeper->TendGoalSpeed();
+    Step(2);
+    const Vec3 otherEnd{0, 0, kGoalLine - 1.0f};
+    keeper->SetPosition(otherEnd);
+
+    const int frames = 2 + StepUntil([&] { return !Stepping(); }, 5.0f);
+    EXPECT_TRUE(In<ProtectGoalMainState>());
+    EXPECT_NEAR(frames * kFrame, walk + 0.5f, 3 * kFrame);
+    EXPECT_LT(GroundDistance(keeper->Position(), otherEnd), 3.0f);
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_EQ(gainedControl, 0);
+}
+
 // Back on the line after waiting (a corner to defend) or after an interception, the
 // goalkeeper turns to keep the ball in front of it wherever it goes.
 TEST_F(InterceptTest, BackOnTheLineTheGoalKeeperTurnsToTheBallAgain) {

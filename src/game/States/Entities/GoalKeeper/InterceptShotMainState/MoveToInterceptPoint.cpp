@@ -1,5 +1,7 @@
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/MoveToInterceptPoint.h"
 
+#include <limits>
+
 #include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
@@ -28,6 +30,10 @@ void MoveToInterceptPoint::Enter() {
     _hasGrabbedBall = false;
     _isCountingDown = false;
     _timeSinceCatch = 0.0f;
+    _timeOnTheWay = 0.0f;
+    const float tendGoalSpeed = owner->TendGoalSpeed();
+    _walkTime = tendGoalSpeed > 0.0f ? _dirOfPlayerToInitialBallInterceptPoint.magnitude() / tendGoalSpeed
+                                     : std::numeric_limits<float>::infinity();
     owner->HasBall = false;
     owner->OnInstructedToInteractWithBall.Add<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(this);
     _animatorHeightValue = InterceptHeightValue(*owner, _relativeBallPositionAtInitialBallInterceptPoint);
@@ -45,8 +51,13 @@ void MoveToInterceptPoint::Execute() {
                                          owner->TendGoalSpeed() * dt));
 
     if (!owner->HasBall) {
-        if (Vec3::Distance(owner->Position(), _initialBallInterceptPoint) <= kArrivedDistance &&
-            !_isCountingDown) {
+        // Standing on the point, or as long on the way as the walk there takes. A goalkeeper
+        // put somewhere else meanwhile (its team's set-up when the ends change at half time)
+        // would otherwise walk after a ball long gone for as far as it was put, and catch
+        // whatever ball it met at the end, in the other goalkeeper's hands as readily as any.
+        _timeOnTheWay += dt;
+        const bool isThere = Vec3::Distance(owner->Position(), _initialBallInterceptPoint) <= kArrivedDistance;
+        if ((isThere || _timeOnTheWay >= _walkTime) && !_isCountingDown) {
             _isCountingDown = true;
             SetFloatNow(owner, "Turn", 0.0f);
         } else if (_isCountingDown) {
