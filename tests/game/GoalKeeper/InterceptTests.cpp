@@ -348,6 +348,28 @@ TEST_F(InterceptTest, StepAcrossWhoseGoalKeeperIsPutElsewhereGivesUpInItsOwnTime
     EXPECT_EQ(gainedControl, 0);
 }
 
+// The ball comes within reach on the very frame the half second on the point runs out: it
+// is caught, and the catch is played out to holding the ball, as any catch is, so that the
+// counter kick follows. (Caught on the way back to the line, the ball stayed frozen where
+// it was caught, the goalkeeper tending its line and walking home believing it held it.)
+TEST_F(InterceptTest, BallArrivingAsTheStepAcrossGivesUpIsCaughtAndHeld) {
+    OnTheLine();
+    ShotRecordOnly({8, 0, -38}, {-3, 0.4f, -45.5f}, 30.0f);
+    ASSERT_TRUE(Stepping());
+    StepUntil([&] { return Move()->_isCountingDown; }, 2.0f);
+    ASSERT_TRUE(Move()->_isCountingDown);
+    Move()->_waitTime = 0.5f * kFrame;
+    PlaceBall(keeper->Position() + Vec3(0, 0.5f, 0.6f));
+    Step(1);
+    EXPECT_TRUE(keeper->HasBall);
+    EXPECT_EQ(gainedControl, 1);
+    EXPECT_TRUE(Stepping()) << "the catch is played out";
+    StepUntil([&] { return !Stepping(); }, 3.0f);
+    Step(1);
+    EXPECT_TRUE(HoldingBall());
+    EXPECT_LT(Vec3::Distance(ball->Position(), rightHand->position()), 1e-3f);
+}
+
 // Back on the line after waiting (a corner to defend) or after an interception, the
 // goalkeeper turns to keep the ball in front of it wherever it goes.
 TEST_F(InterceptTest, BackOnTheLineTheGoalKeeperTurnsToTheBallAgain) {

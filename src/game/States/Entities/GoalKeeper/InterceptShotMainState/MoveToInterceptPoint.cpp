@@ -50,6 +50,7 @@ void MoveToInterceptPoint::Execute() {
     owner->SetPosition(Vec3::MoveTowards(owner->Position(), _initialBallInterceptPoint,
                                          owner->TendGoalSpeed() * dt));
 
+    bool isGivingUp = false;
     if (!owner->HasBall) {
         // Standing on the point, or as long on the way as the walk there takes. A goalkeeper
         // put somewhere else meanwhile (its team's set-up when the ends change at half time)
@@ -62,9 +63,7 @@ void MoveToInterceptPoint::Execute() {
             SetFloatNow(owner, "Turn", 0.0f);
         } else if (_isCountingDown) {
             _waitTime -= dt;
-            // The ball did not come: back to the line. The rest of this frame still runs,
-            // so a ball arriving on this very frame is still caught.
-            if (_waitTime <= 0.0f) SuperMachine()->ChangeState<ProtectGoalMainState>();
+            isGivingUp = _waitTime <= 0.0f;
         }
     }
 
@@ -87,6 +86,15 @@ void MoveToInterceptPoint::Execute() {
         // good with the ball hanging in front of it.
         _timeSinceCatch += dt;
         if (_timeSinceCatch >= kContactTimeout) Instance_OnInstructedToInteractWithBall();
+    }
+
+    // The ball did not come: back to the line. Decided after the catch, so that a ball
+    // arriving on this very frame is caught and the catch played out to holding the ball;
+    // caught on the way out, it stayed frozen where it was caught while the goalkeeper,
+    // believing it held it, tended its line and went home instead of putting it back.
+    if (isGivingUp && !owner->HasBall) {
+        SuperMachine()->ChangeState<ProtectGoalMainState>();
+        return;
     }
 
     if (_hasGrabbedBall) {
