@@ -510,6 +510,9 @@ TEST_F(GoalKeeperTest, CatchOutsideTheGoalMouthJustStandsAndEveryHoldStartsAfres
         SCOPED_TRACE(hold);
         keeper->Invoke_OnInstructedToWait();
         keeper->transform().SetPosition(inside);
+        // Waiting empties the hands; the ball is given again.
+        keeper->HasBall = true;
+        PlaceBall(inside + Vec3(0, 1, 0.5f));
         animator->SetFloat("Forward", 0.0f);
         fsm->ChangeState<IdleMainState>();
         Step(1);

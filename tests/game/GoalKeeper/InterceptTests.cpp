@@ -15,6 +15,7 @@
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/InterceptShotMainState.h"
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/MoveToInterceptPoint.h"
 #include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
+#include "game/States/Entities/GoalKeeper/WaitMainState/WaitMainState.h"
 
 namespace goalkeeper_test {
 namespace {
@@ -323,6 +324,52 @@ TEST_F(InterceptTest, StepAcrossThatFindsNoBallGoesBackToTheLineHalfASecondAfter
     EXPECT_FALSE(keeper->RPGMovement()->Steer);
 }
 
+// The ends change at half time while the goalkeeper steps across to a shot that came with
+// the whistle: its team's set-up puts it in front of the other goal, far from the intercept
+// point. It gives up when the walk would have brought it there and the half second is over,
+// as it would have on the spot, instead of walking the length of the pitch after a ball long
+// gone and catching whatever it finds there (the other goalkeeper's ball).
+TEST_F(InterceptTest, StepAcrossWhoseGoalKeeperIsPutElsewhereGivesUpInItsOwnTime) {
+    OnTheLine();
+    const Vec3 start = keeper->Position();
+    RealShot({7, 0, -36}, {-2.5f, 0.4f, -45.5f}, 26.0f);
+    ASSERT_TRUE(Stepping());
+    const Vec3 intercept = Move()->_initialBallInterceptPoint;
+    const float walk = GroundDistance(intercept, start) / keeper->TendGoalSpeed();
+    Step(2);
+    const Vec3 otherEnd{0, 0, kGoalLine - 1.0f};
+    keeper->SetPosition(otherEnd);
+
+    const int frames = 2 + StepUntil([&] { return !Stepping(); }, 5.0f);
+    EXPECT_TRUE(In<ProtectGoalMainState>());
+    EXPECT_NEAR(frames * kFrame, walk + 0.5f, 3 * kFrame);
+    EXPECT_LT(GroundDistance(keeper->Position(), otherEnd), 3.0f);
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_EQ(gainedControl, 0);
+}
+
+// The ball comes within reach on the very frame the half second on the point runs out: it
+// is caught, and the catch is played out to holding the ball, as any catch is, so that the
+// counter kick follows. (Caught on the way back to the line, the ball stayed frozen where
+// it was caught, the goalkeeper tending its line and walking home believing it held it.)
+TEST_F(InterceptTest, BallArrivingAsTheStepAcrossGivesUpIsCaughtAndHeld) {
+    OnTheLine();
+    ShotRecordOnly({8, 0, -38}, {-3, 0.4f, -45.5f}, 30.0f);
+    ASSERT_TRUE(Stepping());
+    StepUntil([&] { return Move()->_isCountingDown; }, 2.0f);
+    ASSERT_TRUE(Move()->_isCountingDown);
+    Move()->_waitTime = 0.5f * kFrame;
+    PlaceBall(keeper->Position() + Vec3(0, 0.5f, 0.6f));
+    Step(1);
+    EXPECT_TRUE(keeper->HasBall);
+    EXPECT_EQ(gainedControl, 1);
+    EXPECT_TRUE(Stepping()) << "the catch is played out";
+    StepUntil([&] { return !Stepping(); }, 3.0f);
+    Step(1);
+    EXPECT_TRUE(HoldingBall());
+    EXPECT_LT(Vec3::Distance(ball->Position(), rightHand->position()), 1e-3f);
+}
+
 // Back on the line after waiting (a corner to defend) or after an interception, the
 // goalkeeper turns to keep the ball in front of it wherever it goes.
 TEST_F(InterceptTest, BackOnTheLineTheGoalKeeperTurnsToTheBallAgain) {
@@ -413,6 +460,44 @@ TEST_P(CatchFrom, BallLetGoDuringTheCatchIsNeitherCaughtAgainNorHeld) {
     EXPECT_FALSE(Intercepting());
     EXPECT_FALSE(keeper->HasBall);
     EXPECT_FALSE(HoldingBall());
+    EXPECT_EQ(gainedControl, 1);
+}
+
+// Play stops while the shot is in the air (the half-time whistle, say): the goalkeeper, who
+// hears no instructions while it intercepts, still makes the catch. Told to wait for the
+// restart once it is done, it lets the ball go, for the ball is the restart's now; and when
+// later it is idle again (after a dive at nothing, say) it has no ball to hold, so it does
+// not pull the ball into its hands from wherever play has taken it.
+TEST_P(CatchFrom, CatchMadeAfterPlayStoppedIsLetGoWhenTheGoalKeeperWaitsForTheRestart) {
+    OnTheLine();
+    const CatchCase& c = GetParam();
+    RealShot(c.from, c.to, c.power);
+    ASSERT_TRUE(Intercepting());
+    // The whistle: what the team tells every footballer.
+    keeper->Invoke_OnInstructedToWait();
+    ASSERT_TRUE(Intercepting());
+    StepUntil([&] { return keeper->HasBall; }, 3.0f);
+    ASSERT_TRUE(keeper->HasBall);
+    StepUntil([&] { return !Intercepting(); }, 5.0f);
+    Step(1);
+    ASSERT_TRUE(HoldingBall());
+
+    // The team repeats the instruction until its goalkeeper stands waiting.
+    keeper->Invoke_OnInstructedToWait();
+    ASSERT_TRUE(In<goalkeeper::WaitMainState>());
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_FALSE(BallIsKinematic());
+
+    // The restart: the ball on the centre spot, the goalkeeper sent home; later it is idle.
+    const Vec3 spot{0, 0, 0};
+    PlaceBall(spot);
+    keeper->Invoke_OnInstructedGoToHome();
+    Step(10);
+    fsm->ChangeState<IdleMainState>();
+    Step(2);
+    EXPECT_FALSE(HoldingBall());
+    EXPECT_FALSE(keeper->HasBall);
+    EXPECT_LT(GroundDistance(ball->Position(), spot), 0.1f);
     EXPECT_EQ(gainedControl, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "game/States/Entities/GoalKeeper/InterceptShotMainState/MoveToInterceptPoint.h"
 
+#include <limits>
+
 #include "engine/scene/Transform.h"
 #include "game/Entities/Ball.h"
 #include "game/Movement/RPGMovement.h"
@@ -28,6 +30,10 @@ void MoveToInterceptPoint::Enter() {
     _hasGrabbedBall = false;
     _isCountingDown = false;
     _timeSinceCatch = 0.0f;
+    _timeOnTheWay = 0.0f;
+    const float tendGoalSpeed = owner->TendGoalSpeed();
+    _walkTime = tendGoalSpeed > 0.0f ? _dirOfPlayerToInitialBallInterceptPoint.magnitude() / tendGoalSpeed
+                                     : std::numeric_limits<float>::infinity();
     owner->HasBall = false;
     owner->OnInstructedToInteractWithBall.Add<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(this);
     _animatorHeightValue = InterceptHeightValue(*owner, _relativeBallPositionAtInitialBallInterceptPoint);
@@ -44,16 +50,20 @@ void MoveToInterceptPoint::Execute() {
     owner->SetPosition(Vec3::MoveTowards(owner->Position(), _initialBallInterceptPoint,
                                          owner->TendGoalSpeed() * dt));
 
+    bool isGivingUp = false;
     if (!owner->HasBall) {
-        if (Vec3::Distance(owner->Position(), _initialBallInterceptPoint) <= kArrivedDistance &&
-            !_isCountingDown) {
+        // Standing on the point, or as long on the way as the walk there takes. A goalkeeper
+        // put somewhere else meanwhile (its team's set-up when the ends change at half time)
+        // would otherwise walk after a ball long gone for as far as it was put, and catch
+        // whatever ball it met at the end, in the other goalkeeper's hands as readily as any.
+        _timeOnTheWay += dt;
+        const bool isThere = Vec3::Distance(owner->Position(), _initialBallInterceptPoint) <= kArrivedDistance;
+        if ((isThere || _timeOnTheWay >= _walkTime) && !_isCountingDown) {
             _isCountingDown = true;
             SetFloatNow(owner, "Turn", 0.0f);
         } else if (_isCountingDown) {
             _waitTime -= dt;
-            // The ball did not come: back to the line. The rest of this frame still runs,
-            // so a ball arriving on this very frame is still caught.
-            if (_waitTime <= 0.0f) SuperMachine()->ChangeState<ProtectGoalMainState>();
+            isGivingUp = _waitTime <= 0.0f;
         }
     }
 
@@ -76,6 +86,15 @@ void MoveToInterceptPoint::Execute() {
         // good with the ball hanging in front of it.
         _timeSinceCatch += dt;
         if (_timeSinceCatch >= kContactTimeout) Instance_OnInstructedToInteractWithBall();
+    }
+
+    // The ball did not come: back to the line. Decided after the catch, so that a ball
+    // arriving on this very frame is caught and the catch played out to holding the ball;
+    // caught on the way out, it stayed frozen where it was caught while the goalkeeper,
+    // believing it held it, tended its line and went home instead of putting it back.
+    if (isGivingUp && !owner->HasBall) {
+        SuperMachine()->ChangeState<ProtectGoalMainState>();
+        return;
     }
 
     if (_hasGrabbedBall) {

@@ -56,4 +56,13 @@ void TakeBallFromItsHolder(const Player& keeper) {
         holder->Invoke_OnTackled();
 }
 
+void LetGoOfBall(Player& keeper) {
+    if (!keeper.HasBall) return;
+    keeper.HasBall = false;
+    Ball* ball = Ball::Instance();
+    if (ball->transform().parent()) ball->transform().SetParent(nullptr, true);
+    ball->EnablePhysics();
+    if (ball->CurrentOwner == &keeper) ball->CurrentOwner = nullptr;
+}
+
 }  // namespace goalkeeper

@@ -1,8 +1,8 @@
 #pragma once
 // What the goalkeeper's ball-handling states share: the clearance a goalkeeper falls back
 // on when it has nobody to pass to, the test for an action layer having finished its clip,
-// how long an action may wait for the contact frame of its clip, and taking the ball from
-// whoever had it.
+// how long an action may wait for the contact frame of its clip, taking the ball from
+// whoever had it, and letting go of it.
 
 #include "engine/core/Math.h"
 #include "game/Entities/Pass.h"
@@ -48,5 +48,9 @@ void PutBallInHand(const engine::Transform* hand);
 // The goalkeeper takes the ball: an opponent who had it is tackled, a team-mate who was
 // about to receive it lets it go.
 void TakeBallFromItsHolder(const Player& keeper);
+
+// A goalkeeper that believes it holds the ball lets go of it where it is: the ball is free
+// and simulated again. Nothing happens to a goalkeeper with empty hands.
+void LetGoOfBall(Player& keeper);
 
 }  // namespace goalkeeper

@@ -2,6 +2,7 @@
 
 #include "game/Movement/RPGMovement.h"
 #include "game/States/Entities/GoalKeeper/GoToHomeMainState/GoToHomeMainState.h"
+#include "game/States/Entities/GoalKeeper/KickBallMainState/GoalKeeperBallActions.h"
 #include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
 #include "game/States/Entities/GoalKeeper/TakeGoalKickMainState/TakeGoalKickMainState.h"
 
@@ -9,6 +10,11 @@ namespace goalkeeper {
 
 void WaitMainState::Enter() {
     Player* owner = Owner();
+    // Play has stopped and the restart will put the ball where it is taken from. A ball
+    // caught after the whistle (an interception hears no instructions and runs to its end)
+    // is let go here; kept, the goalkeeper would go on believing it held it, and the next
+    // time it stood idle it would hold the ball in play, pulling it out of others' feet.
+    LetGoOfBall(*owner);
     SetTrigger(owner, "Idle");
     owner->RPGMovement()->SetSteeringOff();
     owner->RPGMovement()->SetTrackingOff();

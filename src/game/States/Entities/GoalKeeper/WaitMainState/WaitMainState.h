@@ -1,6 +1,7 @@
 #pragma once
-// The goalkeeper stands still while play is stopped. Possession changes and shots mean
-// nothing here; only an instruction from its team moves it on.
+// The goalkeeper stands still while play is stopped, with empty hands: a ball it still held
+// is let go for the restart. Possession changes and shots mean nothing here; only an
+// instruction from its team moves it on.
 
 #include "game/States/Entities/GoalKeeper/GoalKeeperState.h"
 
