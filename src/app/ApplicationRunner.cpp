@@ -22,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSdl.h"
+#include "engine/platform/AppServices.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UISystem.h"
@@ -82,6 +83,8 @@ int RunApplication(const WindowedOptions& options) {
         settings.title = Title(options);
         settings.width = options.windowWidth;
         settings.height = options.windowHeight;
+        // A fast run must not wait for the display either.
+        if (options.fast) settings.vsync = false;
         auto& window = engine.EmplaceModule<engine::Window>(settings);
         auto& input = engine.EmplaceModule<engine::Input>();
         engine::SdlInputHookup hookup = engine::InstallSdlInput(window, input);
@@ -116,6 +119,15 @@ int RunApplication(const WindowedOptions& options) {
             });
             app.onMatchLeft.Add([&] { reporter = nullptr; });
         }
+        // One line a match, for a long session to be read by: how many matches this run
+        // has loaded and the memory held as each begins.
+        int matchesLoaded = 0;
+        app.onMatchStarted.Add([&](MatchManager&) {
+            char line[96];
+            std::snprintf(line, sizeof line, "match %d loaded, resident memory %.1f MB", ++matchesLoaded,
+                          engine::AppServices::ResidentMemoryMB());
+            engine::Log::Info(line);
+        });
         window.clearColor[0] = 0.03f;
         window.clearColor[1] = 0.06f;
         window.clearColor[2] = 0.14f;
@@ -129,13 +141,14 @@ int RunApplication(const WindowedOptions& options) {
         // Every frame is the same length of game time as a headless run's, so the same seed
         // plays the same match. A player's game is paced to the wall clock (vsync does part
         // of it where the display has it); a walk late into a match and a screenshot run,
-        // whose picture must not depend on the machine, go as fast as frames can be stepped.
+        // whose picture must not depend on the machine, go as fast as frames can be stepped,
+        // and so does a fast run, which draws every one of them.
         engine::FramePacer pacer(kFrameSeconds);
         auto lastDrawn = clock_type::now();
         while (!engine.quitRequested()) {
             auto start = clock_type::now();
             const bool hurry = walk && walk->laterInMatch() && !walk->reached();
-            const bool paced = !screenshot && !hurry;
+            const bool paced = !screenshot && !hurry && !options.fast;
             if (!paced) pacer.Restart(Seconds(start.time_since_epoch()));
             // When the picture is due: from the start, from reaching the screen, or from the
             // tap that started the match.
@@ -144,7 +157,9 @@ int RunApplication(const WindowedOptions& options) {
             if (shortcut) dueAt = shortcut->started() ? std::optional(shortcut->startedAt() + options.screenshotAt) : std::nullopt;
             // An unattended screenshot run draws only the last moments before its picture.
             const double now0 = engine::Time::unscaledTime();
-            if (screenshot)
+            if (options.fast)
+                window.drawing = true;
+            else if (screenshot)
                 window.drawing = dueAt && now0 >= *dueAt - kWarmUpSeconds;
             else if (hurry)
                 window.drawing = Seconds(start - lastDrawn) >= kHurriedDrawInterval;
