@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "Application.h"
 #include "MatchReporter.h"
@@ -107,17 +106,15 @@ int RunApplication(const WindowedOptions& options) {
 
         Application app(engine);
         // The events of the match in play, logged the way a headless run logs them (the file
-        // holds the latest match). A left match's reporter is kept: its match may still
-        // hold its handlers until the scene goes.
-        std::vector<std::unique_ptr<MatchReporter>> reporters;
-        MatchReporter* reporter = nullptr;
+        // holds the latest match). The reporter goes with its match, a restart included:
+        // the next match load frees the footballers it looks at.
+        std::unique_ptr<MatchReporter> reporter;
         if (!options.eventsFile.empty()) {
             app.onMatchStarted.Add([&](MatchManager& match) {
-                reporters.push_back(
-                    std::make_unique<MatchReporter>(MatchReporterOptions{options.eventsFile, false, true}, match));
-                reporter = reporters.back().get();
+                reporter.reset();
+                reporter = std::make_unique<MatchReporter>(MatchReporterOptions{options.eventsFile, false, true}, match);
             });
-            app.onMatchLeft.Add([&] { reporter = nullptr; });
+            app.onMatchLeft.Add([&] { reporter.reset(); });
         }
         // One line a match, for a long session to be read by: how many matches this run
         // has loaded and the memory held as each begins.

@@ -315,6 +315,50 @@ TEST_F(GameOnFlow, RestartFromHalfTimeLoadsAFreshMatchWithTheSameChoices) {
     EXPECT_EQ(Match().CurrentHalf(), 1);
 }
 
+// Whatever follows the match in play (the events log of a windowed run) must let go of it
+// when a restart ends it: the next load frees its footballers. The match is left at the
+// click, before the loading screen, and each new match is announced once.
+TEST_F(GameOnFlow, ARestartEndsTheMatchForWhateverFollowsItBeforeTheNextOneLoads) {
+    std::vector<std::string> told;
+    std::vector<MatchManager*> matches;
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    app_->onMatchStarted.Add([&](MatchManager& match) {
+        told.push_back("started");
+        matches.push_back(&match);
+    });
+    app_->onMatchLeft.Add([&] { told.push_back("left"); });
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    ASSERT_NO_FATAL_FAILURE(ToTapScreen());
+    ASSERT_NO_FATAL_FAILURE(StartTheMatch());
+    ASSERT_TRUE(UntilPlayRuns());
+    for (const char* how : {"pause menu", "half time"}) {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "pause menu") {
+            Click("BtnPauseMatch");
+        } else {
+            ASSERT_TRUE(PlayUntil(kHalfTime)) << State();
+        }
+        const std::vector<std::string> before = told;
+        Click("BtnRestart");
+        ASSERT_EQ(State(), kLoading);
+        std::vector<std::string> expected = before;
+        expected.push_back("left");
+        EXPECT_EQ(told, expected) << "the old match ends with the click";
+        ASSERT_TRUE(RunUntil(kTapToStart, 60 * 8)) << State();
+        expected.push_back("started");
+        EXPECT_EQ(told, expected) << "then the new one begins";
+        ASSERT_EQ(matches.back(), MatchManager::Instance());
+        ASSERT_NO_FATAL_FAILURE(StartTheMatch());
+        ASSERT_TRUE(UntilPlayRuns());
+    }
+    EXPECT_EQ(matches.size(), 3u);
+    Click("BtnPauseMatch");
+    Click("BtnQuit");
+    ASSERT_EQ(State(), kHome);
+    EXPECT_EQ(told.back(), "left") << "and quitting ends the last";
+    EXPECT_EQ(std::count(told.begin(), told.end(), "left"), 3);
+}
+
 // Played out with the player's side idle, the match ends one way or another; a level one
 // goes to extra time through its own screen.
 TEST_F(GameOnFlow, TheMatchOverScreenShowsTheResultAndItsQuitGoesHomeWithTheTune) {
