@@ -155,6 +155,18 @@ message(STATUS "${CYCLES} cycles (${matches} matches) in ${wall} s; peak memory 
                "${firstText}, ${middleText}, ${lastText}")
 message(STATUS "memory at each cycle (MB): ${all}")
 if(CHECK_MEMORY)
+  # The game holds some 230 MB here (a 320x240 window, two rasteriser threads); a driver
+  # that keeps the frames it was given holds gigabytes, flat or not.
+  math(EXPR highest "${firstPeak}")
+  foreach(v ${middlePeak} ${lastPeak})
+    if(v GREATER highest)
+      set(highest ${v})
+    endif()
+  endforeach()
+  if(highest GREATER 5120)
+    mb(${highest} highestText)
+    message(FATAL_ERROR "the soak held ${highestText}, more than twice what it needs")
+  endif()
   math(EXPR growth "${lastPeak} - ${middlePeak}")
   if(growth GREATER 100)
     mb(${growth} growthText)
