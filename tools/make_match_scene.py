@@ -133,13 +133,50 @@ def goal(name, z, yaw, team):
 START = [(0, -43), (-20, -32), (-7, -34), (7, -34), (20, -32),
          (-20, -18), (-7, -20), (7, -20), (20, -18), (-6, -11), (6, -11)]
 
+def info_widgets(p):
+    """The four information widgets over a footballer, each a record of its objects: the
+    control marker (its icon and the receiver's), the direction arrow, the recovery meter
+    and the name plate. The last two float over the head and turn to face the camera."""
+    def image(color, sprite=None, **kw):
+        c = {"type": "Image", "color": [r(v) for v in color], "raycastTarget": False}
+        if sprite:
+            c["sprite"] = sprite
+        c.update(kw)
+        return c
+    objects = [
+        obj("ControlInfoWidget", children=[
+            obj("ControlIcon", comps=[image([1.0, 0.84, 0.15, 0.95], "ring")]),
+            obj("ReceiverIcon", comps=[image([1.0, 1.0, 1.0, 0.85], "circle")]),
+        ]),
+        obj("DirectionInfoWidget"),
+        obj("HealthInfoWidget", (0, 2.55, 0), comps=[{"type": "BillBoard"}], children=[
+            obj("Icon", comps=[image([0.05, 0.08, 0.16, 0.85], "rounded")]),
+            obj("Meter", comps=[image([0.30, 0.85, 0.50, 1.0], "rounded", imageType="Filled")]),
+        ]),
+        obj("NameInfoWidget", (0, 2.3, 0), comps=[{"type": "BillBoard"}], children=[
+            obj("DisplayName", comps=[{"type": "Text", "text": "", "fontSize": 18, "color": [1, 1, 1, 1],
+                                       "alignment": "MiddleCenter"}]),
+        ]),
+    ]
+    refs = {
+        "_playerControlInfoWidget": {"Root": f"{p}/ControlInfoWidget",
+                                     "_controlIcon": f"{p}/ControlInfoWidget/ControlIcon",
+                                     "_receiverIcon": f"{p}/ControlInfoWidget/ReceiverIcon"},
+        "_playerDirectionInfoWidget": {"Root": f"{p}/DirectionInfoWidget"},
+        "_playerHealthInfoWidget": {"Root": f"{p}/HealthInfoWidget", "Icon": f"{p}/HealthInfoWidget/Icon",
+                                    "Meter": f"{p}/HealthInfoWidget/Meter"},
+        "_playerNameInfoWidget": {"Root": f"{p}/NameInfoWidget",
+                                  "_displayName": f"{p}/NameInfoWidget/DisplayName"},
+    }
+    return objects, refs
+
 def player(team_path, i, x, z):
     """One footballer: capsule, movement, marker, the entity, its machine, and a model child
     carrying the animator and the relay that forwards animation events and IK to it."""
     p = f"{team_path}/Players/Player{i}"
     keeper = i == 0
     machine = "GoalKeeperFSM" if keeper else "InFieldPlayerFSM"
-    widgets = ["ControlInfoWidget", "DirectionInfoWidget", "HealthInfoWidget", "NameInfoWidget"]
+    widgets, widget_refs = info_widgets(p)
     model = obj("Model", comps=[
         {"type": "Animator", "controller": "Goalkeeper" if keeper else "Footballer"},
         {"type": "PlayerAnimationEvents", "Owner": p},
@@ -169,10 +206,7 @@ def player(team_path, i, x, z):
          "_radarItem": f"{p}/RadarItem",
          "_ballLeftHand": f"{p}/Model/LeftHand",
          "_ballRightHand": f"{p}/Model/RightHand",
-         "_playerControlInfoWidget": f"{p}/{widgets[0]}",
-         "_playerDirectionInfoWidget": f"{p}/{widgets[1]}",
-         "_playerHealthInfoWidget": f"{p}/{widgets[2]}",
-         "_playerNameInfoWidget": f"{p}/{widgets[3]}"},
+         **widget_refs},
         {"type": machine},
     ]
     children = [
@@ -186,7 +220,7 @@ def player(team_path, i, x, z):
                                      "_ballIkTargets": ik_targets(f"{p}/BallReference")}],
             children=ik_children()),
         obj("RadarItem"),
-    ] + [obj(w) for w in widgets]
+    ] + widgets
     return obj(f"Player{i}", (x, 0, z), tag="Player", layer="Player", comps=comps,
                children=children)
 
@@ -635,7 +669,7 @@ CUTSCENE_CANVAS = obj(CANVAS_PATH, comps=[
                 ui("Label", rect_frac(0, 0, 1, 1), [ui_text("LIVE", 20, WHITE)])]),
             ui("Title", rect_at(132, 14, 420, 36, (0, 0)), [ui_text("Walking out", 24, WHITE, "MiddleLeft")]),
             ui("SkipButton", rect_at(-24, -6, 168, 52, (1, 1), (1, 1)),
-               [ui_image([1, 1, 1, 0.16], "panel", click=True), {"type": "Button"}], active=False, children=[
+               [ui_image([1, 1, 1, 0.16], "panel", click=True), {"type": "Button", "preferredFocus": True}], active=False, children=[
                    ui("Label", rect_frac(0, 0, 1, 1), [ui_text("Skip  >>", 24, WHITE)])]),
         ]),
         ui("RandomTeamDetails", rect_frac(0, 0, 1, 1), active=False, children=[

@@ -137,6 +137,14 @@ def button(name, rect, caption, style="secondary", fs=24, children=None, pad=(10
                [obj("Sheen", fill(0, 0, 0, 0), [image(rgba(WHITE, 0.06), "panel")])] + (children or []) +
                [label(label_name, fill(pad[0], 0, pad[1], 0), caption, fs, fg, fit=True)])
 
+def starts_focus(o):
+    """The control a screen's keyboard and gamepad focus starts on: its continue or confirm
+    control, on every screen alike."""
+    for c in o["components"]:
+        if c["type"] in ("Button", "Toggle"):
+            c["preferredFocus"] = True
+    return o
+
 def icon_chip(glyph, x, size_=48, color=rgba(WHITE, 0.16), fg=WHITE, fs=28):
     """A round icon at the left of a button."""
     return obj("Icon", at(x, 0, size_, size_, (0, 0.5), (0, 0.5)), [image(color, "circle")], [
@@ -147,6 +155,10 @@ def arrow(name, rect, glyph):
     return obj(name, rect, [image(NAVY_LIGHT, "circle", click=True), {"type": "Button"}], [
         obj("Rim", fill(), [image(rgba(WHITE, 0.35), "ring")]),
         label("Label", fill(0, -2, 0, 0), glyph, 26, WHITE)])
+
+# The groups of choices: the code may show none on (a stored value that is none of them),
+# but a click on the one that is on leaves it on.
+CHOICE_GROUP = {"type": "ToggleGroup", "allowSwitchOff": True, "clickSwitchesOff": False}
 
 def seg_toggle(name, rect, caption, group, on=False):
     """One choice of a segmented row: lit in green while on."""
@@ -181,7 +193,7 @@ def section(name, y, caption):
 def choice_row(name, y, caption, group_path, choices, comps=None):
     """A caption and three exclusive choices (a ToggleGroup on the row)."""
     toggles = [seg_toggle(n, at(280 + i * 184, 4, 172, 56), c, group_path) for i, (n, c) in enumerate(choices)]
-    return obj(name, at(48, y, 844, 64), [{"type": "ToggleGroup", "allowSwitchOff": True}] + (comps or []), [
+    return obj(name, at(48, y, 844, 64), [CHOICE_GROUP] + (comps or []), [
         label("Caption", at(0, 0, 260, 64), caption, 24, MUTED, "MiddleLeft")] + toggles)
 
 def picture(name, rect):
@@ -286,8 +298,8 @@ def home_menu():
         "BtnSettings": f"{p}/BtnSettings", "BtnTrophy": f"{p}/BtnTrophy"}], [
         logo("Logo", 56),
         label("Strapline", top(0, 186, 760, 36), "Eleven against eleven. Pick your side and kick off.", 24, MUTED),
-        button("BtnKickOff", top(0, 276, 480, 112), "KICK OFF", "primary", 48, pad=(96, 24),
-               children=[ball("Ball", at(30, 0, 64, 64, (0, 0.5), (0, 0.5)))]),
+        starts_focus(button("BtnKickOff", top(0, 276, 480, 112), "KICK OFF", "primary", 48, pad=(96, 24),
+                            children=[ball("Ball", at(30, 0, 64, 64, (0, 0.5), (0, 0.5)))])),
         button("BtnKickOff2", top(0, 408, 480, 68), "FRIENDLY MATCH", "secondary", 28, pad=(24, 24)),
         tile("BtnSettings", -280, "SETTINGS", "⚙"),
         tile("BtnTrophy", 0, "TROPHIES", "★"),
@@ -333,17 +345,35 @@ def trophy_cup(name, rect):
         obj("Plinth", frac(0.24, 0.80, 0.76, 0.98), [image([0.32, 0.20, 0.10], "panel")]),
         label("Star", frac(0.30, 0.06, 0.70, 0.40), "★", 44, [1, 0.97, 0.82], fit=True)])
 
+def record_tile(name, rect, caption, value_name, fs=40, color=WHITE):
+    """One figure of the player's record: the value the state writes, its caption below."""
+    return obj(name, rect, [image(ROW, "panel")], [
+        label(value_name, frac(0.0, 0.06, 1.0, 0.66), "0", fs, color, fit=True),
+        label("Caption", frac(0.0, 0.62, 1.0, 0.94), caption, 18, MUTED, fit=True)])
+
+TROPHY_FIGURES = [("Played", "PLAYED", "TxtPlayed", WHITE), ("Won", "WON", "TxtWon", GREEN_LIGHT),
+                  ("Drawn", "DRAWN", "TxtDrawn", WHITE), ("Lost", "LOST", "TxtLost", [1.0, 0.55, 0.55])]
+
 def trophy_menu():
     p = f"{CANVAS}/TrophyPanelMenu/Card"
+    figures = [record_tile(n, top(-216 + 144 * i, 212, 132, 96), caption, value, color=c)
+               for i, (n, caption, value, c) in enumerate(TROPHY_FIGURES)]
+    refs = {value: f"{p}/{n}/{value}" for n, _, value, _ in TROPHY_FIGURES}
+    refs.update({"TxtGoalsFor": f"{p}/GoalsFor/TxtGoalsFor", "TxtGoalsAgainst": f"{p}/GoalsAgainst/TxtGoalsAgainst",
+                 "TxtBestWin": f"{p}/BestWin/TxtBestWin", "TxtInfo": f"{p}/TxtInfo"})
     return obj("TrophyPanelMenu", fill(), [{
-        "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy"}], [
+        "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy",
+        **refs}], [
         obj("Dim", fill(), [image([0, 0, 0, 0.50], click=True)]),
-        card("Card", at(0, 0, 660, 500, (0.5, 0.5)), children=[
-            label("Heading", top(0, 28, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
-            trophy_cup("Cup", top(0, 100, 180, 196)),
-            label("Info", top(0, 312, 560, 70),
-                  "Win matches to fill the cabinet. Every cup starts with a kick-off.", 24, MUTED),
-            button("BtnCancelTrophy", at(0, -28, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
+        card("Card", at(0, 0, 660, 580, (0.5, 0.5)), children=[
+            label("Heading", top(0, 24, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
+            trophy_cup("Cup", top(0, 82, 104, 116)),
+            *figures,
+            record_tile("GoalsFor", top(-198, 320, 168, 96), "GOALS FOR", "TxtGoalsFor"),
+            record_tile("GoalsAgainst", top(-18, 320, 168, 96), "GOALS AGAINST", "TxtGoalsAgainst"),
+            record_tile("BestWin", top(180, 320, 204, 96), "BEST WIN", "TxtBestWin", 34, GOLD),
+            label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, wrap=True),
+            button("BtnCancelTrophy", at(0, -24, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
     ])
 
 def exit_menu():
@@ -356,7 +386,7 @@ def exit_menu():
             label("Heading", top(0, 40, 560, 52), "LEAVE THE STADIUM?", 36, WHITE, outline=True),
             label("Info", top(0, 108, 540, 64), "Your settings are saved and kept for next time.", 24, MUTED),
             button("BtnCancelQuit", at(-146, -40, 256, 76, (0.5, 1), (0.5, 1)), "STAY", "primary", 30),
-            button("BtnConfirmQuit", at(146, -40, 256, 76, (0.5, 1), (0.5, 1)), "QUIT", "danger", 30)]),
+            starts_focus(button("BtnConfirmQuit", at(146, -40, 256, 76, (0.5, 1), (0.5, 1)), "QUIT", "danger", 30))]),
     ])
 
 # ------------------------------------------------------------------ the title bar
@@ -378,8 +408,9 @@ def utility_menu():
                                "anchoredPosition": [0, 0], "sizeDelta": [0, 3]}, [image(GREEN)]),
             label("_txtHeading", top(0, 10, 640, 56), "", 34, WHITE, outline=True, fit=True),
             button("_btnBack", at(16, 10, 190, 56), "‹  BACK", "ghost", 24),
-            button("_btnContinue", at(-16, 10, 250, 56, (1, 0)), "CONTINUE", "primary", 24, pad=(12, 56),
-                   children=[step_mark("NextImage", "»", NAVY), step_mark("PlayImage", "▶", [0.05, 0.36, 0.17])]),
+            starts_focus(button("_btnContinue", at(-16, 10, 250, 56, (1, 0)), "CONTINUE", "primary", 24, pad=(12, 56),
+                                children=[step_mark("NextImage", "»", NAVY),
+                                          step_mark("PlayImage", "▶", [0.05, 0.36, 0.17])])),
         ]),
     ])
 
@@ -576,7 +607,7 @@ def team_management_widget(name, side, p, heading, editable):
         label("_currFormationNameText", at(16, 352, 244, 48), "", 34, WHITE, outline=True, fit=True),
         label("ListCaption", at(272, 4, 328, 26), "CHOOSE A SHAPE" if editable else "SHAPES", 20, MUTED, "MiddleLeft"),
         obj("_formationsRoot", at(272, 32, 328, 4 * 76), [{"type": "VerticalLayoutGroup", "spacing": 4}]),
-        obj("_formationItemsToggleGroup", at(0, 0, 0, 0), [{"type": "ToggleGroup", "allowSwitchOff": True}]),
+        obj("_formationItemsToggleGroup", at(0, 0, 0, 0), [CHOICE_GROUP]),
         formation_item("_formationItemPrefab", fr)], active=False)
     squad_root = obj("SquadRoot", page, None, [
         label("StartersCaption", at(10, 0, COL_W, 24), "STARTING XI", 20, MUTED, "MiddleLeft"),
@@ -595,7 +626,7 @@ def team_management_widget(name, side, p, heading, editable):
     root = card(name, rect, children=[
         label("Heading", at(16, 8, 220, 24), heading, 20, GOLD, "MiddleLeft"),
         label("_teamName", at(16, 30, 220, 40), "", 28, WHITE, "MiddleLeft", outline=True, fit=True),
-        obj("Tabs", at(-12, 10, 3 * 116 + 2 * 6, 52, (1, 0)), [{"type": "ToggleGroup", "allowSwitchOff": True}], [
+        obj("Tabs", at(-12, 10, 3 * 116 + 2 * 6, 52, (1, 0)), [CHOICE_GROUP], [
             tab("TglFormation", 0, "FORMATION"), tab("TglSquad", 122, "SQUAD"), tab("TglTactics", 244, "TACTICS")]),
         formation_root, squad_root, tactics_root])
     def ts(s):
@@ -699,10 +730,11 @@ def across(y, h, left=12, right=12, bottom=False):
 
 def match_play_menu(p):
     """Over play: the score bar at the top centre, the pause button at the top right, the
-    radar at the bottom centre between the stick and the buttons, and a line of key help
-    (for keyboard players: it hides while the on-screen controls show). On a narrow screen
-    the score bar spans the top beside the pause button, the radar hangs under it, and the
-    key help sits above the stick and buttons, which keep to the bottom corners.
+    radar at the top left (the bottom centre is where the camera keeps the player's
+    footballer), and a line of key help (for keyboard players: it hides while the on-screen
+    controls show). On a narrow screen the score bar spans the top beside the pause button,
+    the radar hangs under it, and the key help sits above the stick and buttons, which keep
+    to the bottom corners.
     A canvas of its own that the keys do not navigate: during play they steer."""
     base = f"{p}/MatchPlayMenu"
     bar = obj("ScoreBar", narrow(top(0, 10, 620, 96), across(10, 96, 12, 124)), [image(rgba(INK, 0.72), "rounded")], [
@@ -712,17 +744,20 @@ def match_play_menu(p):
     # 96 high: still a finger's 48 pixels on the smallest screen the canvas scales down to.
     pause = obj("BtnPauseMatch", at(-16, 10, 96, 96, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
                                                               {"type": "Button"}], pause_glyph())
-    radar = obj("RadarRoot", narrow(at(0, -12, 252, 163, (0.5, 1), (0.5, 1)), top(0, 118, 200, 130)), [
+    radar = obj("RadarRoot", narrow(at(12, 10, 240, 155), top(0, 118, 200, 130)), [
         image([0.12, 0.42, 0.16, 0.62]), {"type": "Radar"}], [
         obj("Halfway", {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
                         "anchoredPosition": [0, 0], "sizeDelta": [2, 0]}, [image(rgba(WHITE, 0.55))]),
         obj("GoalLeft", at(0, 0, 4, 30, (0, 0.5)), [image(rgba(WHITE, 0.8))]),
         obj("GoalRight", at(0, 0, 4, 30, (1, 0.5)), [image(rgba(WHITE, 0.8))])])
-    help_ = obj("KeyHelp", narrow(at(12, -8, 420, 84, (0, 1), (0, 1)), at(12, -330, 380, 84, (0, 1), (0, 1))), [
+    # Backed, so that its lines read over the footballers as well as over the grass.
+    help_ = obj("KeyHelp", narrow(at(12, -8, 372, 76, (0, 1), (0, 1)), at(12, -330, 380, 84, (0, 1), (0, 1))), [
+        image(rgba(INK, 0.62), "panel"),
         text("Move: arrows / WASD / left stick\nJ pass  K long pass  L shoot  Shift sprint\nEsc / P pause   F11 fullscreen",
-             18, rgba(WHITE, 0.8), "LowerLeft", outline=True, wrap=False),
+             18, rgba(WHITE, 0.85), "MiddleCenter", outline=True, wrap=False),
         {"type": "KeyboardHelp"}])
-    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT}],
+    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT,
+                                          "referenceResolution": [W, H], "matchWidthOrHeight": 1, "ownScale": True}],
                [bar, pause, radar, help_])
     return root, {"_root": base, "BtnPauseMatch": f"{base}/BtnPauseMatch", "TxtScores": f"{base}/ScoreBar/TxtScores",
                   "TxtTime": f"{base}/ScoreBar/TxtTime", "RadarRoot": f"{base}/RadarRoot"}
@@ -744,7 +779,8 @@ def button_row(y, buttons, width=256, gap=24, h=72):
     out = []
     for i, (name, caption, style) in enumerate(buttons):
         x = -total / 2 + width / 2 + i * (width + gap)
-        out.append(button(name, at(x, y, width, h, (0.5, 1), (0.5, 1)), caption, style, 26))
+        b = button(name, at(x, y, width, h, (0.5, 1), (0.5, 1)), caption, style, 26)
+        out.append(starts_focus(b) if style == "primary" else b)
     return out
 
 def match_over_menu(p):
@@ -767,8 +803,8 @@ def normal_time_over_menu(p):
         label("TxtHeader", top(0, 24, 680, 56), "FULL TIME", 44, WHITE, outline=True),
         label("TxtInfo", top(0, 88, 700, 52), "", 34, GOLD, fit=True),
         label("Hint", top(0, 146, 680, 56), "Level at the end of normal time: play two halves of extra time?", 22, MUTED),
-        button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
-               label_name="TxtContinueBtn"),
+        starts_focus(button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
+                            label_name="TxtContinueBtn")),
     ] + button_row(-28, [("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "MAIN MENU", "secondary")]))])
     return root, {"_root": base, "BtnContinueToNormalTime": f"{c}/BtnContinueToNormalTime",
                   "BtnRestart": f"{c}/BtnRestart", "BtnQuit": f"{c}/BtnQuit", "TxtHeader": f"{c}/TxtHeader",
@@ -788,14 +824,17 @@ def in_match_team_management(name, p):
     """Team management during the match: the same screen as before it, over the darkened
     match (the title bar with its back button comes with it)."""
     base = f"{p}/{name}"
-    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, base, "YOUR TEAM", True)
-    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, base, "OPPONENT", False)
-    root = obj(name, fill(), None, [dim(0.88), user, cpu])
+    # The sheets scroll on an upright screen; the dim behind them stays put.
+    sheets = f"{base}/Sheets"
+    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, sheets, "YOUR TEAM", True)
+    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, sheets, "OPPONENT", False)
+    root = obj(name, fill(), None, [dim(0.88), obj("Sheets", fill(), None, [user, cpu])])
     return root, {"_root": base, "CpuTeamManagementWidget": cpu_refs, "UserTeamManagementWidget": user_refs}
 
 def stacked_buttons(y, buttons, width=400, h=72, gap=16):
-    return [button(name, top(0, y + i * (h + gap), width, h), caption, style, 28)
-            for i, (name, caption, style) in enumerate(buttons)]
+    out = [button(name, top(0, y + i * (h + gap), width, h), caption, style, 28)
+           for i, (name, caption, style) in enumerate(buttons)]
+    return [starts_focus(b) if style == "primary" else b for b, (_, _, style) in zip(out, buttons)]
 
 def match_paused_menu(p):
     base = f"{p}/MatchPausedMenu"
@@ -898,6 +937,270 @@ def shell_overlays():
                       "LoadingAd": [f"{SHELL}/LoadingAd"]})
     return obj(SHELL, None, comps, [characters_menu(), loading_ad()])
 
+# ------------------------------------------------------------------ upright screens
+
+# Below this width over height (a phone held upright, a tablet, a square window) the menus'
+# canvases are narrow and every screen takes its upright layout: the same objects placed
+# otherwise, in one column of UP_W reference pixels around the centre line. The canvas
+# still scales with the window's height, so the column is 720 high on every such screen and
+# at least 405 wide (9:16); on a short screen (below) it is as high as the screen. What is
+# taller than the screen scrolls: each screen's content sits in a scroll view (below the
+# title bar where there is one). The upright placements are kept here, by the objects'
+# paths, apart from the landscape layouts above, so that a landscape edit and an upright
+# one never touch the same line.
+MENU_NARROW_ASPECT = 1.7
+# Nor are the menus drawn smaller than their reference pixels: a finger's 48 stay 48 on a
+# phone held sideways (800x360), which takes the upright column too, scrolling.
+MENU_MIN_SCALE = 1.0
+UP_W = 400
+UP_BAR = 128  # the title bar, its heading above its two buttons
+UP_SHEET_H = H - UP_BAR - 8  # a team-management sheet: one screen below the title bar
+
+def _up_rect(placement):
+    return {k: v for k, v in placement.items() if k != "type"}
+
+def _rows_of_choices(row, y):
+    """A caption over three choices, as the upright settings rows are."""
+    out = {row: at(16, y, UP_W - 32, 100), f"{row}/Caption": at(0, 0, UP_W - 32, 36)}
+    for i, n in enumerate(("BtnFirst", "BtnSecond", "BtnThird")):
+        out[f"{row}/{n}"] = at(i * 124, 40, 120, 56)
+    return out
+
+def _switch_row(row, control, y):
+    return {row: at(16, y, UP_W - 32, 64), f"{row}/Caption": at(0, 0, 240, 64), f"{row}/{control}": at(248, 6, 120, 52)}
+
+def _slider_row(row, control, y):
+    return {row: at(16, y, UP_W - 32, 96), f"{row}/Caption": at(0, 0, UP_W - 32, 36),
+            f"{row}/{control}": at(0, 40, UP_W - 32, 48)}
+
+def _below_bar():
+    return fill(0, UP_BAR, 0, 0)
+
+def _bottom(y, w, h):
+    return at(0, y, w, h, (0.5, 1), (0.5, 1))
+
+def _team_management_widget(w, y):
+    """One team's sheet of three tabs, upright: the tabs under the name, each list scrolling
+    in a box of its own, and the whole sheet within one screen below the title bar (so that
+    the swap button shows beside the picked rows)."""
+    fr, sq, tc = f"{w}/FormationRoot", f"{w}/SquadRoot", f"{w}/TacticsRoot"
+    page = fill(0, 124, 0, 0)
+    out = {w: top(0, y, UP_W, UP_SHEET_H), f"{w}/Heading": at(16, 6, 368, 24), f"{w}/_teamName": at(16, 28, 368, 40),
+           f"{w}/Tabs": at(-14, 70, 360, 52, (1, 0)), fr: page, sq: page, tc: page,
+           f"{fr}/Pitch": at(130, 4, 140, 196), f"{fr}/_currFormationNameText": at(16, 202, 368, 44),
+           f"{fr}/ListCaption": at(16, 248, 368, 26), f"{fr}/_formationsRoot": at(16, 276, 368, 180),
+           f"{sq}/StartersCaption": at(10, 0, 380, 24), f"{sq}/FirstElevenRoot": at(10, 26, 380, 4 * ROW_H),
+           f"{sq}/SubsCaption": at(10, 224, 380, 24), f"{sq}/SubstitutesRoot": at(10, 250, 380, 2 * ROW_H),
+           f"{sq}/SwapHint": at(10, 348, 380, 32), f"{sq}/SwapButton": at(10, 384, 380, 64)}
+    for name, ty in (("_attackTacticSetting", 8), ("_defenceTacticSetting", 220)):
+        t = f"{tc}/{name}"
+        out.update({t: top(0, ty, 380, 200), f"{t}/Caption": top(0, 14, 340, 32),
+                    f"{t}/BtnPrevButton": at(12, 58, 72, 72), f"{t}/Plate": top(0, 58, 200, 72),
+                    f"{t}/TextCurrTactic": top(0, 58, 190, 72), f"{t}/BtnNextButton": at(-12, 58, 72, 72, (1, 0)),
+                    f"{t}/Hint": top(0, 142, 340, 52)})
+    return out
+
+def _team_management(sheets):
+    out = {}
+    out.update(_team_management_widget(f"{sheets}/UserTeamManagementWidget", 4))
+    out.update(_team_management_widget(f"{sheets}/CpuTeamManagementWidget", UP_SHEET_H + 16))
+    return out
+
+def _match_up(card, y):
+    out = {card: top(0, y, UP_W, 300), f"{card}/Versus": None}
+    for prefix, x in (("Home", -100), ("Away", 100)):
+        out.update({f"{card}/{prefix}Spot": top(x, 30, 150, 150), f"{card}/Img{prefix}Icon": top(x, 40, 130, 130),
+                    f"{card}/{prefix}Heading": top(x, 200, 190, 28), f"{card}/Txt{prefix}Name": top(x, 230, 190, 48)})
+    return out
+
+def upright_placements():
+    """Path -> upright placement (None: left out of the upright layout)."""
+    c, s = CANVAS, SHELL
+    init, home = f"{c}/InitMainMenu", f"{c}/HomeMainMenu"
+    bar = f"{c}/UtilityMainMenu/TitleBar"
+    out = {
+        bar: {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
+              "anchoredPosition": [0, 0], "sizeDelta": [0, UP_BAR]},
+        f"{bar}/_txtHeading": top(0, 8, UP_W - 8, 52), f"{bar}/_btnBack": at(8, 66, 150, 56),
+        f"{bar}/_btnContinue": at(-8, 66, 230, 56, (1, 0)),
+        # start-up and home
+        f"{init}/Logo": None, f"{init}/LoadMenu/Message": top(0, 170, UP_W, 40),
+        f"{init}/WaitForContinueInstruction/Prompt": top(0, 150, UP_W, 100),
+        f"{init}/WaitForContinueInstruction/Prompt/Message": fill(12, 0, 12, 0),
+        f"{home}/Logo": None, f"{home}/Strapline": top(0, 124, UP_W, 64),
+        f"{home}/BtnKickOff": top(0, 204, UP_W, 104), f"{home}/BtnKickOff2": top(0, 322, UP_W, 68),
+        f"{home}/BtnSettings": top(0, 410, UP_W, 68), f"{home}/BtnTrophy": top(0, 492, UP_W, 68),
+        f"{home}/BtnExit": top(0, 574, UP_W, 68),
+        # panels over the home screen
+        f"{c}/TrophyPanelMenu/Card": at(0, 0, UP_W, 700, (0.5, 0.5)),
+        f"{c}/TrophyPanelMenu/Card/Heading": top(0, 20, 372, 44),
+        # the record's tiles two by two under the cup, then the goals and the best win
+        **{f"{c}/TrophyPanelMenu/Card/{n}": top(-94 + 188 * (i % 2), 196 + 86 * (i // 2), 176, 76)
+           for i, (n, _, _, _) in enumerate(TROPHY_FIGURES)},
+        f"{c}/TrophyPanelMenu/Card/GoalsFor": top(-94, 368, 176, 76),
+        f"{c}/TrophyPanelMenu/Card/GoalsAgainst": top(94, 368, 176, 76),
+        f"{c}/TrophyPanelMenu/Card/BestWin": top(0, 454, 364, 76),
+        f"{c}/TrophyPanelMenu/Card/TxtInfo": top(0, 536, 364, 60),
+        f"{c}/ExitMainMenu/Card": at(0, 0, UP_W, 420, (0.5, 0.5)),
+        f"{c}/ExitMainMenu/Card/Heading": top(0, 28, 360, 96),
+        f"{c}/ExitMainMenu/Card/Info": top(0, 136, 360, 80),
+        f"{c}/ExitMainMenu/Card/BtnCancelQuit": _bottom(-32, 172, 76) | {"anchoredPosition": [-94, -32]},
+        f"{c}/ExitMainMenu/Card/BtnConfirmQuit": _bottom(-32, 172, 76) | {"anchoredPosition": [94, -32]},
+        # the shell's overlays: no room beside the panels for the preview footballers
+        f"{s}/CharactersMenu/AIPreview": None, f"{s}/CharactersMenu/PlayerPreview": None,
+        f"{s}/LoadingAd/Card": at(0, 0, UP_W, 240, (0.5, 0.5)),
+        f"{s}/LoadingAd/Card/Caption": top(0, 36, 360, 40), f"{s}/LoadingAd/Card/Info": top(0, 96, 360, 100),
+        # the start-up loading screen
+        "StartCanvas/Logo": None, "StartCanvas/Loading": top(0, 150, UP_W, 124),
+        "StartCanvas/Loading/Bar": top(0, 0, UP_W, 32), "StartCanvas/Loading/Hint": top(0, 90, UP_W, 30),
+    }
+    # settings
+    st = f"{c}/SettingsMainMenu"
+    card = f"{st}/Card"
+    out.update({st: _below_bar(), card: top(0, 8, UP_W, 688), f"{card}/MatchHeading": at(16, 16, 368, 34),
+                f"{card}/Divider": at(16, 348, 368, 2), f"{card}/SoundHeading": at(16, 362, 368, 34)})
+    for row, y, names in ((f"{card}/HalfLength", 56, ("BtnHalfLengthThreeMins", "BtnHalfLengthFourMins",
+                                                      "BtnHalfLengthFiveMins")),
+                          (f"{card}/Difficulty", 164, ("BtnDifficultyEasy", "BtnDifficultyNormal",
+                                                       "BtnDifficultyHard"))):
+        generic = _rows_of_choices(row, y)
+        for i, n in enumerate(names):
+            generic[f"{row}/{n}"] = generic.pop(f"{row}/{('BtnFirst', 'BtnSecond', 'BtnThird')[i]}")
+        out.update(generic)
+    out.update(_switch_row(f"{card}/Radar", "ToggleRadar", 272))
+    out.update(_switch_row(f"{card}/Sound", "ToggleSounds", 400))
+    out.update(_slider_row(f"{card}/Music", "SliderMusicVolume", 472))
+    out.update(_slider_row(f"{card}/Effects", "SliderSoundVolume", 576))
+    # choosing teams and kits: the two panels one above the other
+    pm = f"{c}/PrepareForMatchMainMenu"
+    for sub, h in (("SelectTeamSubMenu", PANEL_H), ("SelectKitsSubMenu", KIT_PANEL_H)):
+        out.update({f"{pm}/{sub}": _below_bar(), f"{pm}/{sub}/UserControlledTeamInfo": top(0, 8, UP_W, h),
+                    f"{pm}/{sub}/Versus": top(0, h + 12, 160, 64),
+                    f"{pm}/{sub}/CpuControlledTeamInfo": top(0, h + 80, UP_W, h)})
+    # before the match: the match card first, then the two team sheets
+    info = f"{pm}/PreMatchSubMenu/PreMatchMatchInfoSubMenu"
+    mc = f"{info}/MatchCard"
+    out.update({info: _below_bar(), mc: top(0, 8, UP_W, 400), f"{mc}/Ball": None, f"{mc}/Versus": None,
+                f"{mc}/HalfSpot": top(0, 16, 312, 100), f"{mc}/HalfCaption": top(0, 24, 300, 26),
+                f"{mc}/_txtHalfLength": top(0, 52, 300, 56), f"{mc}/DifficultySpot": top(0, 128, 312, 100),
+                f"{mc}/DifficultyCaption": top(0, 136, 300, 26), f"{mc}/_txtMatchDifficulty": top(0, 164, 300, 56),
+                f"{mc}/BtnMatchSettings": _bottom(-92, 316, 68), f"{mc}/BtnTeamManagement": _bottom(-16, 316, 68)})
+    for name, y in (("_userTeamInfo", 420), ("_cpuTeamInfo", 1052)):
+        out.update({f"{info}/{name}": top(0, y, UP_W, 620), f"{info}/{name}/Heading": at(106, 14, 280, 26),
+                    f"{info}/{name}/_teamName": at(106, 40, 280, 44)})
+    ms = f"{pm}/PreMatchSubMenu/PreMatchMatchSettingsSubMenu"
+    card = f"{ms}/Card"
+    out.update({ms: _below_bar(), card: top(0, 8, UP_W, 488), f"{card}/Heading": at(16, 16, 368, 34),
+                f"{card}/Divider": at(16, 348, 368, 2), f"{card}/Note": at(16, 362, 368, 110)})
+    out.update(_rows_of_choices(f"{card}/HalfLengthSettings", 56))
+    out.update(_rows_of_choices(f"{card}/DifficultySettings", 164))
+    out.update(_switch_row(f"{card}/Radar", "ToggleIsRadarOn", 272))
+    tm = f"{pm}/PreMatchSubMenu/PreMatchTeamManagementSubMenu"
+    out[tm] = _below_bar()
+    out.update(_team_management(tm))
+    # the match's screens
+    go = f"{c}/GameOnMainMenu"
+    for sub in ("LoadMenu", "WaitForContinueInstructionMenu"):
+        out.update(_match_up(f"{go}/InitMenu/{sub}/MatchUp", 252))
+    load = f"{go}/InitMenu/LoadMenu/Loading"
+    prompt = f"{go}/InitMenu/WaitForContinueInstructionMenu/Prompt"
+    # The progress and the request to tap above the match-up: on a short screen they show first.
+    out.update({load: top(0, 130, UP_W, 110), f"{load}/Caption": top(0, 0, UP_W, 60), f"{load}/Bar": top(0, 70, UP_W, 32),
+                prompt: top(0, 130, UP_W, 110), f"{prompt}/Message": fill(8, 0, 8, 0)})
+    play = f"{go}/MatchInPlayMainMenu"
+    out[f"{play}/InfoMenu"] = at(0, 0, UP_W, 96, (0.5, 0.30), (0.5, 0.5))
+    over = f"{play}/MatchOverMenu/Card"
+    out.update({over: top(0, 8, UP_W, 704), f"{over}/Heading": top(0, 16, 360, 36), f"{over}/TextInfo": top(0, 52, 360, 64),
+                f"{over}/TxtScores": top(0, 118, 360, 44), f"{over}/StatisticsRoot": top(0, 170, 380, 350),
+                f"{over}/BtnRestart": _bottom(-96, 360, 64), f"{over}/BtnQuit": _bottom(-24, 360, 64)})
+    normal = f"{play}/NormalTimeOverMenu/Card"
+    out.update({normal: at(0, 0, UP_W, 520, (0.5, 0.5)), f"{normal}/TxtHeader": top(0, 24, 360, 56),
+                f"{normal}/TxtInfo": top(0, 88, 384, 52), f"{normal}/Hint": top(0, 146, 360, 84),
+                f"{normal}/BtnContinueToNormalTime": top(0, 240, 360, 76),
+                f"{normal}/BtnRestart": _bottom(-100, 360, 64), f"{normal}/BtnQuit": _bottom(-24, 360, 64)})
+    paused = f"{go}/MatchPausedMenu"
+    pc = f"{paused}/MatchPausedInfoMenu/Card"
+    out.update({pc: at(0, 0, UP_W, 540, (0.5, 0.5)), f"{pc}/Heading": top(0, 22, 360, 56),
+                f"{pc}/TxtInfo": top(0, 86, 360, 48), f"{pc}/Rule": top(0, 146, 340, 2)})
+    for i, n in enumerate(("BtnResume", "BtnTeamManagement", "BtnRestart", "BtnQuit")):
+        out[f"{pc}/{n}"] = top(0, 170 + i * 88, 340, 72)
+    half = f"{go}/HalfTimeMainMenu"
+    hc = f"{half}/HalfTimeInfoMenu/Card"
+    out.update({hc: top(0, 8, UP_W, 704), f"{hc}/Heading": top(0, 16, 360, 52), f"{hc}/TxtInfo": top(0, 70, 360, 48),
+                f"{hc}/StatisticsRoot": top(0, 126, 380, 340),
+                f"{hc}/BtnContinueToSecondHalf": _bottom(-168, 360, 64), f"{hc}/BtnTeamManagement": _bottom(-96, 360, 64),
+                f"{hc}/BtnRestart": _bottom(-24, 360, 64)})
+    for sheets in (f"{paused}/TeamManagementMenu/Sheets", f"{half}/HalfTimeTeamManagementMenu/Sheets"):
+        out[sheets] = _below_bar()
+        out.update(_team_management(sheets))
+    return out
+
+def upright_extras():
+    """Parent path -> objects shown only in the upright layout (a smaller title)."""
+    return {"StartCanvas": [logo("LogoUpright", 40, 0.6)],
+            f"{CANVAS}/InitMainMenu": [logo("LogoUpright", 40, 0.6)],
+            f"{CANVAS}/HomeMainMenu": [logo("LogoUpright", 30, 0.6)]}
+
+# Scroll views: each screen's content below the title bar, and the lists that can hold
+# more rows than their boxes show.
+def upright_scroll_views():
+    c = CANVAS
+    pm = f"{c}/PrepareForMatchMainMenu"
+    pre = f"{pm}/PreMatchSubMenu"
+    tms = [f"{pre}/PreMatchTeamManagementSubMenu", f"{c}/GameOnMainMenu/MatchPausedMenu/TeamManagementMenu/Sheets",
+           f"{c}/GameOnMainMenu/HalfTimeMainMenu/HalfTimeTeamManagementMenu/Sheets"]
+    go = f"{c}/GameOnMainMenu"
+    out = [f"{c}/SettingsMainMenu", f"{pm}/SelectTeamSubMenu", f"{pm}/SelectKitsSubMenu",
+           f"{pre}/PreMatchMatchInfoSubMenu", f"{pre}/PreMatchMatchSettingsSubMenu"] + tms
+    # On a short screen the rest scroll too (their dims stay behind them).
+    out += [f"{c}/HomeMainMenu", f"{c}/TrophyPanelMenu", f"{c}/ExitMainMenu", f"{go}/InitMenu/LoadMenu",
+            f"{go}/InitMenu/WaitForContinueInstructionMenu", f"{go}/MatchInPlayMainMenu/MatchOverMenu",
+            f"{go}/MatchInPlayMainMenu/NormalTimeOverMenu", f"{go}/MatchPausedMenu/MatchPausedInfoMenu",
+            f"{go}/HalfTimeMainMenu/HalfTimeInfoMenu", f"{SHELL}/LoadingAd"]
+    for t in tms:
+        for w in ("UserTeamManagementWidget", "CpuTeamManagementWidget"):
+            out += [f"{t}/{w}/FormationRoot/_formationsRoot", f"{t}/{w}/SquadRoot/FirstElevenRoot",
+                    f"{t}/{w}/SquadRoot/SubstitutesRoot"]
+    return out
+
+def give_upright_layouts(objects):
+    seen = set()
+    for o in objects:
+        seen |= upright(o)
+    roots = {o["name"] for o in objects}
+    named = set(upright_placements()) | set(upright_extras()) | set(upright_scroll_views())
+    missing = {p for p in named if p.split("/")[0] in roots} - seen
+    assert not missing, f"upright layout of objects that do not exist: {sorted(missing)}"
+
+def upright(root):
+    """Gives the tree its upright layout (see MENU_NARROW_ASPECT); checks that every path
+    named above exists, so that a renamed object cannot silently lose its placement."""
+    placements, extras, scrolls = upright_placements(), upright_extras(), set(upright_scroll_views())
+    seen = set()
+    def visit(o, path):
+        for c in o.get("components", []):
+            if c.get("type") == "Canvas" and o["name"] in (CANVAS, SHELL, "StartCanvas"):
+                c["narrowBelowAspect"] = MENU_NARROW_ASPECT
+                c["minScale"] = MENU_MIN_SCALE
+        if path in extras:
+            seen.add(path)
+            for e in extras[path]:
+                e["components"][0]["hiddenWhenWide"] = True
+                o.setdefault("children", []).append(e)
+        if path in placements:
+            seen.add(path)
+            rect = o["components"][0]
+            assert rect["type"] == "RectTransform", path
+            p = placements[path]
+            rect["narrow"] = {"hidden": True} if p is None else _up_rect(p)
+        if path in scrolls:
+            seen.add(path)
+            o.setdefault("components", []).append({"type": "ScrollRect"})
+        for child in o.get("children", []):
+            visit(child, f"{path}/{child['name']}")
+    visit(root, root["name"])
+    return seen
+
 # ------------------------------------------------------------------ the scene
 
 MENU_IDS = {
@@ -953,6 +1256,7 @@ def menu_scene():
                            {"type": "PersistentGameObject"}], [m() for m in MENUS]),
         shell_overlays(),
     ]
+    give_upright_layouts(objects)
     if APPLICATION:
         objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
     return {"objects": objects}
@@ -963,7 +1267,7 @@ def start_scene():
     comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1}]
     if APPLICATION:
         comps.append({"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"})
-    return {"objects": [
+    objects = [
         obj("StartCanvas", None, comps, [
             backdrop(),
             logo("Logo", 200),
@@ -974,7 +1278,9 @@ def start_scene():
                 label("Counter", top(0, 42, 200, 44), "0%", 34, WHITE, outline=True),
                 label("Hint", top(0, 90, 680, 30), "Warming up…", 22, MUTED)]),
         ]),
-    ]}
+    ]
+    give_upright_layouts(objects)
+    return {"objects": objects}
 
 # Short arrays of numbers stay on one line so the file reads like a scene, not a list.
 def dump(v, indent=0):

@@ -4,12 +4,14 @@
 Usage: tools/soak_report.py [--seeds 100] [--first 1] [--jobs N] [--binary build/elevens]
                              [--half-length 3|4|5] [--difficulty Easy|Normal|Hard]
                              [--home SHORTNAME] [--away SHORTNAME]
-                             [--user-side home|away]
+                             [--user-side home|away] [--no-extra-time] [--autoplayer]
 
 Prints goals per match and the share of goalless matches, the share of matches won by each
 side, shots and how many were on target (judged from the ball's flight), the goalkeepers'
-saves, tackles and how many won the ball, passes and how many reached a team-mate, restarts
-per match by kind, goalkeeper catches and dives, the faults of play the runner counts (two
+saves, the speed shots leave the foot at (10th, 50th and 90th percentiles), tackles and how
+many won the ball (per team per match, mean and most), passes and how many reached a
+team-mate, restarts per match by kind (corners, goal kicks and throw-ins always shown),
+goalkeeper catches and dives, the faults of play the runner counts (two
 footballers with the ball, tackles that took the ball from afar), the distribution of
 stoppage lengths (ball out or goal to the restart being taken, in game seconds), and wall
 time per match. Counters a runner does not report are shown as n/a.
@@ -18,13 +20,34 @@ import argparse, collections, concurrent.futures, json, os, statistics, subproce
 
 
 def play(binary, seed, workdir, extra):
+    """(exit code, summary, events, stderr); summary None when the runner printed none (it
+    refused its options, or crashed)."""
     events = os.path.join(workdir, f"events-{seed}.jsonl")
     out = subprocess.run([binary, "--headless", "--seed", str(seed), "--quiet", "--events", events] + extra,
                          capture_output=True, text=True)
-    summary = json.loads(out.stdout.strip().splitlines()[-1])
-    with open(events) as f:
-        log = [json.loads(line) for line in f]
-    return out.returncode, summary, log
+    lines = out.stdout.strip().splitlines()
+    try:
+        summary = json.loads(lines[-1]) if lines else None
+    except json.JSONDecodeError:
+        summary = None
+    log = []
+    if summary is not None and os.path.exists(events):
+        with open(events) as f:
+            log = [json.loads(line) for line in f]
+    return out.returncode, summary, log, out.stderr
+
+
+def percentiles(values, points=(10, 50, 90)):
+    """Percentiles interpolated linearly between the sorted values, so that a few dozen
+    shots still give a spread."""
+    ordered = sorted(values)
+    result = []
+    for p in points:
+        k = (len(ordered) - 1) * p / 100.0
+        lo = int(k)
+        hi = min(lo + 1, len(ordered) - 1)
+        result.append(ordered[lo] + (ordered[hi] - ordered[lo]) * (k - lo))
+    return result
 
 
 def main():
@@ -39,6 +62,9 @@ def main():
     ap.add_argument("--away", help="away team's short name")
     ap.add_argument("--user-side", choices=("home", "away"),
                     help="that side takes the user's difficulty record, the computer playing it")
+    ap.add_argument("--no-extra-time", action="store_true", help="a level match ends after normal time")
+    ap.add_argument("--autoplayer", action="store_true",
+                    help="the user's side plays under the stand-in player (passed to the runner)")
     a = ap.parse_args()
     extra = []
     if a.half_length:
@@ -47,22 +73,29 @@ def main():
         extra += ["--difficulty", a.difficulty]
     if a.user_side:
         extra += ["--user-side", a.user_side]
+    if a.no_extra_time:
+        extra += ["--no-extra-time"]
+    if a.autoplayer:
+        extra += ["--autoplayer"]
     for side in ("home", "away"):
         if getattr(a, side):
             extra += ["--" + side, getattr(a, side)]
     with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor(a.jobs) as pool:
         runs = list(pool.map(lambda s: play(a.binary, s, tmp, extra), range(a.first, a.first + a.seeds)))
     results = collections.Counter()
-    goals, walls, stoppages = [], [], []
+    goals, walls, stoppages, shot_speeds, team_tackles = [], [], [], [], []
     restarts = collections.Counter()
     catches = dives = failed = 0
     # Summed over both teams of every finished match; None when the runner does not report it.
     team_totals = collections.defaultdict(int)
     reported = set()
     checks = collections.Counter()
-    for code, summary, log in runs:
-        if code != 0:
+    refusals = []
+    for code, summary, log, stderr in runs:
+        if code != 0 or summary is None:
             failed += 1
+            if summary is None and stderr.strip():
+                refusals.append(stderr.strip().splitlines()[0])
             continue
         results[summary["result"]] += 1
         goals.append(summary["goals"]["home"] + summary["goals"]["away"])
@@ -76,6 +109,8 @@ def main():
                 if key in t:
                     team_totals[key] += t[key]
                     reported.add(key)
+            if "tackles" in t:
+                team_tackles.append(t["tackles"])
         for key, value in summary.get("checks", {}).items():
             checks[key] += value
             reported.add(key)
@@ -83,6 +118,8 @@ def main():
         for e in log:
             if e["type"] == "stop":
                 stopped = e["t"]
+            elif e["type"] == "shot" and "power" in e:
+                shot_speeds.append(e["power"])
             elif e["type"] == "restart":
                 restarts[e["kind"]] += 1
                 if stopped is not None:
@@ -90,6 +127,8 @@ def main():
                     stopped = None
     n = len(goals)
     print(f"matches: {len(runs)} played, {n} finished, {failed} failed or unfinished")
+    for line in sorted(set(refusals)):
+        print(f"  the runner said: {line}")
     if not n:
         return
     def share(part, whole):
@@ -109,10 +148,20 @@ def main():
         won = results["Home Team Won" if a.user_side == "home" else "Away Team Won"]
         print(f"  the side with the user's record ({a.user_side}) won {won / n:.0%}")
     print(f"shots per match {per('shots', n)}, on target {share('shots_on_target', 'shots')}; "
-          f"saves {share('saves', 'shots_on_target')} of shots on target")
-    print(f"tackles per team per match {per('tackles', 2 * n)}, won {share('tackles_won', 'tackles')}")
+          f"saves per match {per('saves', n)}, {share('saves', 'shots_on_target')} of shots on target")
+    if shot_speeds:
+        p10, p50, p90 = percentiles(shot_speeds)
+        print(f"shot speed (m/s, {len(shot_speeds)} shots): 10th {p10:.1f}, median {p50:.1f}, 90th {p90:.1f}; "
+              f"min {min(shot_speeds):.1f}, max {max(shot_speeds):.1f}")
+    else:
+        print("shot speed: n/a")
+    most = f", most {max(team_tackles)}" if team_tackles else ""
+    print(f"tackles per team per match {per('tackles', 2 * n)}{most}, won {share('tackles_won', 'tackles')}")
     print(f"passes per team per match {per('passes', 2 * n)}, reaching a team-mate "
           f"{share('passes_completed', 'passes')}, reaching the footballer meant {share('passes_received', 'passes')}")
+    # The restarts that show the ball leaving the pitch are named even when none happened.
+    for kind in ("corner_kick", "goal_kick", "throw_in"):
+        restarts.setdefault(kind, 0)
     print("restarts per match: " + ", ".join(f"{k} {v / n:.2f}" for k, v in sorted(restarts.items())))
     print(f"goalkeeper catches per match {catches / n:.2f}, dives per match {dives / n:.2f}")
     if checks or "two_controllers" in reported:

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "AutoPlayer.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSdl.h"
 #include "engine/platform/AppServices.h"
@@ -87,6 +89,8 @@ int RunApplication(const WindowedOptions& options) {
         auto& window = engine.EmplaceModule<engine::Window>(settings);
         auto& input = engine.EmplaceModule<engine::Input>();
         engine::SdlInputHookup hookup = engine::InstallSdlInput(window, input);
+        // The stand-in's finger is one more source, after the keyboard and the touch controls.
+        if (options.autoplayer) input.EmplaceSource<AutoPlayer>(options.seed);
         // The on-screen stick and buttons belong to a match in play; the match shows them.
         if (hookup.touch) hookup.touch->SetEnabled(false);
         auto& ui = engine.EmplaceModule<engine::UISystem>();
@@ -166,6 +170,7 @@ int RunApplication(const WindowedOptions& options) {
             engine.StepFrame(kFrameSeconds);
             app.AfterFrame();
             if (reporter) reporter->AfterFrame();
+            if (reporter && !reporter->EventsError().empty()) throw std::runtime_error(reporter->EventsError());
             const double now = engine::Time::unscaledTime();
             const bool due = dueAt && now >= *dueAt;
             // A walk that cannot go on (a control missing from the layout) must not hang an

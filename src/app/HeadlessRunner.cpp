@@ -1,4 +1,5 @@
 #include "HeadlessRunner.h"
+#include "AutoPlayer.h"
 #include "MatchReporter.h"
 #include "UpdatePass.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <vector>
 
 #include <sys/resource.h>
@@ -17,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
@@ -100,6 +103,10 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
     try {
         engine::Engine engine;
         engine::Random::InitState(options.seed);
+        // Only a run with the stand-in has an input layer: without it nobody touches one.
+        engine::Input* input = options.autoplayer ? &engine.EmplaceModule<engine::Input>() : nullptr;
+        if (input) input->EmplaceSource<AutoPlayer>(options.seed);
+        UserInputTally tally;
         MatchLauncher launcher(engine);
         MatchChoice choice;
         choice.homeShortName = options.home;
@@ -108,8 +115,10 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         choice.awayKit = options.awayKit;
         choice.halfLength = options.halfLength;
         choice.difficulty = options.difficulty;
-        choice.homeUserControlled = false;  // both sides play themselves
-        choice.userRecordSide = options.userSide;
+        // Without the stand-in both sides play themselves, unless the home side is the
+        // user's with nobody at the controls.
+        choice.homeUserControlled = options.autoplayer || options.homeUserControlled;
+        choice.userRecordSide = choice.homeUserControlled ? MatchSide::None : options.userSide;
         std::int64_t frames = 0;
         const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
         MatchManager& match = LoadAndHandOver(engine, launcher, choice, frameTime, frames);
@@ -121,8 +130,10 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
                !(options.stopAtFirstStoppage && reporter.Stopped())) {
             engine.StepFrame(frameTime);
             reporter.AfterFrame();
+            if (input) tally.AfterFrame(*input, frameTime);
             ++frames;
             if (options.afterEachFrame) options.afterEachFrame(reporter.PlayRunning());
+            if (!reporter.EventsError().empty()) throw std::runtime_error(reporter.EventsError());
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         const MatchStatistics& statistics = reporter.Statistics();
@@ -138,6 +149,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
                    {"user_side", options.userSide == MatchSide::Home   ? "home"
                                  : options.userSide == MatchSide::Away ? "away"
                                                                        : "none"},
+                   {"autoplayer", options.autoplayer},
                    {"performance", PerformanceJson(engine::Time::time(), wall, frames)},
                    {"teams",
                     {{"home", TeamJson(statistics, MatchStatistics::kHome)},
@@ -145,6 +157,9 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
                    {"checks",
                     {{"two_controllers", reporter.Checks().twoControllers},
                      {"far_tackles", reporter.Checks().farTackles}}}};
+        if (options.autoplayer)
+            summary["user_input"] = {{"presses", tally.presses},
+                                     {"stick_seconds", std::round(tally.stickSeconds * 10.0) / 10.0}};
         exitCode = reporter.Finished() ? 0 : 1;
         report.events = std::move(reporter.Events());
     } catch (const std::exception& e) {

@@ -1,7 +1,8 @@
 #pragma once
-// Plays a match between two computer-controlled teams with no window, at a fixed frame
-// time, as fast as the machine allows, acting as the application does (the go signal,
-// continuing after half time and into extra time), and reports what happened.
+// Plays a match between two computer-controlled teams (or the computer against a user side
+// that nobody steers) with no window, at a fixed frame time, as fast as the machine allows,
+// acting as the application does (the go signal, continuing after half time and into extra
+// time), and reports what happened.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,12 @@ struct HeadlessOptions {
     int awayKit = 1;
     // The side that plays with the user's difficulty record (the computer still plays it).
     MatchSide userSide = MatchSide::None;
+    // The home side is the user's, steered through the touch-input layer; with nothing
+    // feeding that layer its footballers never touch the controls.
+    bool homeUserControlled = false;
+    // The user's side (always home) is user-controlled and the stand-in player plays it
+    // through the input layer (AutoPlayer.h).
+    bool autoplayer = false;
     bool extraTime = true;
     std::optional<double> maxGameSeconds;
     std::string eventsFile;

@@ -1,7 +1,9 @@
 #include "MatchReporter.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/core/Time.h"
@@ -91,9 +93,16 @@ void MatchReporter::Emit(const std::string& type, json fields) {
     fields["t"] = std::round((engine::Time::time() - startedAt_) * 1000.0) / 1000.0;
     fields["clock"] = Clock();
     fields["type"] = type;
-    if (events_.is_open()) {
+    if (events_.is_open() && eventsError_.empty()) {
         events_ << fields.dump() << '\n';
         events_.flush();
+        // A full disk fails here, long after the file opened; the run must not go on as if
+        // the events were kept.
+        if (!events_) {
+            const int why = errno;
+            eventsError_ = "cannot write the events file '" + options_.eventsFile + "': " +
+                           (why != 0 ? std::strerror(why) : "the write failed");
+        }
     }
     log_.push_back(std::move(fields));
 }

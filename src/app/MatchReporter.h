@@ -53,6 +53,8 @@ public:
     const MatchStatistics& Statistics() const { return statistics_; }
     const PlayChecks& Checks() const { return checks_; }
     const MatchManager& Match() const { return match_; }
+    // Why the events file stopped taking events (a full disk); empty while it takes them.
+    const std::string& EventsError() const { return eventsError_; }
     std::string Clock() const;
 
 private:
@@ -81,6 +83,7 @@ private:
     // headless log the same times whatever came before it.
     double startedAt_ = 0.0;
     std::ofstream events_;
+    std::string eventsError_;
     int lastGoals_[2] = {0, 0};
     struct Footballer {
         Player* player;

@@ -97,10 +97,11 @@ std::optional<Edit> ParseEdit(const std::string& word, std::string& error) {
         }
         error = key + " takes on or off, not '" + value + "'";
     } else if (key == "half-length") {
+        // Only what the menus offer: a stored 3.5 is read and kept, but not made here.
         auto minutes = Number(value);
-        if (minutes && IsUsableHalfLength(*minutes))
+        if (minutes && (*minutes == 3.0f || *minutes == 4.0f || *minutes == 5.0f))
             return Edit([v = *minutes](SettingsDto& s) { s.MatchSettings().SetHalfLength(v); });
-        error = "half-length takes minutes, more than 0 and at most 45, not '" + value + "'";
+        error = "half-length takes 3, 4 or 5 (minutes), not '" + value + "'";
     } else if (key == "difficulty") {
         if (auto level = EnumFromString<MatchDifficultyEnum>(value))
             return Edit([v = *level](SettingsDto& s) { s.MatchSettings().SetMatchDifficulty(v); });

@@ -22,6 +22,8 @@ struct WindowedOptions {
     // yours (quickMatch) or both computer-controlled (watch).
     bool quickMatch = false;
     bool watch = false;
+    // A stand-in player plays the user's side through the controls (AutoPlayer.h).
+    bool autoplayer = false;
     // Write a PNG of the window screenshotAt seconds after the start (with a shortcut:
     // after the tap that starts the match; with a screen: after reaching it), then exit.
     // The frames are then of fixed length, so the same seed gives the same picture.

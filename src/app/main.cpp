@@ -1,6 +1,7 @@
 // Elevens: the command line of the game.
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +41,8 @@ void PrintUsage(std::FILE* out) {
                  "  --screenshot FILE       with a window: write a PNG at --at and exit\n"
                  "  --at SECONDS            game seconds at which to take the screenshot (with\n"
                  "                          --screen: after reaching the screen; with --quick-match\n"
-                 "                          or --watch: after the tap that starts the match)\n"
+                 "                          or --watch: after the tap that starts the match, so the\n"
+                 "                          twenty-second walk-out comes first)\n"
                  "  --input-script FILE     with a window: play timed input from FILE, lines of\n"
                  "                          'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'\n"
                  "  --fast                  with a window: step frames as fast as they go, drawing\n"
@@ -52,6 +54,8 @@ void PrintUsage(std::FILE* out) {
                  "  --difficulty Easy|Normal|Hard\n"
                  "  --user-side home|away   headless: that side takes the user's difficulty record,\n"
                  "                          the computer still playing it\n"
+                 "  --autoplayer            a stand-in player plays your side (home) through the\n"
+                 "                          controls: with --headless or --quick-match\n"
                  "  --home SHORTNAME        home team (default: the first team)\n"
                  "  --away SHORTNAME        away team (default: the next team)\n"
                  "  --home-kit I            kit index of the home team (default 0)\n"
@@ -61,7 +65,7 @@ void PrintUsage(std::FILE* out) {
                  "  --events FILE           write one JSON object per line for every event of the match\n"
                  "  --quiet                 log errors only\n"
                  "  --settings [KEY=VALUE ...]  show the saved settings, or change and save them:\n"
-                 "                          radar=on|off half-length=MINUTES difficulty=Easy|Normal|Hard\n"
+                 "                          radar=on|off half-length=3|4|5 difficulty=Easy|Normal|Hard\n"
                  "                          sound=on|off music=0..1 sfx=0..1\n"
                  "  --version               print the version and exit\n"
                  "  --help                  print this text and exit\n"
@@ -84,11 +88,14 @@ bool ParseInt(const std::string& text, long long& out) {
     return end && *end == '\0';
 }
 
+// A finite number and nothing else: "nan" and "inf" would pass every comparison that
+// checks a time and leave a run that never ends.
 bool ParseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
+    errno = 0;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0';
+    return end && *end == '\0' && errno == 0 && std::isfinite(out);
 }
 
 // "1280x720" into its two sides; false for anything else or a side out of range.
@@ -195,6 +202,8 @@ int main(int argc, char** argv) {
         } else if (a == "--user-side") {
             if (!value(v) || (v != "home" && v != "away")) return UsageError("--user-side takes home or away");
             options.userSide = v == "home" ? MatchSide::Home : MatchSide::Away;
+        } else if (a == "--autoplayer") {
+            options.autoplayer = true;
         } else if (a == "--home" || a == "--away") {
             if (!value(v) || v.empty()) return UsageError(a + " needs a team's short name");
             (a == "--home" ? options.home : options.away) = v;
@@ -225,6 +234,11 @@ int main(int argc, char** argv) {
     if (!inputScriptPath.empty() && headless) return UsageError("--input-script needs a window");
     if (windowSize && headless) return UsageError("--window-size needs a window");
     if (fast && headless) return UsageError("--fast needs a window (a headless run is always as fast as it goes)");
+    if (options.autoplayer && options.userSide == MatchSide::Away)
+        return UsageError("--autoplayer plays the user's side, which is the home side");
+    if (options.autoplayer && (watch || !screen.empty()))
+        return UsageError("--autoplayer goes with --headless or --quick-match");
+    if (options.autoplayer) options.userSide = MatchSide::Home;
     // With no mode chosen: a window when one can be opened, otherwise the headless match.
     bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() || windowSize || fast ||
                     !inputScriptPath.empty() || (!headless && HasDisplay());
@@ -253,6 +267,7 @@ int main(int argc, char** argv) {
     window.homeKit = options.homeKit;
     window.awayKit = options.awayKit;
     window.watch = watch;
+    window.autoplayer = options.autoplayer;
     window.quickMatch = quickMatch;
     window.screenshotPath = screenshotPath;
     window.screenshotAt = screenshotAt.value_or(0.0);

@@ -10,7 +10,7 @@
 namespace render {
 
 FootballerMarks MarksOf(const Player& player) {
-    auto shown = [](const PlayerInfoWidget& w) { return w.Root && w.Root->activeInHierarchy(); };
+    auto shown = [](const auto& w) { return w.Root && w.Root->activeInHierarchy(); };
     FootballerMarks m;
     // Only the human's side is user-controlled, and on it the control widget is up exactly
     // while a footballer chases or dribbles under the stick.
@@ -19,7 +19,7 @@ FootballerMarks MarksOf(const Player& player) {
     m.control = control && !m.user;
     m.direction = shown(player._playerDirectionInfoWidget);
     m.health = shown(player._playerHealthInfoWidget);
-    m.name = shown(player._playerNameInfoWidget) && !player._playerNameInfoWidget.Text.empty();
+    m.name = shown(player._playerNameInfoWidget) && !player._playerNameInfoWidget.DisplayName().empty();
     return m;
 }
 

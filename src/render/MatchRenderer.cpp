@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FontFile.h"
 #include "engine/ui/UIImGuiRenderer.h"
 #include "engine/platform/Window.h"
 #include "game/Data/InGameKitDto.h"
@@ -216,6 +217,11 @@ struct MatchRenderer::Overlay {
     static constexpr float kBakedSize = 40.0f;
 
     Overlay(const char* header, const std::string& fontPath) {
+        std::error_code ec;
+        std::string path = fontPath.empty() ? engine::AssetPath("fonts/DejaVuSans.ttf") : fontPath;
+        if (!std::filesystem::is_regular_file(path, ec)) path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        // Before ImGui sees it: a damaged font stops ImGui on an assertion.
+        if (std::filesystem::is_regular_file(path, ec)) engine::CheckFontFile(path);
         ImGuiContext* previous = ImGui::GetCurrentContext();
         context = ImGui::CreateContext();
         ImGui::SetCurrentContext(context);
@@ -223,9 +229,6 @@ struct MatchRenderer::Overlay {
         io.IniFilename = nullptr;
         io.LogFilename = nullptr;
         io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
-        std::error_code ec;
-        std::string path = fontPath.empty() ? engine::AssetPath("fonts/DejaVuSans.ttf") : fontPath;
-        if (!std::filesystem::is_regular_file(path, ec)) path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
         ImFontConfig cfg;
         cfg.OversampleH = 2;
         cfg.OversampleV = 1;
@@ -529,8 +532,8 @@ void MatchRenderer::AddInfoWidgets(const Player& player, const FigureJoints& joi
     const int userMark = marks.user ? static_cast<int>(userMarks_.size()) - 1 : -1;
     if (marks.health)
         labels_.push_back({overHead + glm::vec3(0.0f, 0.25f, 0.0f), nullptr,
-                           std::clamp(player._playerHealthInfoWidget.FillAmount, 0.0f, 1.0f), userMark});
-    if (marks.name) labels_.push_back({overHead, &player._playerNameInfoWidget.Text, -1.0f, userMark});
+                           std::clamp(player._playerHealthInfoWidget.FillAmount(), 0.0f, 1.0f), userMark});
+    if (marks.name) labels_.push_back({overHead, &player._playerNameInfoWidget.DisplayName(), -1.0f, userMark});
 }
 
 void MatchRenderer::GatherBall() {

@@ -7,8 +7,13 @@
 
 #include <atomic>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "ApplicationDriver.h"
+#include "SpoiltMatchScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -183,6 +188,41 @@ TEST_F(ApplicationEdgeCases, TheFirstRunKeysAreStoredOnceAndTheBarEndsFull) {
     EXPECT_EQ(store.GetInt("cash"), 500);
 }
 
+// A match scene without its clock sends the player back to the home screen with a line
+// naming the scene's file, instead of crashing as the match initialises.
+TEST_F(ApplicationEdgeCases, AMatchSceneWithoutItsTimeManagerGoesBackHomeNamingTheFile) {
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    ASSERT_NO_FATAL_FAILURE(RegisterMatchSceneWithout(*engine_, "TimeManager"));
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    engine::LogCapture log;
+    Click("_btnContinue");
+    ASSERT_EQ(State(), kLoading);
+    EXPECT_TRUE(RunUntil(kHome, 600)) << State();
+    EXPECT_TRUE(log.Contains(engine::AssetPath("scenes/GameOnScene.json") + ": at \"\": the match scene has no TimeManager"));
+}
+
+// The first run's bonus on top of a balance already stored: at the top of the range it
+// stays there (it wrapped to a negative balance).
+TEST_F(ApplicationEdgeCases, TheFirstRunBonusStopsAtTheLargestBalance) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int stored;
+        int expected;
+    } cases[] = {
+        {0, 500}, {-700, -200}, {kMax - 500, kMax}, {kMax - 499, kMax}, {kMax - 1, kMax}, {kMax, kMax},
+        {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 500},
+    };
+    engine::KeyValueStore& store = engine::KeyValueStore::Default();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.DeleteKey("firsttime");
+        store.SetInt("cash", c.stored);
+        Preloading::StoreFirstRunValues();
+        EXPECT_EQ(store.GetInt("cash"), c.expected);
+        EXPECT_EQ(engine::KeyValueStore(store.path()).GetInt("cash"), c.expected) << "as saved";
+    }
+}
+
 // The match started from the menus and, after it, another: each gets a freshly loaded match
 // scene and its own display, which goes when the player quits to the home screen.
 TEST_F(ApplicationEdgeCases, ASecondMatchFromTheHomeScreenGetsAFreshMatchScene) {
@@ -250,6 +290,58 @@ TEST(ScreenWalkNames, AnUnknownScreenIsRefused) {
     EXPECT_FALSE(ScreenWalk::StateOf("lobby").has_value());
     EXPECT_FALSE(ScreenWalk::StepsTo("").has_value());
     EXPECT_EQ(ScreenWalk::Names().size(), 18u);
+}
+
+}  // namespace
+
+namespace {
+
+// The trophy panel reads the record each time it opens: what a store holds, and what an
+// unusable one shows (no record at all, never its numbers).
+TEST_F(ApplicationEdgeCases, TheTrophyPanelShowsTheStoredRecordAndAnUnusableOneAsNone) {
+    struct Case {
+        const char* what;
+        std::function<void(engine::KeyValueStore&)> store;
+        std::vector<std::string> shown;  // played, won, drawn, lost, for, against, best win
+        const char* info;
+    };
+    using S = engine::KeyValueStore;
+    const char* none = TrophyPanelMenu::kEmptyRecordInfo;
+    const char* some = TrophyPanelMenu::kRecordInfo;
+    const std::vector<Case> cases = {
+        {"nothing stored", [](S& s) { s.DeleteKey("winRecord"); }, {"0", "0", "0", "0", "0", "0", "None yet"}, none},
+        {"a record", [](S& s) { s.SetString("winRecord", "1 6 3 2 1 11 6 4 1 GMV"); },
+         {"6", "3", "2", "1", "11", "6", "4-1 v GMV"}, some},
+        {"a best win without its opponent", [](S& s) { s.SetString("winRecord", "1 1 1 0 0 2 0 2 0 -"); },
+         {"1", "1", "0", "0", "2", "0", "2-0"}, some},
+        {"draws only", [](S& s) { s.SetString("winRecord", "1 2 0 2 0 3 3 0 0 -"); },
+         {"2", "0", "2", "0", "3", "3", "None yet"}, some},
+        {"counts that do not add up", [](S& s) { s.SetString("winRecord", "1 6 3 2 9 11 6 4 1 GMV"); },
+         {"0", "0", "0", "0", "0", "0", "None yet"}, none},
+        {"a negative count", [](S& s) { s.SetString("winRecord", "1 -6 0 0 0 0 0 0 0 -"); },
+         {"0", "0", "0", "0", "0", "0", "None yet"}, none},
+        {"a number under the key", [](S& s) { s.SetInt("winRecord", 7); },
+         {"0", "0", "0", "0", "0", "0", "None yet"}, none},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    const TrophyPanelMenu& panel = *Graphics().TrophyPanel();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.store(engine::KeyValueStore::Default());
+        Click("BtnTrophy");
+        ASSERT_EQ(State(), "TrophyMainState");
+        std::vector<std::string> shown;
+        for (const engine::Text* t : {panel.TxtPlayed, panel.TxtWon, panel.TxtDrawn, panel.TxtLost, panel.TxtGoalsFor,
+                                      panel.TxtGoalsAgainst, panel.TxtBestWin}) {
+            ASSERT_NE(t, nullptr) << "the panel has every figure";
+            shown.push_back(t->text());
+        }
+        EXPECT_EQ(shown, c.shown);
+        ASSERT_NE(panel.TxtInfo, nullptr);
+        EXPECT_EQ(panel.TxtInfo->text(), c.info);
+        Click("BtnCancelTrophy");
+        ASSERT_EQ(State(), kHome);
+    }
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "ApplicationDriver.h"
 #include "MatchShortcut.h"
@@ -20,6 +24,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Data/InGameScriptableTeam.h"
+#include "game/Data/WinRecord.h"
 #include "game/Data/ScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
@@ -468,6 +473,31 @@ TEST_F(GameOnFlow, TheWatchShortcutPlaysTheChosenMatchThroughTheSameScreens) {
     EXPECT_THROW(MatchShortcut::Choose(Controller(), badKit), std::invalid_argument);
 }
 
+// A match the computer plays on both sides is not the player's: played to its final
+// whistle it leaves the player's record as it was.
+TEST_F(GameOnFlow, AWatchedMatchPlayedToTheEndStaysOutOfThePlayersRecord) {
+    Start();
+    MatchShortcutChoice choice;
+    choice.watch = true;
+    MatchShortcut shortcut(choice, *ui_, engine::InputScriptPlayer::ToListeners(*ui_, sdl_));
+    for (int i = 0; i < 60 * 20 && !shortcut.started(); ++i) {
+        shortcut.Advance();
+        Frame();
+    }
+    ASSERT_TRUE(shortcut.started()) << State();
+    WinRecord before;
+    ASSERT_TRUE(before.Add(2, 0, "GMV"));
+    before.Save(engine::KeyValueStore::Default());
+    MatchInPlayMainMenu& display = Menu().MatchInPlayMainMenu;
+    for (int i = 0; i < 60 * 900 && !Shown(display.MatchOverMenu); ++i) {
+        if (Shown(display.NormalTimeOverMenu)) Click("BtnContinueToNormalTime");
+        if (State() == kHalfTime) Click("BtnContinueToSecondHalf");
+        Frame();
+    }
+    ASSERT_TRUE(Shown(display.MatchOverMenu)) << State();
+    EXPECT_EQ(WinRecord::Load(engine::KeyValueStore::Default()), before);
+}
+
 // A key pressed during the start-up screen passes the waiting screen before the shortcut
 // sees it; the match starts from the home screen all the same.
 TEST_F(GameOnFlow, TheShortcutStartsItsMatchWhenAKeyHasAlreadyPassedTheWaitingScreen) {
@@ -511,9 +541,17 @@ TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
     Match().OnBroadcastTakeKickOff.Add([&kickOffCalled] {
         if (kickOffCalled < 0.0) kickOffCalled = engine::Time::time();
     });
+    // The match's opening banners show as it raises them, over the first shot.
+    InfoMenu& banner = Menu().MatchInPlayMainMenu.InfoMenu;
+    EXPECT_TRUE(Shown(banner)) << "the period banner with the go signal";
+    EXPECT_EQ(Text(banner.TxtInfo), "Normal Time");
     Frames(90);
     ASSERT_EQ(walkOut->CurrentShot(), 1);
-    EXPECT_FALSE(Shown(Menu().MatchInPlayMainMenu.InfoMenu)) << "no banner over the walk-out";
+    EXPECT_TRUE(Shown(banner));
+    EXPECT_EQ(Text(banner.TxtInfo), "First Half");
+    Frames(60);
+    EXPECT_FALSE(Shown(banner)) << "gone after its second, the walk-out going on";
+    EXPECT_TRUE(walkOut->isSceneplaying);
     // The skip button shows from the second shot on; during the first its handler is the
     // only way to it.
     walkOut->SkipButtonPressed();
@@ -575,6 +613,10 @@ TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
 
     // --- the match over: the result and figures that agree with what the match said ---
     const int home = Match().TeamHome()->Goals, away = Match().TeamAway()->Goals;
+    // The player's record counts it at the final whistle.
+    WinRecord expected;
+    ASSERT_TRUE(expected.Add(home, away, Match().AwayTeamData()->ShortName()));
+    EXPECT_EQ(WinRecord::Load(engine::KeyValueStore::Default()), expected);
     EXPECT_EQ(Text(display.MatchOverMenu.TextInfo), home > away ? "You Won" : home < away ? "You Lost" : "Draw");
     EXPECT_EQ(Text(display.MatchOverMenu.TxtScores), FullScoreLine());
     const MatchStatisticsWidget* figures =
@@ -616,6 +658,28 @@ TEST_F(GameOnFlow, FromTheHomeScreenThroughAWholeMatchAndBack) {
     Click("BtnQuit");
     ASSERT_EQ(State(), kHome);
     EXPECT_TRUE(Source(GameManager::kMenuMusicSoundId).IsPlaying());
+
+    // --- the trophy panel: the one match played to the end, not the restarted one ---
+    EXPECT_EQ(WinRecord::Load(engine::KeyValueStore::Default()), expected) << "a restart and a quit do not count";
+    Click("BtnTrophy");
+    ASSERT_EQ(State(), "TrophyMainState");
+    const TrophyPanelMenu& trophy = *Graphics().TrophyPanel();
+    EXPECT_EQ(Text(trophy.TxtPlayed), "1");
+    EXPECT_EQ(Text(trophy.TxtWon), home > away ? "1" : "0");
+    EXPECT_EQ(Text(trophy.TxtDrawn), home == away ? "1" : "0");
+    EXPECT_EQ(Text(trophy.TxtLost), home < away ? "1" : "0");
+    EXPECT_EQ(Text(trophy.TxtGoalsFor), std::to_string(home));
+    EXPECT_EQ(Text(trophy.TxtGoalsAgainst), std::to_string(away));
+
+    // The names the game keeps its values under in the key-value store, as they stand in
+    // players' files: a renamed key would lose what those files hold.
+    std::ifstream prefs(engine::KeyValueStore::DefaultPath());
+    const nlohmann::json stored = nlohmann::json::parse(prefs, nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    std::set<std::string> keys;
+    for (const auto& [key, value] : stored.items()) keys.insert(key);
+    EXPECT_EQ(keys, (std::set<std::string>{"firsttime", "username", "cash", "gfxGraphics", "myplayerindex",
+                                           "myplayerkits", "myAiIndex", "myAiKits", "winRecord"}));
 }
 
 }  // namespace

@@ -289,7 +289,7 @@ protected:
             EXPECT_FLOAT_EQ(p.ActualRotationSpeed, p.RotationSpeed() * d.Speed());
             EXPECT_FLOAT_EQ(p.ActualSprintSpeed, home.JogSpeed() + (home.Speed() - home.JogSpeed()) * d.Speed());
             EXPECT_EQ(p.PlayerName(), d.KitName());
-            EXPECT_EQ(p._playerNameInfoWidget.Text, d.KitNumber() + ". " + d.KitName());
+            EXPECT_EQ(p._playerNameInfoWidget.DisplayName(), d.KitNumber() + ". " + d.KitName());
         }
         ASSERT_EQ(home.Substitues.size(), squad.Players().size() - 11);
         for (std::size_t k = 0; k < home.Substitues.size(); ++k) {
@@ -445,7 +445,7 @@ TEST_F(InMatchTeamManagement, ASubstitutionAtHalfTimePutsTheSubstituteOnThePitch
     ExpectTheHomeTeamPlays(UserTeam());
     const Player& cameOn = *Home().Players[5]->Player;
     EXPECT_EQ(cameOn.PlayerName(), before[11].KitName()) << "the name plate shows who came on";
-    EXPECT_EQ(cameOn._playerNameInfoWidget.Text, before[11].KitNumber() + ". " + before[11].KitName());
+    EXPECT_EQ(cameOn._playerNameInfoWidget.DisplayName(), before[11].KitNumber() + ". " + before[11].KitName());
     EXPECT_EQ(cameOn.Speed(), before[11].Speed());
     EXPECT_EQ(Home().Substitues[0]->KitName(), before[5].KitName()) << "the starter sits on the bench";
     EXPECT_EQ(Home().Players[2]->Player->PlayerName(), before[3].KitName());

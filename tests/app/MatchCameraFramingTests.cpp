@@ -401,7 +401,9 @@ protected:
     // footballer of `lastTouch`, and watches the restart through.
     void SendOut(const Vec3& from, const Vec3& velocity, Team* lastTouch, int& restartsSeen) {
         Ball* ball = Ball::Instance();
-        ASSERT_TRUE(RunUntil([&] { return playing && !ball->CurrentOwner; }, 60.0));
+        // Loose: nobody has it at the feet, and it is simulated, not placed by code (a
+        // goalkeeper's hands hold it kinematic with no owner, and would carry it off).
+        ASSERT_TRUE(RunUntil([&] { return playing && !ball->CurrentOwner && !ball->Rigidbody->isKinematic(); }, 60.0));
         const int before = restartsSeen;
         ball->SetPosition(from);
         ball->Rigidbody->SetVelocity(velocity);

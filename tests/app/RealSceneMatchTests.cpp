@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HeadlessRunner.h"
+#include "SpoiltMatchScene.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Storage.h"
+#include "engine/scene/SceneLoader.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
@@ -20,6 +26,8 @@
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/TimeManager.h"
+#include "game/Shell/BillBoard.h"
+#include "game/Shell/CameraController.h"
 #include "game/Shell/MyGameManager.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/States/Entities/Team/AttackMainState/AttackMainState.h"
@@ -115,6 +123,54 @@ TEST_F(RealScene, TheKickOffIsLinedUpTakenToATeamMateAndStartsTheClock) {
     RunUntil([] { return false; }, 2.0);
     int after = TimeManager::Instance()->Seconds() + 60 * TimeManager::Instance()->Minutes();
     EXPECT_NEAR(after - before, 30, 1) << "2 s of play at 1/15 s per game second";
+}
+
+// Each footballer holds its four information widgets as records of the scene's objects; the
+// name plate and the recovery meter over the head turn to the match camera, the control
+// marker and the direction arrow (which points where the footballer aims) do not.
+TEST_F(RealScene, EveryFootballerHoldsItsInformationWidgetsAndThePlatesFaceTheCamera) {
+    ASSERT_TRUE(RunUntil([&] { return home->Players.size() == 11 && away->Players.size() == 11; }, 2.0));
+    std::vector<Player*> players;
+    for (Team* t : {home, away})
+        for (auto& tp : t->Players) players.push_back(tp->Player);
+    for (Player* p : players) {
+        SCOPED_TRACE(p->gameObject().name() + " of " + p->Team()->gameObject().name());
+        const PlayerControlInfoWidget& control = p->_playerControlInfoWidget;
+        ASSERT_NE(control.Root, nullptr);
+        ASSERT_NE(control.Icon(), nullptr);
+        ASSERT_NE(control.Meter(), nullptr);
+        EXPECT_NE(&control.Icon()->gameObject(), &control.Meter()->gameObject()) << "two images of their own";
+        EXPECT_EQ(control.Icon()->transform().parent(), &control.Root->transform());
+        const PlayerHealthInfoWidget& health = p->_playerHealthInfoWidget;
+        ASSERT_NE(health.Root, nullptr);
+        ASSERT_NE(health.Icon, nullptr);
+        ASSERT_NE(health.Meter, nullptr);
+        EXPECT_EQ(health.Meter->type, engine::Image::Type::Filled) << "its fill is the time still to go";
+        const PlayerNameInfoWidget& name = p->_playerNameInfoWidget;
+        ASSERT_NE(name.Root, nullptr);
+        ASSERT_NE(name.DisplayNameMesh(), nullptr);
+        EXPECT_TRUE(name.DisplayName().ends_with(". " + p->PlayerName())) << name.DisplayName();
+        ASSERT_NE(p->_playerDirectionInfoWidget.Root, nullptr);
+        EXPECT_NE(health.Root->GetComponent<BillBoard>(), nullptr);
+        EXPECT_NE(name.Root->GetComponent<BillBoard>(), nullptr);
+        EXPECT_EQ(control.Root->GetComponent<BillBoard>(), nullptr);
+        EXPECT_EQ(p->_playerDirectionInfoWidget.Root->GetComponent<BillBoard>(), nullptr);
+    }
+    // Shown during play, as the footballers run about, the plates look at the camera.
+    for (Player* p : players) {
+        p->_playerNameInfoWidget.Root->SetActive(true);
+        p->_playerHealthInfoWidget.Root->SetActive(true);
+    }
+    RunUntil([] { return false; }, 3.0);
+    const engine::Transform* camera = BillBoard::MatchCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(CameraController::Instance(), nullptr);
+    EXPECT_EQ(camera, &CameraController::Instance()->transform());
+    for (Player* p : players)
+        for (engine::GameObject* plate : {p->_playerNameInfoWidget.Root, p->_playerHealthInfoWidget.Root}) {
+            const Vec3 toCamera = (camera->position() - plate->transform().position()).normalized();
+            EXPECT_GT(Vec3::Dot(plate->transform().forward(), toCamera), 0.999f) << plate->name();
+        }
 }
 
 TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
@@ -286,6 +342,25 @@ TEST(RealSceneUserRecord, TheChosenSideTakesTheUserRecordWhileTheComputerPlaysIt
             EXPECT_FALSE(t->IsUserControlled());
             for (auto& tp : t->Players) EXPECT_FALSE(tp->Player->IsUserControlled());
         }
+    }
+    engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+}
+
+// A match scene without the match clock is a fault of the scene's file, reported as such
+// before the match starts (the match's first state used the clock at once).
+TEST(RealSceneContent, AMatchSceneWithoutItsTimeManagerIsAContentErrorOfTheSceneFile) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+    engine::Engine engine;
+    ASSERT_NO_FATAL_FAILURE(RegisterMatchSceneWithout(engine, "TimeManager"));
+    MatchLauncher launcher(engine);
+    MatchChoice choice;
+    choice.homeUserControlled = false;
+    try {
+        launcher.StartMatch(choice);
+        ADD_FAILURE() << "the match started";
+    } catch (const engine::ContentError& e) {
+        EXPECT_EQ(e.file(), engine::AssetPath("scenes/GameOnScene.json"));
+        EXPECT_NE(e.reason().find("no TimeManager"), std::string::npos) << e.what();
     }
     engine::Log::SetMinimumLevel(engine::LogLevel::Info);
 }

@@ -48,9 +48,9 @@ TEST_F(SettingsCommand, ShowsTheDefaultsWhenNothingIsSaved) {
 }
 
 TEST_F(SettingsCommand, ChangesAndSavesTheRecordAndReadsItBack) {
-    Outcome saved = Settings({"radar=off", "half-length=4.5", "difficulty=Hard", "sound=off", "music=0.3", "sfx=0.7"});
+    Outcome saved = Settings({"radar=off", "half-length=4", "difficulty=Hard", "sound=off", "music=0.3", "sfx=0.7"});
     ASSERT_EQ(saved.code, 0) << saved.err;
-    const SettingsDto expected = Record(false, 4.5f, MatchDifficultyEnum::Hard, false, 0.3f, 0.7f);
+    const SettingsDto expected = Record(false, 4.0f, MatchDifficultyEnum::Hard, false, 0.3f, 0.7f);
     EXPECT_EQ(ReadBytes(SettingsPath()), WriteSettingsGraph(expected));
 
     // One change keeps the rest of what was saved.
@@ -61,7 +61,7 @@ TEST_F(SettingsCommand, ChangesAndSavesTheRecordAndReadsItBack) {
     EXPECT_EQ(j["source"], "file");
     EXPECT_FALSE(j.contains("reason"));
     EXPECT_EQ(j["IsRadarOn"], false);
-    EXPECT_EQ(j["HalfLength"], 4.5);
+    EXPECT_EQ(j["HalfLength"], 4);
     EXPECT_EQ(j["MatchDifficulty"], "Easy");
     EXPECT_EQ(j["IsSoundOn"], false);
     EXPECT_NE(show.LastLine().find("\"MusicVolume\": 0.3, \"SfxVolume\": 0.7}"), std::string::npos) << show.LastLine();
@@ -75,6 +75,9 @@ TEST_F(SettingsCommand, RefusesBadKeysAndValuesWithoutTouchingTheFile) {
         {"half-length=-3"}, {"half-length=nan"}, {"half-length=inf"}, {"half-length=3min"}, {"half-length= 3"},
         {"half-length="}, {"difficulty=easy"}, {"difficulty=Medium"}, {"sound=1"}, {"music=1.01"}, {"sfx=-0.1"},
         {"sfx=0x1"}, {"--quiet"}, {"music=0.2", "sfx=2"},
+        // Half lengths the menus cannot show: only 3, 4 and 5 are made here.
+        {"half-length=2.5"}, {"half-length=3.5"}, {"half-length=45"}, {"half-length=1e-40"}, {"half-length=6"},
+        {"half-length=2"}, {"half-length=4.001"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.back());
@@ -84,7 +87,24 @@ TEST_F(SettingsCommand, RefusesBadKeysAndValuesWithoutTouchingTheFile) {
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(ReadBytes(SettingsPath()), before);
     }
-    EXPECT_EQ(Settings({"half-length=45", "music=0", "sfx=1"}).code, 0);
+    EXPECT_EQ(Settings({"half-length=5", "music=0", "sfx=1"}).code, 0);
+}
+
+TEST_F(SettingsCommand, TakesTheThreeHalfLengthsOfTheMenusAndKeepsAStoredOtherOne) {
+    for (const char* minutes : {"3", "4", "5"}) {
+        SCOPED_TRACE(minutes);
+        Outcome r = Settings({std::string("half-length=") + minutes});
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.LastLine())["HalfLength"], std::stoi(minutes));
+    }
+    // A value saved some other way is read as it is and survives a change of something else.
+    fs::create_directories(dir_ / "Data");
+    WriteBytes(SettingsPath(), WriteSettingsGraph(Record(true, 3.5f, MatchDifficultyEnum::Easy, true, 1, 1)));
+    Outcome r = Settings({"radar=off"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.LastLine())["HalfLength"], 3.5);
+    EXPECT_EQ(ReadBytes(SettingsPath()),
+              WriteSettingsGraph(Record(false, 3.5f, MatchDifficultyEnum::Easy, true, 1, 1)));
 }
 
 TEST_F(SettingsCommand, ABrokenFileShowsTheDefaultsWithTheReasonAndStaysUntilASave) {

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Window.h"
 #include "game/Data/InGameKitDto.h"
+#include "game/Entities/AnimationRelays/AnimationRelays.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
@@ -262,6 +263,15 @@ TEST_F(PoseTest, EveryPoseTheControllersNameIsKnown) {
     }
     BodyPose p;
     EXPECT_FALSE(EvaluateNamedPose("no_such_pose", 0.5f, {}, p));
+}
+
+// The game lets the controllers name only the poses it registers; each of them is drawn.
+TEST(Poses, EveryPoseTheGameRegistersIsDrawn) {
+    ASSERT_GT(FootballerPoseNames().size(), 30u);
+    for (const std::string& name : FootballerPoseNames()) {
+        BodyPose p;
+        EXPECT_TRUE(EvaluateNamedPose(name, 0.5f, {}, p)) << name;
+    }
 }
 
 TEST(Poses, StandingFiguresStandOnTheGroundAtTheirHeight) {
@@ -648,9 +658,10 @@ TEST_F(MatchPictureTest, TheMarkersOverAFootballerShowWhileTheirRootsAreActive) 
     auto Dark = [](const auto& px) { return px.r < 60 && px.g < 70 && px.b < 80; };
 
     auto Look = [&](bool shown) {
-        for (PlayerInfoWidget* w : {&p->_playerControlInfoWidget, &p->_playerNameInfoWidget, &p->_playerHealthInfoWidget})
-            w->Root->SetActive(shown);
-        p->_playerHealthInfoWidget.FillAmount = 0.5f;
+        for (engine::GameObject* root :
+             {p->_playerControlInfoWidget.Root, p->_playerNameInfoWidget.Root, p->_playerHealthInfoWidget.Root})
+            root->SetActive(shown);
+        p->_playerHealthInfoWidget.SetFillAmount(0.5f);
         const engine::Picture pic = Draw();
         glm::vec2 feet, head;
         EXPECT_TRUE(renderer->WorldToScreen({pos.x, 0, pos.z}, feet));
@@ -744,7 +755,7 @@ TEST_F(MatchPictureTest, TheHumansFootballerWearsACyanMarkerThatNoNamePlateCover
     ASSERT_LT(bestMiss, 4.0f) << "an opponent's plate can be put over the body";
     other->transform().SetPosition(best);
     ASSERT_NE(other->_playerNameInfoWidget.Root, nullptr);
-    ASSERT_FALSE(other->_playerNameInfoWidget.Text.empty());
+    ASSERT_FALSE(other->_playerNameInfoWidget.DisplayName().empty());
     other->_playerNameInfoWidget.Root->SetActive(false);
     const engine::Picture without = Draw();
     other->_playerNameInfoWidget.Root->SetActive(true);

@@ -162,6 +162,13 @@ AnimatorControllerPtr ParseAnimatorController(const std::string& jsonText,
 // Reads a controller file; throws ContentError when it cannot be read or is invalid.
 AnimatorControllerPtr LoadAnimatorControllerFile(const std::string& path);
 
+// The poses the game can show, registered by the game before it loads content. Once any
+// are registered, a state or blend motion naming another pose stops the load like any
+// name that refers to nothing; with none registered (engine tests) any name is taken.
+// Registering adds to the names; clearing forgets them all.
+void RegisterPoseNames(const std::vector<std::string>& names);
+void ClearPoseNames();
+
 // The controllers of assets/animators by name ("Footballer" -> animators/Footballer.json),
 // loaded on first use and shared afterwards.
 class AnimatorControllerLibrary {

@@ -8,12 +8,14 @@
 #include <fstream>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/platform/Assets.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentJson.h"
 
 namespace engine {
 namespace {
@@ -108,6 +110,11 @@ public:
 private:
     std::string source_;
 };
+
+std::set<std::string, std::less<>>& PoseNames() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
 
 class ControllerParser {
 public:
@@ -243,7 +250,7 @@ private:
 
         if (hasPose) {
             AnimatorMotion m;
-            m.pose = r_.NonEmptyString(j, p, "pose");
+            m.pose = KnownPose(j, p);
             m.length = s.length;
             s.motions.push_back(std::move(m));
         } else if (hasBlend) {
@@ -325,7 +332,7 @@ private:
                     if (other.x == m.x && other.y == m.y)
                         r_.Fail(Reader::Join(mp, "position"), "two motions share this position");
             }
-            m.pose = r_.NonEmptyString(mj, mp, "pose");
+            m.pose = KnownPose(mj, mp);
             m.length = r_.Number(mj, mp, "length", false, s.length);
             if (!(m.length > 0.0f)) r_.Fail(Reader::Join(mp, "length"), "a motion length is above 0 s");
             s.motions.push_back(std::move(m));
@@ -489,6 +496,15 @@ private:
 
     Reader r_;
     std::string source_;
+    // The "pose" of a state or motion: a name the game's drawing knows, once it has said
+    // which it knows.
+    std::string KnownPose(const json& j, const std::string& p) const {
+        std::string pose = r_.NonEmptyString(j, p, "pose");
+        if (!PoseNames().empty() && !PoseNames().count(pose))
+            r_.Fail(Reader::Join(p, "pose"), "unknown pose '" + pose + "': the game draws no such pose");
+        return pose;
+    }
+
     AnimatorController* c_ = nullptr;
 };
 
@@ -501,14 +517,13 @@ std::map<std::string, AnimatorControllerPtr>& Cache() {
 
 AnimatorControllerPtr ParseAnimatorController(const std::string& jsonText,
                                               const std::string& sourceName) {
-    json root;
-    try {
-        root = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        throw ContentError(sourceName, "", std::string("not valid JSON: ") + e.what());
-    }
+    const json root = ParseContentJson(jsonText, sourceName, "not valid JSON");
     return ControllerParser(sourceName).Parse(root);
 }
+
+void RegisterPoseNames(const std::vector<std::string>& names) { PoseNames().insert(names.begin(), names.end()); }
+
+void ClearPoseNames() { PoseNames().clear(); }
 
 AnimatorControllerPtr LoadAnimatorControllerFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,12 +20,14 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+// The whole word, up to its last byte: strtod stops at a NUL, so a word that starts with
+// one would otherwise read as 0.
 bool ParseNumber(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     errno = 0;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && errno == 0 && std::isfinite(out);
+    return end == text.c_str() + text.size() && errno == 0 && std::isfinite(out);
 }
 
 // Key names may hold blanks ("Left Shift", "Keypad Enter"): the rest of the line is the name.
@@ -90,11 +93,16 @@ std::string ParseAction(const std::vector<std::string>& words, InputScriptAction
     return "unknown action '" + verb + "' (key, click or tap)";
 }
 
+// A script that is not one at all (a binary file, a log) has a bad line on almost every
+// line; the first few say what is wrong, the rest only add to a wall of text.
+constexpr int kListedBadLines = 20;
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, const std::string& source) {
     InputScript script;
     std::string errors;
+    int badLines = 0;
     int lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -108,12 +116,18 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
         if (words.empty()) continue;
         InputScriptAction action;
         action.line = lineNumber;
-        const std::string problem = ParseAction(words, action);
-        if (problem.empty())
+        // SDL reads names only up to a NUL, so a name holding one would name another key.
+        const std::string problem =
+            line.find('\0') != std::string_view::npos ? "the line holds a NUL byte" : ParseAction(words, action);
+        if (problem.empty()) {
             script.actions.push_back(std::move(action));
-        else
+        } else if (++badLines <= kListedBadLines) {
             errors += (errors.empty() ? "" : "\n") + source + ":" + std::to_string(lineNumber) + ": " + problem;
+        }
     }
+    if (badLines > kListedBadLines)
+        errors += "\n" + source + ": " + std::to_string(badLines - kListedBadLines) + " more bad lines not listed (" +
+                  std::to_string(badLines) + " in all)";
     if (!errors.empty()) throw InputScriptError(errors);
     std::stable_sort(script.actions.begin(), script.actions.end(),
                      [](const InputScriptAction& a, const InputScriptAction& b) { return a.at < b.at; });
@@ -121,10 +135,15 @@ InputScript InputScript::Parse(std::string_view text, const std::string& source)
 }
 
 InputScript InputScript::Load(const std::string& path) {
+    // A directory opens as a stream that reads as nothing, which would pass for an empty
+    // script.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) throw InputScriptError(path + ": is a directory, not an input script");
     std::ifstream in(path, std::ios::binary);
     if (!in) throw InputScriptError(path + ": cannot read the input script");
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw InputScriptError(path + ": cannot read the input script");
     return Parse(text.str(), path);
 }
 

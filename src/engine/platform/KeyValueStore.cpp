@@ -41,17 +41,33 @@ KeyValueStore& KeyValueStore::Default() {
 
 void KeyValueStore::Load() {
     values_.clear();
+    unreadable_.clear();
+    RemoveAbandonedTemporaryFiles(path_);
+    std::error_code ec;
+    const auto type = std::filesystem::status(path_, ec).type();
+    if (type == std::filesystem::file_type::not_found) return;
     std::optional<std::string> text = ReadWholeFile(path_);
-    if (!text) return;
+    if (!text) {
+        // Kept aside only when a save would replace it: a directory never is.
+        if (type == std::filesystem::file_type::regular) unreadable_ = "the file cannot be read";
+        Log::Warning("'" + path_ + "' cannot be read; starting with no saved values");
+        return;
+    }
     Json doc = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!doc.is_object()) {
+        unreadable_ = "not a store of saved values";
         Log::Warning("'" + path_ + "' is not a store of saved values; starting with none");
         return;
     }
     for (const auto& [key, value] : doc.items()) {
-        if (std::optional<int> i = AsInt(value)) values_[key] = *i;
-        else if (value.is_string()) values_[key] = value.get<std::string>();
-        else Log::Warning("'" + path_ + "': ignoring '" + key + "', neither an integer nor a string");
+        if (std::optional<int> i = AsInt(value)) {
+            values_[key] = *i;
+        } else if (value.is_string()) {
+            values_[key] = value.get<std::string>();
+        } else {
+            unreadable_ = "'" + key + "' is neither an integer nor a string";
+            Log::Warning("'" + path_ + "': ignoring '" + key + "', neither an integer nor a string");
+        }
     }
 }
 
@@ -101,6 +117,14 @@ bool KeyValueStore::Save() {
     std::string dir = std::filesystem::path(path_).parent_path().string();
     lastError_.clear();
     if (!dir.empty() && !CreateDirectories(dir, &lastError_)) return false;
+    // What this store could not take in is not thrown away with the rewrite.
+    if (!unreadable_.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(path_, ec)) &&
+            !KeepAside(path_, unreadable_, &lastError_))
+            return false;
+        unreadable_.clear();
+    }
     return WriteFileAtomically(path_, bytes, &lastError_);
 }
 

@@ -4,7 +4,10 @@
 //
 // Every change is written at once, through the same replace-the-whole-file path as the
 // other saves, so a crash never leaves half a file. A file that cannot be read as such a
-// store (not JSON, not an object) is treated as empty and replaced on the next change.
+// store (unreadable, not JSON, not an object) is treated as empty, and one with entries
+// that are neither integers nor strings loses those entries; either way the next change
+// first keeps the file aside (see KeepAside) and then writes a new one. Temporary files
+// of saves that were killed are removed when the store is opened.
 
 #include <map>
 #include <optional>
@@ -49,6 +52,9 @@ private:
     std::string path_;
     std::map<std::string, Value> values_;
     std::string lastError_;
+    // Why the file on disk holds what this store could not read; empty when it holds
+    // nothing more than the store (or is not there).
+    std::string unreadable_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/Storage.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,10 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <system_error>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -40,6 +44,26 @@ bool WriteAll(int fd, const std::string& bytes) {
     }
     return true;
 }
+// What a save's temporary file adds to the saved file's name, before mkstemp's six letters.
+constexpr const char* kTemporarySuffix = ".tmp-";
+
+// Whether a save still holds the temporary file: a lock that can be had belongs to nobody.
+bool HeldByASave(const std::filesystem::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    char text[32] = "unknown-time";
+    if (::gmtime_r(&now, &utc)) std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
 // The rename itself lives in the directory; flushing it makes the new name survive a
 // power cut. Best effort: the file is already whole either way.
 void SyncDirectoryOf(const std::string& path) {
@@ -83,12 +107,14 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    std::string temp = path + ".tmp-XXXXXX";
+    std::string temp = path + kTemporarySuffix + "XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         SetError(error, "cannot create a temporary file beside '" + path + "': " + std::strerror(errno));
         return false;
     }
+    // Released by close, or by the kernel when the process dies: then the file is litter.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
     auto fail = [&](const char* what) {
         int saved = errno;
         if (fd >= 0) ::close(fd);
@@ -108,6 +134,47 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
     SyncDirectoryOf(path);
     return true;
+}
+
+int RemoveAbandonedTemporaryFiles(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path saved(path);
+    const std::string prefix = saved.filename().string() + kTemporarySuffix;
+    const std::size_t nameLength = prefix.size() + 6;  // mkstemp's six letters
+    std::error_code ec;
+    const fs::path dir = saved.has_parent_path() ? saved.parent_path() : fs::path(".");
+    fs::directory_iterator it(dir, ec);
+    if (ec) return 0;
+    int removed = 0;
+    for (const fs::directory_entry& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != nameLength || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (!entry.is_regular_file(ec) || HeldByASave(entry.path())) continue;
+        if (fs::remove(entry.path(), ec)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                  " left beside '" + path + "' by saves that did not finish");
+    return removed;
+}
+
+std::optional<std::string> KeepAside(const std::string& path, const std::string& why, std::string* error) {
+    const std::string base = path + ".unreadable-" + UtcStamp();
+    std::string aside = base;
+    std::error_code ec;
+    auto taken = [&] { return std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; };
+    for (int n = 2; taken() && n <= 1000; ++n) aside = base + "-" + std::to_string(n);
+    if (taken()) {
+        SetError(error, "cannot keep the unreadable '" + path + "' aside: no free name beside it");
+        return std::nullopt;
+    }
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        SetError(error, "cannot keep the unreadable '" + path + "' aside: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    SyncDirectoryOf(aside);
+    Log::Warning("'" + path + "' holds what the game cannot read (" + why + "); kept aside as '" + aside + "'");
+    return aside;
 }
 
 }  // namespace engine

@@ -22,6 +22,20 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // never a part: a temporary file in the same directory is written, flushed to disk and
 // renamed over the old one. The directory must exist. On failure the old file is left as
 // it was, the temporary file is removed, and `error` says what went wrong.
+// While it writes, the save holds a lock on its temporary file, so that a later start can
+// tell the leftovers of a killed save from a save in progress.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Removes the temporary files that saves of `path` left beside it when they were killed
+// before their rename (a save still running holds its file locked and keeps it). Returns
+// how many went; says so in the log when any did.
+int RemoveAbandonedTemporaryFiles(const std::string& path);
+
+// Moves a saved file that cannot be read out of the way of the save that would replace
+// it: renamed beside itself as "<name>.unreadable-<UTC time>" (with "-2", "-3", ... when
+// that name is taken), with a line in the log saying why. The new name, or none with
+// `error` filled when the rename fails (the file is then still where it was).
+std::optional<std::string> KeepAside(const std::string& path, const std::string& why,
+                                     std::string* error = nullptr);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/ContentJson.h"
 #include "engine/scene/Layers.h"
 
 namespace engine {
@@ -55,78 +56,6 @@ const char* KindOf(const json& j) {
             return "an unsupported value";
     }
 }
-
-// Follows the parser through the document so that a syntax error can be reported at the
-// JSON pointer of the value being read when it happened.
-class PointerTracker {
-public:
-    using number_integer_t = json::number_integer_t;
-    using number_unsigned_t = json::number_unsigned_t;
-    using number_float_t = json::number_float_t;
-    using string_t = json::string_t;
-    using binary_t = json::binary_t;
-
-    bool null() { return Value(); }
-    bool boolean(bool) { return Value(); }
-    bool number_integer(number_integer_t) { return Value(); }
-    bool number_unsigned(number_unsigned_t) { return Value(); }
-    bool number_float(number_float_t, const string_t&) { return Value(); }
-    bool string(string_t&) { return Value(); }
-    bool binary(binary_t&) { return Value(); }
-    bool start_object(std::size_t) {
-        frames_.push_back(Frame{});
-        return true;
-    }
-    bool key(string_t& k) {
-        frames_.back().key = k;
-        frames_.back().hasKey = true;
-        return true;
-    }
-    bool end_object() {
-        frames_.pop_back();
-        return Value();
-    }
-    bool start_array(std::size_t) {
-        Frame frame;
-        frame.isArray = true;
-        frames_.push_back(frame);
-        return true;
-    }
-    bool end_array() {
-        frames_.pop_back();
-        return Value();
-    }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) {
-        for (const Frame& f : frames_) {
-            if (f.isArray)
-                errorPointer = Child(errorPointer, f.index);
-            else if (f.hasKey)
-                errorPointer = Child(errorPointer, f.key);
-        }
-        return false;
-    }
-
-    std::string errorPointer;
-
-private:
-    struct Frame {
-        bool isArray = false;
-        std::size_t index = 0;
-        std::string key;
-        bool hasKey = false;
-    };
-    // A value is complete: the next one in an array has the next index; in an object the
-    // key is spent, so an error before the next key belongs to the object itself.
-    bool Value() {
-        if (frames_.empty()) return true;
-        if (frames_.back().isArray)
-            ++frames_.back().index;
-        else
-            frames_.back().hasKey = false;
-        return true;
-    }
-    std::vector<Frame> frames_;
-};
 
 struct LoadContext {
     std::string file;
@@ -566,28 +495,12 @@ private:
     std::vector<PendingComponent> pending_;
 };
 
-std::string ParseErrorText(const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " prefix; keep line and column.
-    std::string what = e.what();
-    if (auto end = what.find("] ");
-        what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
-        what = what.substr(end + 2);
-    return what;
-}
-
 }  // namespace
 
 void LoadSceneText(Scene& scene, std::string_view text, const std::string& fileName,
                    const ComponentRegistry& registry) {
     LoadContext ctx{fileName, scene, registry};
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        PointerTracker tracker;
-        json::sax_parse(text, &tracker);
-        ctx.Fail(tracker.errorPointer, "malformed JSON: " + ParseErrorText(e));
-    }
+    json doc = ParseContentJson(text, fileName);
     bool ownBuild = !scene.isBuilding();
     if (ownBuild) scene.BeginBuild();
     Builder(ctx).Build(doc);

@@ -116,6 +116,7 @@ void InputScriptPlayer::Fire(const InputScriptAction& a) {
 void InputScriptPlayer::Click(const InputScriptAction& a) {
     int matches = 0;
     Selectable* control = ui_.FindActiveControl(a.control, &matches);
+    if (control) ui_.ScrollIntoView(*control);
     const std::optional<UIRect> rect = control ? ui_.ScreenRectOf(*control) : std::nullopt;
     if (!rect) {
         Log::Warning(Where(a) + ": no active control '" + a.control + "'");

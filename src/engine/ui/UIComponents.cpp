@@ -96,17 +96,26 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         r.Int("sortingOrder", c.sortingOrder);
         r.Bool("navigable", c.navigable);
         r.Float("narrowBelowAspect", c.narrowBelowAspect);
+        r.Float("minScale", c.minScale);
+        r.Bool("ownScale", c.ownScale);
+        if (c.minScale < 0.0f) r.Fail("minScale", "must not be below 0");
         if (c.referenceResolution.x <= 0.0f || c.referenceResolution.y <= 0.0f)
             r.Fail("referenceResolution", "both sides must be above 0");
     });
     registry.Register<RectTransform>("RectTransform", [](RectTransform& t, FieldReader& r) {
         ReadPlacement(t, r);
+        r.Bool("hiddenWhenWide", t.hiddenWhenWide);
         r.Object("narrow", [&t](FieldReader& n) {
             RectTransform moved = t;  // what it does not give stays as it is
+            n.Bool("hidden", t.hiddenWhenNarrow);
             ReadPlacement(moved, n);
             t.narrow = RectTransform::Placement{moved.anchorMin, moved.anchorMax, moved.pivot,
                                                 moved.anchoredPosition, moved.sizeDelta};
         });
+    });
+    registry.Register<ScrollRect>("ScrollRect", [](ScrollRect& s, FieldReader& r) {
+        r.Float("wheelStep", s.wheelStep);
+        if (!(s.wheelStep > 0.0f)) r.Fail("wheelStep", "must be above 0");
     });
     registry.Register<Image>("Image", [](Image& i, FieldReader& r) {
         ReadGraphic(r, i);
@@ -149,6 +158,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     });
     registry.Register<ToggleGroup>("ToggleGroup", [](ToggleGroup& g, FieldReader& r) {
         r.Bool("allowSwitchOff", g.allowSwitchOff);
+        r.Bool("clickSwitchesOff", g.clickSwitchesOff);
     });
     registry.Register<Slider>("Slider", [](Slider& s, FieldReader& r) {
         ReadSelectable(r, s);

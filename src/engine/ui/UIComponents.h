@@ -2,10 +2,13 @@
 // The widget components that scene files may use, with their authored fields:
 //
 //   { "type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
-//     "sortingOrder": 0, "navigable": true, "narrowBelowAspect": 0 }
+//     "sortingOrder": 0, "navigable": true, "narrowBelowAspect": 0, "minScale": 0,
+//     "ownScale": false }
 //   { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
 //     "anchoredPosition": [0, 0], "sizeDelta": [100, 40] }      or "offsetMin"/"offsetMax",
-//     and optionally "narrow": { the same fields } for a narrow canvas
+//     and optionally "narrow": { the same fields, "hidden": false } for a narrow canvas,
+//     "hiddenWhenWide": false
+//   { "type": "ScrollRect", "wheelStep": 72 }
 //   { "type": "Image", "sprite": "rounded", "color": [1, 1, 1, 1], "raycastTarget": true,
 //     "imageType": "Filled", "fillMethod": "Radial360", "fillOrigin": 2,
 //     "fillClockwise": true, "fillAmount": 1 }
@@ -16,7 +19,7 @@
 //   { "type": "KeyboardHelp" }   its object's graphics hide while the touch controls show
 //   { "type": "Toggle", "isOn": false, "interactable": true, "group": "Canvas/Tabs",
 //     "checkmark": "Checkmark", "preferredFocus": false }
-//   { "type": "ToggleGroup", "allowSwitchOff": false }
+//   { "type": "ToggleGroup", "allowSwitchOff": false, "clickSwitchesOff": true }
 //   { "type": "Slider", "minValue": 0, "maxValue": 1, "value": 0.5, "wholeNumbers": false,
 //     "navigationStep": 0, "interactable": true }
 //   { "type": "VerticalLayoutGroup" | "HorizontalLayoutGroup", "spacing": 4,

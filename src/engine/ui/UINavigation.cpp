@@ -99,7 +99,58 @@ bool UISystem::Usable(const Node& node) const {
     Selectable* s = FirstEnabledOn<Selectable>(*node.object);
     if (!s || !s->IsInteractable()) return false;
     const UIVec2 c = node.screen.center();
+    // A row that its list has scrolled out of sight is still there for the keys: moving
+    // the focus onto it scrolls it into view.
+    if (node.clip && !node.clip->Contains(c.x, c.y)) return true;
     return HitTest(c.x, c.y) == s;
+}
+
+void UISystem::RevealFocus() {
+    if (const Selectable* s = focused_.get()) Reveal(*s);
+}
+
+bool UISystem::ScrollPage(int pages) {
+    Layout();
+    const Node* n = RefreshFocus(NavigationCandidates());
+    if (!n) return false;
+    // The innermost scroll view around the focus that can move that way.
+    for (const Transform* t = n->object->transform().parent(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<Canvas>()) break;
+        ScrollRect* scroll = FirstEnabledOn<ScrollRect>(t->gameObject());
+        if (!scroll || scroll->maxPosition() <= 0.0f) continue;
+        const float before = scroll->position();
+        // A page less a little, so that the last line of one page opens the next.
+        scroll->ScrollBy(static_cast<float>(pages) * scroll->viewHeight() * 0.85f);
+        if (scroll->position() != before) return true;
+    }
+    return false;
+}
+
+void UISystem::ScrollIntoView(const Selectable& control) {
+    Layout();
+    Reveal(control);
+    Layout();
+}
+
+void UISystem::Reveal(const Selectable& control) {
+    const Selectable* s = &control;
+    const Node* n = NodeOf(*s);
+    if (!n || !n->clip) return;
+    // Innermost first: each scroll view brings the control within its own rectangle.
+    UIRect r = n->screen;
+    for (const Transform* t = s->transform().parent(); t; t = t->parent()) {
+        ScrollRect* scroll = FirstEnabledOn<ScrollRect>(t->gameObject());
+        if (!scroll || scroll->maxPosition() <= 0.0f) continue;
+        const Node* view = NodeOf(t->gameObject());
+        if (!view) continue;
+        const UIRect& v = view->screen;
+        float shift = 0.0f;  // screen pixels the content moves up
+        if (r.y < v.y) shift = r.y - v.y;
+        else if (r.yMax() > v.yMax()) shift = std::min(r.yMax() - v.yMax(), r.y - v.y);
+        const float before = scroll->position();
+        scroll->ScrollBy(shift / view->scale);
+        r.y -= (scroll->position() - before) * view->scale;
+    }
 }
 
 std::vector<const UISystem::Node*> UISystem::NavigationCandidates() const {
@@ -230,6 +281,7 @@ bool UISystem::Navigate(NavDirection direction) {
     if (!best) return false;  // nothing further that way
     Selectable* next = FirstEnabledOn<Selectable>(*best->object);
     focused_ = next->WeakSelf(next);
+    RevealFocus();
     return true;
 }
 
@@ -244,6 +296,7 @@ bool UISystem::NavigateNext(bool backwards) {
     const std::ptrdiff_t next = (at + (backwards ? size - 1 : 1)) % size;
     Selectable* s = FirstEnabledOn<Selectable>(*candidates[static_cast<std::size_t>(next)]->object);
     focused_ = s->WeakSelf(s);
+    RevealFocus();
     return true;
 }
 
@@ -302,8 +355,14 @@ void UISystem::DrawFocus(ImDrawList& dl) {
     if (!n || !showFocus || !focusOutlined_) return;
     const float pad = focusThickness * 0.5f + 2.0f;
     const UIRect& r = n->screen;
+    // A row scrolled partly out of its list keeps its outline inside the list's box.
+    const float edge = pad + focusThickness;
+    if (n->clip)
+        dl.PushClipRect(ImVec2(n->clip->x - edge, n->clip->y - edge),
+                        ImVec2(n->clip->xMax() + edge, n->clip->yMax() + edge), true);
     dl.AddRect(ImVec2(r.x - pad, r.y - pad), ImVec2(r.xMax() + pad, r.yMax() + pad), focusColor.Packed(),
                std::min(r.width, r.height) * 0.15f, 0, focusThickness);
+    if (n->clip) dl.PopClipRect();
 }
 
 // ---------------------------------------------------------------- events
@@ -320,6 +379,8 @@ bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
         case SDL_SCANCODE_UP: Navigate(NavDirection::Up); break;
         case SDL_SCANCODE_DOWN: Navigate(NavDirection::Down); break;
         case SDL_SCANCODE_TAB: NavigateNext((e.key.keysym.mod & KMOD_SHIFT) != 0); break;
+        case SDL_SCANCODE_PAGEUP: ScrollPage(-1); break;
+        case SDL_SCANCODE_PAGEDOWN: ScrollPage(1); break;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER:
         case SDL_SCANCODE_SPACE:

@@ -1,5 +1,6 @@
 #include "engine/ui/UIRectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -59,18 +60,36 @@ UIRect RectTransform::Compute(const UIRect& parent, bool narrowScreen) const {
     return PlaceIn(parent, n.anchorMin, n.anchorMax, n.pivot, n.anchoredPosition, n.sizeDelta);
 }
 
+UIVec2 RectTransform::SizeFor(bool narrowScreen) const {
+    return narrowScreen && narrow ? narrow->sizeDelta : sizeDelta;
+}
+
+void ScrollRect::SetPosition(float position) {
+    position_ = std::isfinite(position) ? std::clamp(position, 0.0f, max_) : 0.0f;
+}
+
+namespace {
+
+float MatchedScale(const Canvas& c, float screenWidth, float screenHeight) {
+    if (screenWidth <= 0.0f || screenHeight <= 0.0f || c.referenceResolution.x <= 0.0f ||
+        c.referenceResolution.y <= 0.0f)
+        return 1.0f;
+    const float m = std::clamp(c.matchWidthOrHeight, 0.0f, 1.0f);
+    const float lw = std::log2(screenWidth / c.referenceResolution.x);
+    const float lh = std::log2(screenHeight / c.referenceResolution.y);
+    return std::exp2(lw + (lh - lw) * m);
+}
+
+}  // namespace
+
 bool Canvas::NarrowFor(float screenWidth, float screenHeight) const {
-    return narrowBelowAspect > 0.0f && screenHeight > 0.0f && screenWidth / screenHeight < narrowBelowAspect;
+    if (narrowBelowAspect <= 0.0f || screenHeight <= 0.0f) return false;
+    if (screenWidth / screenHeight < narrowBelowAspect) return true;
+    return minScale > 0.0f && MatchedScale(*this, screenWidth, screenHeight) < minScale;
 }
 
 float Canvas::ScaleFor(float screenWidth, float screenHeight) const {
-    if (screenWidth <= 0.0f || screenHeight <= 0.0f || referenceResolution.x <= 0.0f ||
-        referenceResolution.y <= 0.0f)
-        return 1.0f;
-    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    const float lw = std::log2(screenWidth / referenceResolution.x);
-    const float lh = std::log2(screenHeight / referenceResolution.y);
-    return std::exp2(lw + (lh - lw) * m);
+    return std::max(MatchedScale(*this, screenWidth, screenHeight), minScale);
 }
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)

@@ -9,7 +9,8 @@
 // reference pixels. Equal anchors give a fixed-size widget pinned to a point of the parent;
 // spread anchors stretch it with the parent. Objects without a RectTransform fill their
 // parent. A LayoutGroup stacks its active children in a row or a column instead (lists of
-// rows made from templates).
+// rows made from templates). A ScrollRect shows its children through its own rectangle:
+// content taller than it scrolls (drag, wheel, keys) instead of being squeezed.
 //
 // The widget system (UISystem) computes every rectangle once per frame before drawing and
 // before each hit test.
@@ -58,6 +59,14 @@ public:
     std::optional<Placement> narrow;
     // Compute with the narrow placement when `narrowScreen` and there is one.
     UIRect Compute(const UIRect& parent, bool narrowScreen) const;
+    // Size along a layout group's axes (sizeDelta, or the narrow placement's).
+    UIVec2 SizeFor(bool narrowScreen) const;
+    // A widget may belong to one of the two layouts only: while it is left out it is not
+    // laid out, drawn or clicked, and neither is anything below it. A screen with a
+    // different arrangement of its decoration (a smaller title on a phone) holds both.
+    bool hiddenWhenNarrow = false;
+    bool hiddenWhenWide = false;
+    bool ShownFor(bool narrowScreen) const { return narrowScreen ? !hiddenWhenNarrow : !hiddenWhenWide; }
 
     // Results of the last layout: in the canvas's reference pixels and in screen pixels.
     const UIRect& rect() const { return rect_; }
@@ -67,6 +76,39 @@ private:
     friend class UISystem;
     UIRect rect_{};
     UIRect screenRect_{};
+};
+
+// Shows the children of its object through its rectangle, scrolled up by `position`
+// reference pixels; what lies outside the rectangle is neither drawn nor clicked. The
+// content runs from the topmost child's top (or the rectangle's top, when lower) to where
+// the lowest child ends (plus the layout group's bottom padding): a centred panel taller
+// than the rectangle shows from its top. A child that covers exactly the rectangle (a dim
+// behind a panel) is its backdrop and stays put. Dragging a finger or the mouse over it, the mouse wheel, and moving the
+// keyboard's focus onto a control below it scroll it (UISystem).
+class ScrollRect : public CloneableComponent<ScrollRect> {
+public:
+    ScrollRect() = default;
+    ScrollRect(const ScrollRect&) = default;
+
+    // Reference pixels one notch of the wheel moves.
+    float wheelStep = 72.0f;
+
+    float position() const { return position_; }
+    // Clamped to what the last layout found scrollable.
+    void SetPosition(float position);
+    void ScrollBy(float delta) { SetPosition(position_ + delta); }
+    // From the last layout: how far it can scroll (0: everything fits), and the heights
+    // of what it shows and of all there is.
+    float maxPosition() const { return max_; }
+    float viewHeight() const { return viewHeight_; }
+    float contentHeight() const { return contentHeight_; }
+
+private:
+    friend class UISystem;
+    float position_ = 0.0f;
+    float max_ = 0.0f;
+    float viewHeight_ = 0.0f;
+    float contentHeight_ = 0.0f;
 };
 
 class Canvas : public CloneableComponent<Canvas> {
@@ -89,6 +131,14 @@ public:
     // take their narrow placements (RectTransform::narrow). 0: never narrow. A canvas
     // inside another one has its own.
     float narrowBelowAspect = 0.0f;
+    // Screen pixels per reference pixel never fall below this (0: no floor), so that a
+    // finger's targets stay a finger's size on a small screen. A screen too small for the
+    // authored layout at this scale (a phone held sideways) makes the canvas narrow too:
+    // the narrow layouts are the ones that scroll.
+    float minScale = 0.0f;
+    // A canvas inside another keeps its own scale (from its own fields) instead of its
+    // parent's: the display over play, authored for the full screen at any size.
+    bool ownScale = false;
     bool NarrowFor(float screenWidth, float screenHeight) const;
 
     // Screen pixels per reference pixel for a screen of this size.

@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/core/Time.h"
+#include "engine/ui/FontFile.h"
 #include "engine/ui/UIImGuiRenderer.h"
 #include "engine/platform/Window.h"
 
@@ -111,6 +112,8 @@ void UISystem::Detach() {
 void UISystem::Layout() {
     nodes_.clear();
     canvasRanges_.clear();
+    scrollBars_.clear();
+    clip_.reset();
     if (!Engine::Exists()) return;
     std::vector<Canvas*> canvases;
     for (Canvas* c : Engine::Current().scenes().FindObjectsOfType<Canvas>(false)) {
@@ -134,16 +137,38 @@ void UISystem::Layout() {
     }
 }
 
-void UISystem::LayoutObject(GameObject& o, const UIRect& rect, float scale) {
-    // A canvas inside another decides for its own widgets whether the screen is narrow.
+namespace {
+
+std::optional<UIRect> Intersect(const std::optional<UIRect>& clip, const UIRect& r) {
+    if (!clip) return r;
+    const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+    const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
+    return UIRect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+void UISystem::LayoutObject(GameObject& o, const UIRect& given, float scale) {
+    // A canvas inside another decides for its own widgets whether the screen is narrow,
+    // and may keep a scale of its own over the whole screen.
     const bool outerNarrow = narrow_;
-    if (const Canvas* inner = o.GetComponent<Canvas>(); inner && inner->narrowBelowAspect > 0.0f)
-        narrow_ = inner->NarrowFor(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
+    const std::optional<UIRect> outerClip = clip_;
+    UIRect rect = given;
+    const float w = static_cast<float>(screenWidth_), h = static_cast<float>(screenHeight_);
+    if (Canvas* inner = o.GetComponent<Canvas>(); inner && inner->transform().parent()) {
+        if (inner->narrowBelowAspect > 0.0f) narrow_ = inner->NarrowFor(w, h);
+        if (inner->ownScale) {
+            scale = inner->ScaleFor(w, h);
+            inner->scaleFactor_ = scale;
+            rect = UIRect{0.0f, 0.0f, w / scale, h / scale};
+        }
+    }
     if (RectTransform* rt = o.GetComponent<RectTransform>()) {
         rt->rect_ = rect;
         rt->screenRect_ = rect.Scaled(scale);
     }
-    nodes_.push_back(Node{&o, rect.Scaled(scale), scale});
+    const std::size_t self = nodes_.size();
+    nodes_.push_back(Node{&o, rect.Scaled(scale), scale, clip_});
     LayoutGroup* group = FirstEnabled<LayoutGroup>(o);
     UIRect inside = rect;
     if (group) {
@@ -154,25 +179,73 @@ void UISystem::LayoutObject(GameObject& o, const UIRect& rect, float scale) {
     }
     float cursor = 0.0f;
     // Children of children are reached by recursion; the list may not change meanwhile
-    // (layout calls no game code).
+    // (layout calls no game code). A scroll view places all its children before laying any
+    // out (its content's extent moves them); elsewhere each is laid out once placed.
+    ScrollRect* scroll = FirstEnabled<ScrollRect>(o);
+    std::vector<std::pair<GameObject*, UIRect>> placed;
     for (Transform* child : o.transform().children()) {
         GameObject& co = child->gameObject();
         if (!co.activeSelf() || co.IsDestroyed()) continue;
         RectTransform* crt = co.GetComponent<RectTransform>();
+        if (crt && !crt->ShownFor(narrow_)) continue;
         UIRect cr;
         if (group)
-            cr = group->ChildRect(inside, cursor,
-                                  crt ? crt->sizeDelta : UIVec2{inside.width, inside.height});
+            cr = group->ChildRect(inside, cursor, crt ? crt->SizeFor(narrow_) : UIVec2{inside.width, inside.height});
         else
             cr = crt ? crt->Compute(rect, narrow_) : rect;
-        LayoutObject(co, cr, scale);
+        if (scroll)
+            placed.emplace_back(&co, cr);
+        else
+            LayoutObject(co, cr, scale);
     }
+    if (scroll) {
+        const auto backdrop = [&rect](const UIRect& r) {
+            constexpr float e = 0.01f;
+            return std::fabs(r.x - rect.x) < e && std::fabs(r.y - rect.y) < e && std::fabs(r.width - rect.width) < e &&
+                   std::fabs(r.height - rect.height) < e;
+        };
+        float top = rect.y, bottom = rect.y;
+        for (const auto& [co, cr] : placed)
+            if (!backdrop(cr)) top = std::min(top, cr.y), bottom = std::max(bottom, cr.yMax());
+        if (group) bottom += group->paddingBottom;
+        scroll->viewHeight_ = rect.height;
+        scroll->contentHeight_ = bottom - top;
+        scroll->max_ = std::max(0.0f, scroll->contentHeight_ - scroll->viewHeight_);
+        scroll->SetPosition(scroll->position_);
+        const float shift = (rect.y - top) - scroll->position_;
+        for (auto& [co, cr] : placed)
+            if (!backdrop(cr)) cr.y += shift;
+        clip_ = Intersect(clip_, rect.Scaled(scale));
+    }
+    for (const auto& [co, cr] : placed) LayoutObject(*co, cr, scale);
+    if (scroll && scroll->max_ > 0.0f) scrollBars_.push_back(ScrollBar{scroll, self, nodes_.size()});
     narrow_ = outerNarrow;
+    clip_ = outerClip;
 }
 
-const UISystem::Node* UISystem::NodeOf(const Selectable& s) const {
+std::optional<UIRect> UISystem::VisibleRectOf(const GameObject& object) const {
+    for (const Node& n : nodes_) {
+        if (n.object != &object) continue;
+        if (!n.clip) return n.screen;
+        const std::optional<UIRect> r = Intersect(n.clip, n.screen);
+        if (r->width <= 0.0f || r->height <= 0.0f) return std::nullopt;
+        return r;
+    }
+    return std::nullopt;
+}
+
+std::vector<GameObject*> UISystem::LaidOutObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(nodes_.size());
+    for (const Node& n : nodes_) out.push_back(n.object);
+    return out;
+}
+
+const UISystem::Node* UISystem::NodeOf(const Selectable& s) const { return NodeOf(s.gameObject()); }
+
+const UISystem::Node* UISystem::NodeOf(const GameObject& o) const {
     for (const Node& n : nodes_)
-        if (n.object == &s.gameObject()) return &n;
+        if (n.object == &o) return &n;
     return nullptr;
 }
 
@@ -190,7 +263,7 @@ Selectable* UISystem::HitTest(float x, float y) const {
         if (!catches)
             for (Graphic* g : o.GetComponents<Graphic>())
                 catches = catches || (g->enabled() && g->raycastTarget);
-        if (!catches || !it->screen.Contains(x, y)) continue;
+        if (!catches || !it->Shows(x, y)) continue;
         // The click belongs to the nearest clickable widget on this object or above it; a
         // plain picture on top swallows it.
         for (const Transform* t = &o.transform(); t; t = t->parent()) {
@@ -221,22 +294,89 @@ bool UISystem::PointerDown(std::int64_t pointer, float x, float y) {
     // Pointing hides the keyboard's outline.
     focusOutlined_ = false;
     Selectable* s = SelectableAt(x, y);
-    if (!s) return false;
-    // What was pressed has the keyboard's focus from now on.
-    SetFocused(s);
-    const Node* node = NodeOf(*s);
-    const UIRect screen = node ? node->screen : UIRect{};
-    s->pressed_ = true;
-    captures_.push_back(Capture{pointer, s->WeakSelf(s), screen});
-    if (s->TakesDrags()) s->OnPointerDrag(screen, x, y);
+    // A slider keeps its drags; elsewhere in a scroll view a press may turn into a drag
+    // of the list.
+    ScrollRect* scroll = s && s->TakesDrags() ? nullptr : ScrollViewAt(x, y);
+    if (!s && !scroll) return false;
+    Capture capture;
+    capture.pointer = pointer;
+    if (scroll) {
+        capture.scroll = scroll->WeakSelf(scroll);
+        capture.startY = y;
+        capture.startPosition = scroll->position();
+        const Node* view = nullptr;
+        for (const Node& n : nodes_)
+            if (n.object == &scroll->gameObject()) view = &n;
+        capture.scale = view ? view->scale : 1.0f;
+    }
+    if (s) {
+        // What was pressed has the keyboard's focus from now on.
+        SetFocused(s);
+        const Node* node = NodeOf(*s);
+        capture.screen = node ? node->screen : UIRect{};
+        capture.target = s->WeakSelf(s);
+        s->pressed_ = true;
+    }
+    captures_.push_back(capture);
+    if (s && s->TakesDrags()) s->OnPointerDrag(capture.screen, x, y);
     return true;
 }
 
+ScrollRect* UISystem::ScrollViewAt(float x, float y) const {
+    // The topmost widget that catches pointers there decides: a panel over the list keeps
+    // the list still. Over nothing that catches, the innermost scroll view there.
+    const Node* hit = nullptr;
+    for (auto it = nodes_.rbegin(); it != nodes_.rend() && !hit; ++it) {
+        if (!it->Shows(x, y)) continue;
+        bool catches = FirstEnabled<Selectable>(*it->object) != nullptr;
+        for (Graphic* g : it->object->GetComponents<Graphic>()) catches = catches || (g->enabled() && g->raycastTarget);
+        if (catches || FirstEnabled<ScrollRect>(*it->object)) hit = &*it;
+    }
+    if (!hit) return nullptr;
+    for (const Transform* t = &hit->object->transform(); t; t = t->parent()) {
+        if (ScrollRect* r = FirstEnabled<ScrollRect>(t->gameObject()); r && r->maxPosition() > 0.0f) return r;
+        if (t->gameObject().GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+bool UISystem::WheelAt(float x, float y, float notches) {
+    Layout();
+    // A list at its end hands the wheel on to the scroll view around it (a sheet holding
+    // the list), so that the wheel never stops dead over a list.
+    for (ScrollRect* scroll = ScrollViewAt(x, y); scroll;) {
+        const float before = scroll->position();
+        scroll->ScrollBy(-notches * scroll->wheelStep);
+        if (scroll->position() != before) return true;
+        ScrollRect* outer = nullptr;
+        for (const Transform* t = scroll->transform().parent(); t && !outer; t = t->parent()) {
+            if (t->gameObject().GetComponent<Canvas>()) break;
+            if (ScrollRect* r = FirstEnabled<ScrollRect>(t->gameObject()); r && r->maxPosition() > 0.0f) outer = r;
+        }
+        scroll = outer;
+    }
+    return false;
+}
+
 void UISystem::PointerMove(std::int64_t pointer, float x, float y) {
-    if (pointer == kMousePointer) SetHovered(SelectableAt(x, y));
-    for (const Capture& c : captures_)
-        if (c.pointer == pointer)
-            if (Selectable* s = c.target.get(); s && s->TakesDrags()) s->OnPointerDrag(c.screen, x, y);
+    if (pointer == kMousePointer) {
+        mouseX_ = x;
+        mouseY_ = y;
+        SetHovered(SelectableAt(x, y));
+    }
+    // A finger's wobble on a row is still a press; past this (screen pixels) it drags the list.
+    constexpr float kDragSlop = 12.0f;
+    for (Capture& c : captures_) {
+        if (c.pointer != pointer) continue;
+        if (Selectable* s = c.target.get(); s && s->TakesDrags()) s->OnPointerDrag(c.screen, x, y);
+        ScrollRect* scroll = c.scroll.get();
+        if (!scroll) continue;
+        if (!c.dragging && std::fabs(y - c.startY) > kDragSlop) {
+            c.dragging = true;
+            if (Selectable* s = c.target.get()) s->pressed_ = false;
+        }
+        if (c.dragging) scroll->SetPosition(c.startPosition - (y - c.startY) / c.scale);
+    }
 }
 
 bool UISystem::PointerUp(std::int64_t pointer, float x, float y) {
@@ -244,7 +384,9 @@ bool UISystem::PointerUp(std::int64_t pointer, float x, float y) {
                            [pointer](const Capture& c) { return c.pointer == pointer; });
     if (it == captures_.end()) return false;
     WeakRef<Selectable> target = it->target;
+    const bool dragged = it->dragging;
     captures_.erase(it);
+    if (dragged) return true;  // the list moved: nothing is clicked
     Selectable* s = target.get();
     if (!s) return false;
     s->pressed_ = false;
@@ -279,6 +421,11 @@ void UISystem::HandleSdlEvent(const SDL_Event& e) {
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
             PointerUp(kMousePointer, static_cast<float>(e.button.x) * ppp,
                       static_cast<float>(e.button.y) * ppp);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (e.wheel.which != SDL_TOUCH_MOUSEID)
+            WheelAt(mouseX_, mouseY_,
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
         break;
     case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
@@ -320,6 +467,15 @@ void UISystem::EnsureFonts() {
         ImGui::SetCurrentContext(imgui_);
         return;
     }
+    std::string path = fontPath;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        Log::Warning("font " + path + " not found; using the system's DejaVu Sans");
+        path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    }
+    // Before ImGui sees it: a damaged font stops ImGui on an assertion.
+    if (std::filesystem::is_regular_file(path, ec)) CheckFontFile(path);
+
     imgui_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(imgui_);
     ImGuiIO& io = ImGui::GetIO();
@@ -328,12 +484,6 @@ void UISystem::EnsureFonts() {
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.BackendRendererName = "elevens";
 
-    std::string path = fontPath;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        Log::Warning("font " + path + " not found; using the system's DejaVu Sans");
-        path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    }
     for (float size : kFontSizes) {
         ImFontConfig cfg;
         cfg.OversampleH = 1;  // the sizes are large: no need to triple the atlas
@@ -440,13 +590,46 @@ void UISystem::Draw() {
     ImGui::NewFrame();
     ImDrawList& dl = *ImGui::GetBackgroundDrawList();
     DrawTouchControls(dl);
-    for (const Node& n : nodes_) DrawNode(dl, n);
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        DrawNode(dl, nodes_[i]);
+        for (const ScrollBar& bar : scrollBars_)
+            if (bar.end == i + 1) DrawScrollBar(dl, bar);
+    }
     DrawFocus(dl);
     ImGui::Render();
     renderer_->Render(*ImGui::GetDrawData(), screenWidth_, screenHeight_);
 }
 
+void UISystem::DrawScrollBar(ImDrawList& dl, const ScrollBar& bar) {
+    // A thin track at the right edge with a thumb as long as the share that shows: the
+    // list goes on beyond its box.
+    const Node& view = nodes_[bar.node];
+    const ScrollRect& s = *bar.scroll;
+    if (s.contentHeight() <= 0.0f) return;
+    const UIRect& r = view.screen;
+    const float w = std::max(3.0f, 5.0f * view.scale), x = r.xMax() - w - 1.0f;
+    const float share = std::clamp(s.viewHeight() / s.contentHeight(), 0.08f, 1.0f);
+    const float thumb = r.height * share;
+    const float y = r.y + (r.height - thumb) * (s.maxPosition() > 0.0f ? s.position() / s.maxPosition() : 0.0f);
+    if (view.clip) dl.PushClipRect(V(view.clip->x, view.clip->y), V(view.clip->xMax(), view.clip->yMax()), true);
+    dl.AddRectFilled(V(x, r.y), V(x + w, r.yMax()), UIColor(1, 1, 1, 0.10f).Packed(), w * 0.5f);
+    dl.AddRectFilled(V(x, y), V(x + w, y + thumb), UIColor(1, 1, 1, 0.55f).Packed(), w * 0.5f);
+    if (view.clip) dl.PopClipRect();
+}
+
 void UISystem::DrawNode(ImDrawList& dl, const Node& node) {
+    if (node.clip) {
+        if (node.clip->width <= 0.0f || node.clip->height <= 0.0f) return;
+        const UIRect& r = node.screen;
+        if (r.xMax() < node.clip->x || r.x > node.clip->xMax() || r.yMax() < node.clip->y || r.y > node.clip->yMax())
+            return;
+        dl.PushClipRect(V(node.clip->x, node.clip->y), V(node.clip->xMax(), node.clip->yMax()), true);
+    }
+    DrawNodeParts(dl, node);
+    if (node.clip) dl.PopClipRect();
+}
+
+void UISystem::DrawNodeParts(ImDrawList& dl, const Node& node) {
     const GameObject& o = *node.object;
     const Selectable* sel = FirstEnabled<Selectable>(o);
     const UIColor tint = sel ? sel->CurrentTint() : UIColor::White();

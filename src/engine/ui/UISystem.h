@@ -22,7 +22,8 @@
 // flip); Left and Right step a focused Slider; Escape or B presses the screen's back
 // button. When the focused control goes away (another menu is shown) the focus moves to
 // the menu's preferred control (Selectable::preferredFocus) or else its first one other
-// than the back button; a preferred control that comes into view takes the focus. Pointing at a control focuses
+// than the back button; moving it onto a control that a scroll view holds out of sight
+// scrolls the control into view, and Page Up / Page Down scroll the view around it; a preferred control that comes into view takes the focus. Pointing at a control focuses
 // it too. The outline shows from the first key or button of the keyboard or a gamepad
 // until the next press of a pointer: mouse and touch players see no outline.
 
@@ -88,6 +89,18 @@ public:
     bool PointerUp(std::int64_t pointer, float x, float y);
     // Press and release at one point. Returns whether a widget took the click.
     bool ClickAt(float x, float y);
+    // The mouse wheel at (x, y): `notches` up (positive) or down scrolls the scroll view
+    // there. Returns whether one scrolled.
+    bool WheelAt(float x, float y, float notches);
+    // Where the last layout put an object, in screen pixels, less what a scroll view
+    // around it cuts off; nullopt when it was not laid out or nothing of it shows.
+    std::optional<UIRect> VisibleRectOf(const GameObject& object) const;
+    // Scrolls the scroll views around a control so that all of it shows, and lays out
+    // again (an input script's click reaches a row below its list's box, as a finger that
+    // scrolled first would).
+    void ScrollIntoView(const Selectable& control);
+    // Objects laid out by the last layout (shown), in drawing order.
+    std::vector<GameObject*> LaidOutObjects() const;
     // SDL mouse and finger events (the window hands them over when attached).
     void HandleSdlEvent(const SDL_Event& e);
 
@@ -121,6 +134,9 @@ public:
     bool NavigateNext(bool backwards = false);
     // Activates the focused control.
     bool Submit();
+    // Page Down / Page Up: the scroll view around the focused control moves by most of its
+    // height (`pages` of them, up when negative); the focus stays where it was.
+    bool ScrollPage(int pages);
     // The screen's back button, the first of: the control given to SetBackButton when it
     // is interactable; the handlers of onBackRequested; the active control named
     // "_btnBack", then "BtnBack", on a navigable canvas. Nothing while no navigable canvas
@@ -175,11 +191,22 @@ private:
         GameObject* object;
         UIRect screen;
         float scale;
+        // The scroll views around it show it only inside this (screen pixels).
+        std::optional<UIRect> clip;
+        bool Shows(float x, float y) const { return screen.Contains(x, y) && (!clip || clip->Contains(x, y)); }
     };
     struct Capture {
-        std::int64_t pointer;
+        std::int64_t pointer = 0;
         WeakRef<Selectable> target;
-        UIRect screen;
+        UIRect screen{};
+        // The scroll view a press inside it may drag instead of pressing its control.
+        WeakRef<ScrollRect> scroll;
+        float startY = 0.0f, startPosition = 0.0f, scale = 1.0f;
+        bool dragging = false;
+    };
+    struct ScrollBar {
+        const ScrollRect* scroll;
+        std::size_t node, end;  // the scroll view's node and the end of its subtree
     };
     struct Sprite {
         unsigned texture;
@@ -197,6 +224,13 @@ private:
     };
 
     void LayoutObject(GameObject& object, const UIRect& rect, float scale);
+    // The scrollable scroll view a press at (x, y) would drag, or nullptr.
+    ScrollRect* ScrollViewAt(float x, float y) const;
+    // Scrolls the scroll views around the focused control (or the given one) so that it
+    // shows, after the last layout.
+    void RevealFocus();
+    void Reveal(const Selectable& control);
+    void DrawScrollBar(ImDrawList& dl, const ScrollBar& bar);
     // Navigation over the current layout.
     std::vector<const Node*> NavigationCandidates() const;
     bool Usable(const Node& node) const;
@@ -207,6 +241,7 @@ private:
     bool HandleNavigationEvent(const SDL_Event& e);
     void DrawFocus(ImDrawList& dl);
     const Node* NodeOf(const Selectable& s) const;
+    const Node* NodeOf(const GameObject& o) const;
     void SetHovered(Selectable* s);
 
     void EnsureFonts();
@@ -215,6 +250,7 @@ private:
     void BreakLines(ImFont* font, float size, const std::string& text, float wrapWidth,
                     std::vector<Line>& out) const;
     void DrawNode(ImDrawList& dl, const Node& node);
+    void DrawNodeParts(ImDrawList& dl, const Node& node);
     void DrawImage(ImDrawList& dl, const Image& image, const UIRect& r, const UIColor& tint);
     void DrawShape(ImDrawList& dl, const std::string& sprite, const UIRect& r, std::uint32_t col);
     void DrawRadial(ImDrawList& dl, const Image& image, const UIRect& r, std::uint32_t col);
@@ -226,7 +262,12 @@ private:
     int screenHeight_ = 720;
     // While laying out: the canvas being laid out is narrow (Canvas::narrowBelowAspect).
     bool narrow_ = false;
+    // While laying out: what the scroll views around the object being laid out show.
+    std::optional<UIRect> clip_;
     std::vector<Node> nodes_;
+    std::vector<ScrollBar> scrollBars_;
+    // Where the mouse is, for its wheel.
+    float mouseX_ = 0.0f, mouseY_ = 0.0f;
     std::vector<Capture> captures_;
     WeakRef<Selectable> hovered_;
     std::vector<CanvasRange> canvasRanges_;

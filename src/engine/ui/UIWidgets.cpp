@@ -86,6 +86,7 @@ void Toggle::Set(bool value, bool notify) {
 
 bool Toggle::Click() {
     if (!IsInteractable()) return false;
+    if (const ToggleGroup* g = group(); isOn_ && g && registered_ && !g->clickSwitchesOff) return true;
     SetIsOn(!isOn_);
     return true;
 }

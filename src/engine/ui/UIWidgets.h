@@ -186,7 +186,9 @@ public:
     // Name of the child object shown while on (a check mark, a tab highlight).
     std::string checkmark = "Checkmark";
 
-    // A click as the user would make it. Returns whether the toggle took it.
+    // A click as the user would make it. Returns whether the toggle took it. A click on the
+    // one that is on in a group that keeps its choice (ToggleGroup::clickSwitchesOff)
+    // changes nothing.
     bool Click();
     void OnPointerClick() override { Click(); }
 
@@ -215,6 +217,10 @@ public:
 
     // Whether every toggle may be off; otherwise exactly one of them is on.
     bool allowSwitchOff = false;
+    // Whether clicking the toggle that is on switches it off (where allowSwitchOff lets it).
+    // A row of choices says no: its code may show none on (a stored value that is none of
+    // them), but a player only ever picks another one.
+    bool clickSwitchesOff = true;
 
     bool AnyTogglesOn() const;
     std::vector<Toggle*> ActiveToggles() const;  // those on
@@ -234,7 +240,8 @@ public:
     void OnDestroy() override;
 
 private:
-    ToggleGroup(const ToggleGroup& other) : Component(other, 0), allowSwitchOff(other.allowSwitchOff) {}
+    ToggleGroup(const ToggleGroup& other)
+        : Component(other, 0), allowSwitchOff(other.allowSwitchOff), clickSwitchesOff(other.clickSwitchesOff) {}
     std::vector<Toggle*> toggles_;
 };
 

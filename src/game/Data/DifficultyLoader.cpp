@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "game/Data/LoaderSupport.h"
 
 namespace {
@@ -55,12 +56,7 @@ MatchDifficultyTeamParam ReadParams(const json& value, const Place& place) {
 }  // namespace
 
 std::vector<MatchDifficulty> ParseMatchDifficulties(const std::string& text, const std::string& fileName) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw engine::ContentError(fileName, "", std::string("malformed JSON: ") + e.what());
-    }
+    const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     const json& rows = root.Array("MatchDifficulties");
     const Place rowsPlace = root.PlaceOf("MatchDifficulties");

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "game/Data/LoaderSupport.h"
 
 namespace {
@@ -90,12 +91,7 @@ FormationLayout ReadFormation(const json& value, const Place& at, std::size_t in
 }  // namespace
 
 std::vector<FormationLayout> ParseFormationLayouts(const std::string& text, const std::string& fileName) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw engine::ContentError(fileName, "", std::string("malformed JSON: ") + e.what());
-    }
+    const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     const json& formations = root.Array("Formations");
     const Place listPlace = root.PlaceOf("Formations");

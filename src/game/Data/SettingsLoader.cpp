@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "game/Data/LoaderSupport.h"
 
 namespace {
@@ -11,12 +12,7 @@ using content::Place;
 }  // namespace
 
 SettingsDto ParseDefaultSettings(const std::string& text, const std::string& fileName) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw engine::ContentError(fileName, "", std::string("malformed JSON: ") + e.what());
-    }
+    const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     SettingsDto settings;
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "game/Data/LoaderSupport.h"
 
 namespace {
@@ -41,12 +42,7 @@ AudioSourceComponentDto ReadSound(const json& value, const Place& place) {
 
 std::vector<AudioSourceComponentDto> ParseSoundTable(const std::string& text,
                                                      const std::string& fileName) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw engine::ContentError(fileName, "", std::string("malformed JSON: ") + e.what());
-    }
+    const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     const json& list = root.Array("Sounds");
     const Place listPlace = root.PlaceOf("Sounds");

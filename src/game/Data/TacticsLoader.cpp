@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "game/Data/LoaderSupport.h"
 
 namespace {
@@ -70,12 +71,7 @@ DefendTactic ReadDefend(const json& value, const Place& place) {
 }  // namespace
 
 AuthoredTactics ParseTactics(const std::string& text, const std::string& fileName) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw engine::ContentError(fileName, "", std::string("malformed JSON: ") + e.what());
-    }
+    const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     AuthoredTactics tactics;
     tactics.AttackTactics =

@@ -5,6 +5,7 @@
 #include <optional>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "game/Data/LoaderSupport.h"
 
 namespace {
@@ -135,12 +136,7 @@ std::shared_ptr<ScriptableTeam> ReadTeam(const json& value, const Place& at, std
 }  // namespace
 
 TeamsCollection ParseTeamsCollection(const std::string& text, const std::string& fileName) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw engine::ContentError(fileName, "", std::string("malformed JSON: ") + e.what());
-    }
+    const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     const json& teams = root.Array("Teams");
     const Place teamsPlace = root.PlaceOf("Teams");

@@ -110,7 +110,7 @@ void Player::Init(float aiUpdateFrequency, float distancePassMax, float distance
 
 void Player::ShowIdentity(const std::string& kitNumber, const std::string& kitName) {
     _playerName = kitName;
-    _playerNameInfoWidget.Text = kitNumber + ". " + kitName;
+    if (engine::Text* plate = _playerNameInfoWidget.DisplayNameMesh()) plate->SetText(kitNumber + ". " + kitName);
 }
 
 void Player::Init() {

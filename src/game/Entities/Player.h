@@ -17,6 +17,7 @@
 #include "game/Entities/Pass.h"
 #include "game/Entities/PitchRegions.h"
 #include "game/Entities/Shot.h"
+#include "game/UI/Widgets/PlayerInfoWidgets.h"
 #include "game/Utilities/Enums.h"
 
 namespace engine {
@@ -33,14 +34,6 @@ class BallReference;
 class IFSM;
 class InGameKitDto;
 class InGamePlayerDto;
-
-// A marker drawn over the footballer (control marker, direction arrow, health meter, name
-// plate). The renderer draws what is under Root while Root is active.
-struct PlayerInfoWidget {
-    engine::GameObject* Root = nullptr;
-    std::string Text;         // the name plate's text
-    float FillAmount = 1.0f;  // the health meter
-};
 
 class Player : public engine::Component {
 public:
@@ -349,10 +342,10 @@ public:
     engine::GameObject* _radarItem = nullptr;
     engine::Transform* _ballLeftHand = nullptr;
     engine::Transform* _ballRightHand = nullptr;
-    PlayerInfoWidget _playerControlInfoWidget;
-    PlayerInfoWidget _playerDirectionInfoWidget;
-    PlayerInfoWidget _playerHealthInfoWidget;
-    PlayerInfoWidget _playerNameInfoWidget;
+    PlayerControlInfoWidget _playerControlInfoWidget;
+    PlayerDirectionInfoWidget _playerDirectionInfoWidget;
+    PlayerHealthInfoWidget _playerHealthInfoWidget;
+    PlayerNameInfoWidget _playerNameInfoWidget;
 
     // ---------------------------------------------------------------- match references
     ::Goal* _oppGoal = nullptr;

@@ -52,6 +52,21 @@ std::optional<std::string> ReadSaveFile(const std::string& path, std::string& re
     if (!bytes) reason = "the file cannot be read";
     return bytes;
 }
+
+// Why the regular file at `path` holds no settings this game can read; none when it does,
+// or when there is no regular file there (nothing a save would lose).
+std::optional<std::string> WhyUnreadable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::not_found) return std::nullopt;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::string reason;
+    bool isFault = true;
+    std::optional<std::string> bytes = ReadSaveFile(path, reason, isFault);
+    if (!bytes) return reason;
+    SettingsReadResult read = ReadSettingsGraph(*bytes);
+    if (read.settings) return std::nullopt;
+    return read.reason;
+}
 }  // namespace
 
 std::string DataManager::DataFilePath(const std::string& name) {
@@ -61,6 +76,7 @@ std::string DataManager::DataFilePath(const std::string& name) {
 template <>
 std::optional<SettingsDto> DataManager::GetData<SettingsDto>(const std::string& name, std::string* whyNone) const {
     const std::string path = DataFilePath(name);
+    engine::RemoveAbandonedTemporaryFiles(path);
     std::string reason;
     bool isFault = true;
     std::optional<SettingsDto> settings;
@@ -80,8 +96,12 @@ template <>
 bool DataManager::SaveData<SettingsDto>(const SettingsDto& data, const std::string& name) const {
     const std::string path = DataFilePath(name);
     std::string error;
-    const bool saved = engine::CreateDirectories(engine::PersistentDataPath() + "/Data", &error) &&
-                       engine::WriteFileAtomically(path, WriteSettingsGraph(data), &error);
+    bool saved = engine::CreateDirectories(engine::PersistentDataPath() + "/Data", &error);
+    // Settings this game cannot read may still be someone's (a newer version's, a damaged
+    // disk's): they are kept aside rather than overwritten.
+    if (std::optional<std::string> why = saved ? WhyUnreadable(path) : std::nullopt)
+        saved = engine::KeepAside(path, *why, &error).has_value();
+    saved = saved && engine::WriteFileAtomically(path, WriteSettingsGraph(data), &error);
     if (!saved) engine::Log::Error("Settings not saved (" + error + "); the previous file is kept");
     return saved;
 }

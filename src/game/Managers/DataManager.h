@@ -35,9 +35,11 @@ public:
     // The player's saved records, one file each: <persistent data dir>/Data/<name>.binary.
     // Only SettingsDto is saved. GetData yields none when there is no usable file (first
     // start, unreadable, or not the expected content), logs one line saying why and fills
-    // `whyNone`; the file is left as it is. SaveData replaces the file in one step, creating
-    // Data/ when needed; when that fails it logs one line, keeps the old file and returns
-    // false, and the caller goes on.
+    // `whyNone`; the file is left as it is, and temporary files of killed saves beside it
+    // are removed. SaveData replaces the file in one step, creating Data/ when needed; a
+    // file there that holds no readable settings is first kept aside (engine::KeepAside).
+    // When that or the write fails it logs one line, keeps the old file and returns false,
+    // and the caller goes on.
     template <class T>
     std::optional<T> GetData(const std::string& name, std::string* whyNone = nullptr) const;
     template <class T>

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/core/ContentError.h"
 #include "engine/platform/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
@@ -16,6 +17,7 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/FormationManager.h"
 #include "game/Managers/MatchManager.h"
+#include "game/Managers/TimeManager.h"
 #include "game/Scene/GameComponents.h"
 #include "game/Tactics/TacticLookup.h"
 
@@ -85,9 +87,16 @@ void MatchLauncher::LoadMatch(const MatchChoice& choice) {
     engine_.scenes().LoadScene("GameOnScene");
 }
 
+void MatchLauncher::CheckMatchScene() {
+    const std::string file = engine::AssetPath("scenes/GameOnScene.json");
+    if (!MatchManager::Instance()) throw engine::ContentError(file, "", "the match scene has no MatchManager");
+    if (!TimeManager::Instance()) throw engine::ContentError(file, "", "the match scene has no TimeManager");
+}
+
 MatchManager& MatchLauncher::HandOver() {
+    CheckMatchScene();
     MatchManager* match = MatchManager::Instance();
-    if (!match || !cpu_ || !user_) throw std::runtime_error("the match scene has no MatchManager");
+    if (!cpu_ || !user_) throw std::runtime_error("no match has been loaded to hand over");
     const MatchChoice& choice = choice_;
     if (Team* t = match->TeamHome()) t->_isUserControlled = choice.homeUserControlled;
     if (Team* t = match->TeamAway()) t->_isUserControlled = false;

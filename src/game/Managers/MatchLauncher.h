@@ -51,8 +51,12 @@ public:
     MatchManager& StartMatch(const MatchChoice& choice);
     // Builds the two match-time team records and loads the match scene.
     void LoadMatch(const MatchChoice& choice);
-    // Hands the loaded match over: the controller's Init and Invoke_OnInitialize.
+    // Hands the loaded match over: the controller's Init and Invoke_OnInitialize. Throws
+    // engine::ContentError when the match scene lacks what a match needs (see below).
     MatchManager& HandOver();
+    // Throws engine::ContentError naming the match scene's file when the loaded scene has
+    // no MatchManager or no TimeManager, which the match's first state uses at once.
+    static void CheckMatchScene();
 
     const std::vector<std::shared_ptr<ScriptableTeam>>& Teams() const;
     // The match-time record of a team in one of its kits, with its tactics and formation

@@ -151,8 +151,32 @@ void RegisterBallAndMovement(engine::ComponentRegistry& registry) {
     });
 }
 
-void ReadWidget(FieldReader& r, const char* name, PlayerInfoWidget& w) {
-    r.RefObject(name, w.Root);
+// Each widget is a record of references: {"Root": path, and its images or text by path}.
+void ReadWidget(FieldReader& r, const char* name, PlayerControlInfoWidget& w) {
+    r.Object(name, [&w](FieldReader& f) {
+        f.RefObject("Root", w.Root, Required);
+        f.Ref<engine::Image>("_controlIcon", w._controlIcon);
+        f.Ref<engine::Image>("_receiverIcon", w._receiverIcon);
+    });
+}
+
+void ReadWidget(FieldReader& r, const char* name, PlayerDirectionInfoWidget& w) {
+    r.Object(name, [&w](FieldReader& f) { f.RefObject("Root", w.Root, Required); });
+}
+
+void ReadWidget(FieldReader& r, const char* name, PlayerHealthInfoWidget& w) {
+    r.Object(name, [&w](FieldReader& f) {
+        f.RefObject("Root", w.Root, Required);
+        f.Ref<engine::Image>("Icon", w.Icon);
+        f.Ref<engine::Image>("Meter", w.Meter);
+    });
+}
+
+void ReadWidget(FieldReader& r, const char* name, PlayerNameInfoWidget& w) {
+    r.Object(name, [&w](FieldReader& f) {
+        f.RefObject("Root", w.Root, Required);
+        f.Ref<engine::Text>("_displayName", w._displayName);
+    });
 }
 
 void RegisterPlayer(engine::ComponentRegistry& registry) {

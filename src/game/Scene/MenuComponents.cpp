@@ -282,6 +282,14 @@ void RegisterMainMenus(engine::ComponentRegistry& registry) {
     registry.Register<TrophyPanelMenu>("TrophyPanelMenu", [](TrophyPanelMenu& m, FieldReader& r) {
         ReadBMenu(r, m);
         r.Ref<Button>("BtnCancelTrophy", m.BtnCancelTrophy, Req);
+        r.Ref<Text>("TxtPlayed", m.TxtPlayed);
+        r.Ref<Text>("TxtWon", m.TxtWon);
+        r.Ref<Text>("TxtDrawn", m.TxtDrawn);
+        r.Ref<Text>("TxtLost", m.TxtLost);
+        r.Ref<Text>("TxtGoalsFor", m.TxtGoalsFor);
+        r.Ref<Text>("TxtGoalsAgainst", m.TxtGoalsAgainst);
+        r.Ref<Text>("TxtBestWin", m.TxtBestWin);
+        r.Ref<Text>("TxtInfo", m.TxtInfo);
     });
     registry.Register<ExitMainMenu>("ExitMainMenu", [](ExitMainMenu& m, FieldReader& r) {
         ReadBMenu(r, m);

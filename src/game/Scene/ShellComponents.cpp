@@ -4,6 +4,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "game/Managers/GraphicsManager.h"
+#include "game/Shell/BillBoard.h"
 #include "game/Shell/PersistentGameObject.h"
 #include "game/UI/MenuManager.h"
 
@@ -23,6 +24,7 @@ void RegisterShellComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<GraphicsManager>("GraphicsManager");
     registry.Register<PersistentGameObject>("PersistentGameObject");
+    registry.Register<BillBoard>("BillBoard");
     // The menu records, and the graphics manager's reader of them.
     RegisterMenuComponents(registry);
 }

@@ -1,6 +1,7 @@
 #include "game/Shell/Preloading.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -15,7 +16,10 @@ void Preloading::StoreFirstRunValues() {
     engine::KeyValueStore& store = engine::KeyValueStore::Default();
     if (store.GetInt("firsttime", 0) != 0) return;
     store.SetString("username", kDefaultUserName);
-    store.SetInt("cash", store.GetInt("cash", 0) + kFirstRunCash);
+    // A stored balance near the top of the range stays at the top rather than wrapping.
+    const int cash = store.GetInt("cash", 0);
+    store.SetInt("cash", cash > std::numeric_limits<int>::max() - kFirstRunCash ? std::numeric_limits<int>::max()
+                                                                                 : cash + kFirstRunCash);
     store.SetInt("gfxGraphics", engine::AppServices::SystemMemoryMB() > 2000 ? 1 : 0);
     store.SetInt("firsttime", 1);
 }

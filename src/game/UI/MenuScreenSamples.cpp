@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Data/ScriptableTeam.h"
+#include "game/Data/WinRecord.h"
 #include "game/Entities/Formation.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/FormationManager.h"
@@ -157,14 +158,25 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         engine::Transform* canvas = g.BackgroundMainMenu()->transform().parent();
         if (!canvas) return;
         engine::Scene& scene = canvas->gameObject().scene();
-        card = &scene.CreateGameObject(kStatisticsCard, canvas);
-        card->AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {620.0f, 500.0f});
+        // The card scrolls on a screen too short for it.
+        engine::GameObject& view = scene.CreateGameObject(kStatisticsCard, canvas);
+        view.AddComponent<engine::RectTransform>().Stretch();
+        view.AddComponent<engine::ScrollRect>();
+        card = &scene.CreateGameObject("Card", &view.transform());
+        auto& cardRect = card->AddComponent<engine::RectTransform>();
+        cardRect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {620.0f, 500.0f});
+        // Upright, as narrow as the menus' column.
+        cardRect.narrow = engine::RectTransform::Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f},
+                                                           {400.0f, 500.0f}};
         auto& face = card->AddComponent<engine::Image>();
         face.sprite = "panel";
         face.SetColor({0.04f, 0.08f, 0.18f, 0.92f});
         face.raycastTarget = false;
         engine::GameObject& title = scene.CreateGameObject("Title", &card->transform());
-        title.AddComponent<engine::RectTransform>().Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {560.0f, 40.0f});
+        auto& titleRect = title.AddComponent<engine::RectTransform>();
+        titleRect.Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {560.0f, 40.0f});
+        titleRect.narrow = engine::RectTransform::Placement{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f},
+                                                            {360.0f, 40.0f}};
         auto& heading = title.AddComponent<engine::Text>();
         heading.SetText("MATCH STATISTICS");
         heading.fontSize = 28.0f;
@@ -174,7 +186,8 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         engine::RectTransform& rect = place.AddComponent<engine::RectTransform>();
         rect.Stretch();
         rect.SetOffsets({28.0f, 70.0f}, {-28.0f, -22.0f});
-        card->AddComponent<StatisticsCardRecord>().Widget = MatchStatisticsWidget::Build(place);
+        view.AddComponent<StatisticsCardRecord>().Widget = MatchStatisticsWidget::Build(place);
+        card = &view;
     }
     ShowSampleFigures(card->GetComponent<StatisticsCardRecord>()->Widget, home, away);
     card->transform().SetAsLastSibling();
@@ -352,6 +365,10 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         menus.EnableMenu(m.ID);
         titleBar(true, false, "Settings");
     } else if (s == "trophy") {
+        WinRecord record;
+        for (auto [goalsFor, goalsAgainst] : {std::pair{3, 1}, {0, 0}, {2, 2}, {1, 2}, {4, 1}, {2, 0}})
+            record.Add(goalsFor, goalsAgainst, cpu.ShortName());
+        g->TrophyPanel()->ShowRecord(record);
         menus.EnableMenu(g->TrophyPanel()->ID);
     } else if (s == "exit") {
         menus.EnableMenu(g->ExitMainMenu()->ID);

@@ -349,7 +349,7 @@ int main(int argc, char** argv) {
             LineUp(home, front, 16.0f, -11.0f);
             LineUp(away, back, 12.0f, -11.0f);
             // The markers over the footballers, on a few of them.
-            auto Show = [](PlayerInfoWidget& w) {
+            auto Show = [](auto& w) {
                 if (w.Root) w.Root->SetActive(true);
             };
             Show(home[2]->_playerControlInfoWidget);
@@ -358,7 +358,7 @@ int main(int argc, char** argv) {
                 home[2]->_playerDirectionInfoWidget.Root->transform().SetRotation(engine::Quat::Euler(0.0f, 45.0f, 0.0f));
             Show(home[2]->_playerNameInfoWidget);
             Show(home[8]->_playerHealthInfoWidget);
-            home[8]->_playerHealthInfoWidget.FillAmount = 0.35f;
+            home[8]->_playerHealthInfoWidget.SetFillAmount(0.35f);
             if (!o.haveClose) {
                 o.haveClose = true;
                 o.closeFrom = {34.0f, 5.5f, 0.0f};

@@ -96,7 +96,7 @@ TEST_P(AnimatorControllerFault, IsReportedWithFilePointerAndReason) {
 INSTANTIATE_TEST_SUITE_P(
     Animator, AnimatorControllerFault,
     ::testing::Values(
-        BadContent{"NotJson", "{\"layers\": [", "", "not valid JSON"},
+        BadContent{"NotJson", "{\"layers\": [", "/layers/0", "not valid JSON"},
         BadContent{"NoLayers", R"({"layers": []})", "/layers", "at least one layer"},
         BadContent{"Misspelt", STATES(R"({"name": "S", "pose": "p", "lenght": 1})"),
                    "/layers/0/states/0/lenght", "unknown key 'lenght'"},
@@ -165,6 +165,41 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"OffsetOutOfRange",
                    STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "exitTime": 1, "offset": 2}]})"),
                    "/layers/0/states/0/transitions/0/offset", "[0, 1]"}));
+
+// Once the game has said which poses it can draw, a state or blend motion naming another
+// stops the load at its place; before that (engine tests with made-up poses) any name goes.
+TEST(AnimatorControllerPoses, APoseTheGameDoesNotDrawStopsTheLoadOnceThePosesAreKnown) {
+    const std::string blend =
+        STATES(R"({"name": "S", "length": 1, "blend": {"type": "1D", "parameter": "F", "motions": [{"pose": "a", "threshold": 0}, {"pose": "zz", "threshold": 1}]}})");
+    const std::string single = STATES(R"({"name": "S", "pose": "p", "length": 1}, {"name": "R", "pose": "q", "length": 1})");
+    EXPECT_NO_THROW(ParseAnimatorController(blend, "made-up.json"));
+    EXPECT_NO_THROW(ParseAnimatorController(single, "made-up.json"));
+
+    RegisterPoseNames({"a", "p"});
+    const struct {
+        const std::string& json;
+        const char* pointer;
+        const char* pose;
+    } cases[] = {
+        {blend, "/layers/0/states/0/blend/motions/1/pose", "zz"},
+        {single, "/layers/0/states/1/pose", "q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pose);
+        try {
+            ParseAnimatorController(c.json, "bad.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), "bad.json");
+            EXPECT_EQ(e.pointer(), c.pointer) << e.what();
+            EXPECT_NE(e.reason().find(std::string("unknown pose '") + c.pose + "'"), std::string::npos) << e.what();
+        }
+    }
+    RegisterPoseNames({"zz", "q"});
+    EXPECT_NO_THROW(ParseAnimatorController(blend, "good.json"));
+    EXPECT_NO_THROW(ParseAnimatorController(single, "good.json"));
+    ClearPoseNames();
+}
 
 TEST(AnimatorController, AMissingFileIsAContentErrorNamingIt) {
     try {

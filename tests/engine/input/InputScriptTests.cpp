@@ -130,3 +130,64 @@ TEST(InputScriptParse, LoadReadsAFileAndNamesItInErrors) {
     std::remove(path.c_str());
     EXPECT_THROW(InputScript::Load(path), InputScriptError);
 }
+
+// strtod and SDL's name look-ups stop at a NUL byte, so a word holding one read as
+// something else: "\0x" as 0 seconds, "Return\0x" as the Return key.
+TEST(InputScriptParse, ALineHoldingANulByteIsABadLine) {
+    using namespace std::string_literals;
+    const std::vector<std::string> lines = {
+        "\0"s + "5 key Return",
+        "\0"s + " key Return",
+        "1\0"s + " key Return",
+        "1 key Return\0"s + "x",
+        "1 click Btn\0"s + "Other",
+        "1 tap 0.5 0.5\0"s,
+    };
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(::testing::PrintToString(line));
+        try {
+            const InputScript s = InputScript::Parse("0 key Escape\n" + line + "\n", "demo.txt");
+            ADD_FAILURE() << "accepted as " << s.actions.size() << " actions";
+        } catch (const InputScriptError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("demo.txt:2: ", 0), 0u) << e.what();
+        }
+    }
+    // After a '#' anything goes, a NUL byte too.
+    EXPECT_EQ(InputScript::Parse("1 key Return # \0 x"s).actions.size(), 1u);
+}
+
+// A file that is not a script at all has a bad line on every line: the list names the
+// first few and counts the rest, so the message stays readable whatever the file.
+TEST(InputScriptParse, AScriptOfManyBadLinesListsTheFirstTwentyAndCountsTheRest) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "not a line\n";
+    try {
+        InputScript::Parse(text, "big.txt");
+        ADD_FAILURE() << "accepted";
+    } catch (const InputScriptError& e) {
+        const std::string what = e.what();
+        std::vector<std::string> lines;
+        for (std::size_t pos = 0; pos <= what.size();) {
+            std::size_t end = what.find('\n', pos);
+            if (end == std::string::npos) end = what.size();
+            lines.push_back(what.substr(pos, end - pos));
+            pos = end + 1;
+        }
+        ASSERT_EQ(lines.size(), 21u) << what.substr(0, 2000);
+        EXPECT_EQ(lines[0].rfind("big.txt:1: ", 0), 0u) << lines[0];
+        EXPECT_EQ(lines[19].rfind("big.txt:20: ", 0), 0u) << lines[19];
+        EXPECT_EQ(lines[20], "big.txt: 99980 more bad lines not listed (100000 in all)");
+    }
+}
+
+// A directory opens as a stream that reads as nothing; it is not an empty script.
+TEST(InputScriptParse, ADirectoryIsNotAScript) {
+    const std::string dir = ::testing::TempDir();
+    try {
+        InputScript::Load(dir);
+        ADD_FAILURE() << "a directory loaded as a script";
+    } catch (const InputScriptError& e) {
+        EXPECT_NE(std::string(e.what()).find("is a directory"), std::string::npos) << e.what();
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+    }
+}

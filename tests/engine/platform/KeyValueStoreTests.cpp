@@ -1,10 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -162,4 +166,82 @@ TEST_F(KeyValueStoreTest, TheGameStoreLivesInTheCurrentDataDirectory) {
 
     if (previous) ::setenv("ELEVENS_DATA_DIR", saved.c_str(), 1);
     else ::unsetenv("ELEVENS_DATA_DIR");
+}
+
+namespace {
+// The files beside the store whose names start with `prefix`, with their content.
+std::map<std::string, std::string> FilesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::map<std::string, std::string> found;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) found[name] = engine::ReadWholeFile(e.path().string()).value_or("?");
+    }
+    return found;
+}
+}  // namespace
+
+// A file the store could not take in whole is someone's lost values: the first change
+// moves it aside, with a line in the log, and only then writes the new store.
+TEST_F(KeyValueStoreTest, AFileThatCannotBeReadWholeIsKeptAsideBeforeTheFirstChangeReplacesIt) {
+    const std::vector<std::string> broken = {
+        "not json at all",
+        "{\"firsttime\": 1, \"cash\": 2000",  // cut short
+        "[1, 2, 3]",
+        std::string("\x00\xff\xfe{\"a\":1}", 10),
+        R"({"cash": 1500, "bonus": 1e10})",  // one entry the store cannot hold
+    };
+    for (const std::string& bytes : broken) {
+        SCOPED_TRACE("file content: " + bytes);
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        WriteRaw(bytes);
+        engine::LogCapture log;
+        KeyValueStore store(file);
+        EXPECT_EQ(engine::ReadWholeFile(file), bytes) << "reading changes nothing";
+        store.SetInt("firsttime", 1);
+
+        const auto aside = FilesStartingWith(dir, "prefs.json.unreadable-");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(aside.begin()->second, bytes);
+        EXPECT_TRUE(log.Contains("kept aside as '" + (dir / aside.begin()->first).string() + "'"));
+        EXPECT_EQ(KeyValueStore(file).GetInt("firsttime"), 1);
+        // Once aside, later changes just write.
+        store.SetInt("cash", 7);
+        EXPECT_EQ(FilesStartingWith(dir, "prefs.json.unreadable-").size(), 1u);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AGoodFileIsReplacedWithNothingKeptAside) {
+    { KeyValueStore(file).SetInt("firsttime", 1); }
+    KeyValueStore store(file);
+    store.SetInt("cash", 500);
+    EXPECT_EQ(FilesStartingWith(dir, "prefs.json").size(), 1u);
+}
+
+// Saves killed before their rename leave their temporary files; opening the store removes
+// them, but not the one a save still writing holds, nor files that only look alike.
+TEST_F(KeyValueStoreTest, TemporaryFilesOfKilledSavesGoWhenTheStoreOpens) {
+    { KeyValueStore(file).SetInt("firsttime", 1); }
+    for (int i = 0; i < 150; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "prefs.json.tmp-%06d", i);
+        std::ofstream(dir / name) << "{\"half\": ";
+    }
+    const fs::path held = dir / "prefs.json.tmp-InUse1";
+    std::ofstream(held) << "{";
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    for (const char* other : {"prefs.json.tmp-toolong1", "other.json.tmp-abcdef", "prefs.json.unreadable-x"})
+        std::ofstream(dir / other) << "keep";
+
+    engine::LogCapture log;
+    KeyValueStore store(file);
+    EXPECT_EQ(store.GetInt("firsttime"), 1);
+    const auto left = FilesStartingWith(dir, "");
+    std::vector<std::string> names;
+    for (const auto& [name, content] : left) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"other.json.tmp-abcdef", "prefs.json", "prefs.json.tmp-InUse1",
+                                               "prefs.json.tmp-toolong1", "prefs.json.unreadable-x"}));
+    EXPECT_TRUE(log.Contains("removed 150 temporary files"));
+    ::close(fd);
 }

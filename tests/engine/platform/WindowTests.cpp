@@ -268,3 +268,62 @@ TEST_F(WindowTest, AsAModuleItPumpsEventsForTheInputLayerAndPresentsTheFrame) {
     EXPECT_TRUE(window.closeRequested());
     ui.Detach();
 }
+
+// A window resized while running lays its widgets out again, in the upright layout once it
+// is narrower than the canvas's ratio; and a scroll view draws its content inside its box
+// only. (The offscreen driver keeps its first surface height: everything checked after the
+// resize lies within the lowest 360 rows.)
+TEST_F(WindowTest, AResizedWindowLaysOutAgainAndScrollViewsClipWhatTheyHold) {
+    Engine engine;
+    Window window(Small(640, 360));
+    window.clearColor[0] = window.clearColor[1] = window.clearColor[2] = 0.0f;
+    UISystem ui;
+    ui.AttachTo(window);
+    Scene& scene = engine.scenes().CreateScene("Menu");
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Canvas>().matchWidthOrHeight = 1.0f;
+    canvas.GetComponent<Canvas>()->narrowBelowAspect = 1.7f;
+    // A red box at the bottom left, moved to the right when upright.
+    GameObject& box = scene.CreateGameObject("Box", &canvas.transform());
+    RectTransform& rect = box.AddComponent<RectTransform>();
+    rect.Place({0, 1}, {0, 1}, {0, 0}, {200, 100});
+    rect.narrow = RectTransform::Placement{{1, 1}, {1, 1}, {1, 1}, {0, 0}, {200, 100}};
+    box.AddComponent<Image>().SetColor({1, 0, 0});
+    // A scroll view 200 high, 100 above the bottom at the centre, holding a green block
+    // 600 high.
+    GameObject& view = scene.CreateGameObject("View", &canvas.transform());
+    view.AddComponent<RectTransform>().Place({0.5f, 1}, {0.5f, 1}, {0, -100}, {200, 200});
+    view.AddComponent<ScrollRect>();
+    GameObject& block = scene.CreateGameObject("Block", &view.transform());
+    block.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {0, 0}, {180, 600});
+    block.AddComponent<Image>().SetColor({0, 1, 0});
+
+    auto frame = [&](const char* tag) {
+        const std::string path = TempPng(tag);
+        window.RequestScreenshot(path);
+        window.DrawFrame();
+        const Picture png = ReadPng(path);
+        std::filesystem::remove(path);
+        return png;
+    };
+    {
+        const Picture png = frame("wide");  // 640x360: half scale; the view is y 210 to 310
+        ASSERT_EQ(png.width, 640);
+        EXPECT_TRUE(Near(png.At(50, 340), 255, 0, 0)) << "the box at the bottom left";
+        EXPECT_TRUE(Near(png.At(600, 340), 0, 0, 0));
+        EXPECT_TRUE(Near(png.At(300, 250), 0, 255, 0)) << "the block inside the view";
+        EXPECT_TRUE(Near(png.At(300, 340), 0, 0, 0)) << "and nothing of it below the view";
+    }
+    window.SetSize(360, 640);  // upright: 640/720 scale; the view is y 373 to 551
+    window.PumpEvents();
+    {
+        const Picture png = frame("upright");
+        ASSERT_EQ(png.width, 360);
+        ASSERT_EQ(png.height, 640);
+        EXPECT_TRUE(Near(png.At(320, 620), 255, 0, 0)) << "the box at the bottom right";
+        EXPECT_TRUE(Near(png.At(30, 620), 0, 0, 0)) << "and no longer at the left";
+        EXPECT_TRUE(Near(png.At(180, 460), 0, 255, 0));
+        EXPECT_TRUE(Near(png.At(180, 600), 0, 0, 0));
+    }
+    ui.Detach();
+}

@@ -223,3 +223,18 @@ TEST_F(ScriptPlayer, TheSameKeyTwiceAtOnceIsTwoPresses) {
     ASSERT_TRUE(player.finished());
     EXPECT_EQ(ui.focused()->transform().parent()->gameObject().name(), "ComputerControlledTeamInfo");
 }
+
+// A row below its list's box is clicked as a finger would after scrolling to it.
+TEST_F(ScriptPlayer, AClickOnARowOutOfSightScrollsItsListFirst) {
+    GameObject& list = scene.CreateGameObject("List", &settings->transform().parent()->gameObject().transform());
+    list.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {900, 300}, {200, 120});
+    list.AddComponent<VerticalLayoutGroup>();
+    ScrollRect& scroll = list.AddComponent<ScrollRect>();
+    for (int i = 0; i < 6; ++i) MakeButton(list, "Row" + std::to_string(i), 0, 0);
+    InputScriptPlayer player = Play("0 click List.Row4\n");
+    player.Update(0.0);
+    player.Update(0.1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"List/Row4"});
+    EXPECT_FLOAT_EQ(scroll.position(), 180.0f) << "row 4 (240 to 300 in the list) at the box's bottom";
+    EXPECT_TRUE(Warnings().empty());
+}

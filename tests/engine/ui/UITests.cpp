@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
+#include "engine/platform/Storage.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UIComponents.h"
 #include "engine/ui/UISystem.h"
@@ -279,6 +284,48 @@ TEST_F(UI, AToggleGroupKeepsExactlyOneOnUnlessItAllowsSwitchingOff) {
     EXPECT_EQ(heard, (std::vector<std::string>{"1 off"}));
 }
 
+// A row of choices may show none on when the code says so, but a click (or Enter on the
+// focused one) only ever picks: the one that is on stays on, and says nothing.
+TEST_F(UI, AGroupThatKeepsItsChoiceIgnoresAClickOnTheOneThatIsOn) {
+    GameObject& canvas = MakeCanvas();
+    ToggleGroup& group = canvas.AddComponent<ToggleGroup>();
+    group.allowSwitchOff = true;
+    group.clickSwitchesOff = false;
+    std::vector<Toggle*> t;
+    int heard = 0;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& o = MakeWidget(canvas, "T" + std::to_string(i), {0, 0}, {0, 0},
+                                   {100.0f * static_cast<float>(i), 0}, {80, 80});
+        o.AddComponent<Image>();
+        Toggle& toggle = o.AddComponent<Toggle>();
+        toggle.SetGroup(&group);
+        toggle.onValueChanged.Add([&heard](bool) { ++heard; });
+        t.push_back(&toggle);
+    }
+    engine.StepFrame(0.02f);
+    EXPECT_FALSE(group.AnyTogglesOn()) << "allowed to start with none on";
+    EXPECT_TRUE(ui.ClickAt(40, 40));
+    ASSERT_TRUE(t[0]->isOn());
+    heard = 0;
+    EXPECT_TRUE(ui.ClickAt(40, 40)) << "the click is taken";
+    EXPECT_TRUE(t[0]->isOn());
+    ui.SetFocused(t[0]);
+    EXPECT_TRUE(ui.Submit());
+    EXPECT_TRUE(t[0]->isOn()) << "Enter on it is the same click";
+    EXPECT_EQ(heard, 0);
+    EXPECT_TRUE(ui.ClickAt(140, 40));
+    EXPECT_TRUE(t[1]->isOn());
+    EXPECT_FALSE(t[0]->isOn()) << "another choice still moves the choice";
+    t[1]->SetIsOn(false);
+    EXPECT_FALSE(group.AnyTogglesOn()) << "the code may still show none";
+
+    // Out of the group the same toggle is a plain switch again.
+    t[0]->SetGroup(nullptr);
+    t[0]->SetIsOn(true);
+    EXPECT_TRUE(t[0]->Click());
+    EXPECT_FALSE(t[0]->isOn());
+}
+
 TEST_F(UI, JoiningAGroupSwitchesTheOthersOffAndLeavingItFreesTheToggle) {
     GameObject& canvas = MakeCanvas();
     ToggleGroup& group = canvas.AddComponent<ToggleGroup>();
@@ -393,6 +440,51 @@ TEST_F(UI, TextsAreMeasuredWithTheBundledFont) {
     EXPECT_FLOAT_EQ(wrapped.y, 64.0f) << "broken into two lines";
     EXPECT_LE(wrapped.x, one.x * 1.2f);
     EXPECT_FLOAT_EQ(ui.MeasureText("a\nb\nc", 20.0f).y, 60.0f);
+}
+
+// A damaged font is a content error of its file, found before the text renderer reads
+// it (random bytes stopped the game on the renderer's assertion; a cut-short file sent it
+// reading past the end of its tables).
+TEST(UIFonts, ADamagedFontIsAContentErrorOfItsFile) {
+    const std::optional<std::string> good = ReadWholeFile(AssetPath("fonts/DejaVuSans.ttf"));
+    ASSERT_TRUE(good);
+    std::string flipped = *good;
+    flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x5a);
+    std::string noTables = good->substr(0, 4) + std::string(8, '\0');
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "not a font"},
+        {"text", "this is not a font at all, only words standing in its place", "not a TrueType"},
+        {"random bytes", std::string(4096, '\x9c'), "not a TrueType"},
+        {"only the header", good->substr(0, 12), "cut short"},
+        {"no tables", noTables, "no tables"},
+        {"cut in half", good->substr(0, good->size() / 2), "past the end of the file"},
+        {"one byte changed", flipped, "damaged"},
+    };
+    const std::string path = ::testing::TempDir() + "elevens_damaged_font.ttf";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        Engine engine;
+        UISystem ui;
+        ui.fontPath = path;
+        try {
+            ui.MeasureText("Kick off", 32.0f);
+            ADD_FAILURE() << "the font was taken";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file(), path);
+            EXPECT_NE(e.reason().find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << *good;
+    Engine engine;
+    UISystem ui;
+    ui.fontPath = path;
+    EXPECT_GT(ui.MeasureText("Kick off", 32.0f).x, 60.0f) << "an intact copy is read";
+    std::remove(path.c_str());
 }
 
 TEST_F(UI, ImagesClampTheirFillAmount) {
@@ -555,4 +647,225 @@ TEST(UISceneFiles, MalformedWidgetsNameTheirPlace) {
         }
         engine.scenes().UnloadScene(scene);
     }
+}
+
+// A list of ten 60-high rows in a 300-high scroll view: the rows keep their height, those
+// below the box are neither drawn nor clicked there, and the wheel and a drag scroll the
+// list (a drag clicks nothing).
+TEST_F(UI, AListLongerThanItsScrollViewKeepsItsRowsAndScrollsByWheelAndDrag) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& view = MakeWidget(canvas, "List", {0, 0}, {0, 0}, {100, 100}, {300, 300});
+    view.AddComponent<VerticalLayoutGroup>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    scroll.wheelStep = 50;
+    std::vector<int> clicked;
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 10; ++i) {
+        Button& b = MakeButton(view, "Row" + std::to_string(i), {0, 0}, {0, 0}, {0, 0}, {300, 60}, nullptr);
+        b.onClick.Add([&clicked, i] { clicked.push_back(i); });
+        rows.push_back(&b.gameObject());
+    }
+    // Under the list's box, a button that the clipped rows would cover.
+    int below = 0;
+    MakeButton(canvas, "Below", {0, 0}, {0, 0}, {100, 420}, {300, 60}, &below);
+    ui.Layout();
+    EXPECT_FLOAT_EQ(scroll.contentHeight(), 600.0f);
+    EXPECT_FLOAT_EQ(scroll.maxPosition(), 300.0f);
+    ExpectRect(rows[7]->GetComponent<RectTransform>()->screenRect(), 100, 520, 300, 60);
+    EXPECT_FALSE(ui.VisibleRectOf(*rows[7]).has_value()) << "row 7 lies below the box";
+    const std::optional<UIRect> part = ui.VisibleRectOf(*rows[4]);
+    ASSERT_TRUE(part.has_value());
+    ExpectRect(*part, 100, 340, 300, 60);
+
+    EXPECT_TRUE(ui.ClickAt(250, 450));
+    EXPECT_EQ(below, 1) << "a clipped row does not take the click of what shows there";
+    EXPECT_TRUE(clicked.empty());
+
+    // The wheel: two notches down, then far up (clamped at the top).
+    EXPECT_TRUE(ui.WheelAt(250, 200, -2));
+    EXPECT_FLOAT_EQ(scroll.position(), 100.0f);
+    EXPECT_FALSE(ui.WheelAt(250, 450, -1)) << "the wheel outside the list";
+    EXPECT_TRUE(ui.WheelAt(250, 200, 10));
+    EXPECT_FLOAT_EQ(scroll.position(), 0.0f);
+    EXPECT_FALSE(ui.WheelAt(250, 200, 1)) << "already at the top";
+
+    // A drag from row 1 up by 240 px shows rows 4 to 8 and presses nothing.
+    ASSERT_TRUE(ui.PointerDown(7, 250, 190));
+    ui.PointerMove(7, 250, 100);
+    ui.PointerMove(7, 250, -50);
+    EXPECT_TRUE(ui.PointerUp(7, 250, -50));
+    EXPECT_FLOAT_EQ(scroll.position(), 240.0f);
+    EXPECT_TRUE(clicked.empty()) << "a drag is not a click";
+    ui.Layout();
+    ExpectRect(rows[4]->GetComponent<RectTransform>()->screenRect(), 100, 100, 300, 60);
+    EXPECT_TRUE(ui.ClickAt(250, 390));
+    EXPECT_EQ(clicked, std::vector<int>{8});
+    // A press that wobbles less than a finger's slop is still a click.
+    ASSERT_TRUE(ui.PointerDown(8, 250, 130));
+    ui.PointerMove(8, 250, 136);
+    EXPECT_TRUE(ui.PointerUp(8, 250, 136));
+    EXPECT_EQ(clicked, (std::vector<int>{8, 4}));
+    EXPECT_FLOAT_EQ(scroll.position(), 240.0f);
+
+    // A list that fits does not scroll.
+    for (int i = 5; i < 10; ++i) rows[static_cast<std::size_t>(i)]->SetActive(false);
+    ui.Layout();
+    EXPECT_FLOAT_EQ(scroll.maxPosition(), 0.0f);
+    EXPECT_FLOAT_EQ(scroll.position(), 0.0f);
+    EXPECT_FALSE(ui.WheelAt(250, 200, -1));
+}
+
+// The keys reach the rows below the box: moving the focus onto one scrolls it into view,
+// and moving back up scrolls back.
+TEST_F(UI, MovingTheFocusOntoAClippedRowScrollsItIntoView) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& view = MakeWidget(canvas, "List", {0, 0}, {0, 0}, {100, 100}, {300, 300});
+    view.AddComponent<VerticalLayoutGroup>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    std::vector<Button*> rows;
+    for (int i = 0; i < 10; ++i)
+        rows.push_back(&MakeButton(view, "Row" + std::to_string(i), {0, 0}, {0, 0}, {0, 0}, {300, 60}, nullptr));
+    ui.Layout();
+    EXPECT_EQ(ui.NavigableControls().size(), 10u) << "rows out of sight are there for the keys";
+    EXPECT_EQ(ui.focused(), rows[0]);
+    for (int i = 1; i <= 6; ++i) ASSERT_TRUE(ui.Navigate(UISystem::NavDirection::Down));
+    EXPECT_EQ(ui.focused(), rows[6]);
+    EXPECT_FLOAT_EQ(scroll.position(), 120.0f) << "row 6 (360 to 420 in the list) ends at the box's bottom";
+    ui.Layout();
+    const std::optional<UIRect> shown = ui.VisibleRectOf(rows[6]->gameObject());
+    ASSERT_TRUE(shown.has_value());
+    ExpectRect(*shown, 100, 340, 300, 60);
+    ASSERT_TRUE(ui.NavigateNext());  // Tab to row 7
+    ASSERT_TRUE(ui.NavigateNext());  // and 8
+    EXPECT_FLOAT_EQ(scroll.position(), 240.0f);
+    for (int i = 0; i < 8; ++i) ui.Navigate(UISystem::NavDirection::Up);
+    EXPECT_EQ(ui.focused(), rows[0]);
+    EXPECT_FLOAT_EQ(scroll.position(), 0.0f);
+    // Page Down and Page Up move the list around the focus by most of its height.
+    EXPECT_TRUE(ui.ScrollPage(1));
+    EXPECT_FLOAT_EQ(scroll.position(), 255.0f);
+    EXPECT_TRUE(ui.ScrollPage(1));
+    EXPECT_FLOAT_EQ(scroll.position(), 300.0f);
+    EXPECT_FALSE(ui.ScrollPage(1)) << "at the end";
+    EXPECT_TRUE(ui.ScrollPage(-2));
+    EXPECT_FLOAT_EQ(scroll.position(), 0.0f);
+    EXPECT_EQ(ui.focused(), rows[0]) << "the focus stays";
+}
+
+// A widget may belong to one layout only; a resized window lays out again in the other.
+TEST(UISceneFiles, WidgetsLeftOutOfOneLayoutAreNeitherLaidOutNorClicked) {
+    Engine engine;
+    ComponentRegistry registry;
+    RegisterUIComponents(registry);
+    Scene& scene = engine.scenes().CreateScene("Menu");
+    LoadSceneText(scene, R"({"objects": [
+        {"name": "Menus", "components": [
+            {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 1, "narrowBelowAspect": 1.7}],
+         "children": [
+            {"name": "Wide", "components": [
+                {"type": "RectTransform", "sizeDelta": [200, 100], "narrow": {"hidden": true}},
+                {"type": "Image"}, {"type": "Button"}]},
+            {"name": "Upright", "components": [
+                {"type": "RectTransform", "sizeDelta": [200, 100], "hiddenWhenWide": true},
+                {"type": "Image"}, {"type": "Button"}, {"type": "ScrollRect", "wheelStep": 30}]}]}]})",
+                  "menu.json", registry);
+    UISystem ui;
+    auto shown = [&](const char* path) { return ui.VisibleRectOf(*scene.Find(path)).has_value(); };
+    struct Case {
+        int w, h;
+        bool upright;
+    };
+    for (const Case c : {Case{1280, 720, false}, Case{480, 800, true}, Case{1920, 1080, false}, Case{720, 720, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        ui.SetScreenSize(c.w, c.h);
+        ui.Layout();
+        EXPECT_EQ(shown("Menus/Wide"), !c.upright);
+        EXPECT_EQ(shown("Menus/Upright"), c.upright);
+        const char* expected = c.upright ? "Upright" : "Wide";
+        Selectable* hit = ui.SelectableAt(c.w * 0.5f, c.h * 0.5f);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->gameObject().name(), expected);
+        EXPECT_EQ(ui.NavigableControls().size(), 1u);
+    }
+    EXPECT_FLOAT_EQ(scene.Find("Menus/Upright")->GetComponent<ScrollRect>()->wheelStep, 30.0f);
+}
+
+// A list inside a scrolling sheet: the wheel over the list moves the list until it reaches
+// its end, then the sheet.
+TEST_F(UI, TheWheelPassesFromAListAtItsEndToTheSheetAroundIt) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& sheet = MakeWidget(canvas, "Sheet", {0, 0}, {0, 0}, {100, 0}, {400, 400});
+    ScrollRect& outer = sheet.AddComponent<ScrollRect>();
+    outer.wheelStep = 100;
+    GameObject& list = MakeWidget(sheet, "List", {0, 0}, {0, 0}, {0, 50}, {400, 200});
+    list.AddComponent<VerticalLayoutGroup>();
+    ScrollRect& inner = list.AddComponent<ScrollRect>();
+    inner.wheelStep = 100;
+    for (int i = 0; i < 5; ++i) MakeButton(list, "Row" + std::to_string(i), {0, 0}, {0, 0}, {0, 0}, {400, 60}, nullptr);
+    MakeWidget(sheet, "Foot", {0, 0}, {0, 0}, {0, 700}, {400, 100});  // the sheet is 800 high
+    ui.Layout();
+    ASSERT_FLOAT_EQ(inner.maxPosition(), 100.0f);
+    ASSERT_FLOAT_EQ(outer.maxPosition(), 400.0f);
+    EXPECT_TRUE(ui.WheelAt(300, 100, -1));
+    EXPECT_FLOAT_EQ(inner.position(), 100.0f);
+    EXPECT_FLOAT_EQ(outer.position(), 0.0f) << "the list moves first";
+    EXPECT_TRUE(ui.WheelAt(300, 100, -1));
+    EXPECT_FLOAT_EQ(inner.position(), 100.0f);
+    EXPECT_FLOAT_EQ(outer.position(), 100.0f) << "then the sheet";
+}
+
+// A canvas never drawn below its floor scale counts as narrow on a screen too small for its
+// layout at that scale; a canvas inside it may keep its own scale. On such a short screen a
+// centred panel taller than its scroll view shows from its top and scrolls over a dim that
+// stays put.
+TEST_F(UI, AShortScreenKeepsTheFloorScaleAndCentredPanelsScrollFromTheirTop) {
+    GameObject& root = MakeCanvas();
+    Canvas& canvas = *root.GetComponent<Canvas>();
+    canvas.matchWidthOrHeight = 1.0f;
+    canvas.minScale = 1.0f;
+    canvas.narrowBelowAspect = 1.7f;
+    GameObject& menu = MakeWidget(root, "Menu", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    menu.GetComponent<RectTransform>()->Stretch();
+    menu.AddComponent<ScrollRect>();
+    GameObject& dim = MakeWidget(menu, "Dim", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    dim.GetComponent<RectTransform>()->Stretch();
+    dim.AddComponent<Image>();
+    GameObject& card = MakeWidget(menu, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 500});
+    GameObject& display = MakeWidget(root, "Display", {0, 0}, {0, 0}, {0, 0}, {0, 0});
+    display.GetComponent<RectTransform>()->Stretch();
+    Canvas& own = display.AddComponent<Canvas>();
+    own.matchWidthOrHeight = 1.0f;
+    own.ownScale = true;
+    GameObject& button = MakeWidget(display, "Pause", {1, 0}, {1, 0}, {0, 0}, {96, 96});
+    const auto rectOf = [](GameObject& o) { return o.GetComponent<RectTransform>()->screenRect(); };
+    struct Case {
+        int w, h;
+        float scale;
+        bool narrow;
+    };
+    for (const Case c : {Case{1280, 720, 1.0f, false}, Case{1920, 1080, 1.5f, false}, Case{800, 360, 1.0f, true},
+                         Case{1024, 576, 1.0f, true}, Case{480, 800, 800.0f / 720.0f, true}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_FLOAT_EQ(canvas.ScaleFor(static_cast<float>(c.w), static_cast<float>(c.h)), c.scale);
+        EXPECT_EQ(canvas.NarrowFor(static_cast<float>(c.w), static_cast<float>(c.h)), c.narrow);
+        ui.SetScreenSize(c.w, c.h);
+        ui.Layout();
+        // The display keeps following the height: a 96 button is 48 pixels at 800x360.
+        const float ownScale = static_cast<float>(c.h) / 720.0f;
+        ExpectRect(rectOf(button), c.w - 96 * ownScale, 0, 96 * ownScale, 96 * ownScale);
+    }
+    ui.SetScreenSize(800, 360);
+    ui.Layout();
+    ScrollRect& scroll = *menu.GetComponent<ScrollRect>();
+    EXPECT_FLOAT_EQ(scroll.maxPosition(), 140.0f);
+    ExpectRect(rectOf(card), 200, 0, 400, 500);
+    scroll.SetPosition(140.0f);
+    ui.Layout();
+    ExpectRect(rectOf(card), 200, -140, 400, 500);
+    ExpectRect(rectOf(dim), 0, 0, 800, 360);
+    // Where it fits, it stays centred and nothing scrolls.
+    ui.SetScreenSize(1280, 720);
+    ui.Layout();
+    EXPECT_FLOAT_EQ(scroll.maxPosition(), 0.0f);
+    ExpectRect(rectOf(card), 440, 110, 400, 500);
 }

@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "game/Data/SoundTableLoader.h"
+#include "game/Entities/AnimationRelays/AnimationRelays.h"
 #include "game/Data/DifficultyLoader.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Data/SettingsLoader.h"
@@ -331,4 +342,109 @@ TEST(ContentValidation, BadTacticsDifficultiesAndSettingsAreRejected) {
                    {{"a half of no length", [](json& d) { d["MatchSettings"]["HalfLength"] = 0; },
                      {"default-settings.json", "match settings", "field 'HalfLength' is 0, expected 1 to 45"}}},
                    [](const std::string& text) { ParseDefaultSettings(text, "default-settings.json"); });
+}
+
+// ---------------------------------------------------------------- every JSON asset
+
+namespace {
+
+// The text parser of each JSON file of the assets, by its path under the assets folder.
+using TextParser = std::function<void(const std::string& text, const std::string& file)>;
+std::map<std::string, TextParser> AssetParsers() {
+    auto scene = [](const std::string& text, const std::string& file) {
+        engine::Engine engine;
+        engine::Scene& s = engine.scenes().CreateScene("Spoilt");
+        engine::LoadSceneText(s, text, file);
+    };
+    auto animator = [](const std::string& text, const std::string& file) { engine::ParseAnimatorController(text, file); };
+    return {
+        {"data/teams.json", [](const std::string& t, const std::string& f) { ParseTeamsCollection(t, f); }},
+        {"data/tactics.json", [](const std::string& t, const std::string& f) { ParseTactics(t, f); }},
+        {"data/formations.json", [](const std::string& t, const std::string& f) { ParseFormationLayouts(t, f); }},
+        {"data/difficulty.json", [](const std::string& t, const std::string& f) { ParseMatchDifficulties(t, f); }},
+        {"data/default-settings.json", [](const std::string& t, const std::string& f) { ParseDefaultSettings(t, f); }},
+        {"data/sounds.json", [](const std::string& t, const std::string& f) { ParseSoundTable(t, f); }},
+        {"animators/Footballer.json", animator},
+        {"animators/Goalkeeper.json", animator},
+        {"scenes/StartScene.json", scene},
+        {"scenes/MenuScene.json", scene},
+        {"scenes/GameOnScene.json", scene},
+    };
+}
+
+// The JSON pointer of the first number of `doc` (in its stored order), empty when none.
+std::string FirstNumber(const json& doc, const std::string& at = "") {
+    if (doc.is_number()) return at.empty() ? "/" : at;
+    for (auto it = doc.begin(); (doc.is_object() || doc.is_array()) && it != doc.end(); ++it) {
+        const std::string child = at + "/" + (doc.is_object() ? it.key() : std::to_string(it - doc.begin()));
+        if (std::string found = FirstNumber(*it, child); !found.empty()) return found;
+    }
+    return "";
+}
+
+}  // namespace
+
+// A number no double holds (1e999) anywhere in any JSON asset is a fault of that file at
+// that place, like any other, rather than the JSON library's bare "number overflow".
+TEST(ContentValidation, ANumberOutOfRangeInAnyJsonAssetNamesTheFileAndThePlace) {
+    const std::map<std::string, TextParser> parsers = AssetParsers();
+    const std::filesystem::path root = engine::AssetRoot();
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().lexically_relative(root).generic_string();
+        SCOPED_TRACE(name);
+        auto parser = parsers.find(name);
+        ASSERT_NE(parser, parsers.end()) << "a JSON asset this test does not know how to load";
+        ++files;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        json doc = json::parse(text.str());
+        const std::string pointer = FirstNumber(doc);
+        ASSERT_FALSE(pointer.empty());
+        doc[json::json_pointer(pointer)] = "@overflow@";
+        for (const char* number : {"1e999", "-1e999"}) {
+            std::string spoilt = doc.dump(1);
+            spoilt.replace(spoilt.find("\"@overflow@\""), std::string("\"@overflow@\"").size(), number);
+            try {
+                parser->second(spoilt, name);
+                ADD_FAILURE() << number << " at " << pointer << " was accepted";
+            } catch (const engine::ContentError& e) {
+                EXPECT_EQ(e.file(), name);
+                EXPECT_EQ(e.pointer(), pointer) << e.what();
+                EXPECT_NE(e.reason().find(number), std::string::npos) << e.what();
+                EXPECT_NE(e.reason().find("line "), std::string::npos) << e.what();
+            }
+        }
+    }
+    EXPECT_EQ(files, static_cast<int>(parsers.size())) << "every asset parser was tried";
+}
+
+// The footballers' controllers may name only poses the game draws: a misspelt pose stops
+// the load with the file and the place, as the animators' README says (it was taken, and
+// the footballer stood in no pose at all).
+TEST(ContentValidation, AControllerNamingAPoseTheGameDoesNotDrawDoesNotLoad) {
+    RegisterAnimationRelays();
+    for (const char* name : {"Footballer", "Goalkeeper"}) {
+        SCOPED_TRACE(name);
+        const std::string file = engine::AssetPath(std::string("animators/") + name + ".json");
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        EXPECT_NO_THROW(engine::ParseAnimatorController(text.str(), file));
+
+        json doc = json::parse(text.str());
+        const std::string pointer = "/layers/0/states/0/pose";
+        ASSERT_TRUE(doc.contains(json::json_pointer(pointer))) << "the first state shows a pose";
+        doc[json::json_pointer(pointer)] = "no_such_pose";
+        try {
+            engine::ParseAnimatorController(doc.dump(), file);
+            ADD_FAILURE() << "the pose was taken";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), file);
+            EXPECT_EQ(e.pointer(), pointer) << e.what();
+            EXPECT_NE(e.reason().find("no_such_pose"), std::string::npos) << e.what();
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -94,12 +95,19 @@ TEST(DifficultyContent, EveryLevelMakesFootballAndEasyAndHardFavourTheRightSide)
             EXPECT_GE(p->JogSpeed() + (p->Speed() - p->JogSpeed()) * 0.7f, p->JogSpeed() + 2.0f);
             EXPECT_GE(p->AiUpdateFrequency(), 0.1f);
             EXPECT_LE(p->AiUpdateFrequency(), 0.6f);
-            // An ordinary kicker (power rating 0.75) gets a 30 m ground pass and a 25 m shot
-            // to their targets at the authored arrival speeds, and can loft a long ball.
+            // An ordinary kicker (power rating 0.75) gets a 30 m ground pass to its target at
+            // the authored arrival speed, can loft a long ball, and still reaches the goal
+            // from 25 m, however far short of the shot's arrival speed its power falls.
             const float kick = p->Power() * 0.75f;
             EXPECT_LE(GroundKickSpeed(p->VelocityShortPassArrive(), 30.0f), kick);
-            EXPECT_LE(GroundKickSpeed(p->VelocityShotArrive(), 25.0f), kick);
             EXPECT_LE(p->VelocityLongPassArrive(), kick);
+            EXPECT_LE(GroundKickSpeed(0.0f, 25.0f), kick);
+            // Power caps a shot's speed: from 20 m a strong shooter (0.9) must strike it
+            // clearly harder than a weak one (0.6), or the ratings would not show.
+            auto shot = [&](float power) {
+                return std::min(GroundKickSpeed(p->VelocityShotArrive(), 20.0f), p->Power() * power);
+            };
+            EXPECT_GE(shot(0.9f) - shot(0.6f), 2.0f) << "shot at 0.6: " << shot(0.6f) << ", at 0.9: " << shot(0.9f);
             EXPECT_GT(p->DistanceShotValidMax(), 16.5f) << "shots from outside the box";
             EXPECT_LT(p->DistancePassMin(), p->DistancePassMax());
         }

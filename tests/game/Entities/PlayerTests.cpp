@@ -233,6 +233,9 @@ TEST_F(KickEvaluation, GeometryHelpers) {
 TEST(PlayerInit, SprintSpeedAnimatorValueAndThreatRadii) {
     MiniPitch pitch;
     Player* player = pitch.homePlayers[1];
+    engine::GameObject& plate = pitch.scene->CreateGameObject("NamePlate", &player->transform());
+    player->_playerNameInfoWidget.Root = &plate;
+    player->_playerNameInfoWidget._displayName = &plate.AddComponent<engine::Text>();
     struct Case {
         float ratingSpeed, sprintAfterInit, animatorValue;
     } cases[] = {{1.0f, 8.0f, 1.0f}, {0.5f, 6.0f, 1.5f}};
@@ -251,7 +254,7 @@ TEST(PlayerInit, SprintSpeedAnimatorValueAndThreatRadii) {
         EXPECT_FLOAT_EQ(player->ActualSprintSpeed, c.sprintAfterInit);
         EXPECT_FLOAT_EQ(player->ActualPower, 15.0f);
         EXPECT_FLOAT_EQ(player->RPGMovement()->Speed, c.sprintAfterInit);
-        EXPECT_EQ(player->_playerNameInfoWidget.Text, "9. Okafor");
+        EXPECT_EQ(player->_playerNameInfoWidget.DisplayName(), "9. Okafor");
     }
     EXPECT_FLOAT_EQ(player->Radius(), 0.3f);
     EXPECT_FLOAT_EQ(player->DistanceThreatMax(), 0.8f);

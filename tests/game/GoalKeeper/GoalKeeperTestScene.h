@@ -223,12 +223,12 @@ private:
         keeper->_ballRightHand = rightHand;
         keeper->_ballLeftHand = leftHand;
 
-        PlayerInfoWidget* w[4] = {&keeper->_playerControlInfoWidget,
-                                  &keeper->_playerDirectionInfoWidget,
-                                  &keeper->_playerHealthInfoWidget, &keeper->_playerNameInfoWidget};
+        engine::GameObject** roots[4] = {&keeper->_playerControlInfoWidget.Root,
+                                         &keeper->_playerDirectionInfoWidget.Root,
+                                         &keeper->_playerHealthInfoWidget.Root, &keeper->_playerNameInfoWidget.Root};
         for (int i = 0; i < 4; ++i) {
             widgets[i] = &scene->CreateGameObject("Widget" + std::to_string(i), &k.transform());
-            w[i]->Root = widgets[i];
+            *roots[i] = widgets[i];
         }
     }
 };

@@ -15,6 +15,7 @@
 #include "game/States/Entities/InFieldPlayer/GoToHomeMainState/GoToHomeMainState.h"
 #include "game/States/Entities/InFieldPlayer/KickBallMainState/KickBallMainState.h"
 #include "game/States/Entities/InFieldPlayer/TackleMainState/TackleMainState.h"
+#include "game/States/Entities/InFieldPlayer/TackledMainState/TackledMainState.h"
 #include "game/States/Entities/InFieldPlayer/WaitMainState/WaitMainState.h"
 
 namespace infield_test {
@@ -165,6 +166,66 @@ TEST_F(BallStates, ComputerChaserDoesNotStealTheBallFromAHolderItCannotTackle) {
     EXPECT_TRUE(In<TackleMainState>(chaser));
     EXPECT_FALSE(In<ControlBallMainState>(chaser));
 }
+
+// The user's footballer runs to where a pass will reach it, turns to face the ball, takes it
+// and stands on it with the stick centred: its movement still points along that run, at the
+// speed of that run. A computer chaser coming at it from any side reaches it and tackles
+// within a few seconds. Reaches as in the match scene: the ball is carried 1 m beyond the
+// body and tackled from within 0.9 m beyond the body.
+struct StillHolderApproach {
+    const char* name;
+    float ahead, across;  // the chaser's start from the holder, along and across its facing
+};
+
+class StillHolder : public BallStates, public ::testing::WithParamInterface<StillHolderApproach> {};
+
+TEST_P(StillHolder, ComputerChaserReachesAndTacklesAUserHolderWhoStandsOnTheBall) {
+    Player* holder = AddFootballer(home, {0, 0, -10}, {1, 0, 0});
+    Player* chaser = AddFootballer(away, {0, 0, 20});
+    Start();
+    for (Player* p : {holder, chaser}) {
+        p->SetBallContrallableDistance(1.0f);
+        p->SetBallTacklableDistance(0.9f);
+    }
+    holder->SetIsUserControlled(true);
+    // The pass comes from the side of where the footballer runs to meet it.
+    const Vec3 meet = holder->Position() + Vec3(0, 0, 3);
+    PlaceBall(meet + Vec3(8, 0, 0));
+    holder->Invoke_OnInstructedToWait();
+    holder->OnInstructedToReceiveBall.Invoke(3.0f, meet);
+    ASSERT_TRUE(StepUntil([&] { return Vec3::Distance(holder->Position(), meet) < 0.2f; }, 3.0f));
+    StepSeconds(1.5f);  // turned to the ball
+    PlaceBall(holder->Position() + holder->transform().forward() * 1.0f);
+    Step(1);
+    ASSERT_TRUE((InSub<ControlBallMainState, ManualControl>(holder)));
+    const Vec3 stood = holder->Position();
+    const Vec3 forward = holder->transform().forward();
+    const Vec3 across = Vec3::Cross(Vec3::up(), forward);
+    chaser->SetPosition(stood + forward * GetParam().ahead + across * GetParam().across);
+    SendToChase(chaser);
+    ASSERT_TRUE((InSub<ChaseBallMainState, AutomaticChase>(chaser)));
+
+    bool tackled = false;
+    Vec3 tackledAt;
+    holder->OnTackled.Add([&] {
+        tackled = true;
+        tackledAt = holder->Position();
+    });
+    EXPECT_TRUE(StepUntil([&] { return tackled; }, 5.0f));
+    EXPECT_LT(Vec3::Distance(tackledAt, stood), 1e-3f) << "the holder moved";
+    EXPECT_TRUE(In<TackleMainState>(chaser));
+    // The tackle wins the ball once its animation is over (at most 3 s here, with none).
+    EXPECT_TRUE(StepUntil([&] { return ball->CurrentOwner == chaser; }, 3.5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Approaches, StillHolder,
+                         ::testing::Values(StillHolderApproach{"FromTheLeft", 0.0f, -6.0f},
+                                           StillHolderApproach{"FromBehind", -6.0f, 1.0f},
+                                           StillHolderApproach{"FromAheadLeft", 5.0f, -4.0f},
+                                           StillHolderApproach{"FromFarBehindLeft", -8.0f, -8.0f}),
+                         [](const ::testing::TestParamInfo<StillHolderApproach>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(BallStates, ChaserAsksItsTeamEveryTickOnlyWhileItsSideHasTheBall) {
     Player* p = AddFootballer(home, {0, 0, -20});

@@ -312,7 +312,7 @@ TEST_F(Tackling, TacklerWinsTheBallOnceItsAnimationIsOverAndTheTackledOneGetsUp)
         t += kFrame;
         if (slideEnd < 0 && !Movement(tackler)->Steer) slideEnd = t;
         if (OnLayer(tackler, 0, "TackleRecover")) recoverLeft = t + kFrame;
-        if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount;
+        if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount();
         return In<ControlBallMainState>(tackler);
     }, 3.0f));
     EXPECT_GT(slideEnd, 0.0f);
@@ -326,7 +326,7 @@ TEST_F(Tackling, TacklerWinsTheBallOnceItsAnimationIsOverAndTheTackledOneGetsUp)
     // The tackled footballer lies 3 s under a draining bar, then gets up and goes home.
     ASSERT_TRUE(StepUntil([&] {
         t += kFrame;
-        if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount;
+        if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount();
         return In<GoToHomeMainState>(holder);
     }, 6.0f));
     EXPECT_NEAR(fillAtHalf, 0.5f, 0.02f);

@@ -29,11 +29,18 @@ protected:
     }
 
     // A marker object the state shows and hides (health bar, control marker).
-    GameObject* AddWidget(PlayerInfoWidget& widget, const std::string& name) {
+    template <class Widget>
+    GameObject* AddWidget(Widget& widget, const std::string& name) {
         GameObject& root = scene.CreateGameObject(name);
         root.SetActive(false);
         widget.Root = &root;
         return &root;
+    }
+    // The recovery meter, with the image whose fill the state runs down.
+    GameObject* AddWidget(PlayerHealthInfoWidget& widget, const std::string& name) {
+        GameObject* root = AddWidget<PlayerHealthInfoWidget>(widget, name);
+        widget.Meter = &scene.CreateGameObject(name + "Meter", &root->transform()).AddComponent<engine::Image>();
+        return root;
     }
 
     static bool OnLayer(const Player* p, int layer, const char* state) {

@@ -1,8 +1,13 @@
 // DataManager's saved settings: the first start, replacing the file, refusing a bad one
 // without touching it, and saves that fail.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "game/Data/SettingsFile.h"
@@ -26,6 +31,8 @@ protected:
         return names;
     }
     DataManager data_;
+    // What a save killed part way leaves in its temporary file.
+    const std::string killedSaveBytes_ = WriteSettingsGraph(kFirst).substr(0, 100);
 };
 
 int CountAt(const engine::LogCapture& log, engine::LogLevel level) {
@@ -129,4 +136,62 @@ TEST_F(SettingsPersistence, ASaveIntoAReadOnlyFolderKeepsTheOldFile) {
     std::optional<SettingsDto> loaded = Load();
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(SameSettings(*loaded, kFirst));
+}
+
+// A file this game cannot read may hold someone's settings (a damaged disk, another
+// version): loading leaves it be, and the save that would replace it moves it aside first,
+// with a line in the log.
+TEST_F(SettingsPersistence, AnUnreadableFileIsKeptAsideBeforeASaveReplacesIt) {
+    const std::string good = WriteSettingsGraph(kSecond);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"truncated", good.substr(0, 300)},
+        {"empty", ""},
+        {"not a settings graph", "{\"HalfLength\": 4}"},
+        {"far too large", good + std::string(100000, '\0')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_ / "Data");
+        fs::create_directories(dir_ / "Data");
+        WriteBytes(SettingsPath(), c.bytes);
+        engine::LogCapture log;
+        EXPECT_FALSE(Load());
+        ASSERT_TRUE(Save(kFirst));
+        EXPECT_EQ(ReadBytes(SettingsPath()), WriteSettingsGraph(kFirst));
+        const std::vector<std::string> files = DataFiles();
+        ASSERT_EQ(files.size(), 2u);
+        const std::string aside = files[0] == "Settings.binary" ? files[1] : files[0];
+        EXPECT_EQ(aside.rfind("Settings.binary.unreadable-", 0), 0u) << aside;
+        EXPECT_EQ(ReadBytes(dir_ / "Data" / aside), c.bytes);
+        EXPECT_TRUE(log.Contains("kept aside as '" + (dir_ / "Data" / aside).string() + "'"));
+        // The next save replaces a file it can read, and keeps nothing more.
+        ASSERT_TRUE(Save(kSecond));
+        EXPECT_EQ(DataFiles().size(), 2u);
+    }
+}
+
+// Saves killed before their rename leave "Settings.binary.tmp-XXXXXX" behind; loading at the
+// next start removes them, except one a running save holds.
+TEST_F(SettingsPersistence, TemporaryFilesOfKilledSavesAreRemovedAtTheNextStart) {
+    ASSERT_TRUE(Save(kFirst));
+    for (int i = 0; i < 150; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "Settings.binary.tmp-%06d", i);
+        WriteBytes(dir_ / "Data" / name, killedSaveBytes_);
+    }
+    const fs::path held = dir_ / "Data" / "Settings.binary.tmp-InUse1";
+    WriteBytes(held, killedSaveBytes_);
+    const int fd = ::open(held.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    std::optional<SettingsDto> loaded = Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(SameSettings(*loaded, kFirst));
+    std::vector<std::string> files = DataFiles();
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Settings.binary", "Settings.binary.tmp-InUse1"}));
+    ::close(fd);
 }

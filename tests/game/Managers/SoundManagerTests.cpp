@@ -207,7 +207,7 @@ TEST(SoundTable, BadTablesAreRejectedWithTheirPlace) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"malformed", "{\"Sounds\": [", "", "malformed JSON"},
+        {"malformed", "{\"Sounds\": [", "/Sounds/0", "malformed JSON"},
         {"no list", "{}", "", "missing field 'Sounds'"},
         {"repeated id", "{\"Sounds\": [" + good + "}, " + good + "}]}", "/Sounds/1/Id", "id 1 is already used by sound 0"},
         {"loud", R"({"Sounds": [{"Id": 1, "AudioClip": "a.wav", "Soundype": "Sfx", "Volume": 1.5, "CanLoop": false, "CanPlayOnAwake": false}]})",

@@ -1,4 +1,4 @@
-// The decorative scene scripts and the advertising gateway, each in a small scene built in
+// The decorative scene scripts (the billboard among them) and the advertising gateway, each in a small scene built in
 // code: scrolling adverts, a rig over the ball, walkers, wheels, the random scenery, the
 // team panel, the online-only placeholders and overlay, the interstitials. Fixed 60 Hz
 // steps; the network is unreachable unless a test stands in for a device that is online.
@@ -25,6 +25,8 @@
 #include "game/Managers/GameManager.h"
 #include "game/Scene/GameComponents.h"
 #include "game/Shell/AdsManager.h"
+#include "game/Shell/BillBoard.h"
+#include "game/Shell/CameraController.h"
 #include "game/Shell/SceneScripts/AdsMover.h"
 #include "game/Shell/SceneScripts/OpponentTeamPrematchInformation.h"
 #include "game/Shell/SceneScripts/Randomshow.h"
@@ -98,6 +100,47 @@ TEST_F(SceneScriptsTest, TheRigOverTheBallFollowsItOnTheGroundPlaneAtItsOwnHeigh
         EXPECT_FLOAT_EQ(p.z, at.z);
         EXPECT_FLOAT_EQ(p.y, 27.0f) << "a ball in the air does not lift it";
     }
+}
+
+// A billboard faces the match camera each frame wherever the camera goes: the camera
+// controller's object when there is one, else the object tagged as the main camera.
+TEST_F(SceneScriptsTest, ABillboardFacesTheMatchCameraEveryFrameAndOnlyWhileActive) {
+    auto facing = [](const GameObject& board, const GameObject& camera) {
+        const Vec3 toCamera = (camera.transform().position() - board.transform().position()).normalized();
+        return Vec3::Dot(board.transform().forward(), toCamera);
+    };
+    GameObject& mainCamera = Make("Main Camera");
+    mainCamera.SetTag("MainCamera");
+    mainCamera.transform().SetPosition({26, 20, 0});
+    GameObject& footballer = Make("Footballer");
+    footballer.transform().SetPosition({-3, 0, 12});
+    footballer.transform().SetRotation(engine::Quat::Euler(0, 200, 0));
+    GameObject& plate = Make("NamePlate", &footballer);
+    plate.transform().SetLocalPosition({0, 2.3f, 0});
+    plate.AddComponent<BillBoard>();
+    GameObject& asleep = Make("Asleep", &footballer);
+    asleep.AddComponent<BillBoard>();
+    asleep.SetActive(false);
+    const engine::Quat asleepWas = asleep.transform().localRotation();
+
+    for (const Vec3& at : {Vec3(26, 20, 0), Vec3(26, 20, -30), Vec3(-8, 3, 12), Vec3(0, 40, 12.5f)}) {
+        mainCamera.transform().SetPosition(at);
+        Step(1);
+        EXPECT_GT(facing(plate, mainCamera), 0.9999f) << at.x << " " << at.y << " " << at.z;
+    }
+    // The footballer turns and runs; the plate keeps facing the camera.
+    footballer.transform().SetRotation(engine::Quat::Euler(0, 35, 0));
+    footballer.transform().SetPosition({10, 0, -20});
+    Step(1);
+    EXPECT_GT(facing(plate, mainCamera), 0.9999f);
+    EXPECT_EQ(asleep.transform().localRotation(), asleepWas) << "an inactive widget is left alone";
+
+    // The camera controller's object is the match camera.
+    GameObject& broadcast = Make("Broadcast");
+    broadcast.transform().SetPosition({30, 15, 40});
+    broadcast.AddComponent<CameraController>()._canAutoFollowTarget = false;
+    Step(1);
+    EXPECT_GT(facing(plate, broadcast), 0.9999f);
 }
 
 TEST_F(SceneScriptsTest, WalkersWalkAlongTheirOwnFacingAtTheirSpeed) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -258,10 +259,14 @@ bool PartOfPicture(const GameObject& o) {
     return false;
 }
 
+// The texts of the last layout (a widget kept to the other layout is not laid out).
 std::vector<const engine::Text*> ShownTexts(menu_test::MenuScene& s) {
     std::vector<const engine::Text*> out;
+    const std::vector<GameObject*> laidOut = s.ui.LaidOutObjects();
+    const std::set<const GameObject*> shown(laidOut.begin(), laidOut.end());
     for (const engine::Text* t : s.engine.scenes().FindObjectsOfType<engine::Text>(false))
-        if (t->isActiveAndEnabled() && !t->text().empty() && t->color().a > 0.01f && !PartOfPicture(t->gameObject()))
+        if (t->isActiveAndEnabled() && !t->text().empty() && t->color().a > 0.01f &&
+            !PartOfPicture(t->gameObject()) && shown.count(&t->gameObject()))
             out.push_back(t);
     return out;
 }
@@ -364,21 +369,28 @@ TEST(MenuSceneFile, EveryScreenFitsTheWindowFromAPhoneToALargeMonitor) {
                 // card are displays only.
                 EXPECT_EQ(controls.empty(), screen == "init" || screen == "press-key" || screen == "loading" ||
                                                 screen == "tap-to-start" || screen == "match-statistics");
+                // What a scroll view cuts off counts as inside: the part that shows is checked
+                // (a control kept to the other layout, or scrolled out of sight, shows none).
                 for (std::size_t i = 0; i < controls.size(); ++i) {
                     const GameObject& a = controls[i]->gameObject();
-                    const engine::UIRect& ra = ScreenRect(a);
+                    const std::optional<engine::UIRect> shown = s.ui.VisibleRectOf(a);
+                    if (!shown) continue;
+                    const engine::UIRect& ra = *shown;
                     EXPECT_TRUE(ra.x >= -0.5f && ra.y >= -0.5f && ra.xMax() <= size.w + 0.5f &&
                                 ra.yMax() <= size.h + 0.5f)
                         << PathOf(a) << " lies outside the window";
                     for (std::size_t j = i + 1; j < controls.size(); ++j) {
                         const GameObject& b = controls[j]->gameObject();
-                        if (!Related(a, b)) {
-                            EXPECT_FALSE(Overlap(ra, ScreenRect(b))) << PathOf(a) << " covers " << PathOf(b);
+                        const std::optional<engine::UIRect> rb = s.ui.VisibleRectOf(b);
+                        if (rb && !Related(a, b)) {
+                            EXPECT_FALSE(Overlap(ra, *rb)) << PathOf(a) << " covers " << PathOf(b);
                         }
                     }
                 }
                 for (const engine::Text* t : ShownTexts(s)) {
-                    const engine::UIRect& r = ScreenRect(t->gameObject());
+                    const std::optional<engine::UIRect> shown = s.ui.VisibleRectOf(t->gameObject());
+                    if (!shown) continue;
+                    const engine::UIRect& r = *shown;
                     EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= size.w + 0.5f && r.yMax() <= size.h + 0.5f)
                         << PathOf(t->gameObject()) << " lies outside the window";
                 }
@@ -548,4 +560,189 @@ TEST(MenuSceneFile, EveryAuthoredTeamDressesThePreviewCharacters) {
             }
         }
     }
+}
+
+// Where the camera keeps the player's footballer, the bottom centre of the picture, stays
+// clear of the radar; the key help's lines have a backing of their own to read against the
+// footballers.
+TEST(MenuSceneFile, TheRadarKeepsOffTheBottomCentreAndTheKeyHelpHasABacking) {
+    menu_test::MenuScene s;
+    struct Size {
+        int w, h;
+    };
+    const std::string base = "MenuCanvas/GameOnMainMenu/MatchInPlayMainMenu/MatchPlayMenu/";
+    for (const Size size : {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080},
+                            Size{2400, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{1280, 1024}, Size{720, 720},
+                            Size{1440, 900}}) {
+        SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
+        ASSERT_TRUE(ShowSampleScreen("match-play"));
+        s.engine.StepFrame(1.0f / 60.0f);
+        s.LayOut(size.w, size.h);
+        const GameObject* radar = s.Find(base + "RadarRoot");
+        ASSERT_NE(radar, nullptr);
+        const float w = static_cast<float>(size.w), h = static_cast<float>(size.h);
+        const engine::UIRect bottomCentre{0.25f * w, 0.5f * h, 0.5f * w, 0.5f * h};
+        EXPECT_FALSE(Overlap(ScreenRect(*radar), bottomCentre)) << "the radar sits where the player's footballer runs";
+    }
+    const GameObject* help = s.Find(base + "KeyHelp");
+    ASSERT_NE(help, nullptr);
+    const auto* backing = help->GetComponent<engine::Image>();
+    ASSERT_NE(backing, nullptr) << "no backing";
+    EXPECT_GE(backing->color().a, 0.5f);
+    EXPECT_TRUE(backing->enabled()) << "it shows with the text";
+    const auto& parts = help->components();
+    const auto at = [&parts](const engine::Component* c) {
+        return std::find_if(parts.begin(), parts.end(), [c](const auto& p) { return p.get() == c; });
+    };
+    EXPECT_LT(at(backing), at(help->GetComponent<engine::Text>())) << "drawn under the text";
+}
+
+// The same rule on every screen: the keyboard's and gamepad's focus starts on the screen's
+// continue or confirm control (the only one where there is just one).
+TEST(MenuSceneFile, EveryScreenStartsItsFocusOnItsContinueOrConfirmControl) {
+    menu_test::MenuScene s;
+    struct Case {
+        const char* screen;
+        const char* control;
+    };
+    for (const Case c : {Case{"home", "BtnKickOff"}, Case{"select-teams", "_btnContinue"},
+                         Case{"select-kits", "_btnContinue"}, Case{"pre-match", "_btnContinue"},
+                         Case{"exit", "BtnConfirmQuit"}, Case{"trophy", "BtnCancelTrophy"}, Case{"pause", "BtnResume"},
+                         Case{"half-time", "BtnContinueToSecondHalf"},
+                         Case{"normal-time-over", "BtnContinueToNormalTime"}, Case{"match-over", "BtnRestart"},
+                         Case{"home", "BtnKickOff"}}) {
+        SCOPED_TRACE(c.screen);
+        ASSERT_TRUE(ShowSampleScreen(c.screen));
+        s.engine.StepFrame(1.0f / 60.0f);
+        s.LayOut(1280, 720);
+        const engine::Selectable* focused = s.ui.focused();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->gameObject().name(), c.control);
+    }
+}
+
+// ---------------------------------------------------------------- upright and any size
+
+namespace {
+
+struct WindowSize {
+    int w, h;
+};
+
+// The sizes the match's display is checked at, a tall phone added.
+const WindowSize kEverySize[] = {{480, 800},   {600, 1024},  {800, 360},  {1280, 720}, {1366, 768},
+                                 {1920, 1080}, {2400, 1080}, {2560, 1440}, {1024, 768}, {1280, 1024},
+                                 {720, 720},   {1440, 900},  {1080, 1920}};
+
+bool Inside(const engine::UIRect& r, const WindowSize& size) {
+    return r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= size.w + 0.5f && r.yMax() <= size.h + 0.5f;
+}
+
+// What the last layout shows: each control and each text with the part of it that its
+// scroll views let show (a row scrolled out of sight shows nothing and is counted inside).
+struct Shown {
+    const GameObject* object;
+    engine::UIRect full;
+    std::optional<engine::UIRect> visible;
+};
+
+std::vector<Shown> ShownControls(menu_test::MenuScene& s) {
+    std::vector<Shown> out;
+    for (GameObject* o : s.ui.LaidOutObjects()) {
+        const auto* c = o->GetComponent<engine::Selectable>();
+        if (c && c->isActiveAndEnabled()) out.push_back({o, ScreenRect(*o), s.ui.VisibleRectOf(*o)});
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every screen, before and during the match, at every window shape from a phone held
+// upright to a large monitor: each control inside the window and over no other, each a
+// finger's size, each text fitting its box at its smallest. Upright, near-square and
+// short windows take the upright layouts, whose longer screens scroll.
+TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
+    menu_test::MenuScene s;
+    for (const WindowSize size : kEverySize) {
+        for (const std::string& screen : SampleScreenNames()) {
+            for (int picks : {0, 2}) {
+                if (picks && screen.find("team-management") == std::string::npos) continue;
+                SCOPED_TRACE(screen + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
+                ASSERT_TRUE(ShowSampleScreen(screen, {picks}));
+                s.engine.StepFrame(1.0f / 60.0f);
+                s.LayOut(size.w, size.h);
+                const std::vector<Shown> controls = ShownControls(s);
+                for (std::size_t i = 0; i < controls.size(); ++i) {
+                    const Shown& a = controls[i];
+                    EXPECT_GE(std::min(a.full.width, a.full.height), 48.0f)
+                        << PathOf(*a.object) << " is smaller than a finger";
+                    if (!a.visible) continue;
+                    EXPECT_TRUE(Inside(*a.visible, size)) << PathOf(*a.object) << " lies outside the window";
+                    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                        const Shown& b = controls[j];
+                        if (b.visible && !Related(*a.object, *b.object)) {
+                            EXPECT_FALSE(Overlap(*a.visible, *b.visible)) << PathOf(*a.object) << " covers "
+                                                                          << PathOf(*b.object);
+                        }
+                    }
+                }
+                for (const engine::Text* t : ShownTexts(s)) {
+                    const std::optional<engine::UIRect> visible = s.ui.VisibleRectOf(t->gameObject());
+                    if (!visible) continue;
+                    SCOPED_TRACE(PathOf(t->gameObject()) + " \"" + t->text() + "\"");
+                    EXPECT_TRUE(Inside(*visible, size)) << "lies outside the window";
+                    const engine::UIRect& r = ScreenRect(t->gameObject());
+                    const float scale = r.width / t->gameObject().GetComponent<engine::RectTransform>()->rect().width;
+                    const float px = (t->bestFit ? std::min(t->minFontSize, t->fontSize) : t->fontSize) * scale;
+                    if (t->wrap && !t->bestFit) {
+                        EXPECT_LE(s.ui.MeasureText(t->text(), px, r.width).y, r.height + 1.0f) << "spills out";
+                    } else {
+                        EXPECT_LE(s.ui.MeasureText(t->text(), px).x, r.width + 1.0f) << "too wide for its box";
+                        EXPECT_LE(px, r.height + 1.0f) << "too tall for its box";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// On a phone held upright the squad lists show a few rows each and the sheets scroll below
+// the title bar: moving the focus with the keys down the whole line-up brings every row
+// into sight in turn, inside the window and whole.
+TEST(MenuSceneFile, TheKeysReachEveryRowOfTheUprightSquadListsAndScrollThemIntoSight) {
+    menu_test::MenuScene s;
+    ASSERT_TRUE(ShowSampleScreen("team-management"));
+    s.engine.StepFrame(1.0f / 60.0f);
+    const WindowSize size{480, 800};
+    s.LayOut(size.w, size.h);
+    GameObject* first =
+        s.Find("MenuCanvas/PrepareForMatchMainMenu/PreMatchSubMenu/PreMatchTeamManagementSubMenu/"
+               "UserTeamManagementWidget/SquadRoot/FirstElevenRoot");
+    ASSERT_NE(first, nullptr);
+    const auto* list = first->GetComponent<engine::ScrollRect>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->maxPosition(), 0.0f) << "the starting eleven is longer than its upright box";
+    // Each row's button, top to bottom: the user's eleven, then the user's substitutes.
+    std::vector<const GameObject*> rows;
+    for (const char* root : {"FirstElevenRoot", "SubstitutesRoot"})
+        for (const engine::Transform* row : first->transform().parent()->Find(root)->children())
+            if (row->gameObject().activeSelf()) rows.push_back(&row->Find("Button")->gameObject());
+    ASSERT_EQ(rows.size(), 18u);
+    s.ui.SetFocused(rows[0]->GetComponent<engine::Selectable>());
+    std::set<const GameObject*> reached;
+    for (int i = 0; i < 40 && reached.size() < rows.size(); ++i) {
+        s.ui.Layout();
+        const engine::Selectable* f = s.ui.focused();
+        ASSERT_NE(f, nullptr);
+        if (std::find(rows.begin(), rows.end(), &f->gameObject()) != rows.end()) {
+            reached.insert(&f->gameObject());
+            const std::optional<engine::UIRect> shown = s.ui.VisibleRectOf(f->gameObject());
+            ASSERT_TRUE(shown.has_value()) << PathOf(f->gameObject()) << " focused out of sight";
+            EXPECT_TRUE(Inside(*shown, size)) << PathOf(f->gameObject());
+            EXPECT_NEAR(shown->height, ScreenRect(f->gameObject()).height, 0.5f)
+                << PathOf(f->gameObject()) << " focused but cut";
+        }
+        s.ui.Navigate(engine::UISystem::NavDirection::Down);
+    }
+    EXPECT_EQ(reached.size(), rows.size()) << "every row of the line-up is reached";
 }

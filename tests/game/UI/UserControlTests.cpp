@@ -175,7 +175,9 @@ protected:
         }
         return nullptr;
     }
-    static constexpr int kTries = 8;
+    // Chases and spells on the ball are often cut short by a pass or a tackle, more or less
+    // often as the teams play; enough tries that a match of short ones still shows one.
+    static constexpr int kTries = 20;
     Player* kicker = nullptr;
     Vec3 kickerFacing{};
     std::vector<HandOver> handOvers;
@@ -357,6 +359,35 @@ TEST_P(UserPlay, LongPassWithTheStickCentredPlaysAlongTheFacing) {
     Vec3 flight = Flat(to - from).normalized();
     EXPECT_GT(Vec3::Dot(flight, facing), 0.7f) << "facing " << facing.x << ", " << facing.z
                                                << " flight " << flight.x << ", " << flight.z;
+}
+
+// Nobody touches the controls: every time the ball comes to one of the user's footballers,
+// it stands on it. The computer side comes and tackles it within a few seconds, every time.
+TEST_P(UserPlay, AHolderStandingOnTheBallIsTackledWithinAFewSeconds) {
+    CentreEverything();
+    RunUntil([&] { return !match->TeamHome()->Players.empty(); }, 30.0);
+    int tackled = 0;
+    for (const auto& tp : match->TeamHome()->Players) tp->Player->OnTackled.Add([&] { ++tackled; });
+    Player* holder = nullptr;
+    double heldSince = 0.0, longest = 0.0, longestAt = 0.0;
+    int spells = 0;
+    const double end = engine::Time::time() + 420.0;
+    while (engine::Time::time() < end) {
+        Frame();
+        Player* now = ManualHolder();
+        if (now == holder) continue;
+        const double held = engine::Time::time() - heldSince;
+        if (holder && held > longest) {
+            longest = held;
+            longestAt = heldSince;
+        }
+        spells += holder ? 1 : 0;
+        holder = now;
+        heldSince = engine::Time::time();
+    }
+    ASSERT_GE(spells, 3) << "the ball should come to the user's footballers now and then";
+    EXPECT_LT(longest, 8.0) << "a holder kept the ball from " << longestAt << " s game time";
+    EXPECT_GE(tackled, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, UserPlay, ::testing::Range(1, 9));

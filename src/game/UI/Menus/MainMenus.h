@@ -4,6 +4,8 @@
 // fill their texts; a menu never builds widgets itself. Each record is a component on its
 // menu's root object; the menu scene fills the references by path.
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "game/UI/BMenu.h"
 #include "game/UI/BSubMenu.h"
@@ -15,6 +17,8 @@ class Slider;
 class Text;
 class Toggle;
 }  // namespace engine
+
+class WinRecord;
 
 // The backdrop behind every screen.
 class BackgroundMainMenu : public engine::Component, public BMenu {};
@@ -58,6 +62,24 @@ public:
 class TrophyPanelMenu : public engine::Component, public BMenu {
 public:
     engine::Button* BtnCancelTrophy = nullptr;
+    // The player's record (WinRecord), filled each time the panel opens; a scene without
+    // them shows the panel without the record.
+    engine::Text* TxtPlayed = nullptr;
+    engine::Text* TxtWon = nullptr;
+    engine::Text* TxtDrawn = nullptr;
+    engine::Text* TxtLost = nullptr;
+    engine::Text* TxtGoalsFor = nullptr;
+    engine::Text* TxtGoalsAgainst = nullptr;
+    engine::Text* TxtBestWin = nullptr;
+    engine::Text* TxtInfo = nullptr;
+
+    // Fills the figures from the record.
+    void ShowRecord(const WinRecord& record);
+    // What the panel shows for the best win: "4-1 v GMV", "4-1" when the opponent is not
+    // known, "None yet" before the first win.
+    static std::string BestWinText(const WinRecord& record);
+    static constexpr const char* kEmptyRecordInfo = "Play a match to the final whistle to start your record.";
+    static constexpr const char* kRecordInfo = "Every match played to the final whistle counts.";
 };
 
 class ExitMainMenu : public engine::Component, public BMenu {

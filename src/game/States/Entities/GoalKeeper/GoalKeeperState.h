@@ -48,7 +48,8 @@ inline void SetFloatEased(const Player* p, const char* name, float value) {
 // -1, 0 or 1; unlike Mathf::Sign, zero stays zero (standing still must not read as walking).
 inline float SignOrZero(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
 
-inline void HideWidget(PlayerInfoWidget& w) {
+template <class Widget>
+void HideWidget(Widget& w) {
     if (w.Root) w.Root->SetActive(false);
 }
 

@@ -76,8 +76,13 @@ inline bool IsBallClaimedByAnother(const Player* p) {
     return holder && holder != p;
 }
 
-inline bool IsWidgetShown(const PlayerInfoWidget& w) { return w.Root && w.Root->activeSelf(); }
-inline void ShowWidget(PlayerInfoWidget& w, bool show) {
+// Any of the footballer's information widgets (PlayerInfoWidgets.h): shown is its Root active.
+template <class Widget>
+bool IsWidgetShown(const Widget& w) {
+    return w.Root && w.Root->activeSelf();
+}
+template <class Widget>
+void ShowWidget(Widget& w, bool show) {
     if (w.Root) w.Root->SetActive(show);
 }
 

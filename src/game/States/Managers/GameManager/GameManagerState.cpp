@@ -1,5 +1,7 @@
 #include "game/States/Managers/GameManager/GameManagerState.h"
 
+#include "engine/ui/UISystem.h"
+
 namespace game_manager {
 
 void ShowChoice(std::initializer_list<ChoiceToggle> choices) {
@@ -14,6 +16,10 @@ void ShowChoice(std::initializer_list<ChoiceToggle> choices) {
         if (!anyOn && c.toggle->group() && c.toggle->isOn()) c.toggle->group()->SetAllTogglesOff(true);
         c.toggle->SetIsOn(false);
     }
+}
+
+void FocusOn(engine::Selectable* control) {
+    if (engine::UISystem* ui = engine::UISystem::Current(); ui && control) ui->SetFocused(control);
 }
 
 }  // namespace game_manager

@@ -114,6 +114,10 @@ struct ChoiceToggle {
 };
 void ShowChoice(std::initializer_list<ChoiceToggle> choices);
 
+// Puts the keyboard's and gamepad's focus on a control of the screen now shown (a screen
+// coming back to the control that opened the one just closed); nothing without one.
+void FocusOn(engine::Selectable* control);
+
 template <class Base>
 class GameManagerStateT : public Base {
 public:

@@ -50,7 +50,7 @@ void ManualControl::Execute() {
 void ManualControl::Dribble() {
     Player* owner = Owner();
     ::RPGMovement* movement = owner->RPGMovement();
-    PlayerInfoWidget& aim = owner->_playerDirectionInfoWidget;
+    PlayerDirectionInfoWidget& aim = owner->_playerDirectionInfoWidget;
     Vec3 input = StickInput();
 
     if (!HasStickInput(input)) {

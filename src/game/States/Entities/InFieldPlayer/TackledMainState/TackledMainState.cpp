@@ -36,7 +36,7 @@ void TackledMainState::Enter() {
 void TackledMainState::Execute() {
     Player* owner = Owner();
     if (!_hasExitedStartTackledState) {
-        owner->_playerHealthInfoWidget.FillAmount = _currWaitTime / _waitTime;
+        owner->_playerHealthInfoWidget.SetFillAmount(_currWaitTime / _waitTime);
         _currWaitTime -= engine::Time::deltaTime();
         if (_currWaitTime <= 0.0f) {
             _hasExitedStartTackledState = true;

@@ -54,8 +54,11 @@ void SelectTeams::Enter() {
     DressPreviewCharacter(owner, owner.SelectedUserTeamId, false);
 }
 
+// The preview footballers belong to the selection screens: back to the home screen (by
+// the button or Escape) they must not stay over it; the kit screen shows them again.
 void SelectTeams::Exit() {
     if (auto* menu = FindMenu<PrepareForMatchMainMenu>()) SetSubMenuActive(menu->SelectTeamSubMenu, false);
+    ShowCharacterPreview(false);
 }
 
 }  // namespace game_manager::prepare

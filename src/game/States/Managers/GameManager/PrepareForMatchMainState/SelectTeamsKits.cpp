@@ -32,7 +32,17 @@ void SelectTeamsKits::Step(bool cpuSlot, int step) {
     int& kit = cpuSlot ? owner.SelectedCpuTeamKitId : owner.SelectedUserTeamKitId;
     auto& panel = cpuSlot ? menu->SelectKitsSubMenu.CpuControlledTeamInfo
                           : menu->SelectKitsSubMenu.UserControlledTeamInfo;
-    if (OnSelectTeamKit(owner, team, kit, step, panel)) DressPreviewKit(owner, team, kit, cpuSlot);
+    if (!OnSelectTeamKit(owner, team, kit, step, panel)) return;
+    DressPreviewKit(owner, team, kit, cpuSlot);
+    // Stepping onto the other side's kit: the computer's goes on past it, the way its own
+    // arrow went or forwards when the player's kit moved.
+    if (StepCpuKitOffUserKit(owner, cpuSlot ? step : +1)) ShowCpuKit(owner, *menu);
+}
+
+void SelectTeamsKits::ShowCpuKit(GameManager& owner, PrepareForMatchMainMenu& menu) {
+    if (OnSelectTeamKit(owner, owner.SelectedCpuTeamId, owner.SelectedCpuTeamKitId, 0,
+                        menu.SelectKitsSubMenu.CpuControlledTeamInfo))
+        DressPreviewKit(owner, owner.SelectedCpuTeamId, owner.SelectedCpuTeamKitId, true);
 }
 
 void SelectTeamsKits::Enter() {
@@ -51,13 +61,21 @@ void SelectTeamsKits::Enter() {
                     menu->SelectKitsSubMenu.CpuControlledTeamInfo);
     OnSelectTeamKit(owner, owner.SelectedUserTeamId, owner.SelectedUserTeamKitId, 0,
                     menu->SelectKitsSubMenu.UserControlledTeamInfo);
+    StepCpuKitOffUserKit(owner);
+    // Each footballer wears the kit its card shows from the start: team selection dressed
+    // them in their teams' usual kits, which need not be the chosen ones.
+    ShowCpuKit(owner, *menu);
+    DressPreviewKit(owner, owner.SelectedUserTeamId, owner.SelectedUserTeamKitId, false);
     SetSubMenuActive(menu->SelectKitsSubMenu, true);
     ShowCharacterPreview(true);
     ShowNextImage();
 }
 
+// The preview footballers belong to the selection screens: whichever way this one is
+// left, they go with it (the team screen shows them again).
 void SelectTeamsKits::Exit() {
     if (auto* menu = FindMenu<PrepareForMatchMainMenu>()) SetSubMenuActive(menu->SelectKitsSubMenu, false);
+    ShowCharacterPreview(false);
 }
 
 }  // namespace game_manager::prepare

@@ -16,6 +16,8 @@ public:
 
 private:
     void Step(bool cpuSlot, int step);
+    // The computer's kit on its card and its preview footballer.
+    void ShowCpuKit(GameManager& owner, PrepareForMatchMainMenu& menu);
 };
 
 }  // namespace game_manager::prepare

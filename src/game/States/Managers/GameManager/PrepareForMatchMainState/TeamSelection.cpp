@@ -54,6 +54,17 @@ bool OnSelectTeamKit(const GameManager& owner, int teamIndex, int& kitIndex, int
     return true;
 }
 
+bool StepCpuKitOffUserKit(GameManager& owner, int step) {
+    if (owner.SelectedCpuTeamId != owner.SelectedUserTeamId || owner.SelectedCpuTeamKitId != owner.SelectedUserTeamKitId)
+        return false;
+    const int team = owner.SelectedCpuTeamId;
+    if (team < 0 || team >= static_cast<int>(owner.TeamsData.size())) return false;
+    const int count = static_cast<int>(owner.TeamsData[static_cast<std::size_t>(team)]->Kits().size());
+    if (count < 2) return false;
+    owner.SelectedCpuTeamKitId = StepIndex(owner.SelectedCpuTeamKitId, step < 0 ? -1 : +1, count);
+    return true;
+}
+
 void DressPreviewCharacter(const GameManager& owner, int teamIndex, bool isPlayer) {
     if (teamIndex < 0 || teamIndex >= static_cast<int>(owner.TeamsData.size())) return;
     if (MyCharacterSystem* preview = MyCharacterSystem::Instance())

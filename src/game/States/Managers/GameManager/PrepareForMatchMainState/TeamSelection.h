@@ -18,6 +18,11 @@ bool OnSelectTeam(const GameManager& owner, int& index, int step, SelectTeamsSub
 bool OnSelectTeamKit(const GameManager& owner, int teamIndex, int& kitIndex, int step,
                      SelectTeamsSubMenu::TeamInfo& panel);
 
+// Two sides in one kit cannot be told apart on the pitch: when both slots name the same
+// team and the same kit, the computer's kit steps on by `step` (around its kit list).
+// Returns whether it stepped; a team with a single kit leaves the clash as it is.
+bool StepCpuKitOffUserKit(GameManager& owner, int step = +1);
+
 // The CPU slot's team dresses the player-side preview character, the user slot's the
 // AI-side one.
 void DressPreviewCharacter(const GameManager& owner, int teamIndex, bool isPlayer);

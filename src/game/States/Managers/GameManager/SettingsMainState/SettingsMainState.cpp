@@ -52,11 +52,17 @@ void SettingsMainState::AttachSound(SettingsMainMenu& menu) {
         Owner()->DefaultSettings.SoundSettings().SetSfxVolume(value);
         if (SoundManager* sound = SoundManager::Instance()) sound->SetSoundVolume(value);
     });
-    OnValueChanged(menu.ToggleSounds, "ToggleSounds", [this](bool on) {
+    OnValueChanged(menu.ToggleSounds, "ToggleSounds", [this, &menu](bool on) {
         Owner()->OnButtonClicked();
         Owner()->DefaultSettings.SoundSettings().SetIsSoundOn(on);
         if (SoundManager* sound = SoundManager::Instance()) sound->SetIsSoundEnabled(on);
+        ShowVolumesUsable(menu, on);
     });
+}
+
+void SettingsMainState::ShowVolumesUsable(SettingsMainMenu& menu, bool usable) {
+    for (engine::Slider* slider : {menu.SliderMusicVolume, menu.SliderSoundVolume})
+        if (slider) slider->SetInteractable(usable);
 }
 
 void SettingsMainState::ShowLiveValues(SettingsMainMenu& menu) {
@@ -74,7 +80,9 @@ void SettingsMainState::ShowLiveValues(SettingsMainMenu& menu) {
     SoundManager* sound = SoundManager::Instance();
     if (menu.SliderMusicVolume) menu.SliderMusicVolume->SetValue(sound ? sound->MusicVolume() : saved.MusicVolume());
     if (menu.SliderSoundVolume) menu.SliderSoundVolume->SetValue(sound ? sound->SoundVolume() : saved.SfxVolume());
-    if (menu.ToggleSounds) menu.ToggleSounds->SetIsOn(sound ? sound->IsSoundEnabled() : saved.IsSoundOn());
+    const bool soundOn = sound ? sound->IsSoundEnabled() : saved.IsSoundOn();
+    if (menu.ToggleSounds) menu.ToggleSounds->SetIsOn(soundOn);
+    ShowVolumesUsable(menu, soundOn);
     if (menu.ToggleRadar) menu.ToggleRadar->SetIsOn(match.IsRadarOn());
 }
 

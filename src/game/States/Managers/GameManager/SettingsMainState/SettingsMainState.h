@@ -19,6 +19,8 @@ private:
     void AttachHalfLength(engine::Toggle* toggle, const char* name, float minutes);
     void AttachSound(SettingsMainMenu& menu);
     void ShowLiveValues(SettingsMainMenu& menu);
+    // With the sound off the volumes have nothing to act on: their sliders show disabled.
+    static void ShowVolumesUsable(SettingsMainMenu& menu, bool usable);
 };
 
 }  // namespace game_manager

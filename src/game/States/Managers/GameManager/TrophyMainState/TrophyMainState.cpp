@@ -1,5 +1,7 @@
 #include "game/States/Managers/GameManager/TrophyMainState/TrophyMainState.h"
 
+#include "engine/platform/KeyValueStore.h"
+#include "game/Data/WinRecord.h"
 #include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
 #include "game/UI/Menus/MainMenus.h"
 
@@ -14,7 +16,9 @@ void TrophyMainState::Initialize() {
         });
 }
 
+// The record is read afresh each time: it is written at full time, while this state sleeps.
 void TrophyMainState::Enter() {
+    if (auto* menu = FindMenu<TrophyPanelMenu>()) menu->ShowRecord(WinRecord::Load(engine::KeyValueStore::Default()));
     EnableMenu<BackgroundMainMenu>();
     EnableMenu<TrophyPanelMenu>();
 }

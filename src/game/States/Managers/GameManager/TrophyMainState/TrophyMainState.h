@@ -1,5 +1,7 @@
 #pragma once
-// The trophy panel over the backdrop; its only way out is back home.
+// The trophy panel over the backdrop: the player's record of matches played to the final
+// whistle, read from the key-value store each time the panel opens. Its only way out is
+// back home.
 
 #include "game/States/Managers/GameManager/GameManagerState.h"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "game/Managers/MatchManager.h"
 #include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/HalfTimeState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/HalfTimeState/HalfTimeTeamManagementState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
 
 namespace game_manager::game_on::half_time {
@@ -35,6 +36,9 @@ void ShowHalfTimeMenuState::Enter() {
         SetText(screen->TxtInfo, _message);
         ShowMatchStatistics(screen->StatisticsRoot, _statistics, _subscribed);
         SetSubMenuActive(*screen, true);
+        // Back from team management the keys go on from the button that opened it.
+        if (dynamic_cast<HalfTimeTeamManagementState*>(GetMachine<HalfTimeState>()->PreviousState()))
+            FocusOn(screen->BtnTeamManagement);
     }
 }
 

@@ -3,12 +3,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/ContentError.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchLauncher.h"
 #include "game/Managers/MatchManager.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/InitMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForSceneToInitialize.h"
+#include "game/States/Managers/GameManager/PrepareForMatchMainState/TeamSelection.h"
 #include "game/Utilities/EnumNames.h"
 
 namespace game_manager::game_on::init {
@@ -28,6 +30,8 @@ bool InitializeSceneWithData::BuildMatchData() {
                            std::string(EnumToString(level)));
         return false;
     }
+    // A match chosen without the kit screen (a shortcut) is held to the same rule.
+    prepare::StepCpuKitOffUserKit(owner);
     try {
         gameOn.AwayTeamData = MatchLauncher::BuildTeam(*owner.CpuTeamMatchDayTeam, owner.SelectedCpuTeamKitId);
         gameOn.HomeTeamData = MatchLauncher::BuildTeam(*owner.UserTeamMatchDayTeam, owner.SelectedUserTeamKitId);
@@ -40,12 +44,14 @@ bool InitializeSceneWithData::BuildMatchData() {
 
 void InitializeSceneWithData::Enter() {
     _failed = false;
-    MatchManager* match = MatchManager::Instance();
-    if (!match) {
-        engine::Log::Error("InitializeSceneWithData: the match scene has no MatchManager");
+    try {
+        MatchLauncher::CheckMatchScene();
+    } catch (const engine::ContentError& e) {
+        engine::Log::Error(std::string("InitializeSceneWithData: ") + e.what());
         _failed = true;
         return;
     }
+    MatchManager* match = MatchManager::Instance();
     if (!BuildMatchData()) {
         _failed = true;
         return;

@@ -1,6 +1,8 @@
 #include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/Data/WinRecord.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"
 #include "game/Entities/Team.h"
@@ -148,10 +150,9 @@ void MatchInPlayMainState::Kick() {
     Owner()->OnBallKicked();
 }
 
-// The walk-out has its own overlay: the opening banner, raised with the go signal, would
-// sit over the tunnel and be gone before the kick-off.
+// Shown as the match raises it: the opening banners ("Normal Time", "First Half") come
+// with the go signal and so sit over the first moments of the walk-out.
 void MatchInPlayMainState::Instance_OnStartBroadcastMessage(std::string text) {
-    if (const MyGameManager* cutScene = MyGameManager::Instance(); cutScene && cutScene->isSceneplaying) return;
     if (MatchInPlayMainMenu* display = Display()) {
         SetText(display->InfoMenu.TxtInfo, std::move(text));
         SetSubMenuActive(display->InfoMenu, true);
@@ -205,6 +206,7 @@ void MatchInPlayMainState::Instance_OnExitNormalTimeIsOverState() {
 
 void MatchInPlayMainState::Instance_OnEnterMatchOverState(std::string text) {
     Whistle();
+    CountInTheRecord();
     if (MatchInPlayMainMenu* display = Display()) {
         SetText(display->MatchOverMenu.TextInfo, std::move(text));
         SetText(display->MatchOverMenu.TxtScores, FullNameScoreLine());
@@ -235,6 +237,27 @@ void MatchInPlayMainState::Instance_OnBroadcastTakeKickOff() {
 }
 
 void MatchInPlayMainState::Whistle() { PlaySound(sound_ids::KickOffWhistle); }
+
+// Only a match the player played reaches the record, once, at its final whistle: a watched
+// match has no user-controlled side, and a restart or a quit never gets here.
+void MatchInPlayMainState::CountInTheRecord() {
+    if (_countedEntry == GameOn()->Entry()) return;
+    const MatchManager* m = Match();
+    if (!m || !m->TeamHome() || !m->TeamAway()) return;
+    const bool homeIsPlayer = m->TeamHome()->IsUserControlled();
+    if (!homeIsPlayer && !m->TeamAway()->IsUserControlled()) return;
+    _countedEntry = GameOn()->Entry();
+    const Team& player = homeIsPlayer ? *m->TeamHome() : *m->TeamAway();
+    const Team& opponent = homeIsPlayer ? *m->TeamAway() : *m->TeamHome();
+    const InGameScriptableTeam* opponentData = homeIsPlayer ? m->AwayTeamData() : m->HomeTeamData();
+    engine::KeyValueStore& store = engine::KeyValueStore::Default();
+    WinRecord record = WinRecord::Load(store);
+    if (!record.Add(player.Goals, opponent.Goals, ShortName(opponentData))) {
+        engine::Log::Warning("the match record is full; this match is not counted");
+        return;
+    }
+    record.Save(store);
+}
 
 std::string MatchInPlayMainState::FullNameScoreLine() const {
     const MatchManager* m = Match();

@@ -54,6 +54,7 @@ private:
     void Kick();
     void Whistle();
     std::string FullNameScoreLine() const;
+    void CountInTheRecord();
 
     MatchManager* _subscribed = nullptr;
     Ball* _ball = nullptr;
@@ -67,6 +68,8 @@ private:
     // one sound per kick (a shot also launches the ball).
     bool _whistledThisKickOff = false;
     std::int64_t _lastKickFrame = -1;
+    // The game-on entry whose match went into the player's record.
+    int _countedEntry = 0;
 };
 
 }  // namespace game_manager::game_on

@@ -3,6 +3,7 @@
 #include "game/Managers/MatchManager.h"
 #include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/MatchPausedState/MatchPausedState.h"
+#include "game/States/Managers/GameManager/GameOnMainState/MatchPausedState/MatchTeamManagement.h"
 
 namespace game_manager::game_on::paused {
 
@@ -33,6 +34,9 @@ void MatchPausedInfoState::Enter() {
     if (MatchPausedInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);
         SetSubMenuActive(*screen, true);
+        // Back from team management the keys go on from the button that opened it.
+        if (dynamic_cast<MatchTeamManagement*>(GetMachine<MatchPausedState>()->PreviousState()))
+            FocusOn(screen->BtnTeamManagement);
     }
     _pauseKey.Listen([this] {
         Owner()->OnButtonClicked();
