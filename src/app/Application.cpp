@@ -52,12 +52,16 @@ void Application::AfterFrame() {
     GameManager* controller = Controller();
     if (!controller) return;
     if (controller != followed_) Follow(*controller);
-    const bool inMatch = controller->Fsm && controller->Fsm->CurrentState() == GameOnState(*controller);
-    if (inMatch_ && !inMatch) {
+    GameOnMainState* gameOn = GameOnState(*controller);
+    const bool inMatch = gameOn && controller->Fsm->CurrentState() == gameOn;
+    const int entry = gameOn ? gameOn->Entry() : 0;
+    // A restart leaves the match state and enters it again within one frame.
+    if (inMatch_ && (!inMatch || entry != matchEntry_)) {
         handedOver_ = nullptr;
         onMatchLeft.Invoke();
     }
     inMatch_ = inMatch;
+    matchEntry_ = entry;
     if (MatchManager* match = handedOver_) {
         handedOver_ = nullptr;
         onMatchStarted.Invoke(*match);

@@ -40,7 +40,9 @@ public:
     // A match has been handed over to the freshly loaded match scene (raised from AfterFrame
     // of the frame in which it happened).
     engine::Event<MatchManager&> onMatchStarted;
-    // The machine has left the match state (raised from AfterFrame).
+    // The machine has left the match state, or restarted it, which ends one match and
+    // loads the next (raised from AfterFrame). Whatever watched the match lets go here:
+    // the next match load frees its objects.
     engine::Event<> onMatchLeft;
 
 private:
@@ -51,4 +53,6 @@ private:
     engine::EventToken handOverToken_ = 0;
     MatchManager* handedOver_ = nullptr;
     bool inMatch_ = false;
+    // Which entry into the match state (a restart is a new one).
+    int matchEntry_ = 0;
 };

@@ -8,7 +8,6 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "Application.h"
 #include "MatchReporter.h"
@@ -24,6 +23,7 @@
 #include "AutoPlayer.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSdl.h"
+#include "engine/platform/AppServices.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/InputScriptPlayer.h"
 #include "engine/ui/UISystem.h"
@@ -84,6 +84,8 @@ int RunApplication(const WindowedOptions& options) {
         settings.title = Title(options);
         settings.width = options.windowWidth;
         settings.height = options.windowHeight;
+        // A fast run must not wait for the display either.
+        if (options.fast) settings.vsync = false;
         auto& window = engine.EmplaceModule<engine::Window>(settings);
         auto& input = engine.EmplaceModule<engine::Input>();
         engine::SdlInputHookup hookup = engine::InstallSdlInput(window, input);
@@ -108,18 +110,25 @@ int RunApplication(const WindowedOptions& options) {
 
         Application app(engine);
         // The events of the match in play, logged the way a headless run logs them (the file
-        // holds the latest match). A left match's reporter is kept: its match may still
-        // hold its handlers until the scene goes.
-        std::vector<std::unique_ptr<MatchReporter>> reporters;
-        MatchReporter* reporter = nullptr;
+        // holds the latest match). The reporter goes with its match, a restart included:
+        // the next match load frees the footballers it looks at.
+        std::unique_ptr<MatchReporter> reporter;
         if (!options.eventsFile.empty()) {
             app.onMatchStarted.Add([&](MatchManager& match) {
-                reporters.push_back(
-                    std::make_unique<MatchReporter>(MatchReporterOptions{options.eventsFile, false, true}, match));
-                reporter = reporters.back().get();
+                reporter.reset();
+                reporter = std::make_unique<MatchReporter>(MatchReporterOptions{options.eventsFile, false, true}, match);
             });
-            app.onMatchLeft.Add([&] { reporter = nullptr; });
+            app.onMatchLeft.Add([&] { reporter.reset(); });
         }
+        // One line a match, for a long session to be read by: how many matches this run
+        // has loaded and the memory held as each begins.
+        int matchesLoaded = 0;
+        app.onMatchStarted.Add([&](MatchManager&) {
+            char line[96];
+            std::snprintf(line, sizeof line, "match %d loaded, resident memory %.1f MB", ++matchesLoaded,
+                          engine::AppServices::ResidentMemoryMB());
+            engine::Log::Info(line);
+        });
         window.clearColor[0] = 0.03f;
         window.clearColor[1] = 0.06f;
         window.clearColor[2] = 0.14f;
@@ -133,13 +142,14 @@ int RunApplication(const WindowedOptions& options) {
         // Every frame is the same length of game time as a headless run's, so the same seed
         // plays the same match. A player's game is paced to the wall clock (vsync does part
         // of it where the display has it); a walk late into a match and a screenshot run,
-        // whose picture must not depend on the machine, go as fast as frames can be stepped.
+        // whose picture must not depend on the machine, go as fast as frames can be stepped,
+        // and so does a fast run, which draws every one of them.
         engine::FramePacer pacer(kFrameSeconds);
         auto lastDrawn = clock_type::now();
         while (!engine.quitRequested()) {
             auto start = clock_type::now();
             const bool hurry = walk && walk->laterInMatch() && !walk->reached();
-            const bool paced = !screenshot && !hurry;
+            const bool paced = !screenshot && !hurry && !options.fast;
             if (!paced) pacer.Restart(Seconds(start.time_since_epoch()));
             // When the picture is due: from the start, from reaching the screen, or from the
             // tap that started the match.
@@ -148,7 +158,9 @@ int RunApplication(const WindowedOptions& options) {
             if (shortcut) dueAt = shortcut->started() ? std::optional(shortcut->startedAt() + options.screenshotAt) : std::nullopt;
             // An unattended screenshot run draws only the last moments before its picture.
             const double now0 = engine::Time::unscaledTime();
-            if (screenshot)
+            if (options.fast)
+                window.drawing = true;
+            else if (screenshot)
                 window.drawing = dueAt && now0 >= *dueAt - kWarmUpSeconds;
             else if (hurry)
                 window.drawing = Seconds(start - lastDrawn) >= kHurriedDrawInterval;

@@ -108,21 +108,31 @@ void MatchReporter::Emit(const std::string& type, json fields) {
 }
 
 void MatchReporter::WireMatch() {
-    match_.OnEnterExhaustHalfState.Add([this] { playRunning_ = true; });
-    match_.OnExitExhaustHalfState.Add([this] { playRunning_ = false; });
-    match_.OnStartBroadcastMessage.Add([this](std::string text) {
+    // The match outlives its reporter when the player quits (it sleeps behind the menus).
+    const std::weak_ptr<const bool> alive = alive_;
+    match_.OnEnterExhaustHalfState.Add([this, alive] {
+        if (!alive.expired()) playRunning_ = true;
+    });
+    match_.OnExitExhaustHalfState.Add([this, alive] {
+        if (!alive.expired()) playRunning_ = false;
+    });
+    match_.OnStartBroadcastMessage.Add([this, alive](std::string text) {
+        if (alive.expired()) return;
         Emit("banner", {{"text", text}});
         if (text == "First Half" || text == "Second Half") Emit("half_start", {{"half", text}});
     });
-    match_.OnTick.Add([this](int, int m, int s) {
+    match_.OnTick.Add([this, alive](int, int m, int s) {
+        if (alive.expired()) return;
         minutes_ = m;
         seconds_ = s;
     });
-    match_.OnStopMatch.Add([this] {
+    match_.OnStopMatch.Add([this, alive] {
+        if (alive.expired()) return;
         stopped_ = true;
         Emit("stop");
     });
-    match_.OnGoalScored.Add([this](std::string scoreLine) {
+    match_.OnGoalScored.Add([this, alive](std::string scoreLine) {
+        if (alive.expired()) return;
         int home = match_.TeamHome()->Goals, away = match_.TeamAway()->Goals;
         int scorer = home > lastGoals_[0] ? 0 : 1;
         lastGoals_[0] = home;
@@ -131,17 +141,20 @@ void MatchReporter::WireMatch() {
     });
     // The tap that starts the match: the go signal, then the walk-out, which the first
     // kick-off waits for.
-    match_.OnEnterWaitForMatchOnInstruction.Add([this] {
+    match_.OnEnterWaitForMatchOnInstruction.Add([this, alive] {
+        if (alive.expired()) return;
         DriveAfter(kTapFrames, [this] {
             match_.Instance_OnMessagedSwitchToMatchOn();
             MyGameManager::StartWalkOut();
         });
     });
-    match_.OnEnterHalfTimeState.Add([this](std::string text) {
+    match_.OnEnterHalfTimeState.Add([this, alive](std::string text) {
+        if (alive.expired()) return;
         Emit("half_end", {{"text", text}});
         Drive([this] { match_.Instance_OnContinueToSecondHalf(); });
     });
-    match_.OnEnterNormalTimeIsOverState.Add([this](std::string text) {
+    match_.OnEnterNormalTimeIsOverState.Add([this, alive](std::string text) {
+        if (alive.expired()) return;
         Emit("half_end", {{"text", text}});
         if (!options_.drive) return;
         if (options_.extraTime) {
@@ -152,7 +165,8 @@ void MatchReporter::WireMatch() {
             result_ = "Draw";
         }
     });
-    match_.OnEnterMatchOverState.Add([this](std::string text) {
+    match_.OnEnterMatchOverState.Add([this, alive](std::string text) {
+        if (alive.expired()) return;
         Emit("half_end", {{"text", text}});
         Emit("match_over", {{"result", text}});
         finished_ = true;

@@ -76,6 +76,8 @@ private:
 
     MatchReporterOptions options_;
     MatchManager& match_;
+    // Expires with the reporter, for the handlers the match keeps.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     MatchStatistics statistics_;
     // Event times count from the hand-over, so that a match in a window and the same match
     // headless log the same times whatever came before it.

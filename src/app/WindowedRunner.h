@@ -37,6 +37,9 @@ struct WindowedOptions {
     std::string eventsFile;
     // Walk to this screen (ScreenWalk.h) first; empty: start at the start-up screen.
     std::string screen;
+    // Frames stepped one after another with no pacing, each one drawn (--fast): a soak or a
+    // scripted run that must exercise the renderer, in less than the game's own time.
+    bool fast = false;
     // The window's size in screen points (--window-size WxH).
     int windowWidth = 1280;
     int windowHeight = 720;

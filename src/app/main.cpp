@@ -45,6 +45,8 @@ void PrintUsage(std::FILE* out) {
                  "                          twenty-second walk-out comes first)\n"
                  "  --input-script FILE     with a window: play timed input from FILE, lines of\n"
                  "                          'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'\n"
+                 "  --fast                  with a window: step frames as fast as they go, drawing\n"
+                 "                          every one (soaks and scripted runs)\n"
                  "  --window-size WxH       with a window: its size in points, each side %d to %d\n"
                  "                          (default 1280x720; 480x800 is a phone held upright)\n"
                  "  --seed N                random seed (same seed, same match)\n"
@@ -137,6 +139,7 @@ int main(int argc, char** argv) {
     std::string screen;
     int windowWidth = 1280, windowHeight = 720;
     bool windowSize = false;
+    bool fast = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // An option's value is the next word, unless that word is itself an option
@@ -175,6 +178,8 @@ int main(int argc, char** argv) {
             if (!value(v) || !ParseDouble(v, d) || d < 0.0)
                 return UsageError("--at needs a number of game seconds");
             screenshotAt = d;
+        } else if (a == "--fast") {
+            fast = true;
         } else if (a == "--window-size") {
             if (!value(v) || !ParseWindowSize(v, windowWidth, windowHeight))
                 return UsageError("--window-size needs WIDTHxHEIGHT in points, each side from " +
@@ -228,13 +233,14 @@ int main(int argc, char** argv) {
     if (!screenshotPath.empty() && headless) return UsageError("--screenshot needs a window");
     if (!inputScriptPath.empty() && headless) return UsageError("--input-script needs a window");
     if (windowSize && headless) return UsageError("--window-size needs a window");
+    if (fast && headless) return UsageError("--fast needs a window (a headless run is always as fast as it goes)");
     if (options.autoplayer && options.userSide == MatchSide::Away)
         return UsageError("--autoplayer plays the user's side, which is the home side");
     if (options.autoplayer && (watch || !screen.empty()))
         return UsageError("--autoplayer goes with --headless or --quick-match");
     if (options.autoplayer) options.userSide = MatchSide::Home;
     // With no mode chosen: a window when one can be opened, otherwise the headless match.
-    bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() || windowSize ||
+    bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() || windowSize || fast ||
                     !inputScriptPath.empty() || (!headless && HasDisplay());
     if (!windowed) return RunHeadlessMatch(options);
     // Asked for a window where none can open, SDL would fall back to drawing offscreen and
@@ -271,6 +277,7 @@ int main(int argc, char** argv) {
     window.eventsFile = options.eventsFile;
     window.windowWidth = windowWidth;
     window.windowHeight = windowHeight;
+    window.fast = fast;
     // The match options start a match at once; everything else starts the game itself.
     if (quickMatch || watch) return RunWindowedMatch(window);
     return RunApplication(window);

@@ -320,6 +320,61 @@ TEST_F(GameOnFlow, RestartFromHalfTimeLoadsAFreshMatchWithTheSameChoices) {
     EXPECT_EQ(Match().CurrentHalf(), 1);
 }
 
+// Whatever follows the match in play (the events log of a windowed run) must let go of it
+// when a restart ends it (from the pause menu, at half time, or play again at full time):
+// the next load frees its footballers. The match is left at the click, before the loading
+// screen, and each new match is announced once.
+TEST_F(GameOnFlow, ARestartEndsTheMatchForWhateverFollowsItBeforeTheNextOneLoads) {
+    std::vector<std::string> told;
+    std::vector<MatchManager*> matches;
+    ASSERT_NO_FATAL_FAILURE(StartToHome());
+    app_->onMatchStarted.Add([&](MatchManager& match) {
+        told.push_back("started");
+        matches.push_back(&match);
+    });
+    app_->onMatchLeft.Add([&] { told.push_back("left"); });
+    ASSERT_NO_FATAL_FAILURE(ToPreMatch());
+    ASSERT_NO_FATAL_FAILURE(ToTapScreen());
+    ASSERT_NO_FATAL_FAILURE(StartTheMatch());
+    ASSERT_TRUE(UntilPlayRuns());
+    MatchInPlayMainMenu& display = Menu().MatchInPlayMainMenu;
+    for (const std::string how : {"pause menu", "half time", "play again"}) {
+        SCOPED_TRACE(how);
+        std::string restart = "BtnRestart";
+        if (how == "pause menu") {
+            Click("BtnPauseMatch");
+        } else if (how == "half time") {
+            ASSERT_TRUE(PlayUntil(kHalfTime)) << State();
+        } else {
+            for (int i = 0; i < 60 * 900 && !Shown(display.MatchOverMenu); ++i) {
+                if (Shown(display.NormalTimeOverMenu)) Click("BtnContinueToNormalTime");
+                if (State() == kHalfTime) Click("BtnContinueToSecondHalf");
+                Frame();
+            }
+            ASSERT_TRUE(Shown(display.MatchOverMenu)) << State();
+            restart = "MatchOverMenu.BtnRestart";
+        }
+        const std::vector<std::string> before = told;
+        Click(restart);
+        ASSERT_EQ(State(), kLoading);
+        std::vector<std::string> expected = before;
+        expected.push_back("left");
+        EXPECT_EQ(told, expected) << "the old match ends with the click";
+        ASSERT_TRUE(RunUntil(kTapToStart, 60 * 8)) << State();
+        expected.push_back("started");
+        EXPECT_EQ(told, expected) << "then the new one begins";
+        ASSERT_EQ(matches.back(), MatchManager::Instance());
+        ASSERT_NO_FATAL_FAILURE(StartTheMatch());
+        ASSERT_TRUE(UntilPlayRuns());
+    }
+    EXPECT_EQ(matches.size(), 4u);
+    Click("BtnPauseMatch");
+    Click("BtnQuit");
+    ASSERT_EQ(State(), kHome);
+    EXPECT_EQ(told.back(), "left") << "and quitting ends the last";
+    EXPECT_EQ(std::count(told.begin(), told.end(), "left"), 4);
+}
+
 // Played out with the player's side idle, the match ends one way or another; a level one
 // goes to extra time through its own screen.
 TEST_F(GameOnFlow, TheMatchOverScreenShowsTheResultAndItsQuitGoesHomeWithTheTune) {

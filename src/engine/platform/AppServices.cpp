@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#ifdef __linux__
+#include <unistd.h>
+#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -70,6 +74,21 @@ bool AppServices::IsNetworkReachable() { return ReachableOverride().value_or(fal
 void AppServices::OverrideNetworkReachable(std::optional<bool> reachable) { ReachableOverride() = reachable; }
 
 int AppServices::SystemMemoryMB() { return std::max(0, SDL_GetSystemRAM()); }
+
+double AppServices::ResidentMemoryMB() {
+#ifdef __linux__
+    // The second figure of statm is the resident set, in pages.
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0.0;
+    long size = 0, resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+    std::fclose(statm);
+    if (!read) return 0.0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+#else
+    return 0.0;
+#endif
+}
 
 AppServices::UrlOpener AppServices::SetUrlOpener(UrlOpener opener) {
     UrlOpener previous = std::move(Opener());

@@ -30,6 +30,9 @@ public:
 
     // Physical memory in MB, as the platform reports it (0 when unknown).
     static int SystemMemoryMB();
+    // The memory this process holds in RAM now, in MB (0 when the platform cannot say):
+    // what a long session watches for growth.
+    static double ResidentMemoryMB();
 
     // Replaces what OpenURL hands addresses to (tests; an empty function restores the
     // platform's). Returns the previous one.

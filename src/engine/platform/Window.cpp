@@ -245,7 +245,13 @@ void Window::DrawFrame() {
     }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+    // Swapping an offscreen surface is no swap at all, and nothing else hands the frame to
+    // the driver: a software rasteriser then keeps every frame's commands queued, and a
+    // run drawing as fast as it can grows by gigabytes. A flush ends the frame as a swap would.
+    GL().Flush();
+}
 
 void Window::RequestScreenshot(const std::string& path, std::function<void(bool)> done) {
     shots_.push_back(PendingShot{path, std::move(done)});
