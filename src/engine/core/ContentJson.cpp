@@ -11,26 +11,8 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string EscapeToken(std::string_view token) {
-    std::string out;
-    out.reserve(token.size());
-    for (char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::string Child(const std::string& pointer, std::string_view token) {
-    return pointer + "/" + EscapeToken(token);
-}
-std::string Child(const std::string& pointer, std::size_t index) {
-    return pointer + "/" + std::to_string(index);
-}
+std::string Child(const std::string& pointer, std::string_view token) { return JsonPointerChild(pointer, token); }
+std::string Child(const std::string& pointer, std::size_t index) { return JsonPointerChild(pointer, index); }
 
 // Follows the parser through the document so that a fault of the text can be reported at
 // the JSON pointer of the value being read when it happened.
@@ -125,6 +107,24 @@ std::string LineAndColumn(std::string_view text, std::size_t position) {
 }
 
 }  // namespace
+
+std::string JsonPointerChild(const std::string& pointer, std::string_view token) {
+    std::string out = pointer + "/";
+    out.reserve(out.size() + token.size());
+    for (char c : token) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string JsonPointerChild(const std::string& pointer, std::size_t index) {
+    return pointer + "/" + std::to_string(index);
+}
 
 json ParseContentJson(std::string_view text, const std::string& file, const std::string& wording) {
     try {

@@ -11,6 +11,11 @@
 
 namespace engine {
 
+// The pointer of a member or an element under `pointer` ("/objects" + "a/b" is
+// "/objects/a~1b"), as faults of the content name their place.
+std::string JsonPointerChild(const std::string& pointer, std::string_view token);
+std::string JsonPointerChild(const std::string& pointer, std::size_t index);
+
 // `wording` starts the reason ("malformed JSON: ...").
 nlohmann::json ParseContentJson(std::string_view text, const std::string& file,
                                 const std::string& wording = "malformed JSON");

@@ -15,26 +15,8 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string EscapeToken(std::string_view token) {
-    std::string out;
-    out.reserve(token.size());
-    for (char c : token) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::string Child(const std::string& pointer, std::string_view token) {
-    return pointer + "/" + EscapeToken(token);
-}
-std::string Child(const std::string& pointer, std::size_t index) {
-    return pointer + "/" + std::to_string(index);
-}
+std::string Child(const std::string& pointer, std::string_view token) { return JsonPointerChild(pointer, token); }
+std::string Child(const std::string& pointer, std::size_t index) { return JsonPointerChild(pointer, index); }
 
 const char* KindOf(const json& j) {
     switch (j.type()) {
