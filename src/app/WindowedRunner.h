@@ -40,6 +40,11 @@ struct WindowedOptions {
     // Frames stepped one after another with no pacing, each one drawn (--fast): a soak or a
     // scripted run that must exercise the renderer, in less than the game's own time.
     bool fast = false;
+    // Print the window's frame figures as one JSON line when the run ends (FrameStats.h).
+    bool frameStats = false;
+    // End the run this many unscaled game seconds after it started (the clock of input
+    // scripts); none: when the window is closed.
+    std::optional<double> maxGameSeconds;
     // The window's size in screen points (--window-size WxH).
     int windowWidth = 1280;
     int windowHeight = 720;

@@ -61,7 +61,12 @@ void PrintUsage(std::FILE* out) {
                  "  --home-kit I            kit index of the home team (default 0)\n"
                  "  --away-kit I            kit index of the away team (default 1)\n"
                  "  --no-extra-time         end a level match after normal time\n"
-                 "  --max-game-seconds S    stop after S seconds of game time\n"
+                 "  --max-game-seconds S    stop after S seconds of game time (with a window: S\n"
+                 "                          unscaled game seconds after the start, the clock of\n"
+                 "                          input scripts)\n"
+                 "  --frame-stats           with a window: print one JSON line when the run ends:\n"
+                 "                          frames, fps, frame/simulation/drawing ms (p50, p99, max),\n"
+                 "                          CPU cores used and peak memory\n"
                  "  --events FILE           write one JSON object per line for every event of the match\n"
                  "  --quiet                 log errors only\n"
                  "  --settings [KEY=VALUE ...]  show the saved settings, or change and save them:\n"
@@ -140,6 +145,7 @@ int main(int argc, char** argv) {
     int windowWidth = 1280, windowHeight = 720;
     bool windowSize = false;
     bool fast = false;
+    bool frameStats = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         // An option's value is the next word, unless that word is itself an option
@@ -180,6 +186,8 @@ int main(int argc, char** argv) {
             screenshotAt = d;
         } else if (a == "--fast") {
             fast = true;
+        } else if (a == "--frame-stats") {
+            frameStats = true;
         } else if (a == "--window-size") {
             if (!value(v) || !ParseWindowSize(v, windowWidth, windowHeight))
                 return UsageError("--window-size needs WIDTHxHEIGHT in points, each side from " +
@@ -233,6 +241,8 @@ int main(int argc, char** argv) {
     if (!screenshotPath.empty() && headless) return UsageError("--screenshot needs a window");
     if (!inputScriptPath.empty() && headless) return UsageError("--input-script needs a window");
     if (windowSize && headless) return UsageError("--window-size needs a window");
+    if (frameStats && headless)
+        return UsageError("--frame-stats needs a window (a headless run reports its speed in its summary)");
     if (fast && headless) return UsageError("--fast needs a window (a headless run is always as fast as it goes)");
     if (options.autoplayer && options.userSide == MatchSide::Away)
         return UsageError("--autoplayer plays the user's side, which is the home side");
@@ -240,7 +250,7 @@ int main(int argc, char** argv) {
         return UsageError("--autoplayer goes with --headless or --quick-match");
     if (options.autoplayer) options.userSide = MatchSide::Home;
     // With no mode chosen: a window when one can be opened, otherwise the headless match.
-    bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() || windowSize || fast ||
+    bool windowed = quickMatch || watch || !screen.empty() || !screenshotPath.empty() || windowSize || fast || frameStats ||
                     !inputScriptPath.empty() || (!headless && HasDisplay());
     if (!windowed) return RunHeadlessMatch(options);
     // Asked for a window where none can open, SDL would fall back to drawing offscreen and
@@ -278,6 +288,8 @@ int main(int argc, char** argv) {
     window.windowWidth = windowWidth;
     window.windowHeight = windowHeight;
     window.fast = fast;
+    window.frameStats = frameStats;
+    window.maxGameSeconds = options.maxGameSeconds;
     // The match options start a match at once; everything else starts the game itself.
     if (quickMatch || watch) return RunWindowedMatch(window);
     return RunApplication(window);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include "engine/platform/GL.h"
@@ -243,6 +244,15 @@ void Window::DrawFrame() {
             if (s.done) s.done(ok);
         }
     }
+}
+
+void Window::Render() {
+    lastDrawSeconds_ = 0.0;
+    if (!drawing) return;
+    const auto start = std::chrono::steady_clock::now();
+    DrawFrame();
+    Present();
+    lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Window::Present() {

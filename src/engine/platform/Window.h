@@ -125,11 +125,9 @@ public:
     // Off: frames are simulated but not drawn (a run hurrying through a match to a later
     // screen); screenshots asked for wait until drawing is on again.
     bool drawing = true;
-    void Render() override {
-        if (!drawing) return;
-        DrawFrame();
-        Present();
-    }
+    void Render() override;
+    // Seconds the last frame spent drawing and presenting; 0 for a frame not drawn.
+    double lastDrawSeconds() const { return lastDrawSeconds_; }
 
 private:
     void UpdateSize();
@@ -155,6 +153,7 @@ private:
     float pixelsPerPoint_ = 1.0f;
     bool closeRequested_ = false;
     long long lastPumpedFrame_ = -1;
+    double lastDrawSeconds_ = 0.0;
     int nextLayerId_ = 1;
     std::vector<Layer> layers_;
     std::vector<PendingShot> shots_;
