@@ -34,6 +34,7 @@ int RunApplication(const WindowedOptions& options) {
             const double wait = loop.SecondsUntilNextFrame(FrameLoop::SteadyNow());
             if (wait > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
+        if (const std::string stats = loop.FinishFrameStats(); !stats.empty()) std::printf("%s\n", stats.c_str());
         return loop.ExitCode();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "elevens: %s\n", e.what());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Application.h"
+#include "FrameStats.h"
 #include "AutoPlayer.h"
 #include "MatchReporter.h"
 #include "MatchShortcut.h"
@@ -107,6 +108,9 @@ struct FrameLoop::Parts {
     bool shotRequested = false;
     bool shotWritten = false;
     bool over = false;
+    // --frame-stats: the window's own figures, printed when the run ends.
+    std::optional<FrameStats> stats;
+    std::optional<FrameStatsClock> statsClock;
 
     explicit Parts(const WindowedOptions& o)
         : options(o), screenshot(!o.screenshotPath.empty()), script(LoadScript(o)) {}
@@ -141,6 +145,7 @@ void FrameLoop::Parts::Assemble() {
     }
     app.emplace(engine);
     WireMatchLog();
+    if (options.frameStats) statsClock.emplace(stats.emplace());
     window->clearColor[0] = 0.03f;
     window->clearColor[1] = 0.06f;
     window->clearColor[2] = 0.14f;
@@ -198,12 +203,15 @@ bool FrameLoop::Parts::Step() {
     paced = !screenshot && !hurry && !options.fast;
     if (!paced) pacer.Restart(Seconds(start.time_since_epoch()));
     ChooseDrawing(start, hurry);
+    if (statsClock) statsClock->FrameStarted();
     engine.StepFrame(kFrameSeconds);
     drewLast = window->drawing;
     app->AfterFrame();
     if (reporter) reporter->AfterFrame();
     if (reporter && !reporter->EventsError().empty()) throw std::runtime_error(reporter->EventsError());
+    if (statsClock) statsClock->FrameStepped(window->lastDrawSeconds());
     const double now = engine::Time::unscaledTime();
+    if (options.maxGameSeconds && now >= *options.maxGameSeconds) engine.Quit();
     const std::optional<double> dueAt = PictureDueAt();
     // A walk that cannot go on (a control missing from the layout) must not hang an
     // unattended screenshot run.
@@ -251,6 +259,10 @@ int FrameLoop::ExitCode() const {
         return 1;
     }
     return 0;
+}
+
+std::string FrameLoop::FinishFrameStats() {
+    return parts_->statsClock ? parts_->statsClock->Finish() : std::string();
 }
 
 double FrameLoop::SteadyNow() { return Seconds(clock_type::now().time_since_epoch()); }

@@ -6,6 +6,7 @@
 // calls it from its frame callback instead.
 
 #include <memory>
+#include <string>
 
 #include "WindowedRunner.h"
 
@@ -30,6 +31,10 @@ public:
     // The process exit code once the run is over: 0 for a closed window or a written
     // picture, 1 for a picture not written or a screen not reached.
     int ExitCode() const;
+
+    // With --frame-stats, once the run is over: the JSON line of its frame figures
+    // (FrameStats.h); otherwise empty.
+    std::string FinishFrameStats();
 
     // Seconds on the clock the loop paces by.
     static double SteadyNow();
