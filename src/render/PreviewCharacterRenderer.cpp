@@ -61,12 +61,15 @@ Instance FloorDisc(const glm::vec3& centre, float width, float depth, const Rgb&
 
 struct PreviewCharacterRenderer::Side {
     GLuint texture = 0, spriteFbo = 0;   // what the widgets show
-    GLuint drawFbo = 0, colour = 0, depth = 0;  // drawn at the supersampled size
 };
 
 struct PreviewCharacterRenderer::Gpu {
     InstancedShapes shapes;
     Side sides[2];
+    // Drawn at the supersampled size, then filtered into a side's texture. One target
+    // serves both sides in turn, and it exists only while the characters show: at four
+    // times the sprite's pixels it would be most of what the previews hold.
+    GLuint drawFbo = 0, colour = 0, depth = 0;
     int width, height, drawWidth, drawHeight;
     bool abandoned = false;
     const engine::GLFunctions& gl = engine::GL();
@@ -87,11 +90,9 @@ struct PreviewCharacterRenderer::Gpu {
         }
         for (Side& side : sides) {
             gl.DeleteFramebuffers(1, &side.spriteFbo);
-            gl.DeleteFramebuffers(1, &side.drawFbo);
             gl.DeleteTextures(1, &side.texture);
-            gl.DeleteRenderbuffers(1, &side.colour);
-            gl.DeleteRenderbuffers(1, &side.depth);
         }
+        ReleaseDrawTarget();
     }
 
     void Create(Side& side) {
@@ -109,19 +110,32 @@ struct PreviewCharacterRenderer::Gpu {
         gl.BindFramebuffer(GL_FRAMEBUFFER, side.spriteFbo);
         gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, side.texture, 0);
         Check("sprite");
-
-        gl.GenRenderbuffers(1, &side.colour);
-        gl.BindRenderbuffer(GL_RENDERBUFFER, side.colour);
+    }
+    // Leaves the target bound.
+    void EnsureDrawTarget() {
+        if (drawFbo) {
+            gl.BindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+            return;
+        }
+        gl.GenRenderbuffers(1, &colour);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, colour);
         gl.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, drawWidth, drawHeight);
-        gl.GenRenderbuffers(1, &side.depth);
-        gl.BindRenderbuffer(GL_RENDERBUFFER, side.depth);
+        gl.GenRenderbuffers(1, &depth);
+        gl.BindRenderbuffer(GL_RENDERBUFFER, depth);
         gl.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, drawWidth, drawHeight);
         gl.BindRenderbuffer(GL_RENDERBUFFER, 0);
-        gl.GenFramebuffers(1, &side.drawFbo);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, side.drawFbo);
-        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, side.colour);
-        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, side.depth);
+        gl.GenFramebuffers(1, &drawFbo);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, drawFbo);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+        gl.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
         Check("drawing");
+    }
+    void ReleaseDrawTarget() {
+        if (!drawFbo) return;
+        gl.DeleteFramebuffers(1, &drawFbo);
+        gl.DeleteRenderbuffers(1, &colour);
+        gl.DeleteRenderbuffers(1, &depth);
+        drawFbo = colour = depth = 0;
     }
     void Check(const char* what) const {
         if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -182,6 +196,7 @@ void PreviewCharacterRenderer::Draw() {
     const bool shown = system && system->gameObject().activeInHierarchy();
     for (int i = 0; i < 2; ++i)
         if (!shown || !DrawSide(*system, i == 0, i)) Clear(i);
+    if (stats_.charactersDrawn == 0) gpu_->ReleaseDrawTarget();
 
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     gl.Viewport(0, 0, window_->width(), window_->height());
@@ -254,8 +269,7 @@ bool PreviewCharacterRenderer::DrawSide(const MyCharacterSystem& system, bool is
     const glm::mat4 viewProj = glm::perspective(2.0f * halfFov, aspect, 0.5f, 30.0f) * view;
 
     const engine::GLFunctions& gl = gpu_->gl;
-    const Side& side = gpu_->sides[index];
-    gl.BindFramebuffer(GL_FRAMEBUFFER, side.drawFbo);
+    gpu_->EnsureDrawTarget();
     gl.Viewport(0, 0, gpu_->drawWidth, gpu_->drawHeight);
     gl.ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     gl.DepthMask(GL_TRUE);
@@ -283,7 +297,7 @@ bool PreviewCharacterRenderer::DrawSide(const MyCharacterSystem& system, bool is
 void PreviewCharacterRenderer::Finish(int index) {
     const engine::GLFunctions& gl = gpu_->gl;
     const Side& side = gpu_->sides[index];
-    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, side.drawFbo);
+    gl.BindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->drawFbo);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, side.spriteFbo);
     gl.BlitFramebuffer(0, 0, gpu_->drawWidth, gpu_->drawHeight, 0, 0, gpu_->width, gpu_->height, GL_COLOR_BUFFER_BIT,
                        GL_LINEAR);
