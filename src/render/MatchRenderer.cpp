@@ -239,10 +239,11 @@ struct MatchRenderer::Overlay {
         }
         unsigned char* pixels = nullptr;
         int w = 0, h = 0;
-        io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+        io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
         renderer = std::make_unique<engine::UIImGuiRenderer>(header);
-        fontTexture = renderer->CreateTexture(pixels, w, h);
+        fontTexture = renderer->CreateAlphaTexture(pixels, w, h);
         io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture)));
+        io.Fonts->ClearTexData();  // the texture holds the pixels now
         ImGui::SetCurrentContext(previous);
     }
     ~Overlay() {

@@ -46,6 +46,10 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     if (device.Open()) {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) FailToRead(path);
+        // The converter's buffer is sized for its widest step (float samples, more
+        // channels); the chunk needs only the samples it plays.
+        if (chunk->allocated && chunk->alen > 0)
+            if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) chunk->abuf = static_cast<Uint8*>(fitted);
         int frequency = 0, channels = 0;
         Uint16 format = 0;
         Mix_QuerySpec(&frequency, &format, &channels);

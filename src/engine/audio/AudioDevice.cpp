@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 constexpr int kFrequency = 22050;
+// The game's sounds are all mono and nothing is panned: a mono mix keeps every clip at half
+// the memory, and the device spreads it over its speakers as it would a stereo copy.
+constexpr int kMixChannels = 1;
 constexpr int kChunkSize = 1024;
 // Channels reserved up front; more are added when sources outnumber them.
 constexpr int kInitialChannels = 16;
@@ -30,7 +33,7 @@ double AudioDevice::Now() {
 
 bool AudioDevice::TryOpenMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) == 0) return true;
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kMixChannels, kChunkSize) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }

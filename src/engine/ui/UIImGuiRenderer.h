@@ -19,6 +19,9 @@ public:
 
     // An RGBA texture (rows from the top); returns its GL name.
     unsigned CreateTexture(const std::uint8_t* rgba, int width, int height, bool smooth = true);
+    // A font atlas of coverage only, one byte a pixel: it samples as white with that
+    // alpha, as the four-byte atlas would, at a quarter of the memory.
+    unsigned CreateAlphaTexture(const std::uint8_t* alpha, int width, int height);
     void DestroyTexture(unsigned texture);
 
     // Draws into the current framebuffer of the given size in pixels.

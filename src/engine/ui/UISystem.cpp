@@ -503,7 +503,7 @@ void UISystem::EnsureFonts() {
     }
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);  // builds the atlas (no GL needed)
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);  // builds the atlas (no GL needed)
 }
 
 void UISystem::EnsureRenderer() {
@@ -516,9 +516,12 @@ void UISystem::EnsureRenderer() {
     ImGuiIO& io = ImGui::GetIO();
     unsigned char* pixels = nullptr;
     int w = 0, h = 0;
-    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-    fontTexture_ = renderer_->CreateTexture(pixels, w, h, true);
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+    fontTexture_ = renderer_->CreateAlphaTexture(pixels, w, h);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture_)));
+    // The glyphs stay for measuring and drawing; the pixels live on in the texture. (A later
+    // renderer would build them again from the fonts, which the atlas keeps.)
+    io.Fonts->ClearTexData();
 }
 
 ImFont* UISystem::FontFor(float pixelSize) const {

@@ -2,6 +2,8 @@
 // hardware) and on the silent back end. Each test runs in its own process, so each opens
 // the device afresh.
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <SDL_mixer.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -49,6 +51,22 @@ TEST_F(AudioTest, AClipIsLoadedOncePerFileAndKnowsItsLength) {
     EXPECT_NE(AudioClip::Load(engine::AssetPath("sounds/click.wav")), kick);
     EXPECT_TRUE(AudioDevice::Get().hasMixer());
     EXPECT_NEAR(kick->length(), 0.3, 0.01);
+}
+
+// A clip in memory costs the samples it plays and no more: the longest sounds (music, the
+// crowd) would otherwise keep the converter's working space, several times their size.
+TEST_F(AudioTest, AClipHoldsOnlyTheSamplesItPlaysInTheMixersFormat) {
+    for (const char* name : {"menu_music.wav", "walk_out.wav", "ambience.wav", "kick.wav"}) {
+        auto clip = AudioClip::Load(engine::AssetPath(std::string("sounds/") + name));
+        ASSERT_TRUE(clip->chunk()) << name;
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+        const double bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
+        EXPECT_NEAR(clip->chunk()->alen, clip->length() * bytesPerSecond, 8.0) << name;
+        // What the allocator holds for it: the samples plus at most a page of rounding.
+        EXPECT_LE(malloc_usable_size(clip->chunk()->abuf), clip->chunk()->alen + 4096u) << name;
+    }
 }
 
 TEST_F(AudioTest, AFileThatIsNotASoundIsAContentErrorNamingIt) {

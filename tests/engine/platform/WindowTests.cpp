@@ -1,6 +1,7 @@
 // Runs with SDL's offscreen video driver: GL through EGL, no X server needed.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <imgui.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -155,6 +156,9 @@ TEST_F(WindowTest, AnImageAndATextWidgetAppearInTheScreenshot) {
             }
         EXPECT_GT(inside, 800) << "glyph pixels of a 40-pixel text";
         EXPECT_EQ(outside, 0);
+        // The glyphs were drawn from the texture alone: no copy of the atlas stays in memory.
+        EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr);
+        EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsRGBA32, nullptr);
         ui.Detach();
     }
 }
