@@ -47,6 +47,9 @@ namespace engine {
     X(PFNGLREADBUFFERPROC, ReadBuffer, glReadBuffer)                             \
     X(PFNGLFINISHPROC, Finish, glFinish)                                         \
     X(PFNGLFLUSHPROC, Flush, glFlush)                                            \
+    X(PFNGLFENCESYNCPROC, FenceSync, glFenceSync)                                \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync, glClientWaitSync)                 \
+    X(PFNGLDELETESYNCPROC, DeleteSync, glDeleteSync)                             \
     /* shaders and programs */                                                   \
     X(PFNGLCREATESHADERPROC, CreateShader, glCreateShader)                       \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)                       \

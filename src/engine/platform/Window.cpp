@@ -117,6 +117,10 @@ Window::Window(const WindowSettings& settings) {
 
 Window::~Window() {
     if (g_window == this) g_window = nullptr;
+    if (context_ && previousFrame_) {
+        MakeCurrent();
+        GL().DeleteSync(static_cast<GLsync>(previousFrame_));
+    }
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -256,11 +260,21 @@ void Window::Render() {
 }
 
 void Window::Present() {
+    const GLFunctions& gl = GL();
     SDL_GL_SwapWindow(window_);
     // Swapping an offscreen surface is no swap at all, and nothing else hands the frame to
     // the driver: a software rasteriser then keeps every frame's commands queued, and a
     // run drawing as fast as it can grows by gigabytes. A flush ends the frame as a swap would.
-    GL().Flush();
+    gl.Flush();
+    // Nor does anything there wait for the display: frames the rasteriser has not yet
+    // drawn pile up, each holding its buffers and binned triangles (a hundred megabytes
+    // in a match). One frame may be drawn while the next is made, no more, as a swap chain
+    // would allow.
+    if (previousFrame_) {
+        gl.ClientWaitSync(static_cast<GLsync>(previousFrame_), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitLimitNs);
+        gl.DeleteSync(static_cast<GLsync>(previousFrame_));
+    }
+    previousFrame_ = gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void Window::RequestScreenshot(const std::string& path, std::function<void(bool)> done) {

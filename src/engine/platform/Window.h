@@ -154,6 +154,10 @@ private:
     bool closeRequested_ = false;
     long long lastPumpedFrame_ = -1;
     double lastDrawSeconds_ = 0.0;
+    // The fence after the last frame presented (a GLsync); the next one waits for it.
+    void* previousFrame_ = nullptr;
+    // A stuck driver must not hang the game: a second, then draw on.
+    static constexpr unsigned long long kFrameWaitLimitNs = 1000000000ull;
     int nextLayerId_ = 1;
     std::vector<Layer> layers_;
     std::vector<PendingShot> shots_;
