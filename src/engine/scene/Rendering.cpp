@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/scene/CachedComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 
@@ -32,9 +33,12 @@ void Material::SetTextureOffset(const std::string& property, TextureOffset offse
 
 Camera* Camera::Current() {
     if (!Engine::Exists()) return nullptr;
+    // Asked every frame that is drawn.
+    static CachedComponents<Camera> cameras;
     Camera* best = nullptr;
-    for (Camera* c : Engine::Current().scenes().FindObjectsOfType<Camera>(false))
-        if (c->enabled() && c->IsAlive() && (!best || c->depth > best->depth)) best = c;
+    cameras.ForEachActive([&best](Camera& c) {
+        if (c.enabled() && (!best || c.depth > best->depth)) best = &c;
+    });
     return best;
 }
 

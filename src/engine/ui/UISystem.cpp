@@ -115,14 +115,15 @@ void UISystem::Layout() {
     scrollBars_.clear();
     clip_.reset();
     if (!Engine::Exists()) return;
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : Engine::Current().scenes().FindObjectsOfType<Canvas>(false)) {
-        if (!c->enabled() || c->gameObject().IsDestroyed()) continue;
+    std::vector<Canvas*>& canvases = layoutCanvases_;
+    canvases.clear();
+    canvasCache_.ForEachActive([&canvases](Canvas& c) {
+        if (!c.enabled()) return;
         // A canvas inside another is laid out as part of it.
-        const Transform* parent = c->transform().parent();
-        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
-        canvases.push_back(c);
-    }
+        const Transform* parent = c.transform().parent();
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) return;
+        canvases.push_back(&c);
+    });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     const float w = static_cast<float>(screenWidth_);

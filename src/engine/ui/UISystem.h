@@ -41,6 +41,7 @@
 #include "engine/ui/UIRectTransform.h"
 #include "engine/ui/UIWidgets.h"
 #include "engine/core/WeakRef.h"
+#include "engine/scene/CachedComponents.h"
 
 union SDL_Event;
 struct ImGuiContext;
@@ -286,6 +287,11 @@ private:
     EventToken eventToken_ = 0;
     EventToken resizeToken_ = 0;
     Input* input_ = nullptr;
+
+    // The canvases of the loaded scenes (laid out at every draw and every pointer event),
+    // and the top-level ones of the current layout.
+    CachedComponents<Canvas> canvasCache_;
+    std::vector<Canvas*> layoutCanvases_;
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<ImFont*> fonts_;  // smallest first
