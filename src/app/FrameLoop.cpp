@@ -201,6 +201,8 @@ bool FrameLoop::Parts::Step() {
     const auto start = clock_type::now();
     const bool hurry = walk && walk->laterInMatch() && !walk->reached();
     paced = !screenshot && !hurry && !options.fast;
+    // A player's screen that shows nothing new is not drawn again (a menu at rest).
+    window->restWhenUnchanged = paced;
     if (!paced) pacer.Restart(Seconds(start.time_since_epoch()));
     ChooseDrawing(start, hurry);
     if (statsClock) statsClock->FrameStarted();

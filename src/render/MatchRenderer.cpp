@@ -269,7 +269,11 @@ MatchRenderer::MatchRenderer(engine::Window& window, RenderSettings s, int drawO
     decals_.reserve(kInstanceCapacity);
     ball_.reserve(4);
     labels_.reserve(128);
-    layerId_ = window.AddDrawLayer(drawOrder, [this](engine::Window& w) { Draw(w.width(), w.height()); });
+    // A match moves every frame; without one nothing of ours shows, and once that has been
+    // drawn (the match gone) there is nothing new.
+    layerId_ = window.AddDrawLayer(
+        drawOrder, [this](engine::Window& w) { Draw(w.width(), w.height()); },
+        [this] { return Pitch::Instance() != nullptr || drewMatch_; });
 }
 
 MatchRenderer::~MatchRenderer() {
@@ -586,6 +590,7 @@ void MatchRenderer::Draw(int width, int height) {
     userMarks_.clear();
 
     UpdateCamera(width, height);
+    drewMatch_ = Pitch::Instance() != nullptr;
     if (!Pitch::Instance()) {
         stats_.cpuMilliseconds = 0.0;
         return;  // no match scene: nothing of ours to show

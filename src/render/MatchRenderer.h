@@ -138,6 +138,8 @@ private:
     std::string builtGroundKey_;
     bool built_ = false;
     bool drawNearStand_ = false;
+    // Whether the last frame drawn showed a match.
+    bool drewMatch_ = false;
     float nearStandFrontX_ = 0.0f, nearSideX_ = 1.0f;
 
     // Reused every frame.

@@ -150,8 +150,10 @@ PreviewCharacterRenderer::PreviewCharacterRenderer(engine::Window& window, Previ
     gpu_ = std::make_unique<Gpu>(window.ShaderHeader(), settings_);
     settings_.width = gpu_->width;
     settings_.height = gpu_->height;
-    for (auto& v : figure_.shapes) v.reserve(64);
-    floor_.reserve(4);
+    for (Posed& p : posed_) {
+        for (auto& v : p.figure.shapes) v.reserve(64);
+        p.floor.reserve(4);
+    }
     // Texture contents start undefined.
     Clear(0);
     Clear(1);
@@ -162,7 +164,7 @@ PreviewCharacterRenderer::PreviewCharacterRenderer(engine::Window& window, Previ
         registeredWith_ = ui;
     }
     RegisterSprites();
-    layerId_ = window.AddDrawLayer(drawOrder, [this](engine::Window&) { Draw(); });
+    layerId_ = window.AddDrawLayer(drawOrder, [this](engine::Window&) { Draw(); }, [this] { return Prepare(); });
 }
 
 PreviewCharacterRenderer::~PreviewCharacterRenderer() {
@@ -187,15 +189,52 @@ void PreviewCharacterRenderer::RegisterSprites() {
     registeredWith_ = ui;
 }
 
+namespace {
+
+std::uint64_t KeyOf(const std::vector<Instance>& instances, std::uint64_t key) {
+    const auto* p = reinterpret_cast<const unsigned char*>(instances.data());
+    for (std::size_t i = 0; i < instances.size() * sizeof(Instance); ++i) key = (key ^ p[i]) * 1099511628211ull;
+    return (key ^ instances.size()) * 1099511628211ull;
+}
+
+}  // namespace
+
+bool PreviewCharacterRenderer::Prepare() {
+    turn_ = std::fmod(turn_ + settings_.turntableSpeed * engine::Time::unscaledDeltaTime(), 360.0f);
+    MyCharacterSystem* system = MyCharacterSystem::Instance();
+    const bool shown = system && system->gameObject().activeInHierarchy();
+    bool changed = !drawnOnce_;
+    for (int i = 0; i < 2; ++i) {
+        Posed& p = posed_[i];
+        p.shown = shown && PoseSide(*system, i == 0, p);
+        std::uint64_t key = 1469598103934665603ull;
+        if (p.shown) {
+            for (const auto& v : p.figure.shapes) key = KeyOf(v, key);
+            key = KeyOf(p.floor, key);
+        }
+        posedKey_[i] = key;
+        changed = changed || key != drawnKey_[i];
+    }
+    prepared_ = true;
+    preparedInFrame_ = engine::Time::frameCount();
+    return changed;
+}
+
 void PreviewCharacterRenderer::Draw() {
     stats_ = PreviewStats{};
     RegisterSprites();
     const engine::GLFunctions& gl = gpu_->gl;
-    turn_ = std::fmod(turn_ + settings_.turntableSpeed * engine::Time::unscaledDeltaTime(), 360.0f);
-    MyCharacterSystem* system = MyCharacterSystem::Instance();
-    const bool shown = system && system->gameObject().activeInHierarchy();
-    for (int i = 0; i < 2; ++i)
-        if (!shown || !DrawSide(*system, i == 0, i)) Clear(i);
+    // Posed when the window asked whether anything changed, if that was this frame.
+    if (!prepared_ || preparedInFrame_ != engine::Time::frameCount()) Prepare();
+    prepared_ = false;
+    for (int i = 0; i < 2; ++i) {
+        if (posed_[i].shown)
+            DrawSide(i);
+        else
+            Clear(i);
+        drawnKey_[i] = posedKey_[i];
+    }
+    drawnOnce_ = true;
     if (stats_.charactersDrawn == 0) gpu_->ReleaseDrawTarget();
 
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -221,7 +260,7 @@ void PreviewCharacterRenderer::Clear(int index) {
     cleared_[index] = true;
 }
 
-bool PreviewCharacterRenderer::DrawSide(const MyCharacterSystem& system, bool isPlayer, int index) {
+bool PreviewCharacterRenderer::PoseSide(const MyCharacterSystem& system, bool isPlayer, Posed& out) const {
     const PreviewCharacterLook* kit = isPlayer ? system.playerKitmesh : system.AIKitmesh;
     const PreviewCharacterLook* skin = isPlayer ? system.PlayerSkinmesh : system.AISkinmesh;
     const PreviewCharacterLook* body = kit ? kit : skin;
@@ -248,14 +287,19 @@ bool PreviewCharacterRenderer::DrawSide(const MyCharacterSystem& system, bool is
     const BodyPose pose = animator ? PoseFromAnimator(*animator) : NeutralPose();
     const float yaw = (isPlayer ? -settings_.viewYaw : settings_.viewYaw) + turn_;
     const glm::mat4 root = glm::mat4_cast(engine::Quat::Euler(0.0f, yaw, 0.0f).q);
-    figure_.Clear();
+    out.figure.Clear();
     const FigureJoints joints = PoseFigure(pose, root);
-    AddFigure(joints, look, figure_);
+    AddFigure(joints, look, out.figure);
 
-    floor_.clear();
+    out.floor.clear();
     const glm::vec3 feet = (joints.footCentre[0] + joints.footCentre[1]) * 0.5f;
-    floor_.push_back(FloorDisc({0, 0, 0}, 1.3f, 1.3f, Rgb{0.85f, 0.88f, 0.95f}, 0.35f, 0.0f));
-    floor_.push_back(FloorDisc({feet.x, 0, feet.z}, 0.95f, 0.8f, Rgb{0.02f, 0.03f, 0.05f}, 0.55f, 0.002f));
+    out.floor.push_back(FloorDisc({0, 0, 0}, 1.3f, 1.3f, Rgb{0.85f, 0.88f, 0.95f}, 0.35f, 0.0f));
+    out.floor.push_back(FloorDisc({feet.x, 0, feet.z}, 0.95f, 0.8f, Rgb{0.02f, 0.03f, 0.05f}, 0.55f, 0.002f));
+    return true;
+}
+
+void PreviewCharacterRenderer::DrawSide(int index) {
+    const Posed& posed = posed_[index];
 
     // The camera a little above chest height, looking slightly down at the whole figure.
     const float halfFov = glm::radians(settings_.fieldOfView) * 0.5f;
@@ -282,15 +326,14 @@ bool PreviewCharacterRenderer::DrawSide(const MyCharacterSystem& system, bool is
     gl.Disable(GL_DEPTH_TEST);
     gl.Enable(GL_BLEND);
     gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    stats_.drawCalls += gpu_->shapes.Draw(InstancedShapes::Quad, floor_);
+    stats_.drawCalls += gpu_->shapes.Draw(InstancedShapes::Quad, posed.floor);
     gl.Disable(GL_BLEND);
     gl.Enable(GL_DEPTH_TEST);
     gl.DepthFunc(GL_LESS);
-    stats_.drawCalls += gpu_->shapes.DrawFigures(figure_);
+    stats_.drawCalls += gpu_->shapes.DrawFigures(posed.figure);
     Finish(index);
     ++stats_.charactersDrawn;
     cleared_[index] = false;
-    return true;
 }
 
 // Filters the drawing down into the sprite's texture.

@@ -12,7 +12,9 @@
 //   render::PreviewCharacterRenderer previews(window);   // a draw layer before the scene
 // Destroy it before the window.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 
@@ -75,8 +77,18 @@ private:
     struct Gpu;
     struct Side;
 
+    // What a side shows this frame: its figure and floor, or nothing.
+    struct Posed {
+        bool shown = false;
+        InstanceBatches figure;
+        std::vector<Instance> floor;
+    };
+
     void RegisterSprites();
-    bool DrawSide(const MyCharacterSystem& system, bool isPlayer, int index);
+    // Poses both sides for this frame; true when either differs from what was drawn last.
+    bool Prepare();
+    bool PoseSide(const MyCharacterSystem& system, bool isPlayer, Posed& out) const;
+    void DrawSide(int index);
     void Clear(int index);
     void Finish(int index);
 
@@ -85,8 +97,13 @@ private:
     engine::UISystem* registeredWith_ = nullptr;
     int layerId_ = 0;
     std::unique_ptr<Gpu> gpu_;
-    InstanceBatches figure_;
-    std::vector<Instance> floor_;
+    Posed posed_[2];
+    // A key of each side's posed instances, as drawn last (none drawn yet: empty).
+    std::uint64_t drawnKey_[2] = {0, 0};
+    std::uint64_t posedKey_[2] = {0, 0};
+    bool drawnOnce_ = false;
+    bool prepared_ = false;
+    std::int64_t preparedInFrame_ = -1;
     bool cleared_[2] = {false, false};
     float turn_ = 0.0f;
     PreviewStats stats_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "engine/core/Engine.h"
@@ -169,4 +170,32 @@ TEST_F(PreviewCharacterTest, NothingIsDrawnWhileThePanelIsHiddenOrGone) {
     Draw();
     EXPECT_EQ(previews->stats().charactersDrawn, 0);
     EXPECT_EQ(Opaque(previews->ReadPicture(true)), 0);
+}
+
+// At rest the window draws the previews again only when a character would look different:
+// another kit, the characters hidden; the same pose again is no reason.
+TEST_F(PreviewCharacterTest, AtRestTheCharactersAreDrawnAgainOnlyWhenTheyWouldLookDifferent) {
+    s.system->SetCharacter("RED", true);
+    s.system->SetCharacter("BLU", false);
+    window->restWhenUnchanged = true;
+    struct Case {
+        const char* what;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the first frame", [] {}, true},
+        {"the same pose", [] {}, false},
+        {"another kit on one side", [&] { s.system->SetKit("BLU", 1, false); }, true},
+        {"that kit again", [] {}, false},
+        {"the characters hidden", [&] { s.system->gameObject().SetActive(false); }, true},
+        {"still hidden", [] {}, false},
+        {"shown again", [&] { s.system->gameObject().SetActive(true); }, true},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        window->Render();
+        EXPECT_EQ(window->restedLastFrame(), !c.drawn) << c.what;
+    }
+    EXPECT_EQ(previews->stats().charactersDrawn, 2) << "both drawn in the last frame drawn";
 }

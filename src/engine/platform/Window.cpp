@@ -143,7 +143,10 @@ void Window::UpdateSize() {
     pixelWidth_ = pw;
     pixelHeight_ = ph;
     pixelsPerPoint_ = w > 0 ? static_cast<float>(pw) / static_cast<float>(w) : 1.0f;
-    if (changed) onResized.Invoke(pw, ph);
+    if (changed) {
+        redrawDue_ = true;
+        onResized.Invoke(pw, ph);
+    }
 }
 
 void Window::SetSize(int widthPoints, int heightPoints) {
@@ -175,6 +178,10 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESIZED)
             UpdateSize();
+        // What the display showed of the window may be gone.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+            redrawDue_ = true;
         break;
     case SDL_KEYDOWN: {
         if (e.key.repeat) break;
@@ -204,9 +211,10 @@ void Window::PumpEventsOncePerFrame() {
     PumpEvents();
 }
 
-int Window::AddDrawLayer(int order, DrawCallback draw) {
+int Window::AddDrawLayer(int order, DrawCallback draw, ChangeCallback changed) {
     const int id = nextLayerId_++;
-    Layer layer{id, order, std::move(draw)};
+    Layer layer{id, order, std::move(draw), std::move(changed)};
+    redrawDue_ = true;
     auto at = std::upper_bound(layers_.begin(), layers_.end(), order,
                                [](int o, const Layer& l) { return o < l.order; });
     layers_.insert(at, std::move(layer));
@@ -214,6 +222,7 @@ int Window::AddDrawLayer(int order, DrawCallback draw) {
 }
 
 void Window::RemoveDrawLayer(int id) {
+    redrawDue_ = true;
     layers_.erase(std::remove_if(layers_.begin(), layers_.end(),
                                  [id](const Layer& l) { return l.id == id; }),
                   layers_.end());
@@ -229,6 +238,8 @@ void Window::DrawFrame() {
     gl.DepthMask(GL_TRUE);
     gl.ClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
     gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    std::copy(clearColor, clearColor + 4, drawnClear_);
+    redrawDue_ = false;
     // A layer may remove itself (or another) while drawing: walk a copy.
     const std::vector<Layer> layers = layers_;
     for (const Layer& l : layers) {
@@ -250,10 +261,25 @@ void Window::DrawFrame() {
     }
 }
 
+bool Window::PictureChanged() {
+    // Every layer is asked, so that each builds its frame whatever the others answer.
+    bool changed = redrawDue_ || !shots_.empty() || !std::equal(clearColor, clearColor + 4, drawnClear_);
+    const std::vector<Layer> layers = layers_;
+    for (const Layer& l : layers) changed = (!l.changed || l.changed()) || changed;
+    return changed;
+}
+
 void Window::Render() {
     lastDrawSeconds_ = 0.0;
+    rested_ = false;
     if (!drawing) return;
     const auto start = std::chrono::steady_clock::now();
+    if (!PictureChanged() && restWhenUnchanged) {
+        rested_ = true;
+        // Building the frame to find it unchanged is part of drawing's cost.
+        lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return;
+    }
     DrawFrame();
     Present();
     lastDrawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -106,7 +106,12 @@ public:
     using DrawCallback = std::function<void(Window&)>;
     // Layers draw in increasing order (same order: in the order added). Suggested: 0 for
     // the 3D scene, 1000 for the widgets. Returns an id for RemoveDrawLayer.
-    int AddDrawLayer(int order, DrawCallback draw);
+    //
+    // `changed`, when given, says whether what the layer would draw now differs from what it
+    // drew the last time (a layer may build its frame there, to draw it if asked); a layer
+    // without one is taken to change every frame.
+    using ChangeCallback = std::function<bool()>;
+    int AddDrawLayer(int order, DrawCallback draw, ChangeCallback changed = {});
     void RemoveDrawLayer(int id);
     float clearColor[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     // Clears, draws the layers and takes the screenshots asked for; does not present.
@@ -125,8 +130,17 @@ public:
     // Off: frames are simulated but not drawn (a run hurrying through a match to a later
     // screen); screenshots asked for wait until drawing is on again.
     bool drawing = true;
+    // On: a frame is drawn only when its picture would change: a layer says so, the window
+    // was resized, uncovered or given another clear colour, a screenshot is due, or
+    // RequestRedraw was called. Otherwise the frame rests and the display keeps the last
+    // picture. Off (the default): every frame is drawn.
+    bool restWhenUnchanged = false;
+    void RequestRedraw() { redrawDue_ = true; }
+    // Whether the last frame rested (nothing changed, nothing drawn).
+    bool restedLastFrame() const { return rested_; }
     void Render() override;
-    // Seconds the last frame spent drawing and presenting; 0 for a frame not drawn.
+    // Seconds the last frame spent building, drawing and presenting its picture (only
+    // building it, for a frame that rested); 0 for a frame not drawn.
     double lastDrawSeconds() const { return lastDrawSeconds_; }
 
 private:
@@ -137,7 +151,10 @@ private:
         int id;
         int order;
         DrawCallback draw;
+        ChangeCallback changed;
     };
+    // Asks every layer (each may build its frame), and the window itself.
+    bool PictureChanged();
     struct PendingShot {
         std::string path;
         std::function<void(bool)> done;
@@ -154,6 +171,9 @@ private:
     bool closeRequested_ = false;
     long long lastPumpedFrame_ = -1;
     double lastDrawSeconds_ = 0.0;
+    bool redrawDue_ = true;
+    bool rested_ = false;
+    float drawnClear_[4] = {-1.0f, -1.0f, -1.0f, -1.0f};
     // The fence after the last frame presented (a GLsync); the next one waits for it.
     void* previousFrame_ = nullptr;
     // A stuck driver must not hang the game: a second, then draw on.

@@ -90,10 +90,16 @@ void UISystem::AttachTo(Window& window, int drawOrder) {
     Detach();
     window_ = &window;
     SetScreenSize(window.width(), window.height());
-    layerId_ = window.AddDrawLayer(drawOrder, [this](Window& w) {
-        SetScreenSize(w.width(), w.height());
-        Draw();
-    });
+    layerId_ = window.AddDrawLayer(
+        drawOrder,
+        [this](Window& w) {
+            SetScreenSize(w.width(), w.height());
+            Draw();
+        },
+        [this] {
+            SetScreenSize(window_->width(), window_->height());
+            return BuildFrame();
+        });
     eventToken_ = window.onSdlEvent.Add([this](const SDL_Event& e) { HandleSdlEvent(e); });
     resizeToken_ = window.onResized.Add([this](int w, int h) { SetScreenSize(w, h); });
 }
@@ -583,8 +589,45 @@ UIVec2 UISystem::MeasureText(std::string_view text, float pixelSize, float wrapW
 
 // ---------------------------------------------------------------- drawing
 
-void UISystem::Draw() {
-    if (screenWidth_ <= 0 || screenHeight_ <= 0) return;
+namespace {
+
+// FNV-1a over the bytes of what a frame draws.
+struct FrameKey {
+    std::uint64_t value = 1469598103934665603ull;
+    void Add(const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Add(&v, sizeof v);
+    }
+};
+
+std::uint64_t KeyOf(const ImDrawData& data, int width, int height) {
+    FrameKey key;
+    key.Add(width);
+    key.Add(height);
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        key.Add(list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+        key.Add(list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            key.Add(cmd.ClipRect);
+            key.Add(cmd.TextureId);
+            key.Add(cmd.VtxOffset);
+            key.Add(cmd.IdxOffset);
+            key.Add(cmd.ElemCount);
+        }
+    }
+    return key.value;
+}
+
+}  // namespace
+
+bool UISystem::BuildFrame() {
+    built_ = false;
+    if (screenWidth_ <= 0 || screenHeight_ <= 0) return false;
     EnsureRenderer();
     Layout();
     ImGuiIO& io = ImGui::GetIO();
@@ -601,7 +644,22 @@ void UISystem::Draw() {
     }
     DrawFocus(dl);
     ImGui::Render();
+    builtKey_ = KeyOf(*ImGui::GetDrawData(), screenWidth_, screenHeight_);
+    built_ = true;
+    builtInFrame_ = Time::frameCount();
+    return !drawnOnce_ || builtKey_ != drawnKey_;
+}
+
+void UISystem::Draw() {
+    // The frame built when the window asked whether it changed, if this is still that
+    // frame; otherwise (drawn directly) built now.
+    if (!built_ || builtInFrame_ != Time::frameCount()) BuildFrame();
+    if (!built_) return;
+    built_ = false;
+    EnsureFonts();
     renderer_->Render(*ImGui::GetDrawData(), screenWidth_, screenHeight_);
+    drawnKey_ = builtKey_;
+    drawnOnce_ = true;
 }
 
 void UISystem::DrawScrollBar(ImDrawList& dl, const ScrollBar& bar) {

@@ -293,6 +293,16 @@ private:
     CachedComponents<Canvas> canvasCache_;
     std::vector<Canvas*> layoutCanvases_;
 
+    // The widgets' frame is built (laid out and turned into triangles) before the window
+    // decides whether to draw: a frame whose triangles, textures and clips are those last
+    // drawn need not be drawn again. BuildFrame says whether they differ.
+    bool BuildFrame();
+    std::uint64_t builtKey_ = 0;
+    std::uint64_t drawnKey_ = 0;
+    bool built_ = false;
+    bool drawnOnce_ = false;
+    std::int64_t builtInFrame_ = -1;
+
     ImGuiContext* imgui_ = nullptr;
     std::vector<ImFont*> fonts_;  // smallest first
     std::unique_ptr<UIImGuiRenderer> renderer_;

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -328,6 +330,110 @@ TEST_F(WindowTest, AResizedWindowLaysOutAgainAndScrollViewsClipWhatTheyHold) {
         EXPECT_TRUE(Near(png.At(30, 620), 0, 0, 0)) << "and no longer at the left";
         EXPECT_TRUE(Near(png.At(180, 460), 0, 255, 0));
         EXPECT_TRUE(Near(png.At(180, 600), 0, 0, 0));
+    }
+    ui.Detach();
+}
+
+// At rest a window draws a frame only when its picture would change; whatever could change
+// it makes the next frame drawn, and with rest off every frame is.
+TEST_F(WindowTest, AtRestAFrameIsDrawnOnlyWhenSomethingWouldChangeThePicture) {
+    Engine engine;
+    Window& window = engine.EmplaceModule<Window>(Small());
+    window.restWhenUnchanged = true;
+    int draws = 0;
+    bool layerChanged = false;
+    window.AddDrawLayer(0, [&draws](Window&) { ++draws; }, [&layerChanged] { return layerChanged; });
+    int blind = 0;
+    const std::string path = TempPng("rest");
+    struct Case {
+        const char* what;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the first frame", [] {}, true},
+        {"nothing", [] {}, false},
+        {"nothing again", [] {}, false},
+        {"a layer whose picture changed", [&] { layerChanged = true; }, true},
+        {"that layer unchanged again", [&] { layerChanged = false; }, false},
+        {"another clear colour", [&] { window.clearColor[1] = 0.5f; }, true},
+        {"the same clear colour", [] {}, false},
+        {"a screenshot asked for", [&] { window.RequestScreenshot(path); }, true},
+        {"a redraw asked for", [&] { window.RequestRedraw(); }, true},
+        {"a resize", [&] { window.SetSize(400, 200); }, true},
+        {"a layer that cannot tell", [&] { blind = window.AddDrawLayer(1, [](Window&) {}); }, true},
+        {"that layer still there", [] {}, true},
+        {"that layer gone", [&] { window.RemoveDrawLayer(blind); }, true},
+        {"nothing at last", [] {}, false},
+        {"rest switched off", [&] { window.restWhenUnchanged = false; }, true},
+        {"nothing, with rest off", [] {}, true},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        const int before = draws;
+        engine.StepFrame(1.0f / 60.0f);
+        EXPECT_EQ(draws - before, c.drawn ? 1 : 0) << c.what;
+        EXPECT_EQ(window.restedLastFrame(), !c.drawn) << c.what;
+    }
+    std::filesystem::remove(path);
+}
+
+// The widgets tell the window whether what they show changed: a text, a colour, a control
+// shown or hidden, the focus moving; the same again changes nothing.
+TEST_F(WindowTest, WidgetsAtRestAreDrawnAgainOnlyWhenWhatTheyShowChanges) {
+    Engine engine;
+    Window& window = engine.EmplaceModule<Window>(Small(640, 360));
+    UISystem& ui = engine.EmplaceModule<UISystem>();
+    ui.AttachTo(window);
+    window.restWhenUnchanged = true;
+    int frames = 0;  // frames drawn, counted by a layer that never asks for one
+    window.AddDrawLayer(2000, [&frames](Window&) { ++frames; }, [] { return false; });
+
+    Scene& scene = engine.scenes().CreateScene("Menu");
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& label = scene.CreateGameObject("Label", &canvas.transform());
+    label.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {800, 200});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("1-0");
+    std::vector<Button*> buttons;
+    for (float x : {-300.0f, 300.0f}) {
+        GameObject& b = scene.CreateGameObject("Button", &canvas.transform());
+        b.AddComponent<RectTransform>().Place({0.5f, 0.2f}, {0.5f, 0.2f}, {x, 0}, {200, 80});
+        b.AddComponent<Image>().SetColor({0.2f, 0.2f, 0.6f});
+        buttons.push_back(&b.AddComponent<Button>());
+    }
+    auto press = [](SDL_Keycode key) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.sym = key;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+            SDL_PushEvent(&e);
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> apply;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"the first frame", [] {}, true},
+        {"nothing", [] {}, false},
+        {"a new text", [&] { text.SetText("2-0"); }, true},
+        {"the same text", [&] { text.SetText("2-0"); }, false},
+        {"another colour", [&] { buttons[0]->GetComponent<Image>()->SetColor({0.8f, 0.2f, 0.2f}); }, true},
+        {"a control hidden", [&] { buttons[1]->gameObject().SetActive(false); }, true},
+        {"nothing while hidden", [] {}, false},
+        {"the control shown again", [&] { buttons[1]->gameObject().SetActive(true); }, true},
+        {"the focus moved by a key", [&] { press(SDLK_RIGHT); }, true},
+        {"the focus left where it is", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        const int before = frames;
+        engine.StepFrame(1.0f / 60.0f);
+        EXPECT_EQ(frames - before, c.drawn ? 1 : 0) << c.what;
     }
     ui.Detach();
 }
