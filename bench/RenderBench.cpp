@@ -92,6 +92,7 @@ void DrawMatch(benchmark::State& state, bool step) {
     }
     state.counters["renderer_cpu_ms"] = renderer.stats().cpuMilliseconds;
     state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     if (step) state.counters["simulation_ms"] = simulated / static_cast<double>(state.iterations());
 }
 

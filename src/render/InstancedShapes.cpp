@@ -82,14 +82,24 @@ void ReleaseMesh(GpuMesh& m) {
     m = GpuMesh{};
 }
 
+namespace {
+std::size_t g_trianglesSubmitted = 0;
+}  // namespace
+
+std::size_t TrianglesSubmitted() { return g_trianglesSubmitted; }
+
+void CountTriangles(std::size_t triangles) { g_trianglesSubmitted += triangles; }
+
 bool DrawMesh(const GpuMesh& m, bool lines) {
     if (!m.vao) return false;
     const engine::GLFunctions& gl = engine::GL();
     gl.BindVertexArray(m.vao);
-    if (lines)
+    if (lines) {
         gl.DrawArrays(GL_LINES, 0, m.count);
-    else
+    } else {
         gl.DrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+        CountTriangles(static_cast<std::size_t>(m.count) / 3);
+    }
     return true;
 }
 
@@ -168,6 +178,7 @@ bool InstancedShapes::Draw(Kind kind, const std::vector<Instance>& list) const {
                      static_cast<GLsizeiptr>(static_cast<std::size_t>(n) * sizeof(Instance)), list.data());
     gl.BindVertexArray(m.vao);
     gl.DrawElementsInstanced(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr, n);
+    CountTriangles(static_cast<std::size_t>(m.count) / 3 * static_cast<std::size_t>(n));
     return true;
 }
 

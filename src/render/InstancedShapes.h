@@ -32,6 +32,10 @@ void UploadLines(GpuMesh& m, const LineData& data);
 void ReleaseMesh(GpuMesh& m);
 // Indexed triangles, or lines when `lines`; false when there is nothing to draw.
 bool DrawMesh(const GpuMesh& m, bool lines = false);
+// Triangles handed to GL so far by every draw of the renderers (their statistics take the
+// difference over a frame), and the count of a draw made by hand.
+std::size_t TrianglesSubmitted();
+void CountTriangles(std::size_t triangles);
 
 struct ShapeLighting {
     glm::vec3 sunDirection{0.0f, 1.0f, 0.0f};  // towards the light

@@ -453,6 +453,7 @@ void MatchRenderer::DrawScenery() {
         gl.BindTexture(GL_TEXTURE_2D, r.texture);
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(r.count), GL_UNSIGNED_INT,
                         reinterpret_cast<const void*>(r.first * sizeof(std::uint32_t)));
+        CountTriangles(r.count / 3);
         ++stats_.drawCalls;
     }
     gl.BindTexture(GL_TEXTURE_2D, 0);
@@ -583,6 +584,7 @@ void MatchRenderer::Draw(int width, int height) {
     const auto started = std::chrono::steady_clock::now();
     const engine::GLFunctions& gl = engine::GL();
     stats_ = RenderStats{};
+    const std::size_t trianglesBefore = TrianglesSubmitted();
     figures_.Clear();
     decals_.clear();
     ball_.clear();
@@ -653,11 +655,13 @@ void MatchRenderer::Draw(int width, int height) {
     if (gpu_->crowdVao) {
         gl.BindVertexArray(gpu_->crowdVao);
         gl.DrawElements(GL_TRIANGLES, gpu_->crowdCount, GL_UNSIGNED_INT, nullptr);
+        CountTriangles(static_cast<std::size_t>(gpu_->crowdCount) / 3);
         ++stats_.drawCalls;
     }
     if (drawNearStand_ && gpu_->nearCrowdVao) {
         gl.BindVertexArray(gpu_->nearCrowdVao);
         gl.DrawElements(GL_TRIANGLES, gpu_->nearCrowdCount, GL_UNSIGNED_INT, nullptr);
+        CountTriangles(static_cast<std::size_t>(gpu_->nearCrowdCount) / 3);
         ++stats_.drawCalls;
     }
     gl.BindTexture(GL_TEXTURE_2D, 0);
@@ -684,6 +688,7 @@ void MatchRenderer::Draw(int width, int height) {
     stats_.staticTriangles = gpu_->staticTriangles;
     stats_.instances = figures_.Count() + decals_.size() + ball_.size();
     if (!labels_.empty() || !userMarks_.empty()) DrawOverlay(width, height);
+    stats_.triangles = TrianglesSubmitted() - trianglesBefore;
     stats_.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
@@ -835,6 +840,7 @@ void MatchRenderer::DrawOverlay(int width, int height) {
 
     ImGui::Render();
     overlay_->renderer->Render(*ImGui::GetDrawData(), width, height);
+    CountTriangles(static_cast<std::size_t>(ImGui::GetDrawData()->TotalIdxCount) / 3);
     ImGui::SetCurrentContext(previous);
     ++stats_.drawCalls;
 }

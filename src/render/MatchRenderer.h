@@ -55,6 +55,7 @@ struct RenderSettings {
 
 struct RenderStats {
     int drawCalls = 0;
+    std::size_t triangles = 0;  // handed to GL in the last frame, the overlay's included
     std::size_t staticTriangles = 0;
     std::size_t instances = 0;
     int footballers = 0;

@@ -33,6 +33,7 @@
 #include "engine/scene/Rendering.h"
 #include "render/FootballerPose.h"
 #include "render/FootballerRig.h"
+#include "render/InstancedShapes.h"
 #include "render/MatchRenderer.h"
 #include "render/PitchGeometry.h"
 
@@ -821,3 +822,38 @@ TEST_F(MatchPictureTest, AnEsContextDrawsTheSamePitch) {
 }
 
 }  // namespace
+
+// What the renderers report as triangles drawn is what their draws hand to GL: each
+// instance of a shape its mesh's triangles, a mesh its own, lines none.
+TEST(TriangleCount, EveryDrawCountsTheTrianglesItHandsToGL) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    engine::WindowSettings ws;
+    ws.width = 64;
+    ws.height = 64;
+    ws.hidden = true;
+    ws.vsync = false;
+    engine::Window window(ws);
+    render::InstancedShapes shapes(window.ShaderHeader(), render::InstancedShapes::Detail{});
+    shapes.Use(glm::mat4(1.0f), render::ShapeLighting{});
+    const std::size_t box = render::MakeUnitBox().triangleCount();
+    const std::size_t quad = render::MakeUnitQuad().triangleCount();
+    ASSERT_GT(box, quad);
+    auto counted = [](const std::function<void()>& draw) {
+        const std::size_t before = render::TrianglesSubmitted();
+        draw();
+        return render::TrianglesSubmitted() - before;
+    };
+    const std::vector<render::Instance> five(5), none;
+    EXPECT_EQ(counted([&] { shapes.Draw(render::InstancedShapes::Box, five); }), 5 * box);
+    EXPECT_EQ(counted([&] { shapes.Draw(render::InstancedShapes::Quad, five); }), 5 * quad);
+    EXPECT_EQ(counted([&] { shapes.Draw(render::InstancedShapes::Box, none); }), 0u);
+    render::GpuMesh mesh, lines;
+    render::UploadMesh(mesh, render::MakeUnitBox());
+    render::LineData segments;
+    segments.Add({0, 0, 0}, {1, 0, 0}, render::Rgb{1, 1, 1});
+    render::UploadLines(lines, segments);
+    EXPECT_EQ(counted([&] { render::DrawMesh(mesh); }), box);
+    EXPECT_EQ(counted([&] { render::DrawMesh(lines, true); }), 0u);
+    render::ReleaseMesh(mesh);
+    render::ReleaseMesh(lines);
+}
