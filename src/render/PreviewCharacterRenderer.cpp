@@ -61,6 +61,9 @@ Instance FloorDisc(const glm::vec3& centre, float width, float depth, const Rgb&
 
 struct PreviewCharacterRenderer::Side {
     GLuint texture = 0, spriteFbo = 0;   // what the widgets show
+    // A cleared side shows nothing, and a texel of nothing shows the same as a sprite's
+    // worth: its texture keeps its name (the widgets know it by that) but not its pixels.
+    bool full = false;
 };
 
 struct PreviewCharacterRenderer::Gpu {
@@ -95,21 +98,33 @@ struct PreviewCharacterRenderer::Gpu {
         ReleaseDrawTarget();
     }
 
+    // Leaves the sprite's framebuffer bound.
+    void SizeSprite(Side& side, bool full) {
+        if (side.full == full && side.spriteFbo) {
+            gl.BindFramebuffer(GL_FRAMEBUFFER, side.spriteFbo);
+            return;
+        }
+        side.full = full;
+        gl.BindTexture(GL_TEXTURE_2D, side.texture);
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, full ? width : 1, full ? height : 1, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                      nullptr);
+        gl.GenerateMipmap(GL_TEXTURE_2D);
+        gl.BindTexture(GL_TEXTURE_2D, 0);
+        if (!side.spriteFbo) gl.GenFramebuffers(1, &side.spriteFbo);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, side.spriteFbo);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, side.texture, 0);
+        Check("sprite");
+    }
     void Create(Side& side) {
         gl.GenTextures(1, &side.texture);
         gl.BindTexture(GL_TEXTURE_2D, side.texture);
-        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         // Mipmapped: the panels show the sprite smaller than it is drawn.
-        gl.GenerateMipmap(GL_TEXTURE_2D);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         gl.BindTexture(GL_TEXTURE_2D, 0);
-        gl.GenFramebuffers(1, &side.spriteFbo);
-        gl.BindFramebuffer(GL_FRAMEBUFFER, side.spriteFbo);
-        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, side.texture, 0);
-        Check("sprite");
+        SizeSprite(side, false);
     }
     // Leaves the target bound.
     void EnsureDrawTarget() {
@@ -249,9 +264,9 @@ void PreviewCharacterRenderer::Draw() {
 void PreviewCharacterRenderer::Clear(int index) {
     if (cleared_[index]) return;
     const engine::GLFunctions& gl = gpu_->gl;
-    const Side& side = gpu_->sides[index];
-    gl.BindFramebuffer(GL_FRAMEBUFFER, side.spriteFbo);
-    gl.Viewport(0, 0, gpu_->width, gpu_->height);
+    Side& side = gpu_->sides[index];
+    gpu_->SizeSprite(side, false);
+    gl.Viewport(0, 0, 1, 1);
     gl.ClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     gl.Clear(GL_COLOR_BUFFER_BIT);
     gl.BindTexture(GL_TEXTURE_2D, side.texture);
@@ -339,7 +354,8 @@ void PreviewCharacterRenderer::DrawSide(int index) {
 // Filters the drawing down into the sprite's texture.
 void PreviewCharacterRenderer::Finish(int index) {
     const engine::GLFunctions& gl = gpu_->gl;
-    const Side& side = gpu_->sides[index];
+    Side& side = gpu_->sides[index];
+    gpu_->SizeSprite(side, true);
     gl.BindFramebuffer(GL_READ_FRAMEBUFFER, gpu_->drawFbo);
     gl.BindFramebuffer(GL_DRAW_FRAMEBUFFER, side.spriteFbo);
     gl.BlitFramebuffer(0, 0, gpu_->drawWidth, gpu_->drawHeight, 0, 0, gpu_->width, gpu_->height, GL_COLOR_BUFFER_BIT,
@@ -352,7 +368,16 @@ void PreviewCharacterRenderer::Finish(int index) {
 
 engine::Picture PreviewCharacterRenderer::ReadPicture(bool isPlayer) const {
     const engine::GLFunctions& gl = gpu_->gl;
-    gl.BindFramebuffer(GL_FRAMEBUFFER, gpu_->sides[isPlayer ? 0 : 1].spriteFbo);
+    const Side& side = gpu_->sides[isPlayer ? 0 : 1];
+    if (!side.full) {
+        // Cleared: what the sprite shows is nothing, at its size.
+        engine::Picture nothing;
+        nothing.width = gpu_->width;
+        nothing.height = gpu_->height;
+        nothing.rgba.assign(static_cast<std::size_t>(nothing.width) * static_cast<std::size_t>(nothing.height) * 4, 0);
+        return nothing;
+    }
+    gl.BindFramebuffer(GL_FRAMEBUFFER, side.spriteFbo);
     engine::Picture picture = engine::ReadFramebuffer(gpu_->width, gpu_->height);
     gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
     return picture;
