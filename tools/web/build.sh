@@ -6,7 +6,7 @@
 #   tools/web/build.sh            everything, ending with build-web/site/
 #   ELEVENS_WEB_DIR=DIR           build somewhere else than build-web/
 #   ELEVENS_WEB_JOBS=N            parallel jobs of the emscripten builds (8)
-set -euo pipefail
+set -Eeuo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 OUT="${ELEVENS_WEB_DIR:-$ROOT/build-web}"
@@ -233,6 +233,23 @@ else
     rm -rf "$SITE"
     mkdir -p "$SITE"
     cp "$GAME/elevens.js" "$GAME/elevens.wasm" "$GAME/elevens.data" "$SITE/"
-    cp "$ROOT/cmake/web/bare-page.html" "$SITE/index.html"
+    cat > "$SITE/index.html" <<'PAGE'
+<!doctype html>
+<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Elevens</title>
+<style>html, body { margin: 0; height: 100%; overflow: hidden; background: #000; }
+#canvas { display: block; width: 100vw; height: 100vh; }</style></head>
+<body><canvas id="canvas" tabindex="-1"></canvas>
+<script>
+var Module = {
+  canvas: document.getElementById("canvas"),
+  arguments: new URLSearchParams(location.search).getAll("arg"),
+  print: function (t) { console.log(t); },
+  printErr: function (t) { console.error(t); },
+};
+</script>
+<script src="elevens.js"></script>
+</body></html>
+PAGE
 fi
 echo "web: done: $SITE"
