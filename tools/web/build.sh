@@ -33,7 +33,15 @@ on_failure() {
 }
 trap on_failure ERR
 
+# Each step says how long the one before it took, so that a slow one is plain to see.
+STEP_STARTED=$SECONDS
+BUILD_STARTED=$SECONDS
+step_done() {
+    [ "$STEP" = start ] || echo "web:   ($((SECONDS - STEP_STARTED)) s)"
+    STEP_STARTED=$SECONDS
+}
 step() {
+    step_done
     STEP="$1"
     LOG="$LOGS/$2.log"
     : > "$LOG"
@@ -252,4 +260,5 @@ var Module = {
 </body></html>
 PAGE
 fi
-echo "web: done: $SITE"
+step_done
+echo "web: done in $((SECONDS - BUILD_STARTED)) s: $SITE"
