@@ -26,7 +26,10 @@ target_link_options(elevens PRIVATE ${_web_common}
   "SHELL:-lidbfs.js"
   "SHELL:--preload-file ${ELEVENS_WEB_ASSETS}@/assets"
 )
-set_property(TARGET elevens APPEND PROPERTY LINK_DEPENDS "${ELEVENS_WEB_ASSETS}/scenes")
+# tools/web/build.sh touches the stamp whenever the copy of the assets changes.
+if(EXISTS "${ELEVENS_WEB_ASSETS}.stamp")
+  set_property(TARGET elevens APPEND PROPERTY LINK_DEPENDS "${ELEVENS_WEB_ASSETS}.stamp")
+endif()
 
 add_executable(elevens-node main.cpp SettingsCommand.cpp)
 target_link_libraries(elevens-node PRIVATE elevens_headless elevens_windowed)

@@ -194,25 +194,31 @@ ln -sfn /usr/include/GL/glcorearb.h "$PREFIX/glcore/GL/glcorearb.h"
 # the bytes, decoded by SDL2_mixer's own stb_vorbis.
 step "staging the assets with the sounds as Ogg Vorbis" assets
 STAGE="$OUT/assets"
+# Touched whenever the copy changes: the game's link, which packs the copy into
+# elevens.data, depends on it.
+STAMP="$OUT/assets.stamp"
 mkdir -p "$STAGE"
+[ -f "$STAMP" ] || touch "$STAMP"
 rsync_assets() {
     (cd "$ROOT/assets" && find . -type d) | while read -r d; do mkdir -p "$STAGE/$d"; done
     (cd "$ROOT/assets" && find . -type f ! -name '*.wav') | while read -r f; do
         if [ ! -f "$STAGE/$f" ] || ! cmp -s "$ROOT/assets/$f" "$STAGE/$f"; then
             cp "$ROOT/assets/$f" "$STAGE/$f"
+            touch "$STAMP"
         fi
     done
     (cd "$ROOT/assets" && find . -type f -name '*.wav') | while read -r f; do
         local ogg="$STAGE/${f%.wav}.ogg"
         if [ ! -f "$ogg" ] || [ "$ROOT/assets/$f" -nt "$ogg" ]; then
             logged oggenc -Q -q "${ELEVENS_WEB_OGG_QUALITY:-2}" -o "$ogg" "$ROOT/assets/$f"
+            touch "$STAMP"
         fi
     done
     # What left assets/ leaves the copy too.
     (cd "$STAGE" && find . -type f) | while read -r f; do
         local orig="$ROOT/assets/$f"
         [ "${f##*.}" = ogg ] && [ -f "$ROOT/assets/${f%.ogg}.wav" ] && continue
-        [ -f "$orig" ] || rm -f "$STAGE/$f"
+        [ -f "$orig" ] || { rm -f "$STAGE/$f"; touch "$STAMP"; }
     done
 }
 rsync_assets
