@@ -87,6 +87,8 @@ int RunApplication(const WindowedOptions& options) {
         // A fast run must not wait for the display either.
         if (options.fast) settings.vsync = false;
         auto& window = engine.EmplaceModule<engine::Window>(settings);
+        // A run nobody watches plays on behind other windows, sound and all.
+        if (screenshot || script || options.fast) window.SetReportsBackground(false);
         auto& input = engine.EmplaceModule<engine::Input>();
         engine::SdlInputHookup hookup = engine::InstallSdlInput(window, input);
         // The stand-in's finger is one more source, after the keyboard and the touch controls.
