@@ -46,7 +46,7 @@ bool AppServices::IsInBackground() { return g_inBackground; }
 void AppServices::SetInBackground(bool inBackground) {
     if (inBackground == g_inBackground) return;
     g_inBackground = inBackground;
-    Log::Info(inBackground ? "the window is out of sight: sound muted" : "the window is back: sound on");
+    Log::Info(inBackground ? "the game is in the background: sound muted" : "the game is back in front: sound on");
     AudioDevice::Get().SetMuted(inBackground);
 }
 

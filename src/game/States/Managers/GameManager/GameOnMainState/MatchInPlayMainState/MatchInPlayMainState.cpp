@@ -87,7 +87,7 @@ void MatchInPlayMainState::Enter() {
 void MatchInPlayMainState::Execute() {
     _pauseKey.Arm();
     if (engine::AppServices::IsInBackground() && PauseButtonShows()) {
-        engine::Log::Info("the window is out of sight: the match pauses");
+        engine::Log::Info("the game is in the background: the match pauses");
         PauseMatch();
     }
 }
