@@ -272,6 +272,60 @@ TEST_F(WindowTest, AsAModuleItPumpsEventsForTheInputLayerAndPresentsTheFrame) {
     ui.Detach();
 }
 
+// A tap as SDL sends it when it makes touches into mouse events too, through the window's
+// own event queue to both listeners: the widget under it clicks once, and a tap on an
+// on-screen button presses it once.
+TEST_F(WindowTest, ATapThatAlsoComesAsTheMouseClicksAWidgetOnceAndPressesAControlOnce) {
+    Engine engine;
+    Window& window = engine.EmplaceModule<Window>(Small());
+    Input& input = engine.EmplaceModule<Input>();
+    UISystem& ui = engine.EmplaceModule<UISystem>();
+    const SdlInputHookup hookup = InstallSdlInput(window, input);
+    ASSERT_NE(hookup.touch, nullptr);
+    hookup.touch->SetTouchInUse(true);
+    ui.AttachTo(window);
+    Scene& scene = engine.scenes().CreateScene("HUD");
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& pause = scene.CreateGameObject("Pause", &canvas.transform());
+    pause.AddComponent<RectTransform>().Place({1, 0}, {1, 0}, {0, 0}, {160, 160});
+    pause.AddComponent<Image>();
+    int clicks = 0;
+    pause.AddComponent<Button>().onClick.Add([&clicks] { ++clicks; });
+
+    // x, y in points of the 320x180 window (no HiDPI here).
+    auto tap = [&](float x, float y, bool down) {
+        SDL_Event m{};
+        m.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        m.button.which = SDL_TOUCH_MOUSEID;
+        m.button.button = SDL_BUTTON_LEFT;
+        m.button.x = static_cast<int>(x);
+        m.button.y = static_cast<int>(y);
+        SDL_Event f{};
+        f.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+        f.tfinger.touchId = 3;
+        f.tfinger.fingerId = 1;
+        f.tfinger.x = x / 320.0f;
+        f.tfinger.y = y / 180.0f;
+        ASSERT_EQ(SDL_PushEvent(&m), 1);
+        ASSERT_EQ(SDL_PushEvent(&f), 1);
+        engine.StepFrame(1.0f / 60.0f);
+    };
+    tap(300, 20, true);  // the top-right 40x40 points: the widget
+    tap(300, 20, false);
+    EXPECT_EQ(clicks, 1);
+
+    hookup.touch->SetScreenSize(320, 180);
+    const TouchPlace shoot = hookup.touch->ButtonPlace(InputButton::Shoot);
+    tap(shoot.x * 320.0f, shoot.y * 180.0f, true);
+    EXPECT_TRUE(Input::GetButtonDown("Shoot"));
+    EXPECT_EQ(Input::touchCount(), 1) << "one finger, not a finger and a mouse";
+    tap(shoot.x * 320.0f, shoot.y * 180.0f, false);
+    EXPECT_FALSE(Input::GetButton("Shoot"));
+    EXPECT_FALSE(Input::anyKey()) << "nothing is left held";
+    ui.Detach();
+}
+
 // Out of sight (hidden, minimised) or out of use (another window has the focus) is the
 // game's background, where the sound is muted; it lasts until the window is both shown
 // and focused again.
