@@ -34,7 +34,6 @@ endif()
 add_executable(elevens-node main.cpp SettingsCommand.cpp)
 target_link_libraries(elevens-node PRIVATE elevens_headless elevens_windowed)
 set_target_properties(elevens-node PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-target_compile_definitions(elevens-node PRIVATE ELEVENS_NODE=1)
 target_link_options(elevens-node PRIVATE ${_web_common}
   "SHELL:-s ENVIRONMENT=node"
   "SHELL:-s NODERAWFS=1"
