@@ -47,9 +47,6 @@ namespace engine {
     X(PFNGLREADBUFFERPROC, ReadBuffer, glReadBuffer)                             \
     X(PFNGLFINISHPROC, Finish, glFinish)                                         \
     X(PFNGLFLUSHPROC, Flush, glFlush)                                            \
-    X(PFNGLFENCESYNCPROC, FenceSync, glFenceSync)                                \
-    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync, glClientWaitSync)                 \
-    X(PFNGLDELETESYNCPROC, DeleteSync, glDeleteSync)                             \
     /* shaders and programs */                                                   \
     X(PFNGLCREATESHADERPROC, CreateShader, glCreateShader)                       \
     X(PFNGLSHADERSOURCEPROC, ShaderSource, glShaderSource)                       \
@@ -127,7 +124,11 @@ namespace engine {
 // Optional: absent from one of the two APIs (or from old drivers); may be null.
 #define ELEVENS_GL_OPTIONAL(X)                                                   \
     X(PFNGLCLEARDEPTHFPROC, ClearDepthf, glClearDepthf)        /* GL 4.1 / ES */ \
-    X(PFNGLPOLYGONMODEPROC, PolygonMode, glPolygonMode)        /* desktop only */
+    X(PFNGLPOLYGONMODEPROC, PolygonMode, glPolygonMode)        /* desktop only */ \
+    /* in both, but not every web build exports them: the window paces without */ \
+    X(PFNGLFENCESYNCPROC, FenceSync, glFenceSync)                                \
+    X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync, glClientWaitSync)                 \
+    X(PFNGLDELETESYNCPROC, DeleteSync, glDeleteSync)
 
 struct GLFunctions {
 #define ELEVENS_GL_MEMBER(type, member, name) type member = nullptr;

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/platform/AppServices.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/GL.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,8 +47,9 @@ Window::Window(const WindowSettings& settings) {
 
     const ContextRequest desktop{false, 3, 3};
     const ContextRequest es{true, 3, 0};
-    const ContextRequest order[2] = {settings.preferES ? es : desktop,
-                                     settings.preferES ? desktop : es};
+    // A browser offers WebGL2, which is ES 3.0 whatever a desktop request says.
+    const bool esFirst = settings.preferES || InBrowser();
+    const ContextRequest order[2] = {esFirst ? es : desktop, esFirst ? desktop : es};
     std::string failures;
     // One attempt: a window and a context of the requested kind; false leaves nothing open.
     auto tryOpen = [&](const ContextRequest& req, int samples) {
@@ -116,8 +119,10 @@ Window::Window(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+    // Whatever comes next (another window, a run without one) starts in the foreground.
+    if (reportsBackground_ && away()) AppServices::SetInBackground(false);
     if (g_window == this) g_window = nullptr;
-    if (context_ && previousFrame_) {
+    if (context_ && previousFrame_ && GL().DeleteSync) {
         MakeCurrent();
         GL().DeleteSync(static_cast<GLsync>(previousFrame_));
     }
@@ -139,6 +144,11 @@ void Window::UpdateSize() {
     int pw = 0, ph = 0, w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &pw, &ph);
     SDL_GetWindowSize(window_, &w, &h);
+    // A page's canvas follows its CSS size; SDL would give it every device pixel there is.
+    if (const CanvasPixels canvas = FitCanvasToPage(); canvas.width > 0) {
+        pw = canvas.width;
+        ph = canvas.height;
+    }
     const bool changed = pw != pixelWidth_ || ph != pixelHeight_;
     pixelWidth_ = pw;
     pixelHeight_ = ph;
@@ -182,6 +192,7 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
             e.window.event == SDL_WINDOWEVENT_RESTORED)
             redrawDue_ = true;
+        FollowVisibility(e);
         break;
     case SDL_KEYDOWN: {
         if (e.key.repeat) break;
@@ -194,6 +205,28 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
     default:
         break;
     }
+}
+
+void Window::FollowVisibility(const SDL_Event& e) {
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+    default: return;
+    }
+    if (reportsBackground_) AppServices::SetInBackground(away());
+}
+
+void Window::SetReportsBackground(bool reports) {
+    if (reports == reportsBackground_) return;
+    // Switched off while away: what was reported is taken back.
+    if (!reports && away()) AppServices::SetInBackground(false);
+    reportsBackground_ = reports;
+    if (reports) AppServices::SetInBackground(away());
 }
 
 void Window::PumpEvents() {
@@ -292,15 +325,18 @@ void Window::Present() {
     // the driver: a software rasteriser then keeps every frame's commands queued, and a
     // run drawing as fast as it can grows by gigabytes. A flush ends the frame as a swap would.
     gl.Flush();
+#ifndef __EMSCRIPTEN__
     // Nor does anything there wait for the display: frames the rasteriser has not yet
     // drawn pile up, each holding its buffers and binned triangles (a hundred megabytes
     // in a match). One frame may be drawn while the next is made, no more, as a swap chain
-    // would allow.
+    // would allow. (A browser paces its frames itself, and WebGL allows no waiting.)
+    if (!gl.FenceSync || !gl.ClientWaitSync || !gl.DeleteSync) return;
     if (previousFrame_) {
         gl.ClientWaitSync(static_cast<GLsync>(previousFrame_), GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitLimitNs);
         gl.DeleteSync(static_cast<GLsync>(previousFrame_));
     }
     previousFrame_ = gl.FenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+#endif
 }
 
 void Window::RequestScreenshot(const std::string& path, std::function<void(bool)> done) {

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -29,9 +30,12 @@ const char* kFragmentBody = R"(
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTexture;
+// 1 for a texture of coverage only (its red channel): white with that alpha.
+uniform float uCoverage;
 layout(location = 0) out vec4 outColor;
 void main() {
-    outColor = vColor * texture(uTexture, vUV);
+    vec4 t = texture(uTexture, vUV);
+    outColor = vColor * (uCoverage > 0.5 ? vec4(1.0, 1.0, 1.0, t.r) : t);
 }
 )";
 
@@ -92,6 +96,7 @@ UIImGuiRenderer::UIImGuiRenderer(const char* shaderHeader) {
     }
     projLocation_ = gl.GetUniformLocation(program_, "uProjection");
     texLocation_ = gl.GetUniformLocation(program_, "uTexture");
+    coverageLocation_ = gl.GetUniformLocation(program_, "uCoverage");
     gl.GenVertexArrays(1, &vao_);
     gl.GenBuffers(1, &vbo_);
     gl.GenBuffers(1, &ibo_);
@@ -139,17 +144,17 @@ unsigned UIImGuiRenderer::CreateAlphaTexture(const std::uint8_t* alpha, int widt
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-    gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    // The shader reads the red channel as the alpha (WebGL has no texture swizzle).
     gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     gl.TexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
     gl.BindTexture(GL_TEXTURE_2D, 0);
+    coverageTextures_.push_back(tex);
     return tex;
 }
 
 void UIImGuiRenderer::DestroyTexture(unsigned texture) {
+    coverageTextures_.erase(std::remove(coverageTextures_.begin(), coverageTextures_.end(), texture),
+                            coverageTextures_.end());
     if (abandoned_ || !GLLoaded() || texture == 0) return;
     GLuint t = texture;
     GL().DeleteTextures(1, &t);
@@ -201,6 +206,7 @@ void UIImGuiRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) 
                           static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
                       list->IdxBuffer.Data, GL_STREAM_DRAW);
         unsigned currentVtxOffset = ~0u;
+        GLuint currentTexture = ~0u;
         for (int c = 0; c < list->CmdBuffer.Size; ++c) {
             const ImDrawCmd& cmd = list->CmdBuffer[c];
             if (cmd.UserCallback) {
@@ -219,8 +225,14 @@ void UIImGuiRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) 
                 SetVertexLayout(gl, cmd.VtxOffset);
                 currentVtxOffset = cmd.VtxOffset;
             }
-            gl.BindTexture(GL_TEXTURE_2D,
-                           static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID())));
+            const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID()));
+            if (texture != currentTexture) {
+                gl.BindTexture(GL_TEXTURE_2D, texture);
+                const bool coverage = std::find(coverageTextures_.begin(), coverageTextures_.end(), texture) !=
+                                      coverageTextures_.end();
+                gl.Uniform1f(coverageLocation_, coverage ? 1.0f : 0.0f);
+                currentTexture = texture;
+            }
             gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
                             reinterpret_cast<const void*>(
                                 static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));

@@ -4,6 +4,7 @@
 // are applied through the attribute pointers), so the widgets look the same on a phone.
 
 #include <cstdint>
+#include <vector>
 
 struct ImDrawData;
 
@@ -34,6 +35,9 @@ private:
     unsigned program_ = 0;
     int projLocation_ = -1;
     int texLocation_ = -1;
+    int coverageLocation_ = -1;
+    // Those made by CreateAlphaTexture.
+    std::vector<unsigned> coverageTextures_;
     unsigned vao_ = 0;
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
