@@ -7,8 +7,6 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/platform/Assets.h"
 #include "engine/input/Input.h"
@@ -499,21 +497,14 @@ void UISystem::EnsureFonts() {
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.BackendRendererName = "elevens";
 
-    // One copy of the font file serves every size (ImGui would read it once per size).
-    fontFile_.clear();
-    if (std::filesystem::is_regular_file(path, ec)) {
-        std::ifstream in(path, std::ios::binary);
-        fontFile_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     for (float size : kFontSizes) {
         ImFontConfig cfg;
         cfg.OversampleH = 1;  // the sizes are large: no need to triple the atlas
         cfg.OversampleV = 1;
         cfg.PixelSnapH = false;
-        cfg.FontDataOwnedByAtlas = false;
-        ImFont* f = fontFile_.empty() ? nullptr
-                                      : io.Fonts->AddFontFromMemoryTTF(fontFile_.data(), static_cast<int>(fontFile_.size()),
-                                                                       size, &cfg, kGlyphRanges);
+        ImFont* f = std::filesystem::is_regular_file(path, ec)
+                        ? io.Fonts->AddFontFromFileTTF(path.c_str(), size, &cfg, kGlyphRanges)
+                        : nullptr;
         if (!f) {
             Log::Error("cannot load the font " + path + "; texts use ImGui's built-in font");
             fonts_.clear();

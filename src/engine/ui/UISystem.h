@@ -305,8 +305,6 @@ private:
     bool drawnOnce_ = false;
     std::int64_t builtInFrame_ = -1;
 
-    // The font file, which the atlas reads (and builds from again) in place.
-    std::vector<char> fontFile_;
     ImGuiContext* imgui_ = nullptr;
     std::vector<ImFont*> fonts_;  // smallest first
     std::unique_ptr<UIImGuiRenderer> renderer_;
