@@ -243,7 +243,9 @@ struct MatchRenderer::Overlay {
         renderer = std::make_unique<engine::UIImGuiRenderer>(header);
         fontTexture = renderer->CreateAlphaTexture(pixels, w, h);
         io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture)));
-        io.Fonts->ClearTexData();  // the texture holds the pixels now
+        // The texture holds the pixels now, and the atlas is never built again.
+        io.Fonts->ClearTexData();
+        io.Fonts->ClearInputData();
         ImGui::SetCurrentContext(previous);
     }
     ~Overlay() {

@@ -532,9 +532,11 @@ void UISystem::EnsureRenderer() {
     io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
     fontTexture_ = renderer_->CreateAlphaTexture(pixels, w, h);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(fontTexture_)));
-    // The glyphs stay for measuring and drawing; the pixels live on in the texture. (A later
-    // renderer would build them again from the fonts, which the atlas keeps.)
+    // The glyphs stay for measuring and drawing; the pixels live on in the texture, and
+    // nothing builds the atlas again while this renderer lives: neither its pixels nor
+    // the copies of the font file it was built from need stay in memory.
     io.Fonts->ClearTexData();
+    io.Fonts->ClearInputData();
 }
 
 ImFont* UISystem::FontFor(float pixelSize) const {
