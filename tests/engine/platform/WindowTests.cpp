@@ -164,6 +164,16 @@ TEST_F(WindowTest, AnImageAndATextWidgetAppearInTheScreenshot) {
         // The glyphs were drawn from the texture alone: no copy of the atlas stays in memory.
         EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr);
         EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsRGBA32, nullptr);
+        EXPECT_TRUE(ImGui::GetIO().Fonts->ConfigData.empty()) << "nor of the font file";
+        // Texts are still measured and drawn from the glyphs the atlas kept.
+        EXPECT_GT(ui.MeasureText("ELEVENS 1-0", 40.0f).x, 100.0f);
+        text.SetText("ELEVENS 2-0");
+        window.DrawFrame();
+        int white = 0;
+        const Picture again = window.Capture();
+        for (int y = 0; y < again.height; ++y)
+            for (int x = 0; x < again.width; ++x) white += IsWhite(again.At(x, y));
+        EXPECT_GT(white, 800) << "a new text after the atlas let go of its sources";
         ui.Detach();
     }
 }
