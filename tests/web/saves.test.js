@@ -60,7 +60,7 @@ describe("saves in the browser", () => {
 
   it("saves made in quick succession are written through one after another, the last one kept",
      { timeout: 120000 }, async () => {
-    const { browser, close } = await h.launchBrowser({ profile });
+    const { browser, close } = await h.launchBrowser();
     const page = await h.openPage(browser, h.PHONE_SIDEWAYS);
     await page.goto(`${server.url}index.html?args=--version`, { waitUntil: "domcontentloaded" });
     await h.waitForExit(page, 30000);
