@@ -72,6 +72,19 @@ describe("the page offline", () => {
     assert.ok(Object.values(caches)[0] >= listed.length,
               `the cache holds ${Object.values(caches)[0]} of the site's ${listed.length} files`);
 
+    // What the browser needs to offer "add to home screen": the manifest, its icons, the worker.
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, [], "the browser found faults in the manifest");
+    const fields = JSON.parse(manifest.data);
+    assert.equal(fields.name, "Elevens");
+    assert.equal(fields.display, "fullscreen");
+    assert.equal(fields.orientation, "any");
+    assert.deepEqual(fields.icons.map((icon) => icon.sizes).sort(), ["192x192", "512x512"]);
+    const installable = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installable.installabilityErrors, [], "the browser would not offer to install the page");
+    await cdp.detach();
+
     await server.stop();
     const offline = await h.openPage(browser, h.PHONE_SIDEWAYS);
     await loadAndPlay(offline, `${server.url}index.html?args=--screen+home`, "the page with the server stopped");

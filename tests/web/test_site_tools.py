@@ -61,6 +61,20 @@ class MakeSiteTests(unittest.TestCase):
         self.assertNotIn("sw.js", files, "the worker must not cache itself: the browser checks it for updates")
         self.assertRegex(version, r"^[0-9a-f]{16}$")
 
+    def test_the_manifest_names_icons_of_the_sizes_they_are(self):
+        self.make()
+        with open(os.path.join(self.out, "manifest.webmanifest"), encoding="utf-8") as f:
+            manifest = json.load(f)
+        self.assertEqual(manifest["name"], "Elevens")
+        self.assertEqual(manifest["display"], "fullscreen")
+        self.assertEqual(len(manifest["icons"]), 2)
+        for icon in manifest["icons"]:
+            with open(os.path.join(self.out, icon["src"]), "rb") as f:
+                head = f.read(24)
+            self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n", icon["src"])
+            width, height = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+            self.assertEqual(f"{width}x{height}", icon["sizes"], icon["src"])
+
     def test_the_version_follows_the_contents_of_any_file(self):
         self.make()
         first, _ = worker_fields(self.out)
