@@ -49,6 +49,17 @@ describe("a quick match in the page", () => {
     assert.deepEqual(page.record.errors, []);
   });
 
+  it("keeps the pitch on the screen when the phone turns upright and back", { timeout: 90000 }, async () => {
+    const middle = { x0: 0.2, y0: 0.3, x1: 0.8, y1: 0.9 };
+    for (const [viewport, name] of [[h.PHONE_UPRIGHT, "web-match-upright.png"], [h.PHONE_SIDEWAYS, "web-match-turned-back.png"]]) {
+      await page.setViewport(viewport);
+      const shot = await h.screenshotUntil(page, name, (image) => image.width === viewport.width &&
+                                           h.shareOf(image, h.isPitch, middle) > 0.5, 30000);
+      assert.ok(shot.accepted, `no pitch at ${viewport.width}x${viewport.height} (see ${shot.file})`);
+    }
+    assert.deepEqual(page.record.errors, []);
+  });
+
   it("plays at a measured frame rate", { timeout: 60000 }, async () => {
     const f0 = await h.framesDrawn(page);
     const t0 = Date.now();

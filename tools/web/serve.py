@@ -29,6 +29,8 @@ TYPES = {
 
 
 class SiteHandler(http.server.SimpleHTTPRequestHandler):
+    # Keep-alive: the page fetches its files one after another from the same server.
+    protocol_version = "HTTP/1.1"
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
     def end_headers(self):
