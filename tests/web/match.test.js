@@ -21,7 +21,9 @@ const mb = (bytes) => (bytes / (1024 * 1024)).toFixed(1);
 async function pageMemory(page) {
   const metrics = await page.metrics();
   const wasm = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
-  return { wasm, js: metrics.JSHeapTotalSize, total: wasm + metrics.JSHeapTotalSize };
+  const resident = h.browserResidentMemory(page.browser());
+  return { wasm, js: metrics.JSHeapTotalSize, total: wasm + metrics.JSHeapTotalSize,
+           renderer: resident.renderer || 0, gpu: resident["gpu-process"] || 0 };
 }
 
 describe("a quick match in the page", () => {
@@ -89,6 +91,9 @@ describe("a quick match in the page", () => {
     const peak = memory.reduce((a, b) => (b.total > a.total ? b : a));
     h.measure("page memory at the start (wasm + JS heap)", `${mb(memory[0].wasm)} + ${mb(memory[0].js)}`, "MB");
     h.measure("page memory at its peak during the match (wasm + JS heap)", `${mb(peak.wasm)} + ${mb(peak.js)} = ${mb(peak.total)}`, "MB");
+    const most = (key) => Math.max(...memory.map((m) => m[key]));
+    h.measure("most resident memory of the largest renderer process / the GPU process (SwiftShader)",
+              `${mb(most("renderer"))} / ${mb(most("gpu"))}`, "MB");
     h.measure("page memory at the final whistle (wasm + JS heap)",
               `${mb(memory[memory.length - 1].wasm)} + ${mb(memory[memory.length - 1].js)}`, "MB");
     assert.ok(seen(page, HALF_TIME_SHOWN) && seen(page, HALF_TIME_HIDDEN), "the match never went through half time");

@@ -259,6 +259,41 @@ function colourCount(image) {
   return seen.size;
 }
 
+// The largest resident memory among the browser's processes of each kind (renderer,
+// gpu-process, ...), in bytes (shared libraries included):
+// what the page costs the phone beyond its wasm and JS heaps (SwiftShader's frame buffers,
+// textures, decoded audio). Linux only; empty where /proc is missing.
+function browserResidentMemory(browser) {
+  const root = browser.process() && browser.process().pid;
+  if (!root || !fs.existsSync("/proc")) return {};
+  const parents = new Map();
+  for (const entry of fs.readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, "utf8");
+      parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]));
+    } catch (gone) {
+      // The process ended while we looked.
+    }
+  }
+  const isOurs = (pid) => {
+    for (let p = pid, hops = 0; p > 1 && hops < 16; p = parents.get(p), hops++) if (p === root) return true;
+    return false;
+  };
+  const byKind = {};
+  for (const pid of parents.keys()) {
+    if (!isOurs(pid)) continue;
+    try {
+      const kind = (/--type=([\w-]+)/.exec(fs.readFileSync(`/proc/${pid}/cmdline`, "utf8")) || [, "browser"])[1];
+      const rss = /VmRSS:\s+(\d+) kB/.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"));
+      if (rss) byKind[kind] = Math.max(byKind[kind] || 0, Number(rss[1]) * 1024);
+    } catch (gone) {
+      // As above.
+    }
+  }
+  return byKind;
+}
+
 // Taps at a point given as fractions of the viewport.
 async function tap(page, fx, fy) {
   const size = page.viewport();
@@ -267,6 +302,6 @@ async function tap(page, fx, fy) {
 
 module.exports = {
   ROOT, siteDir, outputDir, startServer, launchBrowser, openPage, framesDrawn, waitForFrames,
-  waitForExit, waitForConsole, screenshot, screenshotUntil, shareOf, isPitch, isButtonGreen, widestRun, measure, colourCount, tap, cleanUpAll,
+  waitForExit, waitForConsole, screenshot, screenshotUntil, shareOf, isPitch, isButtonGreen, widestRun, measure, colourCount, tap, cleanUpAll, browserResidentMemory,
   PHONE_UPRIGHT, PHONE_SIDEWAYS,
 };
