@@ -62,6 +62,30 @@ describe("the Elevens page", () => {
     await page.close();
   });
 
+  it("asks for full screen at the first tap only, and takes a refusal quietly", { timeout: 60000 }, async () => {
+    const page = await h.openPage(browser, h.PHONE_SIDEWAYS);
+    // A browser that refuses every request, counting them.
+    await page.evaluateOnNewDocument(() => {
+      window.__fullscreenRequests = 0;
+      Element.prototype.requestFullscreen = function () {
+        window.__fullscreenRequests++;
+        return Promise.reject(new TypeError("Permissions check failed"));
+      };
+    });
+    await page.goto(`${server.url}index.html?args=--screen+home`, { waitUntil: "domcontentloaded" });
+    await h.waitForFrames(page, 5, 20000);
+    await page.mouse.click(20, 20);
+    assert.equal(await page.evaluate(() => window.__fullscreenRequests), 0, "a mouse click asked for full screen");
+    await h.tap(page, 0.05, 0.05);
+    await h.tap(page, 0.05, 0.05);
+    assert.equal(await page.evaluate(() => window.__fullscreenRequests), 1);
+    const frames = await h.framesDrawn(page);
+    await h.waitForFrames(page, frames + 5, 10000, "frames after the refusal");
+    assert.deepEqual(page.record.errors, []);
+    assert.equal(await page.evaluate(() => document.getElementById("error").hidden), true);
+    await page.close();
+  });
+
   // The game's command line comes from ?args=, words split on '+' or spaces.
   const finishedRuns = [
     { args: "--settings", code: 0, output: /^\{.*"MatchDifficulty"/, errorShown: false },
