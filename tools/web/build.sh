@@ -240,31 +240,7 @@ done
 
 # --- the site ---------------------------------------------------------------------------
 step "assembling the site" site
-if [ -f "$ROOT/tools/web/make_site.py" ]; then
-    logged python3 "$ROOT/tools/web/make_site.py" --game "$GAME" --out "$SITE"
-else
-    # Until the page exists: the game's files and a bare page that starts it.
-    rm -rf "$SITE"
-    mkdir -p "$SITE"
-    cp "$GAME/elevens.js" "$GAME/elevens.wasm" "$GAME/elevens.data" "$SITE/"
-    cat > "$SITE/index.html" <<'PAGE'
-<!doctype html>
-<html><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">
-<title>Elevens</title>
-<style>html, body { margin: 0; height: 100%; overflow: hidden; background: #000; }
-#canvas { display: block; width: 100vw; height: 100vh; }</style></head>
-<body><canvas id="canvas" tabindex="-1"></canvas>
-<script>
-var Module = {
-  canvas: document.getElementById("canvas"),
-  arguments: new URLSearchParams(location.search).getAll("arg"),
-  print: function (t) { console.log(t); },
-  printErr: function (t) { console.error(t); },
-};
-</script>
-<script src="elevens.js"></script>
-</body></html>
-PAGE
-fi
+# The size of each file, raw and gzipped, belongs on the screen, not only in the log.
+python3 "$ROOT/tools/web/make_site.py" --game "$GAME" --out "$SITE" 2>&1 | tee -a "$LOG"
 step_done
 echo "web: done in $((SECONDS - BUILD_STARTED)) s: $SITE"
