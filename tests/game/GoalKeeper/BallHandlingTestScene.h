@@ -10,7 +10,6 @@
 
 #include "engine/animation/Animator.h"
 #include "game/Entities/AnimationRelays/PlayerAnimationEvents.h"
-#include "game/Entities/EighteenArea.h"
 #include "game/GoalKeeper/GoalKeeperTestScene.h"
 #include "game/Utilities/Enums.h"
 
@@ -45,8 +44,8 @@ protected:
         reference = &ref.AddComponent<BallReference>();
         reference->_ballIkTargets = BuildIkTargets(ref);
         keeper->_ballReference = reference;
-        BuildArea(*homeGoal);
-        BuildArea(*awayGoal);
+        pitch->AddPenaltyArea(*homeGoal, kAreaDepth);
+        pitch->AddPenaltyArea(*awayGoal, kAreaDepth);
 
         keeper->ActuaDiveDistance = kDiveDistance;
         keeper->ActuaJumpHeight = kJumpHeight;
@@ -95,18 +94,6 @@ protected:
                animator->GetNextAnimatorStateInfo(layer).IsName(state);
     }
 
-    // Steps until `done` holds, at most `seconds`; returns the frames stepped.
-    template <class F>
-    int StepUntil(F done, float seconds) {
-        const int limit = static_cast<int>(seconds / kFrame + 0.5f);
-        int frames = 0;
-        while (!done() && frames < limit) {
-            Step(1);
-            ++frames;
-        }
-        return frames;
-    }
-
     bool BallIsKinematic() const { return ball->Rigidbody->isKinematic(); }
 
 private:
@@ -124,16 +111,6 @@ private:
         t._ikTargetRight = point("IkTargetRight", {0.11f, 0.11f, 0.0f});
         t._ikTargetTop = point("IkTargetTop", {0.0f, 0.22f, 0.0f});
         return t;
-    }
-
-    void BuildArea(Goal& goal) {
-        GameObject& a = scene->CreateGameObject("EighteenArea", &goal.transform());
-        a.SetLayer("EighteenArea");
-        a.transform().SetLocalPosition({0.0f, 0.0f, kAreaDepth / 2.0f});
-        auto& box = a.AddComponent<engine::BoxCollider>();
-        box.size = Vec3(40.3f, 1.0f, kAreaDepth);
-        box.isTrigger = true;
-        a.AddComponent<EighteenArea>().Goal = &goal;
     }
 };
 

@@ -214,7 +214,7 @@ TEST_P(KickAway, BallOutsideTheAreaIsPassedToAFreeMateOrClearedUpToFortyMetresAh
 
     // Instructions do not interrupt the kick's recovery.
     keeper->Invoke_OnInstructedToWait();
-    const int frames = StepUntil([&] { return !In<KickBallMainState>(); }, 3.0f);
+    const int frames = StepUntil([&] { return !In<KickBallMainState>(); }, 3.0f).frames;
     EXPECT_TRUE(In<GoToHomeMainState>());
     EXPECT_GE(frames * kFrame, 0.5f - 0.2f - 2 * kFrame);
 }
@@ -232,7 +232,7 @@ TEST_F(ChaseTest, KickWhoseClipNeverReachesItsContactFrameIsKickedAllTheSame) {
     ASSERT_TRUE(In<KickBallMainState>());
     // The animator stops: no clip plays on, no contact frame comes.
     animator->SetEnabled(false);
-    const int frames = StepUntil([&] { return !In<KickBallMainState>(); }, 10.0f);
+    const int frames = StepUntil([&] { return !In<KickBallMainState>(); }, 10.0f).frames;
     EXPECT_TRUE(In<GoToHomeMainState>());
     EXPECT_GT(GroundDistance(ball->Position(), {0, 0, -24.5f}), 1.0f);
     EXPECT_LT(frames * kFrame, 5.0f);

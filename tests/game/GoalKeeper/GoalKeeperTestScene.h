@@ -1,13 +1,15 @@
 #pragma once
-// A goalkeeper on its own, built in code: ground, ball, two goals 90 m apart along z (each
-// with its goal-line frame, mouth corners and inner volume on the "GoalTrigger" layer), and
-// one goalkeeper with a capsule, movement, Player, GoalKeeperFSM, the goalkeeper animator,
-// two hands and a home marker. The goalkeeper defends the home goal at z = -45 (facing +z);
+// A goalkeeper on its own, on the tests' pitch (Fixtures/MiniPitch.h): ground, ball, two
+// goals 90 m apart along z (each with its goal-line frame, mouth corners and inner volume on
+// the "GoalTrigger" layer), and one goalkeeper with a capsule, movement, Player,
+// GoalKeeperFSM, the goalkeeper animator, two hands and a home marker. The goalkeeper defends the home goal at z = -45 (facing +z);
 // the away goal at z = +45 is turned round. The ball's shot event reaches the goalkeeper as
 // the team's initialisation connects it in a match.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/animation/Animator.h"
@@ -24,6 +26,7 @@
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Shot.h"
+#include "game/Fixtures/MiniPitch.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/StateMachines/GoalKeeperFSM.h"
 #include "game/Triggers/GoalTrigger.h"
@@ -35,7 +38,7 @@ using engine::Quat;
 using engine::Transform;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using fixtures::kFrame;
 constexpr float kGoalLine = 45.0f;  // each goal line from the centre spot
 constexpr float kPostX = 3.66f;     // inner edge of each post from the middle of the goal
 constexpr float kJogSpeed = 4.0f;
@@ -52,7 +55,7 @@ struct KeeperOptions {
 
 class GoalKeeperTest : public ::testing::Test {
 protected:
-    engine::Engine engine;
+    std::unique_ptr<fixtures::MiniPitch> pitch;
     engine::Scene* scene = nullptr;
     Ball* ball = nullptr;
     Goal* homeGoal = nullptr;
@@ -65,25 +68,28 @@ protected:
     Transform* leftHand = nullptr;
     GameObject* widgets[4] = {};
 
-    void SetUp() override {
-        engine::Random::InitState(11);
-        engine.EmplaceModule<engine::PhysicsWorld>();
-        engine.EmplaceModule<engine::AnimatorSystem>();
-    }
-
     // Builds the scene and runs the first frame, in which the machine initialises and the
     // goalkeeper enters its initial state.
     void Build(const KeeperOptions& o = {}) {
-        scene = &engine.scenes().CreateScene("GoalKeeperScene");
-        scene->BeginBuild();
-        GameObject& ground = scene->CreateGameObject("Ground");
-        ground.SetLayer("Ground");
-        ground.AddComponent<engine::PlaneCollider>();
-        BuildBall();
-        homeGoal = &BuildGoal("HomeGoal", -kGoalLine, 0.0f);
-        awayGoal = &BuildGoal("AwayGoal", kGoalLine, 180.0f);
+        fixtures::MiniPitchOptions options;
+        options.playersPerSide = 0;
+        options.sceneName = "GoalKeeperScene";
+        options.seed = 11;
+        options.animators = true;
+        options.ball.position = {0.0f, 0.0f, 20.0f};
+        options.ball.matchBody = true;
+        options.ball.minimumFriction = true;
+        options.goals.line = kGoalLine;
+        options.goals.shotTarget = {0.0f, 0.0f, -0.5f};
+        options.goals.volume = true;
+        options.finishBuild = false;
+        pitch = std::make_unique<fixtures::MiniPitch>(options);
+        scene = pitch->scene;
+        ball = pitch->ball;
+        homeGoal = pitch->homeGoal;
+        awayGoal = pitch->awayGoal;
         BuildKeeper(o);
-        scene->EndBuild();
+        pitch->FinishBuild();
         ball->OnBallShot.Add<&Player::Invoke_OnShotTaken>(keeper);
         Step(1);
         if (o.aiInterval > 0.0f) {
@@ -93,8 +99,11 @@ protected:
         }
     }
 
-    void Step(int frames) { engine.RunFrames(frames, kFrame); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Step(int frames) { pitch->Step(frames); }
+    void StepSeconds(float seconds) { pitch->StepSeconds(seconds); }
+    fixtures::Stepped StepUntil(const std::function<bool()>& done, float seconds) {
+        return pitch->StepUntil(done, seconds);
+    }
 
     template <class S>
     bool In() const {
@@ -133,73 +142,20 @@ protected:
     Vec3 OnHomeLine(float x) const { return {x, 0.0f, -kGoalLine + kTendGoalDistance}; }
 
 private:
-    void BuildBall() {
-        GameObject& b = scene->CreateGameObject("Ball");
-        b.SetTag("Ball");
-        b.SetLayer("Ball");
-        // Set up as the match scene's ball: a body that does not turn (its pivot stays its
-        // lowest point, where the ground ray starts) and a material that adds no friction.
-        auto& body = b.AddComponent<engine::Rigidbody>();
-        body.angularDrag = 0.0f;
-        body.freezeRotation = true;
-        auto& sphere = b.AddComponent<engine::SphereCollider>();
-        sphere.radius = 0.11f;
-        sphere.center = Vec3(0, 0.11f, 0);
-        sphere.material.friction = 0.0f;
-        sphere.material.frictionCombine = engine::PhysicMaterialCombine::Minimum;
-        sphere.material.restitution = 0.5f;
-        ball = &b.AddComponent<Ball>();
-        ball->_groundMaskName = "Ground";
-        b.transform().SetPosition({0.0f, 0.0f, 20.0f});
-    }
-
-    Goal& BuildGoal(const std::string& name, float z, float yaw) {
-        GameObject& g = scene->CreateGameObject(name);
-        g.transform().SetPosition({0.0f, 0.0f, z});
-        g.transform().SetRotation(Quat::Euler(0.0f, yaw, 0.0f));
-        Goal& goal = g.AddComponent<Goal>();
-        auto child = [&](const std::string& childName, const Vec3& local) -> Transform* {
-            GameObject& c = scene->CreateGameObject(childName, &g.transform());
-            c.transform().SetLocalPosition(local);
-            return &c.transform();
-        };
-        goal._goalMouth._pointBottomLeft = child("PointBottomLeft", {-kPostX, 0.0f, 0.0f});
-        goal._goalMouth._pointBottomRight = child("PointBottomRight", {kPostX, 0.0f, 0.0f});
-        goal._goalMouth._pointTopLeft = child("PointTopLeft", {-kPostX, 2.44f, 0.0f});
-        goal._goalMouth._pointTopRight = child("PointTopRight", {kPostX, 2.44f, 0.0f});
-        goal.GoalLineReference = child("GoalLineReference", {});
-        goal._shotTargetReferencePoint = child("ShotTargetReferencePoint", {0.0f, 0.0f, -0.5f});
-        // The volume inside the goal, behind the line.
-        GameObject& t = scene->CreateGameObject("GoalTrigger", &g.transform());
-        t.SetLayer("GoalTrigger");
-        t.transform().SetLocalPosition({0.0f, 1.22f, -1.085f});
-        auto& box = t.AddComponent<engine::BoxCollider>();
-        box.size = Vec3(7.32f, 2.44f, 1.73f);
-        box.isTrigger = true;
-        goal._goalTrigger = &t.AddComponent<GoalTrigger>();
-        return goal;
-    }
-
     void BuildKeeper(const KeeperOptions& o) {
-        GameObject& markers = scene->CreateGameObject("Markers");
-        GameObject& h = scene->CreateGameObject("Home", &markers.transform());
-        h.transform().SetPosition(o.home);
-        home = &h.transform();
+        home = &pitch->AddMarker("Home", o.home, &pitch->AddMarker("Markers"));
 
-        GameObject& k = scene->CreateGameObject("GoalKeeper");
-        k.SetLayer("Player");
-        k.transform().SetPosition(o.position);
-        auto& cc = k.AddComponent<engine::CharacterController>();
-        cc.radius = 0.3f;
-        cc.height = 1.8f;
-        cc.center = Vec3(0.0f, 0.9f, 0.0f);
-        k.AddComponent<RPGMovement>();
-        animator = &k.AddComponent<engine::Animator>("Goalkeeper");
-        keeper = &k.AddComponent<Player>();
-        fsm = &k.AddComponent<GoalKeeperFSM>();
+        fixtures::FootballerOptions f;
+        f.type = PlayerTypes::Goalkeeper;
+        f.position = o.position;
+        f.supportSpot = false;
+        f.animator = "Goalkeeper";
+        f.goalKeeperMachine = true;
+        keeper = &pitch->AddFootballer("GoalKeeper", nullptr, f);
+        GameObject& k = keeper->gameObject();
+        animator = keeper->_animator;
+        fsm = k.GetComponent<GoalKeeperFSM>();
 
-        keeper->_playerType = PlayerTypes::Goalkeeper;
-        keeper->_animator = animator;
         keeper->_teamGoal = homeGoal;
         keeper->_oppGoal = awayGoal;
         keeper->_homeRegion = home;

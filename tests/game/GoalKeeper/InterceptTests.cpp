@@ -78,7 +78,7 @@ TEST_F(InterceptTest, FarShotStraightAtTheGoalKeeperIsDivedAtOnTheSpotAndCaught)
     EXPECT_FALSE(keeper->RPGMovement()->Steer);
 
     // The catch: when the ball comes within reach, not before.
-    int frames = StepUntil([&] { return keeper->HasBall; }, 3.0f);
+    int frames = StepUntil([&] { return keeper->HasBall; }, 3.0f).frames;
     ASSERT_TRUE(keeper->HasBall);
     EXPECT_EQ(gainedControl, 1);
     EXPECT_TRUE(BallIsKinematic());
@@ -216,7 +216,7 @@ TEST_F(InterceptTest, DiveAtABallThatNeverComesIsGivenUpAndPlayedOutBeforeTheGoa
     EXPECT_TRUE(Diving());
 
     // The goalkeeper gets up and is idle only once the dive clip is over.
-    const int gettingUp = StepUntil([&] { return !Diving(); }, 5.0f);
+    const int gettingUp = StepUntil([&] { return !Diving(); }, 5.0f).frames;
     EXPECT_GT(gettingUp * kFrame, 0.8f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(3).IsName("New State"));
     EXPECT_FALSE(keeper->HasBall);
@@ -253,7 +253,7 @@ TEST_F(InterceptTest, ShotWithoutSpeedIsDivedAtButGivenUpAfterAFewSeconds) {
     ShotRecordOnly({0, 0, -20}, {0, 1, -45.5f}, 0.0f);
     ASSERT_TRUE(Diving());
     EXPECT_FLOAT_EQ(Dive()->_animatorHeightValue, 0.0f);
-    const int frames = StepUntil([&] { return !In<InterceptShotMainState>(); }, 15.0f);
+    const int frames = StepUntil([&] { return !In<InterceptShotMainState>(); }, 15.0f).frames;
     EXPECT_FALSE(In<InterceptShotMainState>());
     EXPECT_LT(frames * kFrame, 6.0f);
 }
@@ -316,7 +316,7 @@ TEST_F(InterceptTest, StepAcrossThatFindsNoBallGoesBackToTheLineHalfASecondAfter
     ASSERT_TRUE(Stepping());
     const Vec3 intercept = Move()->_initialBallInterceptPoint;
     const float walk = (GroundDistance(intercept, start) - 0.3f) / keeper->TendGoalSpeed();
-    const int frames = StepUntil([&] { return !Stepping(); }, 3.0f);
+    const int frames = StepUntil([&] { return !Stepping(); }, 3.0f).frames;
     EXPECT_TRUE(In<ProtectGoalMainState>());
     EXPECT_NEAR(frames * kFrame, walk + 0.5f, 3 * kFrame);
     EXPECT_FALSE(keeper->HasBall);
@@ -340,7 +340,7 @@ TEST_F(InterceptTest, StepAcrossWhoseGoalKeeperIsPutElsewhereGivesUpInItsOwnTime
     const Vec3 otherEnd{0, 0, kGoalLine - 1.0f};
     keeper->SetPosition(otherEnd);
 
-    const int frames = 2 + StepUntil([&] { return !Stepping(); }, 5.0f);
+    const int frames = 2 + StepUntil([&] { return !Stepping(); }, 5.0f).frames;
     EXPECT_TRUE(In<ProtectGoalMainState>());
     EXPECT_NEAR(frames * kFrame, walk + 0.5f, 3 * kFrame);
     EXPECT_LT(GroundDistance(keeper->Position(), otherEnd), 3.0f);
@@ -387,7 +387,7 @@ TEST_F(InterceptTest, BackOnTheLineTheGoalKeeperTurnsToTheBallAgain) {
     // After an interception that found no ball, the ball moves out to the left.
     ShotRecordOnly({8, 0, -38}, {-3, 0.4f, -45.5f}, 30.0f);
     ASSERT_TRUE(Stepping());
-    ASSERT_TRUE(StepUntil([&] { return !Stepping(); }, 3.0f) < static_cast<int>(3.0f / kFrame));
+    ASSERT_TRUE(StepUntil([&] { return !Stepping(); }, 3.0f).frames < static_cast<int>(3.0f / kFrame));
     ASSERT_TRUE(In<ProtectGoalMainState>());
     PlaceBall({-20, 0, -38});
     StepSeconds(2.0f);

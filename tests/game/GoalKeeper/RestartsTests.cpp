@@ -81,7 +81,7 @@ TEST_F(GoalKickTest, FirstGoalKickWaitsThenPassesToAMateOnTheClipsContactAndGoes
     EXPECT_TRUE(NamePlate(keeper)->activeSelf());
 
     // The first goal kick of the match waits a second before the search.
-    const int waited = StepUntil([&] { return !InSub<TakeGoalKickMainState, gk::PrepareToTakeGoalKick>(); }, 3.0f);
+    const int waited = StepUntil([&] { return !InSub<TakeGoalKickMainState, gk::PrepareToTakeGoalKick>(); }, 3.0f).frames;
     EXPECT_NEAR(waited * kFrame, 1.0f, 1.5f * kFrame);
     ASSERT_TRUE((InSub<TakeGoalKickMainState, gk::AutomaticTakeGoalKick>()));
 
@@ -116,7 +116,7 @@ TEST_F(GoalKickTest, FirstGoalKickWaitsThenPassesToAMateOnTheClipsContactAndGoes
     EXPECT_TRUE((InSub<TakeGoalKickMainState, gk::RecoverFromKick>()));
 
     // Half a second later, home, the name plate off.
-    const int recovered = StepUntil([&] { return !In<TakeGoalKickMainState>(); }, 2.0f);
+    const int recovered = StepUntil([&] { return !In<TakeGoalKickMainState>(); }, 2.0f).frames;
     EXPECT_TRUE(In<GoToHomeMainState>());
     EXPECT_NEAR(recovered * kFrame, 0.5f, 1.5f * kFrame);
     EXPECT_FALSE(NamePlate(keeper)->activeSelf());
@@ -130,7 +130,7 @@ TEST_F(GoalKickTest, FirstGoalKickWaitsThenPassesToAMateOnTheClipsContactAndGoes
 TEST_F(GoalKickTest, GoalKickWithNobodyToPassToIsClearedUpFieldAfterAFewSeconds) {
     BuildGoalKickScene();
     PlaceForGoalKick();  // nobody on the pitch to pass to
-    const int frames = StepUntil([&] { return goalKicks > 0; }, 15.0f);
+    const int frames = StepUntil([&] { return goalKicks > 0; }, 15.0f).frames;
     ASSERT_EQ(goalKicks, 1);
     // 1 s first wait, 3 s of search, then the clip to its contact frame.
     EXPECT_GT(frames * kFrame, 4.0f);
@@ -151,7 +151,7 @@ TEST_F(GoalKickTest, GoalKickWhoseClipNeverReachesItsContactFrameIsKickedAllTheS
     PlaceForGoalKick();
     StepSeconds(1.1f);
     animator->SetEnabled(false);
-    const int frames = StepUntil([&] { return goalKicks > 0; }, 10.0f);
+    const int frames = StepUntil([&] { return goalKicks > 0; }, 10.0f).frames;
     EXPECT_EQ(goalKicks, 1);
     EXPECT_LT(frames * kFrame, 4.0f);
 }
@@ -246,7 +246,7 @@ TEST_P(CounterKickThrow, PassDecidesThrowOrDropKickAndTheBallIsReleasedOnTheClip
     EXPECT_FALSE(animator->IsTriggerSet(c.clip));
 
     // Idle half a second after the release, the name plate off.
-    const int frames = StepUntil([&] { return !In<PutBallBackIntoPlayMainState>(); }, 2.0f);
+    const int frames = StepUntil([&] { return !In<PutBallBackIntoPlayMainState>(); }, 2.0f).frames;
     EXPECT_TRUE(In<IdleMainState>());
     EXPECT_NEAR(frames * kFrame, 0.5f, 1.5f * kFrame);
     EXPECT_FALSE(NamePlate(keeper)->activeSelf());
@@ -313,7 +313,7 @@ TEST_F(CounterKickTest, EveryCounterKickSearchesItsOwnPass) {
 TEST_F(CounterKickTest, CounterKickWithNobodyToPassToIsClearedUpFieldAfterAFewSeconds) {
     HoldAndInstruct(0.0f);
     Instruct();  // nobody on the pitch to pass to
-    const int frames = StepUntil([&] { return released > 0; }, 15.0f);
+    const int frames = StepUntil([&] { return released > 0; }, 15.0f).frames;
     ASSERT_EQ(released, 1);
     EXPECT_GT(frames * kFrame, 3.0f);
     EXPECT_LT(frames * kFrame, 5.5f);
