@@ -168,10 +168,11 @@ void MiniPitch::StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFr
 Stepped MiniPitch::StepUntil(const std::function<bool()>& done, float seconds) {
     const int limit = static_cast<int>(seconds / kFrame + 0.5f);
     Stepped out;
-    while (!(out.held = done()) && out.frames < limit) {
+    while (out.frames < limit && !out.held) {
         Step(1);
         stepped_ += kFrame;
         ++out.frames;
+        out.held = done();
     }
     return out;
 }

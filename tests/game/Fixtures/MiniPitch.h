@@ -148,11 +148,11 @@ public:
 
     void Step(int frames);
     void StepSeconds(float seconds);
-    // Steps until `done` holds, checked before the first frame and after each one, for at
-    // most `seconds`.
+    // Steps until `done` holds, checked after each frame (so at least one frame is stepped,
+    // and a predicate may count the frames), for at most `seconds`.
     Stepped StepUntil(const std::function<bool()>& done, float seconds);
     // Game seconds stepped through StepUntil so far.
-    float SteppedSeconds() const { return stepped_; }
+    const float& SteppedSeconds() const { return stepped_; }
 
     // ------------------------------------------------------------------ the small match
 

@@ -1,9 +1,9 @@
 #pragma once
-// A small pitch built in code for the outfield footballer's machine: ground, ball, two goals
-// 100 m apart along z and two teams whose footballers carry a capsule, movement, a support
-// spot marker, the outfield machine and Player, each with its own home marker. The home
-// team defends the goal at z = -50 and attacks the one at z = +50. Input comes from a
-// script the test sets.
+// The tests' pitch (Fixtures/MiniPitch.h) for the outfield footballer's machine: ground,
+// ball, two goals 100 m apart along z and two teams whose footballers carry a capsule,
+// movement, a support spot marker, the outfield machine and Player, each with its own home
+// marker. The home team defends the goal at z = -50 and attacks the one at z = +50. Input
+// comes from a script the test sets.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,6 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "game/Data/InGameScriptableTeam.h"
@@ -24,8 +23,8 @@
 #include "game/Entities/Ball.h"
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
-#include "game/Entities/SupportSpot.h"
 #include "game/Entities/Team.h"
+#include "game/Fixtures/MiniPitch.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/StateMachines/InFieldPlayerFSM.h"
 
@@ -36,7 +35,7 @@ using engine::Quat;
 using engine::Transform;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using fixtures::kFrame;
 constexpr float kAiInterval = 0.1f;
 constexpr float kGoalDistance = 50.0f;
 // What every footballer gets from its team (jog 3 m/s, sprint 6 m/s with rating 1, kick
@@ -56,40 +55,18 @@ struct Side {
 
 class InFieldScene : public ::testing::Test {
 protected:
-    engine::Engine engine;
-    engine::Scene& scene = engine.scenes().CreateScene("InFieldScene");
-    engine::ScriptedInput* input = nullptr;
-    Ball* ball = nullptr;
+    fixtures::MiniPitch pitch{PitchOptions()};
+    engine::Engine& engine = pitch.engine;
+    engine::Scene& scene = *pitch.scene;
+    engine::ScriptedInput* input = pitch.input;
+    Ball* ball = pitch.ball;
     Side home, away;
 
     InFieldScene() {
-        engine::Random::InitState(11);
-        engine.EmplaceModule<engine::PhysicsWorld>();
-        auto& layer = engine.EmplaceModule<engine::Input>();
-        input = &layer.EmplaceSource<engine::ScriptedInput>();
-        scene.BeginBuild();
-
-        GameObject& ground = scene.CreateGameObject("Ground");
-        ground.SetLayer("Ground");
-        ground.AddComponent<engine::PlaneCollider>();
-
-        GameObject& b = scene.CreateGameObject("Ball");
-        b.SetTag("Ball");
-        b.SetLayer("Ball");
-        b.AddComponent<engine::Rigidbody>();
-        auto& sphere = b.AddComponent<engine::SphereCollider>();
-        sphere.radius = 0.11f;
-        sphere.center = Vec3(0, 0.11f, 0);
-        sphere.material.friction = 0.0f;
-        sphere.material.frictionCombine = engine::PhysicMaterialCombine::Minimum;
-        ball = &b.AddComponent<Ball>();
-        ball->_groundMaskName = "Ground";
-        ball->BallModel = &scene.CreateGameObject("BallModel", &b.transform());
-
-        home.goal = MakeGoal("HomeGoal", -kGoalDistance, 0.0f);
-        away.goal = MakeGoal("AwayGoal", kGoalDistance, 180.0f);
-        home.team = MakeTeam("HomeTeam", home.goal);
-        away.team = MakeTeam("AwayTeam", away.goal);
+        home.goal = pitch.homeGoal;
+        away.goal = pitch.awayGoal;
+        home.team = &pitch.AddTeam("HomeTeam", home.goal, nullptr, false);
+        away.team = &pitch.AddTeam("AwayTeam", away.goal, nullptr, false);
         home.team->_opponent = away.team;
         away.team->_opponent = home.team;
     }
@@ -99,30 +76,20 @@ protected:
     Player* AddFootballer(Side& side, const Vec3& position, const Vec3& facing = {0, 0, 1},
                           const Vec3* homeSpot = nullptr) {
         const std::string name = (&side == &home ? "H" : "A") + std::to_string(side.players.size());
-        GameObject& p = scene.CreateGameObject(name, &side.team->transform());
-        p.SetLayer("Player");
-        p.transform().SetPosition(position);
-        p.transform().SetRotation(Quat::LookRotation(facing));
-        auto& cc = p.AddComponent<engine::CharacterController>();
-        cc.radius = 0.3f;
-        cc.height = 1.8f;
-        cc.center = Vec3(0, 0.9f, 0);
-        p.AddComponent<RPGMovement>();
-        p.AddComponent<SupportSpot>();
-        p.AddComponent<InFieldPlayerFSM>();
-        Player& player = p.AddComponent<Player>();
-        player._playerType = PlayerTypes::InFieldPlayer;
+        fixtures::FootballerOptions f;
+        f.position = position;
+        f.facing = facing;
+        f.inFieldMachine = true;
+        Player& player = pitch.AddFootballer(name, &side.team->transform(), f);
         side.players.push_back(&player);
-        GameObject& marker = scene.CreateGameObject(name + "Home");
-        marker.transform().SetPosition(homeSpot ? *homeSpot : position);
-        side.homes.push_back(&marker.transform());
+        side.homes.push_back(&pitch.AddMarker(name + "Home", homeSpot ? *homeSpot : position));
         return &player;
     }
 
     // Brings the scene to life, gives every footballer its team values the way a team does
     // at initialisation, and runs the first frame, in which the machines start.
     void Start() {
-        scene.EndBuild();
+        pitch.FinishBuild();
         for (Side* s : {&home, &away}) {
             Side& other = s == &home ? away : home;
             ScriptableTeam authored;
@@ -155,15 +122,10 @@ protected:
         Step(1);
     }
 
-    void Step(int frames) { engine.RunFrames(frames, kFrame); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-    // Steps until `done` holds (checked after every frame) or `seconds` have passed.
-    bool StepUntil(const std::function<bool()>& done, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) {
-            Step(1);
-            if (done()) return true;
-        }
-        return false;
+    void Step(int frames) { pitch.Step(frames); }
+    void StepSeconds(float seconds) { pitch.StepSeconds(seconds); }
+    fixtures::Stepped StepUntil(const std::function<bool()>& done, float seconds) {
+        return pitch.StepUntil(done, seconds);
     }
 
     // A loose ball resting on the ground.
@@ -189,34 +151,16 @@ protected:
     static RPGMovement* Movement(Player* p) { return p->RPGMovement(); }
 
 private:
-    Goal* MakeGoal(const char* name, float z, float yaw) {
-        GameObject& g = scene.CreateGameObject(name);
-        g.transform().SetPosition(Vec3(0, 0, z));
-        g.transform().SetRotation(Quat::Euler(0, yaw, 0));
-        Goal& goal = g.AddComponent<Goal>();
-        auto corner = [&](const char* cornerName, float x, float y) {
-            GameObject& c = scene.CreateGameObject(cornerName, &g.transform());
-            c.transform().SetLocalPosition(Vec3(x, y, 0));
-            return &c.transform();
-        };
-        goal._goalMouth._pointBottomLeft = corner("BottomLeft", -3.66f, 0.0f);
-        goal._goalMouth._pointBottomRight = corner("BottomRight", 3.66f, 0.0f);
-        goal._goalMouth._pointTopLeft = corner("TopLeft", -3.66f, 2.44f);
-        goal._goalMouth._pointTopRight = corner("TopRight", 3.66f, 2.44f);
-        GameObject& line = scene.CreateGameObject("GoalLineReference", &g.transform());
-        goal.GoalLineReference = &line.transform();
-        GameObject& target = scene.CreateGameObject("ShotTarget", &g.transform());
-        target.transform().SetLocalPosition(Vec3(0, 0.5f, -0.5f));
-        goal._shotTargetReferencePoint = &target.transform();
-        return &goal;
-    }
-
-    Team* MakeTeam(const char* name, Goal* goal) {
-        GameObject& t = scene.CreateGameObject(name);
-        Team& team = t.AddComponent<Team>();
-        team._goal = goal;
-        team._rootPlayers = &t.transform();
-        return &team;
+    static fixtures::MiniPitchOptions PitchOptions() {
+        fixtures::MiniPitchOptions o(0);
+        o.sceneName = "InFieldScene";
+        o.seed = 11;
+        o.scriptedInput = true;
+        o.ball.minimumFriction = true;
+        o.ball.model = true;
+        o.goals.line = kGoalDistance;
+        o.finishBuild = false;
+        return o;
     }
 };
 

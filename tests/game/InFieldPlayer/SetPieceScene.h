@@ -47,7 +47,7 @@ protected:
     };
 
     // Records the taker's reports and the receive instructions of `players`; `clock` counts
-    // frames stepped through StepUntil/StepFor.
+    // the seconds stepped through StepFor and Run.
     void Record(Player* taker, const std::vector<Player*>& players) {
         taker->OnTakeThrowIn.Add([this] { throwIns.push_back(clock); });
         taker->OnTakeCornerKick.Add([this](float t, std::optional<Vec3> p, Player* r) {
@@ -61,17 +61,10 @@ protected:
     std::vector<float> throwIns;
     std::vector<CornerReport> corners;
     std::vector<ReceiveInstruction> received;
-    float clock = 0.0f;
+    const float& clock = pitch.SteppedSeconds();
 
-    // Steps frame by frame, keeping `clock`, until `done` holds or `seconds` have passed.
-    bool StepFor(const std::function<bool()>& done, float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) {
-            Step(1);
-            clock += kFrame;
-            if (done()) return true;
-        }
-        return false;
+    fixtures::Stepped StepFor(const std::function<bool()>& done, float seconds) {
+        return pitch.StepUntil(done, seconds);
     }
     void Run(float seconds) {
         StepFor([] { return false; }, seconds);
