@@ -124,16 +124,16 @@ TEST_F(MatchTest, KickOffSequenceBannersBallOnTheSpotCallAfterASecondAndTheClock
     const std::int64_t go = engine::Time::frameCount();
     EXPECT_EQ(FrameOf("banner:Normal Time"), go);
 
-    ASSERT_GE(StepUntil([&] { return Count("banner:First Half") > 0; }, 120), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("banner:First Half") > 0; }, 2.0f));
     EXPECT_NEAR(FrameOf("banner:First Half") - go, 60, 1);
-    ASSERT_GE(StepUntil([&] { return Count("bannerEnd") == 2; }, 120), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("bannerEnd") == 2; }, 2.0f));
     const std::int64_t waitStart = engine::Time::frameCount();
     EXPECT_NEAR(waitStart - go, 120, 2);
     EXPECT_EQ(StateName(), "MatchOnMainState\nWaitForKickOffToComplete");
     ExpectNear(ball->Position(), centreSpot->position(), "the ball waits on the centre spot");
     EXPECT_FALSE(camera->CanAutoFollowTarget());
 
-    ASSERT_GE(StepUntil([&] { return Count("call:kickoff") > 0; }, 120), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("call:kickoff") > 0; }, 2.0f));
     EXPECT_NEAR(FrameOf("call:kickoff") - waitStart, 60, 1);
     const int call = IndexOf("call:kickoff");
     EXPECT_THAT(FirstN(Since(static_cast<std::size_t>(call)), 3),
@@ -173,17 +173,17 @@ TEST_P(KickOffCutSceneTest, TheKickOffWaitsForTheWalkOutButNeverMoreThan19Second
     }
     HandOver();
     TeamsReady();
-    ASSERT_GE(StepUntil([&] { return Count("bannerEnd") == 2; }, 200), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("bannerEnd") == 2; }, 200 * kFrame));
     const std::int64_t waitStart = engine::Time::frameCount();
-    const int callFrame = StepUntil(
+    const fixtures::Stepped call = StepUntil(
         [&] {
             if (cutScene && c.endsAfter >= 0.0f &&
                 engine::Time::frameCount() - waitStart >= static_cast<int>(c.endsAfter * 60.0f))
                 cutScene->isSceneplaying = false;
             return Count("call:kickoff") > 0;
         },
-        60 * 25);
-    ASSERT_GE(callFrame, 0);
+        25.0f);
+    ASSERT_TRUE(call);
     EXPECT_NEAR(FrameOf("call:kickoff") - waitStart, c.expectedCallAfter * 60.0f, 2.0f);
 }
 
@@ -213,7 +213,7 @@ TEST_F(MatchTest, AGoalCountsForTheScorerGivesTheConcedingTeamTheKickOffAndShows
     EXPECT_EQ(StateName(), "MatchOnMainState\nMatchStoppedMainState\nBroadcastGoalScored");
     const std::size_t ticksAtGoal = ticks.size();
 
-    ASSERT_GE(StepUntil([&] { return Count("bannerEnd") == 3; }, 240), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("bannerEnd") == 3; }, 4.0f));
     EXPECT_NEAR(FrameOf("bannerEnd", from) - FrameOf("banner:Goal", from), 180, 1);
     EXPECT_EQ(StateName(), "MatchOnMainState\nWaitForKickOffToComplete");
     ExpectNear(ball->Position(), centreSpot->position(), "back on the centre spot");
@@ -252,7 +252,7 @@ TEST_F(MatchTest, PauseFreezesGameTimeAndTheClockRestartsAFullIntervalAfterTheRe
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_THAT(Since(from + 2), ElementsAre("resumed", "play"));
     const std::int64_t resumed = engine::Time::frameCount();
-    ASSERT_GE(StepUntil([&] { return ticks.size() > ticksBefore; }, 10), 0);
+    ASSERT_TRUE(StepUntil([&] { return ticks.size() > ticksBefore; }, 10 * kFrame));
     EXPECT_EQ(engine::Time::frameCount() - resumed, 4) << "a whole interval, not the rest of one";
 }
 
@@ -277,7 +277,7 @@ TEST_F(MatchTest, HalfTimeAt45MinutesThenTheTeamsChangeEndsAndTheOtherSideKicksO
     const bool homeStarted = home.team->HasInitialKickOff;
     const Vec3 homeTeamBefore = home.object->transform().position();
 
-    ASSERT_GE(StepUntil([&] { return Count("banner:Half Time") > 0; }, 4 * 2700 + 10), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("banner:Half Time") > 0; }, (4 * 2700 + 10) * kFrame));
     EXPECT_EQ(ticks.size(), 2700u);
     EXPECT_EQ(ticks.back(), "1:45:00");
     EXPECT_EQ(match->MatchStatus(), MatchStatuses::HalfExhausted);

@@ -40,13 +40,13 @@ TEST_F(MatchTest, AThrowInIsAnnouncedCalledASecondAfterTheBannerAndResumesPlayWh
     EXPECT_NEAR(out.z, 12.0f, 0.5f);
     EXPECT_THAT(Since(from), ElementsAre("playEnd", "banner:Throw In", "stop", "A:stop", "H:stop"));
 
-    ASSERT_GE(StepUntil([&] { return Count("bannerEnd") == 3; }, 240), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("bannerEnd") == 3; }, 4.0f));
     EXPECT_NEAR(FrameOf("bannerEnd", from) - FrameOf("banner:Throw In", from), 180, 1);
     EXPECT_EQ(StateName(), "MatchOnMainState\nWaitForThrowInToComplete");
     EXPECT_FALSE(camera->CanAutoFollowTarget());
 
     const std::int64_t waitStart = engine::Time::frameCount();
-    ASSERT_GE(StepUntil([&] { return Count("call:throwin") > 0; }, 120), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("call:throwin") > 0; }, 2.0f));
     EXPECT_NEAR(FrameOf("call:throwin") - waitStart, 60, 1);
     const int call = IndexOf("call:throwin");
     EXPECT_THAT(FirstN(Since(static_cast<std::size_t>(call)), 3),
@@ -101,7 +101,7 @@ TEST_P(GoalLineTest, TheLastTouchDecidesBetweenCornerAndGoalKick) {
     const std::string callName = corner ? "call:corner" : "call:goalkick";
     const std::string taken = corner ? "takeCornerKick" : "takeGoalKick";
     EXPECT_EQ(Count(banner), 1u);
-    ASSERT_GE(StepUntil([&] { return Count(callName) > 0; }, 60 * 5), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count(callName) > 0; }, 5.0f));
     EXPECT_NEAR(FrameOf(callName) - FrameOf(banner), 240, 2);
     const int call = IndexOf(callName);
     EXPECT_THAT(FirstN(Since(static_cast<std::size_t>(call)), 3),
@@ -186,11 +186,11 @@ TEST_F(MatchTest, AnUnansweredRestartCallIsRepeatedWithTheStopUntilATeamTakesIt)
     StartMatch();
     Step(10);
     PutBallAt(OverTouchLine(1.0f, -5.0f));
-    ASSERT_GE(StepUntil([&] { return Count("call:throwin") > 0; }, 60 * 5), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("call:throwin") > 0; }, 5.0f));
     const std::int64_t firstCall = FrameOf("call:throwin");
     const std::size_t from = heard.size();
 
-    ASSERT_GE(StepUntil([&] { return Count("call:throwin") > 1; }, 60 * 4), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("call:throwin") > 1; }, 4.0f));
     EXPECT_NEAR(FrameOf("call:throwin", from) - firstCall, 180, 2);
     EXPECT_THAT(Since(from), ElementsAre("A:stop", "H:stop", "call:throwin", "A:takeThrowIn", "H:takeThrowIn"));
     EXPECT_EQ(StateName(), "MatchOnMainState\nWaitForThrowInToComplete") << "still waiting";
@@ -206,7 +206,7 @@ TEST_F(MatchTest, AnUnansweredRestartCallIsRepeatedWithTheStopUntilATeamTakesIt)
 TEST_F(MatchTest, AnUnansweredKickOffCallIsRepeatedWithTheBallBackOnTheSpot) {
     HandOver();
     TeamsReady();
-    ASSERT_GE(StepUntil([&] { return Count("call:kickoff") > 0; }, 60 * 5), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("call:kickoff") > 0; }, 5.0f));
     ball->SetPosition({3.0f, 0.0f, 3.0f});  // moved by whoever was not listening
     const std::size_t from = heard.size();
     StepSeconds(3.1f);

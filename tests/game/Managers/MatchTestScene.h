@@ -1,5 +1,5 @@
 #pragma once
-// A match scene built in code for the match machine: the match controller with its clock
+// A match scene on the tests' pitch (Fixtures/MiniPitch.h) for the match machine: the match controller with its clock
 // and machine, a camera following the ball, a ball on a ground plane, two goals with their
 // volumes, the two touch-line volumes, each team's goal-line volumes, and two teams that
 // have no machines of their own. The tests play the teams' side by raising the teams'
@@ -27,6 +27,7 @@
 #include "game/Entities/Goal.h"
 #include "game/Entities/Player.h"
 #include "game/Entities/Team.h"
+#include "game/Fixtures/MiniPitch.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/TimeManager.h"
 #include "game/Shell/CameraController.h"
@@ -43,7 +44,7 @@ using engine::Quat;
 using engine::Transform;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using fixtures::kFrame;
 constexpr float kGoalLine = 45.0f;   // each goal line from the centre spot, along z
 constexpr float kTouchLine = 34.0f;  // each touch line from the centre spot, along x
 
@@ -65,13 +66,14 @@ struct Heard {
 
 class MatchTest : public ::testing::Test {
 protected:
-    engine::Engine engine;
-    engine::Scene& scene = engine.scenes().CreateScene("GameOnScene");
+    fixtures::MiniPitch pitch{PitchOptions()};
+    engine::Engine& engine = pitch.engine;
+    engine::Scene& scene = *pitch.scene;
     MatchManager* match = nullptr;
     MatchManagerFSM* fsm = nullptr;
     TimeManager* clock = nullptr;
     CameraController* camera = nullptr;
-    Ball* ball = nullptr;
+    Ball* ball = pitch.ball;
     Transform* rootTeam = nullptr;
     Transform* centreSpot = nullptr;
     ThrowInTrigger* leftTouchLine = nullptr;
@@ -88,8 +90,6 @@ protected:
     std::vector<std::string> ticks;  // "half:mm:ss" of the match's OnTick
 
     void SetUp() override {
-        engine::Random::InitState(7);
-        engine.EmplaceModule<engine::PhysicsWorld>();
         defend.SetTightPressFrequency(0.5f);
         userParams.SetAiUpdateFrequency(0.25f);
         userParams.SetDiveDistance(1.5f);
@@ -105,17 +105,14 @@ protected:
         awayAuthored.SetPlayers(squad);
 
         // Built the way a loaded scene is: everything wakes at once, in creation order.
-        scene.BeginBuild();
-        BuildGround();
-        BuildBall();
         GameObject& centre = scene.CreateGameObject("CentreSpot");
         centreSpot = &centre.transform();
         GameObject& root = scene.CreateGameObject("RootTeam");
         rootTeam = &root.transform();
         home.tag = 'H';
         away.tag = 'A';
-        home.goal = &BuildGoal("HomeGoal", -kGoalLine, 0.0f);
-        away.goal = &BuildGoal("AwayGoal", kGoalLine, 180.0f);
+        home.goal = pitch.homeGoal;
+        away.goal = pitch.awayGoal;
         BuildSide(home, root, "HomeTeam");
         BuildSide(away, root, "AwayTeam");
         home.team->_opponent = away.team;
@@ -128,21 +125,16 @@ protected:
         rightTouchLine = &BuildTouchLine("RightTouchLine", kTouchLine + 1.5f);
         BuildCamera();
         BuildMatchManager();
-        scene.EndBuild();
+        pitch.FinishBuild();
         Listen();
     }
 
     // ------------------------------------------------------------------ driving the match
 
-    void Step(int frames) { engine.RunFrames(frames, kFrame); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-    // Steps until the condition holds; the number of frames it took, or -1.
-    int StepUntil(const std::function<bool()>& condition, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (condition()) return i;
-            Step(1);
-        }
-        return condition() ? maxFrames : -1;
+    void Step(int frames) { pitch.Step(frames); }
+    void StepSeconds(float seconds) { pitch.StepSeconds(seconds); }
+    fixtures::Stepped StepUntil(const std::function<bool()>& condition, float seconds) {
+        return pitch.StepUntil(condition, seconds);
     }
 
     // What the application does once the scene is loaded.
@@ -165,7 +157,7 @@ protected:
     // Up to the kick-off call, then the team with the kick-off takes it.
     void KickOff() {
         const std::size_t before = Count("call:kickoff");
-        ASSERT_GE(StepUntil([&] { return Count("call:kickoff") > before; }, 60 * 30), 0)
+        ASSERT_TRUE(StepUntil([&] { return Count("call:kickoff") > before; }, 30.0f))
             << "no kick-off call";
         Side& taker = home.team->HasKickOff ? home : away;
         taker.team->OnTakeKickOff.Invoke();
@@ -280,22 +272,19 @@ private:
         }
     }
 
-    void BuildGround() {
-        GameObject& g = scene.CreateGameObject("Ground");
-        g.SetLayer("Ground");
-        g.AddComponent<engine::PlaneCollider>();
-    }
-
-    void BuildBall() {
-        GameObject& b = scene.CreateGameObject("Ball");
-        b.SetTag("Ball");
-        b.SetLayer("Ball");
-        b.transform().SetPosition({0.0f, 0.0f, 0.0f});
-        b.AddComponent<engine::Rigidbody>();
-        auto& sphere = b.AddComponent<engine::SphereCollider>();
-        sphere.radius = 0.11f;
-        sphere.center = {0.0f, 0.11f, 0.0f};
-        ball = &b.AddComponent<Ball>();
+    static fixtures::MiniPitchOptions PitchOptions() {
+        fixtures::MiniPitchOptions o(0);
+        o.sceneName = "GameOnScene";
+        o.seed = 7;
+        // The ball as these tests have always had it: on no layer, with the shape's own
+        // friction.
+        o.ball.layers = false;
+        o.ball.frictionless = false;
+        o.goals.line = kGoalLine;
+        o.goals.mouth = false;
+        o.goals.volume = true;
+        o.finishBuild = false;
+        return o;
     }
 
     engine::BoxCollider& Volume(GameObject& o, const Vec3& size) {
@@ -303,20 +292,6 @@ private:
         box.isTrigger = true;
         box.size = size;
         return box;
-    }
-
-    Goal& BuildGoal(const std::string& name, float z, float yaw) {
-        GameObject& g = scene.CreateGameObject(name);
-        g.transform().SetPosition({0.0f, 0.0f, z});
-        g.transform().SetRotation(Quat::Euler(0.0f, yaw, 0.0f));
-        GameObject& inside = scene.CreateGameObject(name + "Trigger", &g.transform());
-        inside.SetLayer("GoalTrigger");
-        inside.transform().SetLocalPosition({0.0f, 1.2f, -1.0f});
-        Volume(inside, {7.3f, 2.4f, 1.5f});
-        GoalTrigger& trigger = inside.AddComponent<GoalTrigger>();
-        Goal& goal = g.AddComponent<Goal>();
-        goal._goalTrigger = &trigger;
-        return goal;
     }
 
     CornerGoalKickTriggers& BuildGoalLine(const std::string& name, float z, Team* owner) {
@@ -345,15 +320,20 @@ private:
     }
 
     void BuildSide(Side& s, GameObject& root, const std::string& name) {
-        GameObject& t = scene.CreateGameObject(name, &root.transform());
-        t.transform().SetPosition({0.0f, 0.0f, &s == &home ? -10.0f : 10.0f});
+        s.team = &pitch.AddTeam(name, s.goal, &root.transform(), false);
+        // The tests play the teams' side: no footballers' root to look through.
+        s.team->_rootPlayers = nullptr;
+        GameObject& t = s.team->gameObject();
+        const Vec3 at{0.0f, 0.0f, &s == &home ? -10.0f : 10.0f};
+        t.transform().SetPosition(at);
         t.SetActive(false);  // the match wakes the teams once they have their data
         s.object = &t;
-        s.team = &t.AddComponent<Team>();
-        s.team->_goal = s.goal;
-        GameObject& p = scene.CreateGameObject(name + "Player", &t.transform());
-        p.AddComponent<engine::CharacterController>();
-        s.player = &p.AddComponent<Player>();
+        fixtures::FootballerOptions f;
+        f.position = at;
+        f.playerLayer = false;
+        f.capsuleOnGround = false;
+        f.movement = false;
+        s.player = &pitch.AddFootballer(name + "Player", &t.transform(), f);
     }
 
     void BuildCamera() {

@@ -57,14 +57,14 @@ TEST_P(WalkOutKickOffTest, TheKickOffIsCalledWhenTheCutSceneEnds) {
     Tap();
     const std::int64_t go = engine::Time::frameCount();
     const int skipFrame = c.skipAt < 0.0f ? -1 : static_cast<int>(c.skipAt * 60.0f + 0.5f);
-    const int frames = StepUntil(
+    const fixtures::Stepped call = StepUntil(
         [&] {
             if (engine::Time::frameCount() - go == skipFrame)
                 for (int i = 0; i < c.skips; ++i) cutScene->SkipButtonPressed();
             return Count("call:kickoff") > 0;
         },
-        60 * 30);
-    ASSERT_GE(frames, 0) << "no kick-off call";
+        30.0f);
+    ASSERT_TRUE(call) << "no kick-off call";
     EXPECT_FALSE(cutScene->isSceneplaying);
     EXPECT_NEAR(static_cast<float>(FrameOf("call:kickoff") - go), c.kickOffAt * 60.0f, 2.0f);
 }
@@ -88,9 +88,9 @@ TEST_F(WalkOutKickOffTest, ACutSceneNeverStartedHoldsEveryKickOffForNineteenSeco
     // start it waits the longest each time.
     HandOver();
     TeamsReady();
-    ASSERT_GE(StepUntil([&] { return Count("bannerEnd") == 2; }, 200), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("bannerEnd") == 2; }, 200 * kFrame));
     const std::int64_t waitStart = engine::Time::frameCount();
-    ASSERT_GE(StepUntil([&] { return Count("call:kickoff") > 0; }, 60 * 25), 0);
+    ASSERT_TRUE(StepUntil([&] { return Count("call:kickoff") > 0; }, 25.0f));
     EXPECT_NEAR(static_cast<float>(FrameOf("call:kickoff") - waitStart), 19.0f * 60.0f, 2.0f);
     EXPECT_TRUE(cutScene->isSceneplaying);
 }
