@@ -36,7 +36,8 @@ MiniPitch::MiniPitch(const MiniPitchOptions& options) {
         input = &layer.EmplaceSource<engine::ScriptedInput>();
     }
     scene = &engine.scenes().CreateScene(options.sceneName);
-    scene->BeginBuild();
+    building_ = !options.awakeAsBuilt;
+    if (building_) scene->BeginBuild();
 
     GameObject& ground = scene->CreateGameObject("Ground");
     if (options.groundLayer) ground.SetLayer("Ground");
@@ -70,7 +71,9 @@ void MiniPitch::BuildBall(const BallOptions& o) {
     ball = &b.AddComponent<Ball>();
     if (o.layers) ball->_groundMaskName = "Ground";
     if (o.model) ball->BallModel = &scene->CreateGameObject("BallModel", &b.transform());
-    if (!o.physics) ball->DisablePhysics();
+    // The body is the ball's own only once it has woken.
+    ballPhysics_ = o.physics;
+    if (!building_ && !ballPhysics_) ball->DisablePhysics();
 }
 
 Goal* MiniPitch::BuildGoal(const char* name, float z, float yaw, const GoalOptions& o) {
@@ -102,11 +105,14 @@ Goal* MiniPitch::BuildGoal(const char* name, float z, float yaw, const GoalOptio
         box.isTrigger = true;
         goal._goalTrigger = &t.AddComponent<GoalTrigger>();
     }
+    if (!building_) goal.Awake();  // again, now that the markers exist
     return &goal;
 }
 
-Team& MiniPitch::AddTeam(const std::string& name, Goal* goal, Transform* parent, bool playersRoot) {
+Team& MiniPitch::AddTeam(const std::string& name, Goal* goal, Transform* parent, bool playersRoot,
+                         bool active) {
     GameObject& t = scene->CreateGameObject(name, parent);
+    t.SetActive(active);
     Team& team = t.AddComponent<Team>();
     team._goal = goal;
     team._rootPlayers = playersRoot ? &AddMarker("Players", {}, &t.transform()) : &t.transform();
@@ -159,7 +165,12 @@ Transform& MiniPitch::AddMarker(const std::string& name, const Vec3& position, T
     return m.transform();
 }
 
-void MiniPitch::FinishBuild() { scene->EndBuild(); }
+void MiniPitch::FinishBuild() {
+    if (!building_) return;
+    scene->EndBuild();
+    building_ = false;
+    if (!ballPhysics_) ball->DisablePhysics();
+}
 
 void MiniPitch::Step(int frames) { engine.RunFrames(frames, kFrame); }
 

@@ -96,6 +96,9 @@ struct MiniPitchOptions {
     GoalOptions goals;
     // Off: the build stays open for the scene's own objects until FinishBuild().
     bool finishBuild = true;
+    // Each component wakes as it is added, with no build phase (the team tests' scene has
+    // always been built that way).
+    bool awakeAsBuilt = false;
 };
 
 // What StepUntil saw: whether the condition came true in time, and the frames stepped.
@@ -128,9 +131,10 @@ public:
     // ------------------------------------------------------------------ building
 
     // A team object (with its Team) under `parent`, defending `goal`; its footballers hang
-    // under a "Players" child, or under the team object itself without `playersRoot`.
+    // under a "Players" child, or under the team object itself without `playersRoot`. An
+    // inactive team waits for the match to wake it.
     Team& AddTeam(const std::string& name, Goal* goal, engine::Transform* parent = nullptr,
-                  bool playersRoot = true);
+                  bool playersRoot = true, bool active = true);
     // A footballer object under `parent` with a capsule, the chosen parts and Player.
     Player& AddFootballer(const std::string& name, engine::Transform* parent,
                           const FootballerOptions& options);
@@ -177,6 +181,8 @@ private:
     void BuildSmallMatch(const MiniPitchOptions& options);
 
     float stepped_ = 0.0f;
+    bool building_ = false;
+    bool ballPhysics_ = true;
 };
 
 }  // namespace fixtures

@@ -1,7 +1,7 @@
 #pragma once
-// A match scene on the tests' pitch (Fixtures/MiniPitch.h) for the match machine: the match controller with its clock
-// and machine, a camera following the ball, a ball on a ground plane, two goals with their
-// volumes, the two touch-line volumes, each team's goal-line volumes, and two teams that
+// A match scene on the tests' pitch (Fixtures/MiniPitch.h) for the match machine: the match
+// controller with its clock and machine, a camera following the ball, a ball on a ground
+// plane, two goals with their volumes, the two touch-line volumes, each team's goal-line volumes, and two teams that
 // have no machines of their own. The tests play the teams' side by raising the teams'
 // reports themselves, and listen to everything the match says and calls.
 
@@ -320,13 +320,13 @@ private:
     }
 
     void BuildSide(Side& s, GameObject& root, const std::string& name) {
-        s.team = &pitch.AddTeam(name, s.goal, &root.transform(), false);
+        // The match wakes the teams once they have their data.
+        s.team = &pitch.AddTeam(name, s.goal, &root.transform(), false, false);
         // The tests play the teams' side: no footballers' root to look through.
         s.team->_rootPlayers = nullptr;
         GameObject& t = s.team->gameObject();
         const Vec3 at{0.0f, 0.0f, &s == &home ? -10.0f : 10.0f};
         t.transform().SetPosition(at);
-        t.SetActive(false);  // the match wakes the teams once they have their data
         s.object = &t;
         fixtures::FootballerOptions f;
         f.position = at;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -140,15 +141,12 @@ protected:
         home.team->Invoke_OnMessagedToTakeCornerKick();
     }
 
-    // Frames until `done` holds, at most `limit` seconds; the seconds it took, or -1.
-    template <class F>
-    float SecondsUntil(F done, float limit) {
-        const int frames = static_cast<int>(limit / kFrame + 0.5f);
-        for (int i = 0; i <= frames; ++i) {
-            if (done()) return i * kFrame;
-            Step(1);
-        }
-        return -1.0f;
+    // Frames until `done` holds, at most `limit` seconds; the seconds it took (none when it
+    // holds already), or -1.
+    float SecondsUntil(const std::function<bool()>& done, float limit) {
+        if (done()) return 0.0f;
+        const fixtures::Stepped stepped = StepUntil(done, limit);
+        return stepped ? stepped.seconds() : -1.0f;
     }
 
     Side& Other(Side& s) { return &s == &home ? away : home; }

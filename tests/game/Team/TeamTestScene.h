@@ -1,7 +1,7 @@
 #pragma once
-// A match scene built in code for the team machine: a pitch 90 m long with a goal at each
-// end, a ball, one formation template and two teams of eleven footballers (index 0 the
-// goalkeeper) plus three substitutes each. The footballers carry no machines of their own
+// A match scene on the tests' pitch (Fixtures/MiniPitch.h) for the team machine: 90 m long
+// with a goal at each end, a ball, one formation template and two teams of eleven
+// footballers (index 0 the goalkeeper) plus three substitutes each. The footballers carry no machines of their own
 // unless a test gives them one; the tests watch the footballers' events instead.
 
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "game/Entities/Player.h"
 #include "game/Entities/SupportSpot.h"
 #include "game/Entities/Team.h"
+#include "game/Fixtures/MiniPitch.h"
 #include "game/Movement/RPGMovement.h"
 #include "game/StateMachines/TeamFSM.h"
 
@@ -38,7 +39,7 @@ using engine::Vec3;
 
 constexpr int kSquadSize = 14;
 constexpr int kOnThePitch = 11;
-constexpr float kFrame = 1.0f / 60.0f;
+using fixtures::kFrame;
 constexpr float kGoalDistance = 45.0f;  // each goal line from the centre spot
 
 // The formation in the team's own frame: own goal towards negative z.
@@ -76,9 +77,10 @@ struct Heard {
 
 class TeamStatesTest : public ::testing::Test {
 protected:
-    engine::Engine engine;
-    engine::Scene& scene = engine.scenes().CreateScene("GameOnScene");
-    Ball* ball = nullptr;
+    fixtures::MiniPitch pitchScene{PitchOptions()};
+    engine::Engine& engine = pitchScene.engine;
+    engine::Scene& scene = *pitchScene.scene;
+    Ball* ball = pitchScene.ball;
     Pitch* pitch = nullptr;
     Formation* formationTemplate = nullptr;
     ScriptableTeam authoredTeam;
@@ -92,8 +94,6 @@ protected:
     float aiInterval = 0.5f;
 
     void SetUp() override {
-        engine::Random::InitState(7);
-        engine.EmplaceModule<engine::PhysicsWorld>();
         BuildFormationTemplateObject();
         BuildAuthoredTeam();
         attack.SetPushForwardFrequency(1.0f);
@@ -101,20 +101,18 @@ protected:
         defend.SetTransistIntoDefendSpeed(0.5f);
 
         GameObject& root = scene.CreateGameObject("RootTeam");
-        home.goal = &BuildGoal(root, "HomeGoal", {0, 0, -kGoalDistance}, 0.0f);
-        away.goal = &BuildGoal(root, "AwayGoal", {0, 0, kGoalDistance}, 180.0f);
+        home.goal = pitchScene.homeGoal;
+        away.goal = pitchScene.awayGoal;
         GameObject& centre = scene.CreateGameObject("CenterSpot");
-        BuildBall();
         BuildSide(home, root, "HomeTeam", 0.0f, 'H', heardHome);
         BuildSide(away, root, "AwayTeam", 180.0f, 'A', heardAway);
         home.team->_opponent = away.team;
         away.team->_opponent = home.team;
         home.team->_isUserControlled = true;
 
-        GameObject& pitchObject = scene.CreateGameObject("Pitch");
-        pitch = &pitchObject.AddComponent<Pitch>();
-        pitch->_homeTeam = home.team;
-        pitch->_awayTeam = away.team;
+        pitchScene.home = home.team;
+        pitchScene.away = away.team;
+        pitch = &pitchScene.AddPitch();
         pitch->CenterSpot = &centre.transform();
         pitch->Awake();
         home.team->_pitchCenterSpot = away.team->_pitchCenterSpot = &centre.transform();
@@ -147,8 +145,11 @@ protected:
         home.team->Invoke_OnMessagedToStop();
     }
 
-    void Step(int frames) { engine.RunFrames(frames, kFrame); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Step(int frames) { pitchScene.Step(frames); }
+    void StepSeconds(float seconds) { pitchScene.StepSeconds(seconds); }
+    fixtures::Stepped StepUntil(const std::function<bool()>& done, float seconds) {
+        return pitchScene.StepUntil(done, seconds);
+    }
 
     std::vector<Heard>& heard(Side& s) { return &s == &home ? heardHome : heardAway; }
 
@@ -160,6 +161,20 @@ protected:
     }
 
 private:
+    static fixtures::MiniPitchOptions PitchOptions() {
+        fixtures::MiniPitchOptions o(0);
+        o.sceneName = "GameOnScene";
+        o.seed = 7;
+        o.groundLayer = false;
+        o.ball.layers = false;
+        o.ball.frictionless = false;
+        o.ball.physics = false;  // the tests place the ball where they want it and nothing kicks it
+        o.goals.line = kGoalDistance;
+        o.goals.shotTarget = {0.0f, 1.0f, 0.0f};
+        o.awakeAsBuilt = true;
+        return o;
+    }
+
     void BuildFormationTemplateObject() {
         FormationLayout layout;
         layout.FormationName = "Test";
@@ -186,51 +201,13 @@ private:
         authoredTeam.SetPlayers(squad);
     }
 
-    Goal& BuildGoal(GameObject& parent, const std::string& name, const Vec3& position, float yaw) {
-        GameObject& g = scene.CreateGameObject(name, &parent.transform());
-        g.transform().SetPosition(position);
-        g.transform().SetRotation(Quat::Euler(0.0f, yaw, 0.0f));
-        Goal& goal = g.AddComponent<Goal>();
-        // The goal line frame and the mouth, 7.32 m by 2.44 m, for the goalkeepers.
-        auto child = [&](const char* n, const Vec3& local) {
-            GameObject& c = scene.CreateGameObject(n, &g.transform());
-            c.transform().SetLocalPosition(local);
-            return &c.transform();
-        };
-        goal.GoalLineReference = child("GoalLineReference", {0, 0, 0});
-        goal._shotTargetReferencePoint = child("ShotTargetReferencePoint", {0, 1, 0});
-        goal._goalMouth._pointBottomLeft = child("PointBottomLeft", {-3.66f, 0, 0});
-        goal._goalMouth._pointBottomRight = child("PointBottomRight", {3.66f, 0, 0});
-        goal._goalMouth._pointTopLeft = child("PointTopLeft", {-3.66f, 2.44f, 0});
-        goal._goalMouth._pointTopRight = child("PointTopRight", {3.66f, 2.44f, 0});
-        goal.Awake();  // again, now that the markers exist
-        return goal;
-    }
-
-    void BuildBall() {
-        GameObject& ground = scene.CreateGameObject("Ground");
-        ground.AddComponent<engine::PlaneCollider>();
-        GameObject& b = scene.CreateGameObject("Ball");
-        b.SetTag("Ball");
-        b.AddComponent<engine::Rigidbody>();
-        auto& sphere = b.AddComponent<engine::SphereCollider>();
-        sphere.radius = 0.11f;
-        sphere.center = {0.0f, 0.11f, 0.0f};
-        ball = &b.AddComponent<Ball>();
-        // The tests place the ball where they want it and nothing kicks it.
-        ball->DisablePhysics();
-    }
-
     void BuildSide(Side& s, GameObject& parent, const std::string& name, float yaw, char tag,
                    std::vector<Heard>& heardBy) {
-        GameObject& t = scene.CreateGameObject(name, &parent.transform());
         // The match brings the team to life only after Init and the kick-off draw.
-        t.SetActive(false);
+        s.team = &pitchScene.AddTeam(name, s.goal, &parent.transform(), false, false);
+        GameObject& t = s.team->gameObject();
         s.object = &t;
-        s.team = &t.AddComponent<Team>();
         s.fsm = &t.AddComponent<TeamFSM>();
-        s.team->_goal = s.goal;
-
         GameObject& ref = scene.CreateGameObject("KickOffRefDirection", &t.transform());
         ref.transform().SetRotation(Quat::Euler(0.0f, yaw + 180.0f, 0.0f));
         s.kickOffRefDirection = &ref.transform();
@@ -258,15 +235,12 @@ private:
         s.team->_rootPlayers = s.rootPlayers;
         heardBy.resize(kOnThePitch);
         for (int i = 0; i < kOnThePitch; ++i) {
-            GameObject& p = scene.CreateGameObject("Player" + std::to_string(i), &players.transform());
-            p.transform().SetPosition({i * 2.0f, 0.0f, yaw == 0.0f ? -20.0f : 20.0f});
-            auto& cc = p.AddComponent<engine::CharacterController>();
-            cc.radius = 0.3f;
-            cc.height = 1.8f;
-            p.AddComponent<RPGMovement>();
-            p.AddComponent<SupportSpot>();
-            Player& player = p.AddComponent<Player>();
-            player._playerType = i == 0 ? PlayerTypes::Goalkeeper : PlayerTypes::InFieldPlayer;
+            fixtures::FootballerOptions f;
+            f.type = i == 0 ? PlayerTypes::Goalkeeper : PlayerTypes::InFieldPlayer;
+            f.position = {i * 2.0f, 0.0f, yaw == 0.0f ? -20.0f : 20.0f};
+            f.playerLayer = false;
+            f.capsuleOnGround = false;
+            Player& player = pitchScene.AddFootballer("Player" + std::to_string(i), &players.transform(), f);
             s.players.push_back(&player);
             Listen(player, heardBy[i], std::string(1, tag) + std::to_string(i));
         }
