@@ -1,4 +1,4 @@
-#include "game/UI/MenuScreenSamples.h"
+#include "render/tools/MenuScreenSamples.h"
 
 #include <map>
 
