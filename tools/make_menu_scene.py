@@ -18,58 +18,25 @@ pixels high, texts are at least 18.
 Every control's object is named exactly as the menu record's property that refers to it
 (BtnSettings, _btnBack, ...), and each panel by its property too, so that controls can be
 found by name ("UserControlledTeamInfo/BtnSelectNextTeam").
-
-The application's own components (the controller and its machine, the data and formation
-managers, the shell's overlay handler, the loading bar) are written once the build knows
-them, that is once src/game/Scene/ApplicationComponents.cpp exists in this tree; until then
-the scenes hold the menus, the sound manager and the preview characters alone.
 """
-import json, math, os, sys
+import math, os, sys
+
+from scenegen.objects import node
+from scenegen.output import write
+from scenegen.palette import (CARD, CARD_EDGE, GOLD, GREEN, GREEN_LIGHT, INK, MUTED, NAVY, NAVY_LIGHT, RED, ROW,
+                              SHADOW, WHITE, rgba)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-APPLICATION = os.path.exists(os.path.join(ROOT, "src", "game", "Scene", "ApplicationComponents.cpp"))
 
 W, H = 1280, 720
 CANVAS = "MenuCanvas"
 SHELL = "ShellCanvas"
 
-# ------------------------------------------------------------------ palette
-
-WHITE = [1, 1, 1]
-INK = [0.05, 0.08, 0.16]
-MUTED = [0.70, 0.78, 0.92]
-GOLD = [0.98, 0.78, 0.25]
-GREEN = [0.11, 0.64, 0.32]
-GREEN_LIGHT = [0.30, 0.85, 0.50]
-NAVY = [0.09, 0.16, 0.33]
-NAVY_LIGHT = [0.17, 0.29, 0.54]
-RED = [0.78, 0.20, 0.22]
-CARD = [0.04, 0.08, 0.18, 0.90]
-CARD_EDGE = [0.40, 0.58, 0.98, 0.40]
-ROW = [0.11, 0.18, 0.34, 0.96]
-SHADOW = [0, 0, 0, 0.35]
-
-def rgba(c, a=None):
-    c = list(c)
-    if a is not None:
-        c = c[:3] + [a]
-    return [round(x, 3) for x in c]
-
 # ------------------------------------------------------------------ objects
 
 def obj(name, rect=None, comps=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    cs = []
-    if rect is not None:
-        cs.append(rect)
-    cs += comps or []
-    if cs:
-        o["components"] = cs
-    if children:
-        o["children"] = children
-    return o
+    return node(name, None if active else {"active": False},
+                ([rect] if rect is not None else []) + (comps or []), children)
 
 def at(x, y, w, h, anchor=(0, 0), pivot=None):
     """A fixed-size box whose pivot (default: the anchor) sits at (x, y) from the anchor."""
@@ -929,12 +896,11 @@ def shell_overlays():
     of the title bar, so that they show only with it.)"""
     comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1, "sortingOrder": 1},
              {"type": "PersistentGameObject"}]
-    if APPLICATION:
-        u = f"{CANVAS}/UtilityMainMenu/TitleBar/_btnContinue"
-        comps.append({"type": "UIHandler", "ExitPanel": f"{CANVAS}/ExitMainMenu",
-                      "NextImage": f"{u}/NextImage", "PlayImage": f"{u}/PlayImage",
-                      "TrophyPanel": f"{CANVAS}/TrophyPanelMenu", "CharactersMenu": f"{SHELL}/CharactersMenu",
-                      "LoadingAd": [f"{SHELL}/LoadingAd"]})
+    u = f"{CANVAS}/UtilityMainMenu/TitleBar/_btnContinue"
+    comps.append({"type": "UIHandler", "ExitPanel": f"{CANVAS}/ExitMainMenu",
+                  "NextImage": f"{u}/NextImage", "PlayImage": f"{u}/PlayImage",
+                  "TrophyPanel": f"{CANVAS}/TrophyPanelMenu", "CharactersMenu": f"{SHELL}/CharactersMenu",
+                  "LoadingAd": [f"{SHELL}/LoadingAd"]})
     return obj(SHELL, None, comps, [characters_menu(), loading_ad()])
 
 # ------------------------------------------------------------------ upright screens
@@ -1245,9 +1211,7 @@ def game_manager():
         {"type": "GameManagerFSM"}])
 
 # The objects that live for the whole run, under one persistent root, in creation order.
-MANAGERS = [graphics_manager, sound_manager]
-if APPLICATION:
-    MANAGERS += [data_manager, formation_manager, ads_manager]
+MANAGERS = [graphics_manager, sound_manager, data_manager, formation_manager, ads_manager]
 
 def menu_scene():
     objects = [
@@ -1257,16 +1221,14 @@ def menu_scene():
         shell_overlays(),
     ]
     give_upright_layouts(objects)
-    if APPLICATION:
-        objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
+    objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
     return {"objects": objects}
 
 def start_scene():
     """The loading screen: the title, a bar filling from the left and its percentage."""
     base = "StartCanvas/Loading"
-    comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1}]
-    if APPLICATION:
-        comps.append({"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"})
+    comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1},
+             {"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"}]
     objects = [
         obj("StartCanvas", None, comps, [
             backdrop(),
@@ -1281,25 +1243,6 @@ def start_scene():
     ]
     give_upright_layouts(objects)
     return {"objects": objects}
-
-# Short arrays of numbers stay on one line so the file reads like a scene, not a list.
-def dump(v, indent=0):
-    pad = "  " * indent
-    flat = json.dumps(v, separators=(", ", ": "), ensure_ascii=False)
-    if len(pad) + len(flat) <= 100 and not (isinstance(v, dict) and "children" in v):
-        return pad + flat
-    if isinstance(v, dict):
-        items = [f'{pad}  {json.dumps(k)}: {dump(x, indent + 1).lstrip()}' for k, x in v.items()]
-        return pad + "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(v, list):
-        if all(isinstance(x, (int, float)) for x in v):
-            return pad + json.dumps(v)
-        return pad + "[\n" + ",\n".join(dump(x, indent + 1) for x in v) + "\n" + pad + "]"
-    return pad + json.dumps(v, ensure_ascii=False)
-
-def write(path, scene):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(dump(scene) + "\n")
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "scenes")
