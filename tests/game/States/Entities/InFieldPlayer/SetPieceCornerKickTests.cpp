@@ -74,7 +74,7 @@ TEST_F(SetPieceCornerKick, TakerPlaysALongBallToATeamMateWithinFortyThreeMetresO
     ASSERT_TRUE((InSub<TakeCornerKickMainState, PrepareToTakeCornerKick>(taker)));
 
     // The first corner: a second's pause, half a second more, then the clip to its contact.
-    ASSERT_TRUE(StepFor([&] {
+    ASSERT_TRUE(StepUntil([&] {
         if (corners.empty()) {
             EXPECT_LT(BallSpeed(), 1e-3f);
             return false;
@@ -100,7 +100,7 @@ TEST_F(SetPieceCornerKick, TakerPlaysALongBallToATeamMateWithinFortyThreeMetresO
 
     // Home once the kick is played out.
     const float kicked = clock;
-    ASSERT_TRUE(StepFor([&] { return In<GoToHomeMainState>(taker); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return In<GoToHomeMainState>(taker); }, 2.0f));
     EXPECT_GE(clock - kicked, 0.5f - 1e-4f);
     EXPECT_TRUE(OnLayer(taker, 1, "New State"));
 
@@ -109,7 +109,7 @@ TEST_F(SetPieceCornerKick, TakerPlaysALongBallToATeamMateWithinFortyThreeMetresO
     Machine(near)->ChangeState<WaitMainState>();
     const float second = clock;
     StartCorner(taker);
-    ASSERT_TRUE(StepFor([&] { return corners.size() == 2; }, 3.0f));
+    ASSERT_TRUE(StepUntil([&] { return corners.size() == 2; }, 3.0f));
     EXPECT_LT(corners[1].at - second, 0.5f + 0.6f);
     EXPECT_GT(corners[1].at - second, 0.5f + 0.3f);
 }
@@ -139,7 +139,7 @@ TEST_P(SetPieceCornerKickStuck, CornerIsStillTaken) {
     Record(taker, mates);
     StartCorner(taker);
 
-    ASSERT_TRUE(StepFor([&] { return !corners.empty(); }, 8.0f));
+    ASSERT_TRUE(StepUntil([&] { return !corners.empty(); }, 8.0f));
     EXPECT_GE(corners[0].at, c.earliest);
     EXPECT_LE(corners[0].at, c.latest);
     EXPECT_EQ(corners[0].receiver, c.receiver < 0 ? nullptr : mates[static_cast<std::size_t>(c.receiver)]);
@@ -269,7 +269,7 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
     int arrivals = 0;
     bool wasSteering = false;
     Vec3 before = goer->Position();  // where it stood when the frame began
-    StepFor([&] {
+    StepUntil([&] {
         const bool steering = InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(goer);
         if (steering && !wasSteering) {
             // A new decision was taken this frame, from where the footballer stood.
@@ -384,7 +384,7 @@ TEST_F(SetPieceCornerDefence, DefenderMarksTheFirstUnmarkedAttackerNearItsPlaceO
     // It gets there, stands watching the ball, and keeps going back whenever it is off the
     // fixed check point.
     bool stood = false;
-    StepFor([&] {
+    StepUntil([&] {
         EXPECT_TRUE(Marking(first)) << clock;
         if (InSub<DefendCornerKickMainState, WaitAtCornerKickThreatTarget>(defender)) {
             stood = true;
@@ -453,7 +453,7 @@ TEST_F(SetPieceCornerDefence, DefenderWithNobodyToMarkTakesFreeSpaceWhereTheAtta
     std::set<float> xs;
     bool wasSteering = false;
     Vec3 before = defender->Position();  // where it stood when the frame began
-    StepFor([&] {
+    StepUntil([&] {
         const bool steering = InSub<DefendCornerKickMainState, SteerToDefendCornerKickPoint>(defender);
         if (steering && !wasSteering) {
             const Vec3 t = steer->Target();

@@ -47,7 +47,7 @@ protected:
     };
 
     // Records the taker's reports and the receive instructions of `players`; `clock` counts
-    // the seconds stepped through StepFor and Run.
+    // the seconds stepped through StepUntil and Run.
     void Record(Player* taker, const std::vector<Player*>& players) {
         taker->OnTakeThrowIn.Add([this] { throwIns.push_back(clock); });
         taker->OnTakeCornerKick.Add([this](float t, std::optional<Vec3> p, Player* r) {
@@ -63,11 +63,8 @@ protected:
     std::vector<ReceiveInstruction> received;
     const float& clock = pitch.SteppedSeconds();
 
-    fixtures::Stepped StepFor(const std::function<bool()>& done, float seconds) {
-        return pitch.StepUntil(done, seconds);
-    }
     void Run(float seconds) {
-        StepFor([] { return false; }, seconds);
+        StepUntil([] { return false; }, seconds);
     }
 
     static float Flat(const Vec3& a, const Vec3& b) { return Vec3::Distance(a.Flat(), b.Flat()); }

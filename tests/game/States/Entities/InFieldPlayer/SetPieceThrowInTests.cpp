@@ -46,7 +46,7 @@ protected:
     Timeline StepUntilReleased(Player* thrower, float seconds) {
         Timeline t;
         auto* take = Throw(thrower);
-        StepFor([&] {
+        StepUntil([&] {
             if (t.decided < 0.0f && In<TakeThrowInMainState>(thrower) && take->_hasTriggeredThrowBall)
                 t.decided = clock;
             if (take->_hasReleased) {
@@ -82,7 +82,7 @@ TEST_F(SetPieceThrowIn, ThrowerThrowsToATeamMateOnTheReleaseFrameAndReportsOnceT
     Timeline t;
     {
         auto* take = Throw(thrower);
-        StepFor([&] {
+        StepUntil([&] {
             if (allowed < 0.0f && animator->GetBool("CanContinueWithThrow")) allowed = clock;
             if (t.decided < 0.0f && take->_hasTriggeredThrowBall) {
                 t.decided = clock;
@@ -120,7 +120,7 @@ TEST_F(SetPieceThrowIn, ThrowerThrowsToATeamMateOnTheReleaseFrameAndReportsOnceT
 
     // Not reported at the release, only once the ball is 5 m from the thrower.
     EXPECT_TRUE(throwIns.empty());
-    ASSERT_TRUE(StepFor([&] {
+    ASSERT_TRUE(StepUntil([&] {
         if (throwIns.empty()) return false;
         EXPECT_GE(Vec3::Distance(thrower->Position(), ball->Position()), 5.0f);
         return true;
@@ -157,7 +157,7 @@ TEST_P(SetPieceThrowInTurn, ThrowerTurnsOnlyWhenMoreThanFifteenDegreesOffAndThro
     float decided = -1.0f, allowed = -1.0f;
     bool tracked = false;
     auto* take = Throw(thrower);
-    ASSERT_TRUE(StepFor([&] {
+    ASSERT_TRUE(StepUntil([&] {
         if (!take->_hasTriggeredThrowBall) return false;
         if (decided < 0.0f) decided = clock;
         const bool canContinue = animator->GetBool("CanContinueWithThrow");
@@ -230,7 +230,7 @@ TEST_F(SetPieceThrowIn, WithoutAnAnimatorTheBallLeavesTheHandsOnceTheWaitForTheR
     EXPECT_NEAR(t.released - t.decided, AutomaticTakeThrow::kMaxReleaseWaitTime, 1.5f * kFrame);
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].receiver, mate);
-    ASSERT_TRUE(StepFor([&] { return !throwIns.empty(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return !throwIns.empty(); }, 2.0f));
     EXPECT_GE(Vec3::Distance(thrower->Position(), ball->Position()), 5.0f);
 }
 
@@ -252,7 +252,7 @@ TEST_F(SetPieceThrowIn, AThrowerThatCannotTurnThrowsFromWhereItFacesAfterTheTurn
     EXPECT_LT(Vec3::Angle(facing, thrower->transform().forward()), 1e-3f);
     EXPECT_FALSE(Movement(thrower)->Track);
     EXPECT_EQ(received.size(), 1u);
-    EXPECT_TRUE(StepFor([&] { return !throwIns.empty(); }, AutomaticTakeThrow::kMaxTravelWaitTime + 0.5f));
+    EXPECT_TRUE(StepUntil([&] { return !throwIns.empty(); }, AutomaticTakeThrow::kMaxTravelWaitTime + 0.5f));
 }
 
 TEST_F(SetPieceThrowIn, AThrowThatNeverGetsFiveMetresAwayIsReportedOnceTheWaitForItRunsOut) {
@@ -268,7 +268,7 @@ TEST_F(SetPieceThrowIn, AThrowThatNeverGetsFiveMetresAwayIsReportedOnceTheWaitFo
 
     // The ball drops dead 2 m in front of the thrower and stays there.
     const Vec3 dead = thrower->Position() + kIntoThePitch * 2.0f;
-    ASSERT_TRUE(StepFor([&] {
+    ASSERT_TRUE(StepUntil([&] {
         PlaceBall(dead);
         return !throwIns.empty();
     }, AutomaticTakeThrow::kMaxTravelWaitTime + 1.0f));
@@ -295,7 +295,7 @@ TEST_F(SetPieceThrowIn, AThrowerWithoutAnOutfieldTeamMateThrowsStraightAhead) {
     EXPECT_LT(Flat(pass.ToPosition(), kThrowSpot + kIntoThePitch * AutomaticTakeThrow::kThrowAheadDistance),
               1e-3f);
     EXPECT_TRUE(received.empty());
-    ASSERT_TRUE(StepFor([&] { return !throwIns.empty(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return !throwIns.empty(); }, 2.0f));
     // It lands where it was thrown.
     Run(1.5f);
     EXPECT_LT(ball->Position().x, kThrowSpot.x - AutomaticTakeThrow::kThrowAheadDistance + 3.0f);
