@@ -37,7 +37,8 @@ struct BallOptions {
     engine::Vec3 position{0.0f, 0.0f, 0.0f};
     // On the "Ball" layer, its ground ray on "Ground"; off, it is on no layer.
     bool layers = true;
-    // A shape material that adds no friction (friction 0, the minimum of the two combined).
+    // A shape material of friction 0; with `minimumFriction` a contact takes the smaller
+    // friction of the two, so the ball adds none to it.
     bool frictionless = true;
     bool minimumFriction = false;
     // As the match scene's ball: a body that does not turn (its pivot stays its lowest
@@ -70,7 +71,8 @@ struct FootballerOptions {
     // RPGMovement and, with `supportSpot`, the spot marker the team's support search uses.
     bool movement = true;
     bool supportSpot = true;
-    // The footballer animator controller of this name on the footballer's own object.
+    // An animator with the controller of this name ("Goalkeeper", ...) on the footballer's
+    // own object; none when empty.
     std::string animator;
     bool inFieldMachine = false;
     bool goalKeeperMachine = false;
