@@ -121,6 +121,8 @@ struct FrameLoop::Parts {
 void FrameLoop::Parts::Assemble() {
     engine::Random::InitState(options.seed);
     window = &engine.EmplaceModule<engine::Window>(WindowSettingsFor(options));
+    // A run nobody watches plays on behind other windows, sound and all.
+    if (screenshot || script || options.fast) window->SetReportsBackground(false);
     auto& input = engine.EmplaceModule<engine::Input>();
     engine::SdlInputHookup hookup = engine::InstallSdlInput(*window, input);
     // The stand-in's finger is one more source, after the keyboard and the touch controls.

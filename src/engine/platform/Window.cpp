@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/AppServices.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/GL.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,8 +46,9 @@ Window::Window(const WindowSettings& settings) {
 
     const ContextRequest desktop{false, 3, 3};
     const ContextRequest es{true, 3, 0};
-    const ContextRequest order[2] = {settings.preferES ? es : desktop,
-                                     settings.preferES ? desktop : es};
+    // A browser offers WebGL2, which is ES 3.0 whatever a desktop request says.
+    const bool esFirst = settings.preferES || InBrowser();
+    const ContextRequest order[2] = {esFirst ? es : desktop, esFirst ? desktop : es};
     std::string failures;
     // One attempt: a window and a context of the requested kind; false leaves nothing open.
     auto tryOpen = [&](const ContextRequest& req, int samples) {
@@ -115,6 +118,8 @@ Window::Window(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+    // Whatever comes next (another window, a run without one) starts in the foreground.
+    if (reportsBackground_ && away()) AppServices::SetInBackground(false);
     if (g_window == this) g_window = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -134,6 +139,11 @@ void Window::UpdateSize() {
     int pw = 0, ph = 0, w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &pw, &ph);
     SDL_GetWindowSize(window_, &w, &h);
+    // A page's canvas follows its CSS size; SDL would give it every device pixel there is.
+    if (const CanvasPixels canvas = FitCanvasToPage(); canvas.width > 0) {
+        pw = canvas.width;
+        ph = canvas.height;
+    }
     const bool changed = pw != pixelWidth_ || ph != pixelHeight_;
     pixelWidth_ = pw;
     pixelHeight_ = ph;
@@ -170,6 +180,7 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESIZED)
             UpdateSize();
+        FollowVisibility(e);
         break;
     case SDL_KEYDOWN: {
         if (e.key.repeat) break;
@@ -182,6 +193,28 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
     default:
         break;
     }
+}
+
+void Window::FollowVisibility(const SDL_Event& e) {
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+    default: return;
+    }
+    if (reportsBackground_) AppServices::SetInBackground(away());
+}
+
+void Window::SetReportsBackground(bool reports) {
+    if (reports == reportsBackground_) return;
+    // Switched off while away: what was reported is taken back.
+    if (!reports && away()) AppServices::SetInBackground(false);
+    reportsBackground_ = reports;
+    if (reports) AppServices::SetInBackground(away());
 }
 
 void Window::PumpEvents() {
