@@ -6,7 +6,11 @@ Usage: tools/make_match_scene.py assets/scenes/GameOnScene.json
 The scene is authored here as code (geometry, footballers, their machines and animators)
 and the JSON is regenerated from it; edit this file, not the JSON.
 """
-import json, math, sys
+import math, sys
+
+from scenegen.objects import node
+from scenegen.output import write
+from scenegen.palette import CONCRETE, DARK, STEEL, hexrgb, number
 
 R = 0.11            # ball radius
 OUT = 2 * R         # a trigger face this far beyond a line: the ball touches it only once wholly over
@@ -17,27 +21,18 @@ NET = 0.04          # net thickness
 DEPTH = 2.0         # goal depth behind the line
 TALL = 40.0         # out-of-play volumes reach this high
 
-def r(v):
-    v = round(v, 4)
-    return int(v) if v == int(v) else v
+r = number
 
 def vec(*v):
     return [r(x) for x in v]
 
 def obj(name, pos=None, rot=None, comps=None, children=None, **kw):
-    o = {"name": name}
-    for k in ("tag", "layer", "active"):
-        if k in kw:
-            o[k] = kw[k]
+    fields = {k: kw[k] for k in ("tag", "layer", "active") if k in kw}
     if pos is not None and any(pos):
-        o["position"] = vec(*pos)
+        fields["position"] = vec(*pos)
     if rot is not None and any(rot):
-        o["rotation"] = vec(*rot)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
+        fields["rotation"] = vec(*rot)
+    return node(name, fields, comps, children)
 
 def box(lo, hi, trigger=False, material=None):
     """A box collider object spanning lo..hi (local corners); returns (centre, component)."""
@@ -342,10 +337,6 @@ BOARD_X, BOARD_Z, BOARD_H = HALF_W + 4.0, HALF_L + 4.5, 0.9
 TUNNEL_HALF = 2.6
 ADVERT_PANELS, ADVERT_PANEL_LENGTH = 8, 6.0
 
-def hexrgb(h):
-    h = h.lstrip("#")
-    return [r(int(h[i:i + 2], 16) / 255.0) for i in (0, 2, 4)]
-
 def mesh(kind, size, color=None, texture=None, scale=None, name=None):
     m = {"type": "MeshRenderer", "mesh": kind, "size": vec(*size)}
     mat = {}
@@ -363,10 +354,6 @@ def mesh(kind, size, color=None, texture=None, scale=None, name=None):
 
 def solid_box(name, centre, size, color, rot=None, **kw):
     return obj(name, centre, rot, comps=[mesh("Box", size, color)], **kw)
-
-DARK = [0.07, 0.07, 0.08]
-STEEL = [0.55, 0.57, 0.6]
-CONCRETE = [0.40, 0.41, 0.43]
 
 # ---- the boards round the pitch, with their adverts rolling along
 
@@ -737,21 +724,4 @@ scene = {"objects": [
 ] + SCENERY}
 
 # Short arrays of numbers stay on one line so the file reads like a scene, not a list.
-def dump(v, indent=0):
-    pad = "  " * indent
-    flat = json.dumps(v, separators=(", ", ": "))
-    if len(pad) + len(flat) <= 96 and not (isinstance(v, dict) and "children" in v):
-        return pad + flat
-    if isinstance(v, dict):
-        items = [f'{pad}  {json.dumps(k)}: {dump(x, indent + 1).lstrip()}' for k, x in v.items()]
-        return pad + "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(v, list):
-        if all(isinstance(x, (int, float)) for x in v):
-            return pad + json.dumps(v)
-        if all(isinstance(x, list) for x in v):
-            return pad + "[" + ", ".join(json.dumps(x) for x in v) + "]"
-        return pad + "[\n" + ",\n".join(dump(x, indent + 1) for x in v) + "\n" + pad + "]"
-    return pad + json.dumps(v)
-
-with open(sys.argv[1], "w") as f:
-    f.write(dump(scene) + "\n")
+write(sys.argv[1], scene, width=96, ascii=True, rows_inline=True)

@@ -17,59 +17,100 @@ pixels high, texts are at least 18.
 
 Every control's object is named exactly as the menu record's property that refers to it
 (BtnSettings, _btnBack, ...), and each panel by its property too, so that controls can be
-found by name ("UserControlledTeamInfo/BtnSelectNextTeam").
-
-The application's own components (the controller and its machine, the data and formation
-managers, the shell's overlay handler, the loading bar) are written once the build knows
-them, that is once src/game/Scene/ApplicationComponents.cpp exists in this tree; until then
-the scenes hold the menus, the sound manager and the preview characters alone.
+found by name ("UserControlledTeamInfo/BtnSelectNextTeam"). The records' references are
+gathered from those names (see "references" below), never written out by hand.
 """
-import json, math, os, sys
+import math, os, sys
+
+from scenegen.objects import node
+from scenegen.output import write
+from scenegen.palette import (CARD, CARD_EDGE, GOLD, GREEN, GREEN_LIGHT, INK, MUTED, NAVY, NAVY_LIGHT, RED, ROW,
+                              SHADOW, WHITE, rgba)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-APPLICATION = os.path.exists(os.path.join(ROOT, "src", "game", "Scene", "ApplicationComponents.cpp"))
 
 W, H = 1280, 720
 CANVAS = "MenuCanvas"
 SHELL = "ShellCanvas"
 
-# ------------------------------------------------------------------ palette
-
-WHITE = [1, 1, 1]
-INK = [0.05, 0.08, 0.16]
-MUTED = [0.70, 0.78, 0.92]
-GOLD = [0.98, 0.78, 0.25]
-GREEN = [0.11, 0.64, 0.32]
-GREEN_LIGHT = [0.30, 0.85, 0.50]
-NAVY = [0.09, 0.16, 0.33]
-NAVY_LIGHT = [0.17, 0.29, 0.54]
-RED = [0.78, 0.20, 0.22]
-CARD = [0.04, 0.08, 0.18, 0.90]
-CARD_EDGE = [0.40, 0.58, 0.98, 0.40]
-ROW = [0.11, 0.18, 0.34, 0.96]
-SHADOW = [0, 0, 0, 0.35]
-
-def rgba(c, a=None):
-    c = list(c)
-    if a is not None:
-        c = c[:3] + [a]
-    return [round(x, 3) for x in c]
-
 # ------------------------------------------------------------------ objects
 
 def obj(name, rect=None, comps=None, children=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    cs = []
-    if rect is not None:
-        cs.append(rect)
-    cs += comps or []
-    if cs:
-        o["components"] = cs
-    if children:
-        o["children"] = children
-    return o
+    return node(name, None if active else {"active": False},
+                ([rect] if rect is not None else []) + (comps or []), children)
+
+# ------------------------------------------------------------------ references
+
+# A record (a menu, one of its parts, a row template) refers to the objects it reads by
+# their paths. Those are not written by hand: each object a record reads is marked where it
+# is laid out (ref, part, sub), under the name of the record's property (the convention
+# above), and once the scene's tree stands each record gathers the marked objects below its
+# own object (resolve_records). A control's name is written once, where it is laid out.
+
+class Marked(dict):
+    """A laid-out object with what the record above it makes of it."""
+    kind = None   # "ref": its path; "part": a nested part of its name; "sub": a sub-menu
+    holds = None  # the name of a part that gathers what lies below the object
+
+def _mark(o, kind, holds=None):
+    m = o if isinstance(o, Marked) else Marked(o)
+    m.kind, m.holds = kind, holds
+    return m
+
+def ref(o, holds=None):
+    """The record reads the object by its name; with `holds`, the references below it go to
+    the record's part of that name."""
+    return _mark(o, "ref", holds)
+
+def part(o):
+    """A part of the record named as the object, gathering the references below it."""
+    return _mark(o, "part")
+
+def sub(o):
+    """A sub-menu: a part with its "_root", the object itself."""
+    return _mark(o, "sub")
+
+class Record(dict):
+    """A record component whose references are gathered from below its object."""
+
+def record(type_, **fields):
+    return Record(type=type_, **fields)
+
+def _owns_record(o):
+    return any(isinstance(c, Record) for c in o.get("components", []))
+
+def gather(children, base):
+    """The references of the marked objects among children (at base) and below them; an
+    object with a record of its own keeps what lies below it to itself."""
+    out = {}
+    def put(key, value):
+        assert key not in out, f"two references named {key} under {base}"
+        out[key] = value
+    for c in children:
+        path = f"{base}/{c['name']}"
+        kind = getattr(c, "kind", None)
+        below = [] if _owns_record(c) else c.get("children", [])
+        if kind == "sub":
+            put(c["name"], {"_root": path, **gather(below, path)})
+        elif kind == "part":
+            put(c["name"], gather(below, path))
+        else:
+            if kind == "ref":
+                put(c["name"], path)
+            if getattr(c, "holds", None):
+                put(c.holds, gather(below, path))
+            else:
+                for k, v in gather(below, path).items():
+                    put(k, v)
+    return out
+
+def resolve_records(o, path):
+    """Fills every record of the tree at path with the references gathered below it."""
+    for c in o.get("components", []):
+        if isinstance(c, Record):
+            c.update(gather(o.get("children", []), path))
+    for child in o.get("children", []):
+        resolve_records(child, f"{path}/{child['name']}")
 
 def at(x, y, w, h, anchor=(0, 0), pivot=None):
     """A fixed-size box whose pivot (default: the anchor) sits at (x, y) from the anchor."""
@@ -131,11 +172,13 @@ BUTTON_STYLES = {
     "gold": (GOLD, INK),
 }
 
-def button(name, rect, caption, style="secondary", fs=24, children=None, pad=(10, 10), label_name="Label"):
+def button(name, rect, caption, style="secondary", fs=24, children=None, pad=(10, 10), label_name=None):
+    """A button; a label given a name of its own (label_name) is one the record reads."""
     bg, fg = BUTTON_STYLES[style]
+    caption_label = label(label_name or "Label", fill(pad[0], 0, pad[1], 0), caption, fs, fg, fit=True)
     return obj(name, rect, [image(bg, "panel", click=True), {"type": "Button"}],
                [obj("Sheen", fill(0, 0, 0, 0), [image(rgba(WHITE, 0.06), "panel")])] + (children or []) +
-               [label(label_name, fill(pad[0], 0, pad[1], 0), caption, fs, fg, fit=True)])
+               [ref(caption_label) if label_name else caption_label])
 
 def starts_focus(o):
     """The control a screen's keyboard and gamepad focus starts on: its continue or confirm
@@ -192,7 +235,7 @@ def section(name, y, caption):
 
 def choice_row(name, y, caption, group_path, choices, comps=None):
     """A caption and three exclusive choices (a ToggleGroup on the row)."""
-    toggles = [seg_toggle(n, at(280 + i * 184, 4, 172, 56), c, group_path) for i, (n, c) in enumerate(choices)]
+    toggles = [ref(seg_toggle(n, at(280 + i * 184, 4, 172, 56), c, group_path)) for i, (n, c) in enumerate(choices)]
     return obj(name, at(48, y, 844, 64), [CHOICE_GROUP] + (comps or []), [
         label("Caption", at(0, 0, 260, 64), caption, 24, MUTED, "MiddleLeft")] + toggles)
 
@@ -274,33 +317,25 @@ def logo(name, y, scale=1.0):
 # ------------------------------------------------------------------ start-up and home
 
 def init_menu():
-    p = f"{CANVAS}/InitMainMenu"
-    return obj("InitMainMenu", fill(), [{
-        "type": "InitMainMenu", "ID": MENU_IDS["InitMainMenu"],
-        "LoadMenu": {"_root": f"{p}/LoadMenu"},
-        "WaitForContinueInstruction": {"_root": f"{p}/WaitForContinueInstruction"}}], [
+    return obj("InitMainMenu", fill(), [record("InitMainMenu", ID=MENU_IDS["InitMainMenu"])], [
         logo("Logo", 190),
-        obj("LoadMenu", fill(), None, [
-            label("Message", at(0, -150, 600, 40, (0.5, 1), (0.5, 0.5)), "Loading the squads…", 26, MUTED)]),
-        obj("WaitForContinueInstruction", fill(), None, [
+        sub(obj("LoadMenu", fill(), None, [
+            label("Message", at(0, -150, 600, 40, (0.5, 1), (0.5, 0.5)), "Loading the squads…", 26, MUTED)])),
+        sub(obj("WaitForContinueInstruction", fill(), None, [
             card("Prompt", at(0, -140, 600, 80, (0.5, 1), (0.5, 0.5)), [0.02, 0.06, 0.14, 0.88], children=[
-                label("Message", fill(), "PRESS ANY KEY OR TAP TO START", 28, GOLD)])]),
+                label("Message", fill(), "PRESS ANY KEY OR TAP TO START", 28, GOLD)])])),
     ])
 
 def home_menu():
-    p = f"{CANVAS}/HomeMainMenu"
     def tile(name, x, caption, glyph, style="ghost"):
-        return button(name, at(x, -56, 256, 76, (0.5, 1), (0.5, 1)), caption, style, 26, pad=(72, 12),
-                      children=[icon_chip(glyph, 14)])
-    return obj("HomeMainMenu", fill(), [{
-        "type": "HomeMainMenu", "ID": MENU_IDS["HomeMainMenu"],
-        "BtnExit": f"{p}/BtnExit", "BtnKickOff": f"{p}/BtnKickOff", "BtnKickOff2": f"{p}/BtnKickOff2",
-        "BtnSettings": f"{p}/BtnSettings", "BtnTrophy": f"{p}/BtnTrophy"}], [
+        return ref(button(name, at(x, -56, 256, 76, (0.5, 1), (0.5, 1)), caption, style, 26, pad=(72, 12),
+                          children=[icon_chip(glyph, 14)]))
+    return obj("HomeMainMenu", fill(), [record("HomeMainMenu", ID=MENU_IDS["HomeMainMenu"])], [
         logo("Logo", 56),
         label("Strapline", top(0, 186, 760, 36), "Eleven against eleven. Pick your side and kick off.", 24, MUTED),
-        starts_focus(button("BtnKickOff", top(0, 276, 480, 112), "KICK OFF", "primary", 48, pad=(96, 24),
-                            children=[ball("Ball", at(30, 0, 64, 64, (0, 0.5), (0, 0.5)))])),
-        button("BtnKickOff2", top(0, 408, 480, 68), "FRIENDLY MATCH", "secondary", 28, pad=(24, 24)),
+        ref(starts_focus(button("BtnKickOff", top(0, 276, 480, 112), "KICK OFF", "primary", 48, pad=(96, 24),
+                                children=[ball("Ball", at(30, 0, 64, 64, (0, 0.5), (0, 0.5)))]))),
+        ref(button("BtnKickOff2", top(0, 408, 480, 68), "FRIENDLY MATCH", "secondary", 28, pad=(24, 24))),
         tile("BtnSettings", -280, "SETTINGS", "⚙"),
         tile("BtnTrophy", 0, "TROPHIES", "★"),
         tile("BtnExit", 280, "EXIT", "✕"),
@@ -317,20 +352,14 @@ def settings_menu():
         choice_row("Difficulty", 140, "Difficulty", df,
                    [("BtnDifficultyEasy", "EASY"), ("BtnDifficultyNormal", "NORMAL"),
                     ("BtnDifficultyHard", "HARD")]),
-        setting_row("Radar", 216, "Radar", [switch("ToggleRadar", at(280, 6, 120, 52))]),
+        setting_row("Radar", 216, "Radar", [ref(switch("ToggleRadar", at(280, 6, 120, 52)))]),
         obj("Divider", at(48, 302, 844, 2), [image(rgba(WHITE, 0.14))]),
         section("SoundHeading", 318, "SOUND"),
-        setting_row("Sound", 358, "Sound", [switch("ToggleSounds", at(280, 6, 120, 52))]),
-        setting_row("Music", 434, "Music volume", [slider("SliderMusicVolume", at(280, 8, 540, 48), 0.8)]),
-        setting_row("Effects", 504, "Effects volume", [slider("SliderSoundVolume", at(280, 8, 540, 48), 0.8)]),
+        setting_row("Sound", 358, "Sound", [ref(switch("ToggleSounds", at(280, 6, 120, 52)))]),
+        setting_row("Music", 434, "Music volume", [ref(slider("SliderMusicVolume", at(280, 8, 540, 48), 0.8))]),
+        setting_row("Effects", 504, "Effects volume", [ref(slider("SliderSoundVolume", at(280, 8, 540, 48), 0.8))]),
     ])
-    return obj("SettingsMainMenu", fill(), [{
-        "type": "SettingsMainMenu", "ID": MENU_IDS["SettingsMainMenu"],
-        "SliderMusicVolume": f"{p}/Music/SliderMusicVolume", "SliderSoundVolume": f"{p}/Effects/SliderSoundVolume",
-        "BtnHalfLengthFiveMins": f"{hl}/BtnHalfLengthFiveMins", "BtnHalfLengthFourMins": f"{hl}/BtnHalfLengthFourMins",
-        "BtnHalfLengthThreeMins": f"{hl}/BtnHalfLengthThreeMins", "BtnDifficultyEasy": f"{df}/BtnDifficultyEasy",
-        "BtnDifficultyHard": f"{df}/BtnDifficultyHard", "BtnDifficultyNormal": f"{df}/BtnDifficultyNormal",
-        "ToggleSounds": f"{p}/Sound/ToggleSounds", "ToggleRadar": f"{p}/Radar/ToggleRadar"}], [panel])
+    return obj("SettingsMainMenu", fill(), [record("SettingsMainMenu", ID=MENU_IDS["SettingsMainMenu"])], [panel])
 
 def trophy_cup(name, rect):
     dark = [0.80, 0.58, 0.12]
@@ -348,22 +377,16 @@ def trophy_cup(name, rect):
 def record_tile(name, rect, caption, value_name, fs=40, color=WHITE):
     """One figure of the player's record: the value the state writes, its caption below."""
     return obj(name, rect, [image(ROW, "panel")], [
-        label(value_name, frac(0.0, 0.06, 1.0, 0.66), "0", fs, color, fit=True),
+        ref(label(value_name, frac(0.0, 0.06, 1.0, 0.66), "0", fs, color, fit=True)),
         label("Caption", frac(0.0, 0.62, 1.0, 0.94), caption, 18, MUTED, fit=True)])
 
 TROPHY_FIGURES = [("Played", "PLAYED", "TxtPlayed", WHITE), ("Won", "WON", "TxtWon", GREEN_LIGHT),
                   ("Drawn", "DRAWN", "TxtDrawn", WHITE), ("Lost", "LOST", "TxtLost", [1.0, 0.55, 0.55])]
 
 def trophy_menu():
-    p = f"{CANVAS}/TrophyPanelMenu/Card"
     figures = [record_tile(n, top(-216 + 144 * i, 212, 132, 96), caption, value, color=c)
                for i, (n, caption, value, c) in enumerate(TROPHY_FIGURES)]
-    refs = {value: f"{p}/{n}/{value}" for n, _, value, _ in TROPHY_FIGURES}
-    refs.update({"TxtGoalsFor": f"{p}/GoalsFor/TxtGoalsFor", "TxtGoalsAgainst": f"{p}/GoalsAgainst/TxtGoalsAgainst",
-                 "TxtBestWin": f"{p}/BestWin/TxtBestWin", "TxtInfo": f"{p}/TxtInfo"})
-    return obj("TrophyPanelMenu", fill(), [{
-        "type": "TrophyPanelMenu", "ID": MENU_IDS["TrophyPanelMenu"], "BtnCancelTrophy": f"{p}/BtnCancelTrophy",
-        **refs}], [
+    return obj("TrophyPanelMenu", fill(), [record("TrophyPanelMenu", ID=MENU_IDS["TrophyPanelMenu"])], [
         obj("Dim", fill(), [image([0, 0, 0, 0.50], click=True)]),
         card("Card", at(0, 0, 660, 580, (0.5, 0.5)), children=[
             label("Heading", top(0, 24, 600, 48), "TROPHY CABINET", 36, GOLD, outline=True),
@@ -372,21 +395,19 @@ def trophy_menu():
             record_tile("GoalsFor", top(-198, 320, 168, 96), "GOALS FOR", "TxtGoalsFor"),
             record_tile("GoalsAgainst", top(-18, 320, 168, 96), "GOALS AGAINST", "TxtGoalsAgainst"),
             record_tile("BestWin", top(180, 320, 204, 96), "BEST WIN", "TxtBestWin", 34, GOLD),
-            label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, wrap=True),
-            button("BtnCancelTrophy", at(0, -24, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28)]),
+            ref(label("TxtInfo", top(0, 426, 600, 44), "", 20, MUTED, wrap=True)),
+            ref(button("BtnCancelTrophy", at(0, -24, 260, 68, (0.5, 1), (0.5, 1)), "CLOSE", "secondary", 28))]),
     ])
 
 def exit_menu():
-    p = f"{CANVAS}/ExitMainMenu/Card"
-    return obj("ExitMainMenu", fill(), [{
-        "type": "ExitMainMenu", "ID": MENU_IDS["ExitMainMenu"],
-        "BtnCancelQuit": f"{p}/BtnCancelQuit", "BtnConfirmQuit": f"{p}/BtnConfirmQuit"}], [
+    return obj("ExitMainMenu", fill(), [record("ExitMainMenu", ID=MENU_IDS["ExitMainMenu"])], [
         obj("Dim", fill(), [image([0, 0, 0, 0.55], click=True)]),
         card("Card", at(0, 0, 620, 340, (0.5, 0.5)), children=[
             label("Heading", top(0, 40, 560, 52), "LEAVE THE STADIUM?", 36, WHITE, outline=True),
             label("Info", top(0, 108, 540, 64), "Your settings are saved and kept for next time.", 24, MUTED),
-            button("BtnCancelQuit", at(-146, -40, 256, 76, (0.5, 1), (0.5, 1)), "STAY", "primary", 30),
-            starts_focus(button("BtnConfirmQuit", at(146, -40, 256, 76, (0.5, 1), (0.5, 1)), "QUIT", "danger", 30))]),
+            ref(button("BtnCancelQuit", at(-146, -40, 256, 76, (0.5, 1), (0.5, 1)), "STAY", "primary", 30)),
+            ref(starts_focus(button("BtnConfirmQuit", at(146, -40, 256, 76, (0.5, 1), (0.5, 1)), "QUIT", "danger",
+                                    30)))]),
     ])
 
 # ------------------------------------------------------------------ the title bar
@@ -397,20 +418,16 @@ def step_mark(name, glyph, color):
         label("Glyph", fill(0, -2, 0, 0), glyph, 22, WHITE)], active=False)
 
 def utility_menu():
-    p = f"{CANVAS}/UtilityMainMenu"
-    return obj("UtilityMainMenu", fill(), [{
-        "type": "UtilityMainMenu", "ID": MENU_IDS["UtilityMainMenu"],
-        "_btnBack": f"{p}/TitleBar/_btnBack", "_btnContinue": f"{p}/TitleBar/_btnContinue",
-        "_txtHeading": f"{p}/TitleBar/_txtHeading"}], [
+    return obj("UtilityMainMenu", fill(), [record("UtilityMainMenu", ID=MENU_IDS["UtilityMainMenu"])], [
         obj("TitleBar", {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0],
                          "anchoredPosition": [0, 0], "sizeDelta": [0, 76]}, [image([0.02, 0.05, 0.12, 0.92])], [
             obj("AccentLine", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                "anchoredPosition": [0, 0], "sizeDelta": [0, 3]}, [image(GREEN)]),
-            label("_txtHeading", top(0, 10, 640, 56), "", 34, WHITE, outline=True, fit=True),
-            button("_btnBack", at(16, 10, 190, 56), "‹  BACK", "ghost", 24),
-            starts_focus(button("_btnContinue", at(-16, 10, 250, 56, (1, 0)), "CONTINUE", "primary", 24, pad=(12, 56),
-                                children=[step_mark("NextImage", "»", NAVY),
-                                          step_mark("PlayImage", "▶", [0.05, 0.36, 0.17])])),
+            ref(label("_txtHeading", top(0, 10, 640, 56), "", 34, WHITE, outline=True, fit=True)),
+            ref(button("_btnBack", at(16, 10, 190, 56), "‹  BACK", "ghost", 24)),
+            ref(starts_focus(button("_btnContinue", at(-16, 10, 250, 56, (1, 0)), "CONTINUE", "primary", 24,
+                                    pad=(12, 56), children=[step_mark("NextImage", "»", NAVY),
+                                                            step_mark("PlayImage", "▶", [0.05, 0.36, 0.17])]))),
         ]),
     ])
 
@@ -430,243 +447,188 @@ def select_panel(name, side, heading, with_details):
         arrows_y = 132
         kids += [
             obj("BadgeSpot", top(0, 62, 212, 212), [image(rgba(WHITE, 0.06), "circle")]),
-            picture("ImgTeamIcon", top(0, 72, 192, 192)),
-            label("TxtTeamName", top(0, 282, 352, 52), "", 34, WHITE, outline=True, fit=True),
+            ref(picture("ImgTeamIcon", top(0, 72, 192, 192))),
+            ref(label("TxtTeamName", top(0, 282, 352, 52), "", 34, WHITE, outline=True, fit=True)),
             obj("Rule", top(0, 344, 320, 2), [image(rgba(WHITE, 0.15))])]
         for i, (caption, field) in enumerate((("Formation", "TxtTeamFormation"), ("Attack", "TxtTeamAttack"),
                                               ("Defence", "TxtTeamDefence"))):
             y = 362 + i * 56
             kids += [obj(f"{field}Row", at(28, y, PANEL_W - 56, 48), [image(rgba(WHITE, 0.05), "panel")]),
                      label(f"{field}Caption", at(44, y, 150, 48), caption, 22, MUTED, "MiddleLeft"),
-                     label(field, at(-44, y, 190, 48, (1, 0)), "", 24, WHITE, "MiddleRight", fit=True)]
+                     ref(label(field, at(-44, y, 190, 48, (1, 0)), "", 24, WHITE, "MiddleRight", fit=True))]
         kids.append(label("Hint", at(0, -18, 352, 30, (0.5, 1), (0.5, 1)), "Use the arrows to change team", 20, MUTED))
     else:
         arrows_y = 154
         kids += [
             obj("KitSpot", top(0, 64, 248, 248), [image(rgba(WHITE, 0.06), "circle")]),
-            picture("ImgTeamIcon", top(0, 88, 200, 200)),
-            label("TxtTeamName", top(0, 334, 352, 52), "", 34, WHITE, outline=True, fit=True),
+            ref(picture("ImgTeamIcon", top(0, 88, 200, 200))),
+            ref(label("TxtTeamName", top(0, 334, 352, 52), "", 34, WHITE, outline=True, fit=True)),
             obj("Rule", top(0, 396, 320, 2), [image(rgba(WHITE, 0.15))]),
             label("Hint", top(0, 412, 330, 64), "Pick colours that stand out from the other side's.", 20, MUTED)]
-    kids += [arrow("BtnSelectPrevTeam", at(14, arrows_y, 72, 72), "◀"),
-             arrow("BtnSelectNextTeam", at(-14, arrows_y, 72, 72, (1, 0)), "▶")]
-    return card(name, rect, children=kids)
+    kids += [ref(arrow("BtnSelectPrevTeam", at(14, arrows_y, 72, 72), "◀")),
+             ref(arrow("BtnSelectNextTeam", at(-14, arrows_y, 72, 72, (1, 0)), "▶"))]
+    return part(card(name, rect, children=kids))
 
-def select_teams(name, p, with_details):
-    def refs(slot):
-        base = f"{p}/{name}/{slot}"
-        r = {"BtnSelectNextTeam": f"{base}/BtnSelectNextTeam", "BtnSelectPrevTeam": f"{base}/BtnSelectPrevTeam",
-             "ImgTeamIcon": f"{base}/ImgTeamIcon", "TxtTeamName": f"{base}/TxtTeamName"}
-        if with_details:
-            r.update({k: f"{base}/{k}" for k in ("TxtTeamFormation", "TxtTeamAttack", "TxtTeamDefence")})
-        return r
+def select_teams(name, with_details):
     what = "TEAM" if with_details else "KIT"
-    root = obj(name, fill(), None, [
+    return sub(obj(name, fill(), None, [
         select_panel("UserControlledTeamInfo", -1, "YOUR " + what, with_details),
         select_panel("CpuControlledTeamInfo", 1, "OPPONENT'S " + what, with_details),
         label("Versus", top(0, 600, 160, 80), "VS", 60, GOLD, outline=True),
-    ])
-    return root, {"_root": f"{p}/{name}", "CpuControlledTeamInfo": refs("CpuControlledTeamInfo"),
-                  "UserControlledTeamInfo": refs("UserControlledTeamInfo")}
+    ]))
 
-def player_item_001(name, base):
+def player_item_001(name):
     """A line of the pre-match team sheet: role chip and name."""
-    me = f"{base}/{name}"
-    return obj(name, size(392, 40), [{"type": "PlayerItem001", "Name": f"{me}/Name", "Role": f"{me}/Role"}], [
+    return ref(obj(name, size(392, 40), [record("PlayerItem001")], [
         obj("Strip", fill(0, 1, 0, 1), [image(ROW, "panel")]),
         obj("RoleChip", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), [image(NAVY_LIGHT, "panel")]),
-        label("Role", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), "", 20, GOLD, fit=True),
-        label("Name", fill(84, 0, 10, 0), "", 22, WHITE, "MiddleLeft", fit=True)], active=False)
+        ref(label("Role", at(6, 0, 64, 30, (0, 0.5), (0, 0.5)), "", 20, GOLD, fit=True)),
+        ref(label("Name", fill(84, 0, 10, 0), "", 22, WHITE, "MiddleLeft", fit=True))], active=False))
 
-def team_sheet(name, side, p, heading):
-    base = f"{p}/{name}"
+def team_sheet(name, side, heading):
     rect = at(side * 204, 88, 424, 620, (0.5, 0), (1 if side < 0 else 0, 0))
     panel = card(name, rect, children=[
         obj("BadgeSpot", at(14, 12, 80, 80), [image(rgba(WHITE, 0.06), "circle")]),
-        picture("_icon", at(18, 16, 72, 72)),
+        ref(picture("_icon", at(18, 16, 72, 72))),
         label("Heading", at(106, 14, 300, 26), heading, 20, GOLD, "MiddleLeft"),
-        label("_teamName", at(106, 40, 304, 44), "", 30, WHITE, "MiddleLeft", outline=True, fit=True),
+        ref(label("_teamName", at(106, 40, 304, 44), "", 30, WHITE, "MiddleLeft", outline=True, fit=True)),
         label("ListCaption", at(16, 98, 300, 24), "STARTING XI", 20, MUTED, "MiddleLeft"),
-        obj("_playerItemsRoot", fill(16, 126, 16, 12), [{"type": "VerticalLayoutGroup", "spacing": 3}]),
-        player_item_001("_playerItemPrefab", base)])
-    return panel, {"_icon": f"{base}/_icon", "_teamName": f"{base}/_teamName",
-                   "_playerItemsRoot": f"{base}/_playerItemsRoot", "_playerItemPrefab": f"{base}/_playerItemPrefab"}
+        ref(obj("_playerItemsRoot", fill(16, 126, 16, 12), [{"type": "VerticalLayoutGroup", "spacing": 3}])),
+        player_item_001("_playerItemPrefab")])
+    return part(panel)
 
-def pre_match_info(p):
-    base = f"{p}/PreMatchMatchInfoSubMenu"
-    mc = f"{base}/MatchCard"
-    user, user_refs = team_sheet("_userTeamInfo", -1, base, "YOUR TEAM")
-    cpu, cpu_refs = team_sheet("_cpuTeamInfo", 1, base, "OPPONENT")
+def pre_match_info():
+    user = team_sheet("_userTeamInfo", -1, "YOUR TEAM")
+    cpu = team_sheet("_cpuTeamInfo", 1, "OPPONENT")
     middle = card("MatchCard", top(0, 88, 376, 620), children=[
         ball("Ball", top(0, 22, 64, 64)),
         label("Versus", top(0, 90, 300, 70), "VS", 60, GOLD, outline=True),
         obj("HalfSpot", top(0, 176, 312, 100), [image(rgba(WHITE, 0.05), "panel")]),
         label("HalfCaption", top(0, 184, 300, 26), "HALF LENGTH", 20, MUTED),
-        label("_txtHalfLength", top(0, 212, 300, 56), "", 42, WHITE, outline=True),
+        ref(label("_txtHalfLength", top(0, 212, 300, 56), "", 42, WHITE, outline=True)),
         obj("DifficultySpot", top(0, 288, 312, 100), [image(rgba(WHITE, 0.05), "panel")]),
         label("DifficultyCaption", top(0, 296, 300, 26), "DIFFICULTY", 20, MUTED),
-        label("_txtMatchDifficulty", top(0, 324, 300, 56), "", 42, WHITE, outline=True),
-        button("BtnMatchSettings", at(0, -104, 316, 68, (0.5, 1), (0.5, 1)), "MATCH SETTINGS", "secondary", 24,
-               pad=(62, 12), children=[icon_chip("⚙", 12, 44)]),
-        button("BtnTeamManagement", at(0, -24, 316, 68, (0.5, 1), (0.5, 1)), "TEAM MANAGEMENT", "secondary", 24,
-               pad=(62, 12), children=[icon_chip("⇄", 12, 44)])])
-    root = obj("PreMatchMatchInfoSubMenu", fill(), None, [user, middle, cpu])
-    return root, {"_root": base, "BtnMatchSettings": f"{mc}/BtnMatchSettings",
-                  "BtnTeamManagement": f"{mc}/BtnTeamManagement",
-                  "_txtHalfLength": f"{mc}/_txtHalfLength", "_txtMatchDifficulty": f"{mc}/_txtMatchDifficulty",
-                  "_cpuTeamInfo": cpu_refs, "_userTeamInfo": user_refs}
+        ref(label("_txtMatchDifficulty", top(0, 324, 300, 56), "", 42, WHITE, outline=True)),
+        ref(button("BtnMatchSettings", at(0, -104, 316, 68, (0.5, 1), (0.5, 1)), "MATCH SETTINGS", "secondary", 24,
+                   pad=(62, 12), children=[icon_chip("⚙", 12, 44)])),
+        ref(button("BtnTeamManagement", at(0, -24, 316, 68, (0.5, 1), (0.5, 1)), "TEAM MANAGEMENT", "secondary", 24,
+                   pad=(62, 12), children=[icon_chip("⇄", 12, 44)]))])
+    return sub(obj("PreMatchMatchInfoSubMenu", fill(), None, [user, middle, cpu]))
 
 def pre_match_settings(p):
-    base = f"{p}/PreMatchMatchSettingsSubMenu"
-    c = f"{base}/Card"
-    root = obj("PreMatchMatchSettingsSubMenu", fill(), None, [
+    c = f"{p}/PreMatchMatchSettingsSubMenu/Card"
+    return sub(obj("PreMatchMatchSettingsSubMenu", fill(), None, [
         card("Card", top(0, 110, 940, 440), children=[
             section("Heading", 24, "THIS MATCH ONLY"),
-            choice_row("HalfLengthSettings", 64, "Half length", f"{c}/HalfLengthSettings",
-                       [("BtnFirst", "3 MIN"), ("BtnSecond", "4 MIN"), ("BtnThird", "5 MIN")]),
-            choice_row("DifficultySettings", 140, "Difficulty", f"{c}/DifficultySettings",
-                       [("BtnFirst", "EASY"), ("BtnSecond", "NORMAL"), ("BtnThird", "HARD")]),
-            setting_row("Radar", 216, "Radar", [switch("ToggleIsRadarOn", at(280, 6, 120, 52))]),
+            part(choice_row("HalfLengthSettings", 64, "Half length", f"{c}/HalfLengthSettings",
+                            [("BtnFirst", "3 MIN"), ("BtnSecond", "4 MIN"), ("BtnThird", "5 MIN")])),
+            part(choice_row("DifficultySettings", 140, "Difficulty", f"{c}/DifficultySettings",
+                            [("BtnFirst", "EASY"), ("BtnSecond", "NORMAL"), ("BtnThird", "HARD")])),
+            setting_row("Radar", 216, "Radar", [ref(switch("ToggleIsRadarOn", at(280, 6, 120, 52)))]),
             obj("Divider", at(48, 302, 844, 2), [image(rgba(WHITE, 0.14))]),
             label("Note", at(48, 318, 844, 80),
                   "These choices count for the coming match. Your saved settings stay as they are.", 22, MUTED,
-                  "MiddleLeft")])])
-    def info(name):
-        return {k: f"{c}/{name}/{k}" for k in ("BtnFirst", "BtnSecond", "BtnThird")}
-    return root, {"_root": base, "ToggleIsRadarOn": f"{c}/Radar/ToggleIsRadarOn",
-                  "DifficultySettings": info("DifficultySettings"), "HalfLengthSettings": info("HalfLengthSettings")}
+                  "MiddleLeft")])]))
 
 # --- team management
 
 ROW_H = 48
 COL_W = 296
 
-def player_item_002(name, base, pickable=True):
+def player_item_002(name, pickable=True):
     """A squad row: shirt number, name, role and (where rows can be picked) a tick box; lit
     and ticked while picked."""
-    me = f"{base}/{name}"
-    return obj(name, size(COL_W, ROW_H), [{
-        "type": "PlayerItem002", "Button": f"{me}/Button", "CheckMark": f"{me}/CheckMark", "Id": f"{me}/Id",
-        "Name": f"{me}/Name", "KitNumber": f"{me}/KitNumber", "Role": f"{me}/Role"}], [
+    return ref(obj(name, size(COL_W, ROW_H), [record("PlayerItem002")], [
         # The whole row is the button (a finger-sized target); the rows' rounded ends mark
         # where one ends and the next begins.
-        obj("Button", fill(), [image(ROW, "panel", click=True), {"type": "Button"}]),
+        ref(obj("Button", fill(), [image(ROW, "panel", click=True), {"type": "Button"}])),
         obj("Divider", {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                         "anchoredPosition": [0, 0], "sizeDelta": [-24, 2]}, [image([0.02, 0.05, 0.12, 0.9])]),
         obj("Box", at(-8, 0, 28, 28, (1, 0.5), (1, 0.5)), [image(rgba(WHITE, 0.35 if pickable else 0), "ring")]),
-        obj("CheckMark", fill(), [image(rgba(GREEN, 0.60), "panel")], [
+        ref(obj("CheckMark", fill(), [image(rgba(GREEN, 0.60), "panel")], [
             obj("Tick", at(-8, 0, 28, 28, (1, 0.5), (1, 0.5)), [image(WHITE, "circle")], [
-                label("Glyph", fill(0, -1, 0, 0), "✓", 20, GREEN)])], active=False),
+                label("Glyph", fill(0, -1, 0, 0), "✓", 20, GREEN)])], active=False)),
         obj("NumberChip", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), [image(rgba(WHITE, 0.92), "panel")]),
-        label("KitNumber", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), "", 20, INK, fit=True),
-        label("Name", fill(54, 0, 110, 0), "", 22, WHITE, "MiddleLeft", fit=True),
+        ref(label("KitNumber", at(6, 0, 40, 36, (0, 0.5), (0, 0.5)), "", 20, INK, fit=True)),
+        ref(label("Name", fill(54, 0, 110, 0), "", 22, WHITE, "MiddleLeft", fit=True)),
         obj("RoleChip", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), [image(NAVY_LIGHT, "panel")]),
-        label("Role", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), "", 20, GOLD, fit=True),
-        label("Id", fill(), "", 18, [0, 0, 0, 0]),
-    ], active=False)
+        ref(label("Role", at(-42, 0, 60, 30, (1, 0.5), (1, 0.5)), "", 20, GOLD, fit=True)),
+        ref(label("Id", fill(), "", 18, [0, 0, 0, 0])),
+    ], active=False))
 
-def formation_item(name, base):
+def formation_item(name):
     """A choosable formation: its diagram and name, lit while chosen."""
-    me = f"{base}/{name}"
-    return obj(name, size(328, 72), [{
-        "type": "FormationItem001", "_formationId": f"{me}/_formationId", "FormationName": f"{me}/FormationName",
-        "ItemToggle": f"{me}/ItemToggle", "Icon": f"{me}/Icon"}], [
-        obj("ItemToggle", fill(0, 3, 0, 3), [image(ROW, "panel", click=True), {"type": "Toggle"}], [
-            obj("Checkmark", fill(), [image(rgba(GREEN, 0.70), "panel")], active=False)]),
-        picture("Icon", at(12, 0, 44, 62, (0, 0.5), (0, 0.5))),
-        label("FormationName", fill(72, 0, 12, 0), "", 30, WHITE, "MiddleLeft", fit=True),
-        label("_formationId", fill(), "", 18, [0, 0, 0, 0]),
-    ], active=False)
+    return ref(obj(name, size(328, 72), [record("FormationItem001")], [
+        ref(obj("ItemToggle", fill(0, 3, 0, 3), [image(ROW, "panel", click=True), {"type": "Toggle"}], [
+            obj("Checkmark", fill(), [image(rgba(GREEN, 0.70), "panel")], active=False)])),
+        ref(picture("Icon", at(12, 0, 44, 62, (0, 0.5), (0, 0.5)))),
+        ref(label("FormationName", fill(72, 0, 12, 0), "", 30, WHITE, "MiddleLeft", fit=True)),
+        ref(label("_formationId", fill(), "", 18, [0, 0, 0, 0])),
+    ], active=False))
 
 def tactic_setting(name, y, caption, hint):
-    return obj(name, top(0, y, 560, 200), None, [
+    return part(obj(name, top(0, y, 560, 200), None, [
         obj("Backing", fill(), [image(rgba(WHITE, 0.04), "panel")]),
         label("Caption", top(0, 14, 520, 32), caption, 24, GOLD),
-        arrow("BtnPrevButton", at(24, 58, 72, 72), "◀"),
+        ref(arrow("BtnPrevButton", at(24, 58, 72, 72), "◀")),
         obj("Plate", top(0, 58, 340, 72), [image(NAVY, "panel")]),
-        label("TextCurrTactic", top(0, 58, 320, 72), "", 34, WHITE, fit=True),
-        arrow("BtnNextButton", at(-24, 58, 72, 72, (1, 0)), "▶"),
-        label("Hint", top(0, 142, 520, 44), hint, 20, MUTED)])
+        ref(label("TextCurrTactic", top(0, 58, 320, 72), "", 34, WHITE, fit=True)),
+        ref(arrow("BtnNextButton", at(-24, 58, 72, 72, (1, 0)), "▶")),
+        label("Hint", top(0, 142, 520, 44), hint, 20, MUTED)]))
 
 WIDGET_W, WIDGET_H, WIDGET_Y = 616, 632, 82
 
 def team_management_widget(name, side, p, heading, editable):
     """One team's three tabs: formation, squad, tactics. Only the user's team is edited; the
     other one's widget shows the same pages without the invitations to change them."""
-    me = f"{p}/{name}"
-    tabs = f"{me}/Tabs"
+    tabs = f"{p}/{name}/Tabs"
     def tab(tname, tx, caption):
-        return obj(tname, at(tx, 0, 116, 52), [image(NAVY, "panel", click=True),
-                                               {"type": "Toggle", "group": tabs}], [
+        return ref(obj(tname, at(tx, 0, 116, 52), [image(NAVY, "panel", click=True),
+                                                   {"type": "Toggle", "group": tabs}], [
             obj("Checkmark", fill(), [image(GREEN, "panel")], active=False),
-            label("Label", fill(6, 0, 6, 0), caption, 20, WHITE, fit=True)])
-    fr, sq, tc = f"{me}/FormationRoot", f"{me}/SquadRoot", f"{me}/TacticsRoot"
+            label("Label", fill(6, 0, 6, 0), caption, 20, WHITE, fit=True)]))
     page = fill(0, 74, 0, 0)
-    formation_root = obj("FormationRoot", page, None, [
-        obj("Pitch", at(16, 6, 244, 340), None, [picture("_currFormationIcon", fill())]),
-        label("_currFormationNameText", at(16, 352, 244, 48), "", 34, WHITE, outline=True, fit=True),
+    formation_root = ref(obj("FormationRoot", page, None, [
+        obj("Pitch", at(16, 6, 244, 340), None, [ref(picture("_currFormationIcon", fill()))]),
+        ref(label("_currFormationNameText", at(16, 352, 244, 48), "", 34, WHITE, outline=True, fit=True)),
         label("ListCaption", at(272, 4, 328, 26), "CHOOSE A SHAPE" if editable else "SHAPES", 20, MUTED, "MiddleLeft"),
-        obj("_formationsRoot", at(272, 32, 328, 4 * 76), [{"type": "VerticalLayoutGroup", "spacing": 4}]),
-        obj("_formationItemsToggleGroup", at(0, 0, 0, 0), [CHOICE_GROUP]),
-        formation_item("_formationItemPrefab", fr)], active=False)
-    squad_root = obj("SquadRoot", page, None, [
+        ref(obj("_formationsRoot", at(272, 32, 328, 4 * 76), [{"type": "VerticalLayoutGroup", "spacing": 4}])),
+        ref(obj("_formationItemsToggleGroup", at(0, 0, 0, 0), [CHOICE_GROUP])),
+        formation_item("_formationItemPrefab")], active=False), holds="FormationManagementWidget")
+    squad_root = ref(obj("SquadRoot", page, None, [
         label("StartersCaption", at(10, 0, COL_W, 24), "STARTING XI", 20, MUTED, "MiddleLeft"),
         label("SubsCaption", at(310, 0, COL_W, 24), "SUBSTITUTES", 20, MUTED, "MiddleLeft"),
-        obj("FirstElevenRoot", at(10, 26, COL_W, 11 * ROW_H), [{"type": "VerticalLayoutGroup"}]),
-        obj("SubstitutesRoot", at(310, 26, COL_W, 7 * ROW_H), [{"type": "VerticalLayoutGroup"}]),
-        button("SwapButton", at(310, 26 + 7 * ROW_H + 14, COL_W, 64), "⇄  SWAP", "gold", 28),
+        ref(obj("FirstElevenRoot", at(10, 26, COL_W, 11 * ROW_H), [{"type": "VerticalLayoutGroup"}])),
+        ref(obj("SubstitutesRoot", at(310, 26, COL_W, 7 * ROW_H), [{"type": "VerticalLayoutGroup"}])),
+        ref(button("SwapButton", at(310, 26 + 7 * ROW_H + 14, COL_W, 64), "⇄  SWAP", "gold", 28)),
         label("SwapHint", at(310, 26 + 7 * ROW_H + 86, COL_W, 56),
               "Pick two players, then swap them." if editable else "Their line-up for the match.", 20, MUTED),
-        player_item_002("_playerItemPrefab", sq, editable)], active=False)
-    tactics_root = obj("TacticsRoot", page, None, [
+        player_item_002("_playerItemPrefab", editable)], active=False), holds="SquadManagementWidget")
+    tactics_root = ref(obj("TacticsRoot", page, None, [
         tactic_setting("_attackTacticSetting", 24, "ATTACK", "How fast the side moves the ball forward."),
         tactic_setting("_defenceTacticSetting", 248, "DEFENCE", "How high the back line holds."),
-    ], active=False)
+    ], active=False), holds="_tacticsManagementWidget")
     rect = at(side * 8, WIDGET_Y, WIDGET_W, WIDGET_H, (0.5, 0), (1 if side < 0 else 0, 0))
-    root = card(name, rect, children=[
+    return part(card(name, rect, children=[
         label("Heading", at(16, 8, 220, 24), heading, 20, GOLD, "MiddleLeft"),
-        label("_teamName", at(16, 30, 220, 40), "", 28, WHITE, "MiddleLeft", outline=True, fit=True),
+        ref(label("_teamName", at(16, 30, 220, 40), "", 28, WHITE, "MiddleLeft", outline=True, fit=True)),
         obj("Tabs", at(-12, 10, 3 * 116 + 2 * 6, 52, (1, 0)), [CHOICE_GROUP], [
             tab("TglFormation", 0, "FORMATION"), tab("TglSquad", 122, "SQUAD"), tab("TglTactics", 244, "TACTICS")]),
-        formation_root, squad_root, tactics_root])
-    def ts(s):
-        return {"BtnPrevButton": f"{tc}/{s}/BtnPrevButton", "BtnNextButton": f"{tc}/{s}/BtnNextButton",
-                "TextCurrTactic": f"{tc}/{s}/TextCurrTactic"}
-    refs = {"TglFormation": f"{tabs}/TglFormation", "TglSquad": f"{tabs}/TglSquad", "TglTactics": f"{tabs}/TglTactics",
-            "_teamName": f"{me}/_teamName", "FormationRoot": fr, "SquadRoot": sq, "TacticsRoot": tc,
-            "FormationManagementWidget": {
-                "_formationItemPrefab": f"{fr}/_formationItemPrefab", "_currFormationIcon": f"{fr}/Pitch/_currFormationIcon",
-                "_currFormationNameText": f"{fr}/_currFormationNameText",
-                "_formationItemsToggleGroup": f"{fr}/_formationItemsToggleGroup", "_formationsRoot": f"{fr}/_formationsRoot"},
-            "SquadManagementWidget": {
-                "_playerItemPrefab": f"{sq}/_playerItemPrefab", "SwapButton": f"{sq}/SwapButton",
-                "FirstElevenRoot": f"{sq}/FirstElevenRoot", "SubstitutesRoot": f"{sq}/SubstitutesRoot"},
-            "_tacticsManagementWidget": {"_attackTacticSetting": ts("_attackTacticSetting"),
-                                         "_defenceTacticSetting": ts("_defenceTacticSetting")}}
-    return root, refs
+        formation_root, squad_root, tactics_root]))
 
 def pre_match_team_management(p):
     base = f"{p}/PreMatchTeamManagementSubMenu"
-    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, base, "YOUR TEAM", True)
-    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, base, "OPPONENT", False)
-    root = obj("PreMatchTeamManagementSubMenu", fill(), None, [user, cpu])
-    return root, {"_root": base, "CpuTeamManagementWidget": cpu_refs, "UserTeamManagementWidget": user_refs}
+    return sub(obj("PreMatchTeamManagementSubMenu", fill(), None, [
+        team_management_widget("UserTeamManagementWidget", -1, base, "YOUR TEAM", True),
+        team_management_widget("CpuTeamManagementWidget", 1, base, "OPPONENT", False)]))
 
 def prepare_for_match_menu():
-    p = f"{CANVAS}/PrepareForMatchMainMenu"
-    teams, teams_refs = select_teams("SelectTeamSubMenu", p, True)
-    kits, kits_refs = select_teams("SelectKitsSubMenu", p, False)
-    pre = f"{p}/PreMatchSubMenu"
-    info, info_refs = pre_match_info(pre)
-    settings, settings_refs = pre_match_settings(pre)
-    tm, tm_refs = pre_match_team_management(pre)
-    return obj("PrepareForMatchMainMenu", fill(), [{
-        "type": "PrepareForMatchMainMenu", "ID": MENU_IDS["PrepareForMatchMainMenu"],
-        "SelectTeamSubMenu": teams_refs, "SelectKitsSubMenu": kits_refs,
-        "PreMatchSubMenu": {"_root": pre, "PreMatchMatchInfoSubMenu": info_refs,
-                            "PreMatchMatchSettingsSubMenu": settings_refs,
-                            "PreMatchTeamManagementSubMenu": tm_refs}}], [
-        teams, kits, obj("PreMatchSubMenu", fill(), None, [info, settings, tm])])
+    pre = f"{CANVAS}/PrepareForMatchMainMenu/PreMatchSubMenu"
+    return obj("PrepareForMatchMainMenu", fill(), [
+        record("PrepareForMatchMainMenu", ID=MENU_IDS["PrepareForMatchMainMenu"])], [
+        select_teams("SelectTeamSubMenu", True), select_teams("SelectKitsSubMenu", False),
+        sub(obj("PreMatchSubMenu", fill(), None,
+                [pre_match_info(), pre_match_settings(pre), pre_match_team_management(pre)]))])
 
 # ------------------------------------------------------------------ the match
 
@@ -675,35 +637,26 @@ def match_up(name, y):
     left, the visitors on the right, their badges and names around a VS."""
     def side(prefix, x, heading):
         return [obj(f"{prefix}Spot", top(x, 22, 172, 172), [image(rgba(WHITE, 0.06), "circle")]),
-                picture(f"Img{prefix}Icon", top(x, 32, 152, 152)),
+                ref(picture(f"Img{prefix}Icon", top(x, 32, 152, 152))),
                 label(f"{prefix}Heading", top(x, 204, 330, 28), heading, 20, GOLD),
-                label(f"Txt{prefix}Name", top(x, 232, 330, 48), "", 32, WHITE, outline=True, fit=True)]
-    return card(name, top(0, y, 900, 300), children=
-                side("Home", -240, "HOME") + side("Away", 240, "AWAY") +
-                [label("Versus", top(0, 96, 140, 80), "VS", 60, GOLD, outline=True)])
+                ref(label(f"Txt{prefix}Name", top(x, 232, 330, 48), "", 32, WHITE, outline=True, fit=True))]
+    return part(card(name, top(0, y, 900, 300), children=
+                     side("Home", -240, "HOME") + side("Away", 240, "AWAY") +
+                     [label("Versus", top(0, 96, 140, 80), "VS", 60, GOLD, outline=True)]))
 
-def match_up_refs(base):
-    return {k: f"{base}/{k}" for k in ("ImgHomeIcon", "TxtHomeName", "ImgAwayIcon", "TxtAwayName")}
-
-def game_on_init_menu(p):
-    base = f"{p}/InitMenu"
-    load, wait = f"{base}/LoadMenu", f"{base}/WaitForContinueInstructionMenu"
+def game_on_init_menu():
     bar = obj("Loading", at(0, -96, 680, 96, (0.5, 1), (0.5, 1)), None, [
         label("Caption", top(0, 0, 680, 36), "GETTING THE STADIUM READY", 24, MUTED),
         obj("Bar", top(0, 48, 680, 32), [image([0.02, 0.05, 0.12, 0.92], "rounded")], [
-            obj("ImgProgress", fill(4, 4, 4, 4), [image(GREEN_LIGHT, "rounded", imageType="Filled",
-                                                        fillMethod="Horizontal", fillOrigin=0, fillAmount=0)])])])
+            ref(obj("ImgProgress", fill(4, 4, 4, 4), [image(GREEN_LIGHT, "rounded", imageType="Filled",
+                                                            fillMethod="Horizontal", fillOrigin=0, fillAmount=0)]))])])
     prompt = card("Prompt", at(0, -96, 640, 96, (0.5, 1), (0.5, 1)), [0.02, 0.06, 0.14, 0.90], children=[
         label("Message", fill(16, 0, 16, 0), "TAP OR PRESS ANY KEY TO KICK OFF", 30, GOLD, fit=True)])
-    root = obj("InitMenu", fill(), None, [
+    return sub(obj("InitMenu", fill(), None, [
         logo("Logo", 36, 0.7),
-        obj("LoadMenu", fill(), None, [match_up("MatchUp", 170), bar]),
-        obj("WaitForContinueInstructionMenu", fill(), None, [match_up("MatchUp", 170), prompt]),
-    ])
-    return root, {"_root": base,
-                  "LoadMenu": {"_root": load, "MatchUp": match_up_refs(f"{load}/MatchUp"),
-                               "ImgProgress": f"{load}/Loading/Bar/ImgProgress"},
-                  "WaitForContinueInstructionMenu": {"_root": wait, "MatchUp": match_up_refs(f"{wait}/MatchUp")}}
+        sub(obj("LoadMenu", fill(), None, [match_up("MatchUp", 170), bar])),
+        sub(obj("WaitForContinueInstructionMenu", fill(), None, [match_up("MatchUp", 170), prompt])),
+    ]))
 
 def dim(alpha=0.55):
     """Covers the match behind a menu and catches the presses that miss the menu."""
@@ -728,7 +681,7 @@ def across(y, h, left=12, right=12, bottom=False):
     a = 1 if bottom else 0
     return {"anchorMin": [0, a], "anchorMax": [1, a], "offsetMin": [left, y], "offsetMax": [-right, y + h]}
 
-def match_play_menu(p):
+def match_play_menu():
     """Over play: the score bar at the top centre, the pause button at the top right, the
     radar at the top left (the bottom centre is where the camera keeps the player's
     footballer), and a line of key help (for keyboard players: it hides while the on-screen
@@ -736,41 +689,37 @@ def match_play_menu(p):
     the radar hangs under it, and the key help sits above the stick and buttons, which keep
     to the bottom corners.
     A canvas of its own that the keys do not navigate: during play they steer."""
-    base = f"{p}/MatchPlayMenu"
     bar = obj("ScoreBar", narrow(top(0, 10, 620, 96), across(10, 96, 12, 124)), [image(rgba(INK, 0.72), "rounded")], [
-        label("TxtScores", narrow(top(0, 4, 600, 50), across(4, 50)), "", 38, WHITE, outline=True, fit=True),
-        label("TxtTime", narrow(at(0, -4, 300, 40, (0.5, 1), (0.5, 1)), across(-44, 40, bottom=True)), "00:00", 32,
-              [1.0, 0.92, 0.45], outline=True, fit=True)])
+        ref(label("TxtScores", narrow(top(0, 4, 600, 50), across(4, 50)), "", 38, WHITE, outline=True, fit=True)),
+        ref(label("TxtTime", narrow(at(0, -4, 300, 40, (0.5, 1), (0.5, 1)), across(-44, 40, bottom=True)), "00:00",
+                  32, [1.0, 0.92, 0.45], outline=True, fit=True))])
     # 96 high: still a finger's 48 pixels on the smallest screen the canvas scales down to.
-    pause = obj("BtnPauseMatch", at(-16, 10, 96, 96, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
-                                                              {"type": "Button"}], pause_glyph())
-    radar = obj("RadarRoot", narrow(at(12, 10, 240, 155), top(0, 118, 200, 130)), [
+    pause = ref(obj("BtnPauseMatch", at(-16, 10, 96, 96, (1, 0)), [image(rgba(INK, 0.78), "rounded", click=True),
+                                                                  {"type": "Button"}], pause_glyph()))
+    radar = ref(obj("RadarRoot", narrow(at(12, 10, 240, 155), top(0, 118, 200, 130)), [
         image([0.12, 0.42, 0.16, 0.62]), {"type": "Radar"}], [
         obj("Halfway", {"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
                         "anchoredPosition": [0, 0], "sizeDelta": [2, 0]}, [image(rgba(WHITE, 0.55))]),
         obj("GoalLeft", at(0, 0, 4, 30, (0, 0.5)), [image(rgba(WHITE, 0.8))]),
-        obj("GoalRight", at(0, 0, 4, 30, (1, 0.5)), [image(rgba(WHITE, 0.8))])])
+        obj("GoalRight", at(0, 0, 4, 30, (1, 0.5)), [image(rgba(WHITE, 0.8))])]))
     # Backed, so that its lines read over the footballers as well as over the grass.
     help_ = obj("KeyHelp", narrow(at(12, -8, 372, 76, (0, 1), (0, 1)), at(12, -330, 380, 84, (0, 1), (0, 1))), [
         image(rgba(INK, 0.62), "panel"),
         text("Move: arrows / WASD / left stick\nJ pass  K long pass  L shoot  Shift sprint\nEsc / P pause   F11 fullscreen",
              18, rgba(WHITE, 0.85), "MiddleCenter", outline=True, wrap=False),
         {"type": "KeyboardHelp"}])
-    root = obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False, "narrowBelowAspect": PLAY_NARROW_ASPECT,
-                                          "referenceResolution": [W, H], "matchWidthOrHeight": 1, "ownScale": True}],
-               [bar, pause, radar, help_])
-    return root, {"_root": base, "BtnPauseMatch": f"{base}/BtnPauseMatch", "TxtScores": f"{base}/ScoreBar/TxtScores",
-                  "TxtTime": f"{base}/ScoreBar/TxtTime", "RadarRoot": f"{base}/RadarRoot"}
+    return sub(obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False,
+                                              "narrowBelowAspect": PLAY_NARROW_ASPECT, "referenceResolution": [W, H],
+                                              "matchWidthOrHeight": 1, "ownScale": True}],
+                   [bar, pause, radar, help_]))
 
-def info_banner(p):
-    base = f"{p}/InfoMenu"
-    root = obj("InfoMenu", at(0, 0, 760, 96, (0.5, 0.30), (0.5, 0.5)), [image(rgba(INK, 0.72), "rounded")], [
-        label("TxtInfo", fill(8, 8, 8, 8), "", 54, WHITE, outline=True, fit=True)])
-    return root, {"_root": base, "TxtInfo": f"{base}/TxtInfo"}
+def info_banner():
+    return sub(obj("InfoMenu", at(0, 0, 760, 96, (0.5, 0.30), (0.5, 0.5)), [image(rgba(INK, 0.72), "rounded")], [
+        ref(label("TxtInfo", fill(8, 8, 8, 8), "", 54, WHITE, outline=True, fit=True))]))
 
 def stats_area(name, rect):
     """Where the match's figures are drawn (built in code from the counts of the match)."""
-    return obj(name, rect, [image(rgba(WHITE, 0.04), "panel")])
+    return ref(obj(name, rect, [image(rgba(WHITE, 0.04), "panel")]))
 
 def button_row(y, buttons, width=256, gap=24, h=72):
     """Buttons side by side, centred, hanging at y from the card's bottom."""
@@ -779,106 +728,72 @@ def button_row(y, buttons, width=256, gap=24, h=72):
     out = []
     for i, (name, caption, style) in enumerate(buttons):
         x = -total / 2 + width / 2 + i * (width + gap)
-        b = button(name, at(x, y, width, h, (0.5, 1), (0.5, 1)), caption, style, 26)
+        b = ref(button(name, at(x, y, width, h, (0.5, 1), (0.5, 1)), caption, style, 26))
         out.append(starts_focus(b) if style == "primary" else b)
     return out
 
-def match_over_menu(p):
-    base = f"{p}/MatchOverMenu"
-    c = f"{base}/Card"
-    root = obj("MatchOverMenu", fill(), None, [dim(0.50), card("Card", top(0, 24, 860, 672), children=[
+def match_over_menu():
+    return sub(obj("MatchOverMenu", fill(), None, [dim(0.50), card("Card", top(0, 24, 860, 672), children=[
         label("Heading", top(0, 16, 600, 36), "FULL TIME", 26, GOLD),
-        label("TextInfo", top(0, 52, 780, 64), "", 52, WHITE, outline=True, fit=True),
-        label("TxtScores", top(0, 118, 780, 44), "", 30, MUTED, fit=True),
+        ref(label("TextInfo", top(0, 52, 780, 64), "", 52, WHITE, outline=True, fit=True)),
+        ref(label("TxtScores", top(0, 118, 780, 44), "", 30, MUTED, fit=True)),
         stats_area("StatisticsRoot", top(0, 172, 800, 380)),
     ] + button_row(-24, [("BtnRestart", "PLAY AGAIN", "primary"), ("BtnQuit", "MAIN MENU", "secondary")],
-                   width=300))])
-    return root, {"_root": base, "TextInfo": f"{c}/TextInfo", "BtnRestart": f"{c}/BtnRestart",
-                  "BtnQuit": f"{c}/BtnQuit", "TxtScores": f"{c}/TxtScores", "StatisticsRoot": f"{c}/StatisticsRoot"}
+                   width=300))]))
 
-def normal_time_over_menu(p):
-    base = f"{p}/NormalTimeOverMenu"
-    c = f"{base}/Card"
-    root = obj("NormalTimeOverMenu", fill(), None, [dim(0.50), card("Card", at(0, 0, 760, 440, (0.5, 0.5)), children=[
-        label("TxtHeader", top(0, 24, 680, 56), "FULL TIME", 44, WHITE, outline=True),
-        label("TxtInfo", top(0, 88, 700, 52), "", 34, GOLD, fit=True),
+def normal_time_over_menu():
+    return sub(obj("NormalTimeOverMenu", fill(), None, [dim(0.50), card("Card", at(0, 0, 760, 440, (0.5, 0.5)), children=[
+        ref(label("TxtHeader", top(0, 24, 680, 56), "FULL TIME", 44, WHITE, outline=True)),
+        ref(label("TxtInfo", top(0, 88, 700, 52), "", 34, GOLD, fit=True)),
         label("Hint", top(0, 146, 680, 56), "Level at the end of normal time: play two halves of extra time?", 22, MUTED),
-        starts_focus(button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
-                            label_name="TxtContinueBtn")),
-    ] + button_row(-28, [("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "MAIN MENU", "secondary")]))])
-    return root, {"_root": base, "BtnContinueToNormalTime": f"{c}/BtnContinueToNormalTime",
-                  "BtnRestart": f"{c}/BtnRestart", "BtnQuit": f"{c}/BtnQuit", "TxtHeader": f"{c}/TxtHeader",
-                  "TxtInfo": f"{c}/TxtInfo", "TxtContinueBtn": f"{c}/BtnContinueToNormalTime/TxtContinueBtn"}
+        ref(starts_focus(button("BtnContinueToNormalTime", top(0, 214, 420, 84), "PLAY EXTRA TIME", "primary", 32,
+                                label_name="TxtContinueBtn"))),
+    ] + button_row(-28, [("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "MAIN MENU", "secondary")]))]))
 
-def match_in_play_menu(p):
-    base = f"{p}/MatchInPlayMainMenu"
-    info, info_refs = info_banner(base)
-    play, play_refs = match_play_menu(base)
-    over, over_refs = match_over_menu(base)
-    normal, normal_refs = normal_time_over_menu(base)
-    root = obj("MatchInPlayMainMenu", fill(), None, [play, info, normal, over])
-    return root, {"_root": base, "InfoMenu": info_refs, "MatchPlayMenu": play_refs, "MatchOverMenu": over_refs,
-                  "NormalTimeOverMenu": normal_refs}
+def match_in_play_menu():
+    return sub(obj("MatchInPlayMainMenu", fill(), None,
+                   [match_play_menu(), info_banner(), normal_time_over_menu(), match_over_menu()]))
 
 def in_match_team_management(name, p):
     """Team management during the match: the same screen as before it, over the darkened
     match (the title bar with its back button comes with it)."""
-    base = f"{p}/{name}"
     # The sheets scroll on an upright screen; the dim behind them stays put.
-    sheets = f"{base}/Sheets"
-    user, user_refs = team_management_widget("UserTeamManagementWidget", -1, sheets, "YOUR TEAM", True)
-    cpu, cpu_refs = team_management_widget("CpuTeamManagementWidget", 1, sheets, "OPPONENT", False)
-    root = obj(name, fill(), None, [dim(0.88), obj("Sheets", fill(), None, [user, cpu])])
-    return root, {"_root": base, "CpuTeamManagementWidget": cpu_refs, "UserTeamManagementWidget": user_refs}
+    sheets = f"{p}/{name}/Sheets"
+    return sub(obj(name, fill(), None, [dim(0.88), obj("Sheets", fill(), None, [
+        team_management_widget("UserTeamManagementWidget", -1, sheets, "YOUR TEAM", True),
+        team_management_widget("CpuTeamManagementWidget", 1, sheets, "OPPONENT", False)])]))
 
 def stacked_buttons(y, buttons, width=400, h=72, gap=16):
-    out = [button(name, top(0, y + i * (h + gap), width, h), caption, style, 28)
+    out = [ref(button(name, top(0, y + i * (h + gap), width, h), caption, style, 28))
            for i, (name, caption, style) in enumerate(buttons)]
     return [starts_focus(b) if style == "primary" else b for b, (_, _, style) in zip(out, buttons)]
 
 def match_paused_menu(p):
     base = f"{p}/MatchPausedMenu"
-    info = f"{base}/MatchPausedInfoMenu"
-    c = f"{info}/Card"
-    info_root = obj("MatchPausedInfoMenu", fill(), None, [dim(0.55), card("Card", at(0, 0, 560, 540, (0.5, 0.5)), children=[
+    info_root = sub(obj("MatchPausedInfoMenu", fill(), None, [dim(0.55), card("Card", at(0, 0, 560, 540, (0.5, 0.5)), children=[
         label("Heading", top(0, 22, 480, 56), "PAUSED", 44, WHITE, outline=True),
-        label("TxtInfo", top(0, 86, 500, 48), "", 32, GOLD, fit=True),
+        ref(label("TxtInfo", top(0, 86, 500, 48), "", 32, GOLD, fit=True)),
         obj("Rule", top(0, 146, 460, 2), [image(rgba(WHITE, 0.15))]),
     ] + stacked_buttons(170, [("BtnResume", "RESUME", "primary"), ("BtnTeamManagement", "TEAM MANAGEMENT", "secondary"),
-                              ("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "QUIT MATCH", "danger")]))])
-    tm, tm_refs = in_match_team_management("TeamManagementMenu", base)
-    root = obj("MatchPausedMenu", fill(), None, [info_root, tm])
-    return root, {"_root": base, "MatchPausedInfoMenu": {
-        "_root": info, "TxtInfo": f"{c}/TxtInfo", "BtnResume": f"{c}/BtnResume", "BtnRestart": f"{c}/BtnRestart",
-        "BtnQuit": f"{c}/BtnQuit", "BtnTeamManagement": f"{c}/BtnTeamManagement"}, "TeamManagementMenu": tm_refs}
+                              ("BtnRestart", "RESTART", "secondary"), ("BtnQuit", "QUIT MATCH", "danger")]))]))
+    return sub(obj("MatchPausedMenu", fill(), None,
+                   [info_root, in_match_team_management("TeamManagementMenu", base)]))
 
 def half_time_menu(p):
     base = f"{p}/HalfTimeMainMenu"
-    info = f"{base}/HalfTimeInfoMenu"
-    c = f"{info}/Card"
-    info_root = obj("HalfTimeInfoMenu", fill(), None, [dim(0.50), card("Card", top(0, 24, 900, 672), children=[
+    info_root = sub(obj("HalfTimeInfoMenu", fill(), None, [dim(0.50), card("Card", top(0, 24, 900, 672), children=[
         label("Heading", top(0, 16, 600, 52), "HALF TIME", 42, WHITE, outline=True),
-        label("TxtInfo", top(0, 70, 820, 48), "", 32, GOLD, fit=True),
+        ref(label("TxtInfo", top(0, 70, 820, 48), "", 32, GOLD, fit=True)),
         stats_area("StatisticsRoot", top(0, 130, 800, 420)),
     ] + button_row(-24, [("BtnContinueToSecondHalf", "SECOND HALF", "primary"),
-                         ("BtnTeamManagement", "TEAM MANAGEMENT", "secondary"), ("BtnRestart", "RESTART", "secondary")]))])
-    tm, tm_refs = in_match_team_management("HalfTimeTeamManagementMenu", base)
-    root = obj("HalfTimeMainMenu", fill(), None, [info_root, tm])
-    return root, {"_root": base, "HalfTimeInfoMenu": {
-        "_root": info, "TxtInfo": f"{c}/TxtInfo", "BtnContinueToSecondHalf": f"{c}/BtnContinueToSecondHalf",
-        "BtnRestart": f"{c}/BtnRestart", "BtnTeamManagement": f"{c}/BtnTeamManagement",
-        "StatisticsRoot": f"{c}/StatisticsRoot"}, "HalfTimeTeamManagementMenu": tm_refs}
+                         ("BtnTeamManagement", "TEAM MANAGEMENT", "secondary"), ("BtnRestart", "RESTART", "secondary")]))]))
+    return sub(obj("HalfTimeMainMenu", fill(), None,
+                   [info_root, in_match_team_management("HalfTimeTeamManagementMenu", base)]))
 
 def game_on_menu():
     p = f"{CANVAS}/GameOnMainMenu"
-    init, init_refs = game_on_init_menu(p)
-    play, play_refs = match_in_play_menu(p)
-    paused, paused_refs = match_paused_menu(p)
-    half, half_refs = half_time_menu(p)
-    return obj("GameOnMainMenu", fill(), [{
-        "type": "GameOnMainMenu", "ID": MENU_IDS["GameOnMainMenu"], "InitMenu": init_refs,
-        "MatchInPlayMainMenu": play_refs, "MatchPausedMenu": paused_refs, "HalfTimeMainMenu": half_refs}],
-        [init, play, paused, half])
+    return obj("GameOnMainMenu", fill(), [record("GameOnMainMenu", ID=MENU_IDS["GameOnMainMenu"])],
+               [game_on_init_menu(), match_in_play_menu(), match_paused_menu(p), half_time_menu(p)])
 
 # ------------------------------------------------------------------ shell overlays
 
@@ -929,12 +844,11 @@ def shell_overlays():
     of the title bar, so that they show only with it.)"""
     comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1, "sortingOrder": 1},
              {"type": "PersistentGameObject"}]
-    if APPLICATION:
-        u = f"{CANVAS}/UtilityMainMenu/TitleBar/_btnContinue"
-        comps.append({"type": "UIHandler", "ExitPanel": f"{CANVAS}/ExitMainMenu",
-                      "NextImage": f"{u}/NextImage", "PlayImage": f"{u}/PlayImage",
-                      "TrophyPanel": f"{CANVAS}/TrophyPanelMenu", "CharactersMenu": f"{SHELL}/CharactersMenu",
-                      "LoadingAd": [f"{SHELL}/LoadingAd"]})
+    u = f"{CANVAS}/UtilityMainMenu/TitleBar/_btnContinue"
+    comps.append({"type": "UIHandler", "ExitPanel": f"{CANVAS}/ExitMainMenu",
+                  "NextImage": f"{u}/NextImage", "PlayImage": f"{u}/PlayImage",
+                  "TrophyPanel": f"{CANVAS}/TrophyPanelMenu", "CharactersMenu": f"{SHELL}/CharactersMenu",
+                  "LoadingAd": [f"{SHELL}/LoadingAd"]})
     return obj(SHELL, None, comps, [characters_menu(), loading_ad()])
 
 # ------------------------------------------------------------------ upright screens
@@ -1245,9 +1159,7 @@ def game_manager():
         {"type": "GameManagerFSM"}])
 
 # The objects that live for the whole run, under one persistent root, in creation order.
-MANAGERS = [graphics_manager, sound_manager]
-if APPLICATION:
-    MANAGERS += [data_manager, formation_manager, ads_manager]
+MANAGERS = [graphics_manager, sound_manager, data_manager, formation_manager, ads_manager]
 
 def menu_scene():
     objects = [
@@ -1256,17 +1168,17 @@ def menu_scene():
                            {"type": "PersistentGameObject"}], [m() for m in MENUS]),
         shell_overlays(),
     ]
+    for o in objects:
+        resolve_records(o, o["name"])
     give_upright_layouts(objects)
-    if APPLICATION:
-        objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
+    objects.append(obj("Application", None, [{"type": "PersistentGameObject"}], [game_manager()]))
     return {"objects": objects}
 
 def start_scene():
     """The loading screen: the title, a bar filling from the left and its percentage."""
     base = "StartCanvas/Loading"
-    comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1}]
-    if APPLICATION:
-        comps.append({"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"})
+    comps = [{"type": "Canvas", "referenceResolution": [W, H], "matchWidthOrHeight": 1},
+             {"type": "Preloading", "filler": f"{base}/Bar/filler", "Counter": f"{base}/Counter"}]
     objects = [
         obj("StartCanvas", None, comps, [
             backdrop(),
@@ -1281,25 +1193,6 @@ def start_scene():
     ]
     give_upright_layouts(objects)
     return {"objects": objects}
-
-# Short arrays of numbers stay on one line so the file reads like a scene, not a list.
-def dump(v, indent=0):
-    pad = "  " * indent
-    flat = json.dumps(v, separators=(", ", ": "), ensure_ascii=False)
-    if len(pad) + len(flat) <= 100 and not (isinstance(v, dict) and "children" in v):
-        return pad + flat
-    if isinstance(v, dict):
-        items = [f'{pad}  {json.dumps(k)}: {dump(x, indent + 1).lstrip()}' for k, x in v.items()]
-        return pad + "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    if isinstance(v, list):
-        if all(isinstance(x, (int, float)) for x in v):
-            return pad + json.dumps(v)
-        return pad + "[\n" + ",\n".join(dump(x, indent + 1) for x in v) + "\n" + pad + "]"
-    return pad + json.dumps(v, ensure_ascii=False)
-
-def write(path, scene):
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(dump(scene) + "\n")
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "assets", "scenes")

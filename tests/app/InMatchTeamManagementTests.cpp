@@ -206,14 +206,14 @@ protected:
         while (!done() && engine::Time::time() < end) Step();
         return done();
     }
-    void StepFor(double gameSeconds) {
+    void StepUntil(double gameSeconds) {
         StepUntil([] { return false; }, gameSeconds);
     }
 
     // Play runs, then the match pauses and the pause's team management opens.
     void OpenInAPause() {
         ASSERT_TRUE(StepUntil([this] { return playing_; }, 45.0)) << "play starts after the walk-out";
-        StepFor(2.0);
+        StepUntil(2.0);
         ASSERT_TRUE(playing_);
         match_->Instance_OnMatchPlayPaused();
         Step();
@@ -349,7 +349,7 @@ TEST_F(InMatchTeamManagement, OpeningAndClosingInAPauseRebuildsTheTeamAndPlayGoe
     Top().ChangeState<PlayStandIn>();
     std::vector<engine::Vec3> where;
     for (const auto& tp : Home().Players) where.push_back(tp->Player->Position());
-    StepFor(8.0);
+    StepUntil(8.0);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_GT(clockSeconds_, clockBefore + 60) << "8 s of play at 3-minute halves is two game minutes";
     int moved = 0;
@@ -454,7 +454,7 @@ TEST_F(InMatchTeamManagement, ASubstitutionAtHalfTimePutsTheSubstituteOnThePitch
 
     ContinueToTheSecondHalf();
     const int clock = clockSeconds_;
-    StepFor(8.0);
+    StepUntil(8.0);
     EXPECT_GT(clockSeconds_, clock + 60) << "the second half is played";
     EXPECT_EQ(Home().Players[5]->Player->PlayerName(), before[11].KitName());
 

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "game/Managers/ShotWatch.h"
-#include "game/GoalKeeper/BallHandlingTestScene.h"
+#include "game/States/Entities/GoalKeeper/BallHandlingTestScene.h"
 #include "game/States/Entities/GoalKeeper/ProtectGoalMainState/ProtectGoalMainState.h"
 
 namespace goalkeeper_test {

@@ -6,7 +6,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "game/Managers/FormationManager.h"
 
 namespace {
 
@@ -128,13 +127,4 @@ Formation& CreateFormationInstance(engine::Transform& rootFormations,
     formation.BindMarkerRoots();
     copy.SetActive(true);
     return formation;
-}
-
-Formation* CreateFormationInstance(engine::Transform& rootFormations,
-                                   FormationTypeEnum formationType) {
-    FormationManager* manager = FormationManager::Instance();
-    if (!manager) return nullptr;
-    const Formation* formationTemplate = manager->GetFormation(formationType);
-    if (!formationTemplate) return nullptr;
-    return &CreateFormationInstance(rootFormations, *formationTemplate);
 }

@@ -98,6 +98,3 @@ Formation& BuildFormationTemplate(engine::Scene& scene, engine::Transform* paren
 // A team's own formation: a copy of the template under rootFormations, at the world origin
 // with rootFormations' rotation, activated.
 Formation& CreateFormationInstance(engine::Transform& rootFormations, const Formation& formationTemplate);
-// The same for the template the formation manager holds for the type; nullptr when it
-// holds none (or there is no formation manager).
-Formation* CreateFormationInstance(engine::Transform& rootFormations, FormationTypeEnum formationType);

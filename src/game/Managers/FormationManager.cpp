@@ -19,3 +19,12 @@ void FormationManager::LoadTemplates(const std::string& path) {
         _formations.push_back(
             &BuildFormationTemplate(gameObject().scene(), &transform(), layout));
 }
+
+Formation* CreateFormationInstance(engine::Transform& rootFormations,
+                                   FormationTypeEnum formationType) {
+    FormationManager* manager = FormationManager::Instance();
+    if (!manager) return nullptr;
+    const Formation* formationTemplate = manager->GetFormation(formationType);
+    if (!formationTemplate) return nullptr;
+    return &CreateFormationInstance(rootFormations, *formationTemplate);
+}

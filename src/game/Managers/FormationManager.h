@@ -11,6 +11,10 @@
 
 class Formation;
 
+namespace engine {
+class Transform;
+}
+
 class FormationManager : public Singleton<FormationManager> {
 public:
     const std::vector<Formation*>& Formations() const { return _formations; }
@@ -27,3 +31,8 @@ public:
 
     std::vector<Formation*> _formations;
 };
+
+// A team's own formation made from the template the formation manager holds for the type
+// (see CreateFormationInstance in Formation.h); nullptr when it holds none (or there is no
+// formation manager). The formation knows nothing of the manager; the manager knows it.
+Formation* CreateFormationInstance(engine::Transform& rootFormations, FormationTypeEnum formationType);

@@ -22,6 +22,20 @@ namespace {
 // Every control of a menu is authored: a missing one is a content error, found at load.
 constexpr engine::FieldUse Req = engine::FieldUse::Required;
 
+// A control (or root) every menu of its kind has. Missing, null or naming no object, it
+// fails the load at its JSON pointer, so the states attach their handlers and fill their
+// texts without looking first.
+void ControlObject(FieldReader& r, std::string_view name, engine::GameObject*& out) {
+    r.RefObject(name, out, Req);
+    if (!out) r.Fail(name, "names no object, and every menu of this kind has one");
+}
+
+template <class T>
+void Control(FieldReader& r, std::string_view name, T*& out) {
+    r.Ref<T>(name, out, Req);
+    if (!out) r.Fail(name, "names no object, and every menu of this kind has one");
+}
+
 void ReadBMenu(FieldReader& r, BMenu& menu) { r.Int("ID", menu.ID, Req); }
 
 // {"_root": "path"} and then the sub-menu's own fields.
@@ -30,7 +44,7 @@ void ReadSubMenu(FieldReader& r, std::string_view name, BSubMenu& sub,
     r.Object(
         name,
         [&sub, &more](FieldReader& s) {
-            s.RefObject("_root", sub._root, Req);
+            ControlObject(s, "_root", sub._root);
             if (more) more(s);
         },
         Req);
@@ -40,10 +54,10 @@ void ReadSelectTeamsInfo(FieldReader& r, std::string_view name, SelectTeamsSubMe
     r.Object(
         name,
         [&info](FieldReader& t) {
-            t.Ref<Button>("BtnSelectNextTeam", info.BtnSelectNextTeam, Req);
-            t.Ref<Button>("BtnSelectPrevTeam", info.BtnSelectPrevTeam, Req);
-            t.Ref<Image>("ImgTeamIcon", info.ImgTeamIcon, Req);
-            t.Ref<Text>("TxtTeamName", info.TxtTeamName, Req);
+            Control<Button>(t, "BtnSelectNextTeam", info.BtnSelectNextTeam);
+            Control<Button>(t, "BtnSelectPrevTeam", info.BtnSelectPrevTeam);
+            Control<Image>(t, "ImgTeamIcon", info.ImgTeamIcon);
+            Control<Text>(t, "TxtTeamName", info.TxtTeamName);
             // The kit screen's panels have no formation or tactics lines.
             t.Ref<Text>("TxtTeamFormation", info.TxtTeamFormation);
             t.Ref<Text>("TxtTeamAttack", info.TxtTeamAttack);
@@ -63,10 +77,10 @@ void ReadPreMatchTeamInfo(FieldReader& r, std::string_view name, PreMatchMatchIn
     r.Object(
         name,
         [&info](FieldReader& t) {
-            t.Ref<Image>("_icon", info._icon, Req);
-            t.Ref<Text>("_teamName", info._teamName, Req);
-            t.RefObject("_playerItemsRoot", info._playerItemsRoot, Req);
-            t.Ref<PlayerItem001>("_playerItemPrefab", info._playerItemPrefab, Req);
+            Control<Image>(t, "_icon", info._icon);
+            Control<Text>(t, "_teamName", info._teamName);
+            ControlObject(t, "_playerItemsRoot", info._playerItemsRoot);
+            Control<PlayerItem001>(t, "_playerItemPrefab", info._playerItemPrefab);
         },
         Req);
 }
@@ -75,9 +89,9 @@ void ReadSettingsInfo(FieldReader& r, std::string_view name, PreMatchMatchSettin
     r.Object(
         name,
         [&info](FieldReader& t) {
-            t.Ref<Toggle>("BtnFirst", info.BtnFirst, Req);
-            t.Ref<Toggle>("BtnSecond", info.BtnSecond, Req);
-            t.Ref<Toggle>("BtnThird", info.BtnThird, Req);
+            Control<Toggle>(t, "BtnFirst", info.BtnFirst);
+            Control<Toggle>(t, "BtnSecond", info.BtnSecond);
+            Control<Toggle>(t, "BtnThird", info.BtnThird);
         },
         Req);
 }
@@ -86,9 +100,9 @@ void ReadTacticSetting(FieldReader& r, std::string_view name, TacticSetting& s) 
     r.Object(
         name,
         [&s](FieldReader& t) {
-            t.Ref<Button>("BtnPrevButton", s.BtnPrevButton, Req);
-            t.Ref<Button>("BtnNextButton", s.BtnNextButton, Req);
-            t.Ref<Text>("TextCurrTactic", s.TextCurrTactic, Req);
+            Control<Button>(t, "BtnPrevButton", s.BtnPrevButton);
+            Control<Button>(t, "BtnNextButton", s.BtnNextButton);
+            Control<Text>(t, "TextCurrTactic", s.TextCurrTactic);
         },
         Req);
 }
@@ -97,30 +111,30 @@ void ReadTeamManagementWidget(FieldReader& r, std::string_view name, TeamManagem
     r.Object(
         name,
         [&w](FieldReader& t) {
-            t.Ref<Toggle>("TglFormation", w.TglFormation, Req);
-            t.Ref<Toggle>("TglSquad", w.TglSquad, Req);
-            t.Ref<Toggle>("TglTactics", w.TglTactics, Req);
-            t.Ref<Text>("_teamName", w._teamName, Req);
-            t.RefObject("FormationRoot", w.FormationRoot, Req);
-            t.RefObject("SquadRoot", w.SquadRoot, Req);
-            t.RefObject("TacticsRoot", w.TacticsRoot, Req);
+            Control<Toggle>(t, "TglFormation", w.TglFormation);
+            Control<Toggle>(t, "TglSquad", w.TglSquad);
+            Control<Toggle>(t, "TglTactics", w.TglTactics);
+            Control<Text>(t, "_teamName", w._teamName);
+            ControlObject(t, "FormationRoot", w.FormationRoot);
+            ControlObject(t, "SquadRoot", w.SquadRoot);
+            ControlObject(t, "TacticsRoot", w.TacticsRoot);
             t.Object(
                 "FormationManagementWidget",
                 [&f = w.FormationManagementWidget](FieldReader& s) {
-                    s.Ref<FormationItem001>("_formationItemPrefab", f._formationItemPrefab, Req);
-                    s.Ref<Image>("_currFormationIcon", f._currFormationIcon, Req);
-                    s.Ref<Text>("_currFormationNameText", f._currFormationNameText, Req);
-                    s.Ref<engine::ToggleGroup>("_formationItemsToggleGroup", f._formationItemsToggleGroup, Req);
-                    s.RefObject("_formationsRoot", f._formationsRoot, Req);
+                    Control<FormationItem001>(s, "_formationItemPrefab", f._formationItemPrefab);
+                    Control<Image>(s, "_currFormationIcon", f._currFormationIcon);
+                    Control<Text>(s, "_currFormationNameText", f._currFormationNameText);
+                    Control<engine::ToggleGroup>(s, "_formationItemsToggleGroup", f._formationItemsToggleGroup);
+                    ControlObject(s, "_formationsRoot", f._formationsRoot);
                 },
                 Req);
             t.Object(
                 "SquadManagementWidget",
                 [&q = w.SquadManagementWidget](FieldReader& s) {
-                    s.Ref<PlayerItem002>("_playerItemPrefab", q._playerItemPrefab, Req);
-                    s.Ref<Button>("SwapButton", q.SwapButton, Req);
-                    s.RefObject("FirstElevenRoot", q.FirstElevenRoot, Req);
-                    s.RefObject("SubstitutesRoot", q.SubstitutesRoot, Req);
+                    Control<PlayerItem002>(s, "_playerItemPrefab", q._playerItemPrefab);
+                    Control<Button>(s, "SwapButton", q.SwapButton);
+                    ControlObject(s, "FirstElevenRoot", q.FirstElevenRoot);
+                    ControlObject(s, "SubstitutesRoot", q.SubstitutesRoot);
                 },
                 Req);
             t.Object(
@@ -138,16 +152,16 @@ void ReadPreMatch(FieldReader& r, PreMatchSubMenu& pre) {
     ReadSubMenu(r, "PreMatchSubMenu", pre, [&pre](FieldReader& s) {
         ReadSubMenu(s, "PreMatchMatchInfoSubMenu", pre.PreMatchMatchInfoSubMenu, [&pre](FieldReader& i) {
             auto& info = pre.PreMatchMatchInfoSubMenu;
-            i.Ref<Button>("BtnMatchSettings", info.BtnMatchSettings, Req);
-            i.Ref<Button>("BtnTeamManagement", info.BtnTeamManagement, Req);
-            i.Ref<Text>("_txtHalfLength", info._txtHalfLength, Req);
-            i.Ref<Text>("_txtMatchDifficulty", info._txtMatchDifficulty, Req);
+            Control<Button>(i, "BtnMatchSettings", info.BtnMatchSettings);
+            Control<Button>(i, "BtnTeamManagement", info.BtnTeamManagement);
+            Control<Text>(i, "_txtHalfLength", info._txtHalfLength);
+            Control<Text>(i, "_txtMatchDifficulty", info._txtMatchDifficulty);
             ReadPreMatchTeamInfo(i, "_cpuTeamInfo", info._cpuTeamInfo);
             ReadPreMatchTeamInfo(i, "_userTeamInfo", info._userTeamInfo);
         });
         ReadSubMenu(s, "PreMatchMatchSettingsSubMenu", pre.PreMatchMatchSettingsSubMenu, [&pre](FieldReader& m) {
             auto& settings = pre.PreMatchMatchSettingsSubMenu;
-            m.Ref<Toggle>("ToggleIsRadarOn", settings.ToggleIsRadarOn, Req);
+            Control<Toggle>(m, "ToggleIsRadarOn", settings.ToggleIsRadarOn);
             ReadSettingsInfo(m, "DifficultySettings", settings.DifficultySettings);
             ReadSettingsInfo(m, "HalfLengthSettings", settings.HalfLengthSettings);
         });
@@ -171,10 +185,10 @@ void ReadMatchUp(FieldReader& r, MatchUpPanel& panel) {
     r.Object(
         "MatchUp",
         [&panel](FieldReader& m) {
-            m.Ref<Image>("ImgHomeIcon", panel.ImgHomeIcon, Req);
-            m.Ref<Text>("TxtHomeName", panel.TxtHomeName, Req);
-            m.Ref<Image>("ImgAwayIcon", panel.ImgAwayIcon, Req);
-            m.Ref<Text>("TxtAwayName", panel.TxtAwayName, Req);
+            Control<Image>(m, "ImgHomeIcon", panel.ImgHomeIcon);
+            Control<Text>(m, "TxtHomeName", panel.TxtHomeName);
+            Control<Image>(m, "ImgAwayIcon", panel.ImgAwayIcon);
+            Control<Text>(m, "TxtAwayName", panel.TxtAwayName);
         },
         Req);
 }
@@ -183,7 +197,7 @@ void ReadGameOnInit(FieldReader& r, InitMenu& init) {
     ReadSubMenu(r, "InitMenu", init, [&init](FieldReader& i) {
         ReadSubMenu(i, "LoadMenu", init.LoadMenu, [&init](FieldReader& l) {
             ReadMatchUp(l, init.LoadMenu.MatchUp);
-            l.Ref<Image>("ImgProgress", init.LoadMenu.ImgProgress, Req);
+            Control<Image>(l, "ImgProgress", init.LoadMenu.ImgProgress);
         });
         ReadSubMenu(i, "WaitForContinueInstructionMenu", init.WaitForContinueInstructionMenu,
                     [&init](FieldReader& w) { ReadMatchUp(w, init.WaitForContinueInstructionMenu.MatchUp); });
@@ -193,31 +207,31 @@ void ReadGameOnInit(FieldReader& r, InitMenu& init) {
 void ReadMatchInPlay(FieldReader& r, MatchInPlayMainMenu& play) {
     ReadSubMenu(r, "MatchInPlayMainMenu", play, [&play](FieldReader& p) {
         ReadSubMenu(p, "InfoMenu", play.InfoMenu, [&play](FieldReader& i) {
-            i.Ref<Text>("TxtInfo", play.InfoMenu.TxtInfo, Req);
+            Control<Text>(i, "TxtInfo", play.InfoMenu.TxtInfo);
         });
         ReadSubMenu(p, "MatchPlayMenu", play.MatchPlayMenu, [&play](FieldReader& m) {
             auto& menu = play.MatchPlayMenu;
-            m.Ref<Button>("BtnPauseMatch", menu.BtnPauseMatch, Req);
-            m.Ref<Text>("TxtScores", menu.TxtScores, Req);
-            m.Ref<Text>("TxtTime", menu.TxtTime, Req);
-            m.RefObject("RadarRoot", menu.RadarRoot, Req);
+            Control<Button>(m, "BtnPauseMatch", menu.BtnPauseMatch);
+            Control<Text>(m, "TxtScores", menu.TxtScores);
+            Control<Text>(m, "TxtTime", menu.TxtTime);
+            ControlObject(m, "RadarRoot", menu.RadarRoot);
         });
         ReadSubMenu(p, "MatchOverMenu", play.MatchOverMenu, [&play](FieldReader& m) {
             auto& menu = play.MatchOverMenu;
-            m.Ref<Text>("TextInfo", menu.TextInfo, Req);
-            m.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
-            m.Ref<Button>("BtnQuit", menu.BtnQuit, Req);
-            m.Ref<Text>("TxtScores", menu.TxtScores, Req);
-            m.RefObject("StatisticsRoot", menu.StatisticsRoot, Req);
+            Control<Text>(m, "TextInfo", menu.TextInfo);
+            Control<Button>(m, "BtnRestart", menu.BtnRestart);
+            Control<Button>(m, "BtnQuit", menu.BtnQuit);
+            Control<Text>(m, "TxtScores", menu.TxtScores);
+            ControlObject(m, "StatisticsRoot", menu.StatisticsRoot);
         });
         ReadSubMenu(p, "NormalTimeOverMenu", play.NormalTimeOverMenu, [&play](FieldReader& m) {
             auto& menu = play.NormalTimeOverMenu;
-            m.Ref<Button>("BtnContinueToNormalTime", menu.BtnContinueToNormalTime, Req);
-            m.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
-            m.Ref<Button>("BtnQuit", menu.BtnQuit, Req);
-            m.Ref<Text>("TxtHeader", menu.TxtHeader, Req);
-            m.Ref<Text>("TxtInfo", menu.TxtInfo, Req);
-            m.Ref<Text>("TxtContinueBtn", menu.TxtContinueBtn, Req);
+            Control<Button>(m, "BtnContinueToNormalTime", menu.BtnContinueToNormalTime);
+            Control<Button>(m, "BtnRestart", menu.BtnRestart);
+            Control<Button>(m, "BtnQuit", menu.BtnQuit);
+            Control<Text>(m, "TxtHeader", menu.TxtHeader);
+            Control<Text>(m, "TxtInfo", menu.TxtInfo);
+            Control<Text>(m, "TxtContinueBtn", menu.TxtContinueBtn);
         });
     });
 }
@@ -226,11 +240,11 @@ void ReadMatchPaused(FieldReader& r, MatchPausedMenu& paused) {
     ReadSubMenu(r, "MatchPausedMenu", paused, [&paused](FieldReader& p) {
         ReadSubMenu(p, "MatchPausedInfoMenu", paused.MatchPausedInfoMenu, [&paused](FieldReader& i) {
             auto& menu = paused.MatchPausedInfoMenu;
-            i.Ref<Text>("TxtInfo", menu.TxtInfo, Req);
-            i.Ref<Button>("BtnResume", menu.BtnResume, Req);
-            i.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
-            i.Ref<Button>("BtnQuit", menu.BtnQuit, Req);
-            i.Ref<Button>("BtnTeamManagement", menu.BtnTeamManagement, Req);
+            Control<Text>(i, "TxtInfo", menu.TxtInfo);
+            Control<Button>(i, "BtnResume", menu.BtnResume);
+            Control<Button>(i, "BtnRestart", menu.BtnRestart);
+            Control<Button>(i, "BtnQuit", menu.BtnQuit);
+            Control<Button>(i, "BtnTeamManagement", menu.BtnTeamManagement);
         });
         ReadTeamManagementMenu(p, "TeamManagementMenu", paused.TeamManagementMenu);
     });
@@ -240,11 +254,11 @@ void ReadHalfTime(FieldReader& r, HalfTimeMainMenu& half) {
     ReadSubMenu(r, "HalfTimeMainMenu", half, [&half](FieldReader& h) {
         ReadSubMenu(h, "HalfTimeInfoMenu", half.HalfTimeInfoMenu, [&half](FieldReader& i) {
             auto& menu = half.HalfTimeInfoMenu;
-            i.Ref<Text>("TxtInfo", menu.TxtInfo, Req);
-            i.Ref<Button>("BtnContinueToSecondHalf", menu.BtnContinueToSecondHalf, Req);
-            i.Ref<Button>("BtnRestart", menu.BtnRestart, Req);
-            i.Ref<Button>("BtnTeamManagement", menu.BtnTeamManagement, Req);
-            i.RefObject("StatisticsRoot", menu.StatisticsRoot, Req);
+            Control<Text>(i, "TxtInfo", menu.TxtInfo);
+            Control<Button>(i, "BtnContinueToSecondHalf", menu.BtnContinueToSecondHalf);
+            Control<Button>(i, "BtnRestart", menu.BtnRestart);
+            Control<Button>(i, "BtnTeamManagement", menu.BtnTeamManagement);
+            ControlObject(i, "StatisticsRoot", menu.StatisticsRoot);
         });
         ReadTeamManagementMenu(h, "HalfTimeTeamManagementMenu", half.HalfTimeTeamManagementMenu);
     });
@@ -260,28 +274,28 @@ void RegisterMainMenus(engine::ComponentRegistry& registry) {
     });
     registry.Register<HomeMainMenu>("HomeMainMenu", [](HomeMainMenu& m, FieldReader& r) {
         ReadBMenu(r, m);
-        r.Ref<Button>("BtnExit", m.BtnExit, Req);
-        r.Ref<Button>("BtnKickOff", m.BtnKickOff, Req);
-        r.Ref<Button>("BtnKickOff2", m.BtnKickOff2, Req);
-        r.Ref<Button>("BtnSettings", m.BtnSettings, Req);
-        r.Ref<Button>("BtnTrophy", m.BtnTrophy, Req);
+        Control<Button>(r, "BtnExit", m.BtnExit);
+        Control<Button>(r, "BtnKickOff", m.BtnKickOff);
+        Control<Button>(r, "BtnKickOff2", m.BtnKickOff2);
+        Control<Button>(r, "BtnSettings", m.BtnSettings);
+        Control<Button>(r, "BtnTrophy", m.BtnTrophy);
     });
     registry.Register<SettingsMainMenu>("SettingsMainMenu", [](SettingsMainMenu& m, FieldReader& r) {
         ReadBMenu(r, m);
-        r.Ref<Slider>("SliderMusicVolume", m.SliderMusicVolume, Req);
-        r.Ref<Slider>("SliderSoundVolume", m.SliderSoundVolume, Req);
-        r.Ref<Toggle>("BtnHalfLengthFiveMins", m.BtnHalfLengthFiveMins, Req);
-        r.Ref<Toggle>("BtnHalfLengthFourMins", m.BtnHalfLengthFourMins, Req);
-        r.Ref<Toggle>("BtnHalfLengthThreeMins", m.BtnHalfLengthThreeMins, Req);
-        r.Ref<Toggle>("BtnDifficultyEasy", m.BtnDifficultyEasy, Req);
-        r.Ref<Toggle>("BtnDifficultyHard", m.BtnDifficultyHard, Req);
-        r.Ref<Toggle>("BtnDifficultyNormal", m.BtnDifficultyNormal, Req);
-        r.Ref<Toggle>("ToggleSounds", m.ToggleSounds, Req);
-        r.Ref<Toggle>("ToggleRadar", m.ToggleRadar, Req);
+        Control<Slider>(r, "SliderMusicVolume", m.SliderMusicVolume);
+        Control<Slider>(r, "SliderSoundVolume", m.SliderSoundVolume);
+        Control<Toggle>(r, "BtnHalfLengthFiveMins", m.BtnHalfLengthFiveMins);
+        Control<Toggle>(r, "BtnHalfLengthFourMins", m.BtnHalfLengthFourMins);
+        Control<Toggle>(r, "BtnHalfLengthThreeMins", m.BtnHalfLengthThreeMins);
+        Control<Toggle>(r, "BtnDifficultyEasy", m.BtnDifficultyEasy);
+        Control<Toggle>(r, "BtnDifficultyHard", m.BtnDifficultyHard);
+        Control<Toggle>(r, "BtnDifficultyNormal", m.BtnDifficultyNormal);
+        Control<Toggle>(r, "ToggleSounds", m.ToggleSounds);
+        Control<Toggle>(r, "ToggleRadar", m.ToggleRadar);
     });
     registry.Register<TrophyPanelMenu>("TrophyPanelMenu", [](TrophyPanelMenu& m, FieldReader& r) {
         ReadBMenu(r, m);
-        r.Ref<Button>("BtnCancelTrophy", m.BtnCancelTrophy, Req);
+        Control<Button>(r, "BtnCancelTrophy", m.BtnCancelTrophy);
         r.Ref<Text>("TxtPlayed", m.TxtPlayed);
         r.Ref<Text>("TxtWon", m.TxtWon);
         r.Ref<Text>("TxtDrawn", m.TxtDrawn);
@@ -293,14 +307,14 @@ void RegisterMainMenus(engine::ComponentRegistry& registry) {
     });
     registry.Register<ExitMainMenu>("ExitMainMenu", [](ExitMainMenu& m, FieldReader& r) {
         ReadBMenu(r, m);
-        r.Ref<Button>("BtnCancelQuit", m.BtnCancelQuit, Req);
-        r.Ref<Button>("BtnConfirmQuit", m.BtnConfirmQuit, Req);
+        Control<Button>(r, "BtnCancelQuit", m.BtnCancelQuit);
+        Control<Button>(r, "BtnConfirmQuit", m.BtnConfirmQuit);
     });
     registry.Register<UtilityMainMenu>("UtilityMainMenu", [](UtilityMainMenu& m, FieldReader& r) {
         ReadBMenu(r, m);
-        r.Ref<Button>("_btnBack", m._btnBack, Req);
-        r.Ref<Button>("_btnContinue", m._btnContinue, Req);
-        r.Ref<Text>("_txtHeading", m._txtHeading, Req);
+        Control<Button>(r, "_btnBack", m._btnBack);
+        Control<Button>(r, "_btnContinue", m._btnContinue);
+        Control<Text>(r, "_txtHeading", m._txtHeading);
     });
     registry.Register<PrepareForMatchMainMenu>(
         "PrepareForMatchMainMenu", [](PrepareForMatchMainMenu& m, FieldReader& r) {
@@ -325,22 +339,22 @@ void RegisterRowTemplates(engine::ComponentRegistry& registry) {
         r.Float("ballDotSize", radar.ballDotSize);
     });
     registry.Register<PlayerItem001>("PlayerItem001", [](PlayerItem001& i, FieldReader& r) {
-        r.Ref<Text>("Name", i.Name, Req);
-        r.Ref<Text>("Role", i.Role, Req);
+        Control<Text>(r, "Name", i.Name);
+        Control<Text>(r, "Role", i.Role);
     });
     registry.Register<FormationItem001>("FormationItem001", [](FormationItem001& i, FieldReader& r) {
-        r.Ref<Text>("_formationId", i._formationId, Req);
-        r.Ref<Text>("FormationName", i.FormationName, Req);
-        r.Ref<Toggle>("ItemToggle", i.ItemToggle, Req);
+        Control<Text>(r, "_formationId", i._formationId);
+        Control<Text>(r, "FormationName", i.FormationName);
+        Control<Toggle>(r, "ItemToggle", i.ItemToggle);
         r.Ref<Image>("Icon", i.Icon);
     });
     registry.Register<PlayerItem002>("PlayerItem002", [](PlayerItem002& i, FieldReader& r) {
-        r.Ref<Button>("Button", i.Button, Req);
-        r.RefObject("CheckMark", i.CheckMark, Req);
-        r.Ref<Text>("Id", i.Id, Req);
-        r.Ref<Text>("Name", i.Name, Req);
-        r.Ref<Text>("KitNumber", i.KitNumber, Req);
-        r.Ref<Text>("Role", i.Role, Req);
+        Control<Button>(r, "Button", i.Button);
+        ControlObject(r, "CheckMark", i.CheckMark);
+        Control<Text>(r, "Id", i.Id);
+        Control<Text>(r, "Name", i.Name);
+        Control<Text>(r, "KitNumber", i.KitNumber);
+        Control<Text>(r, "Role", i.Role);
     });
 }
 

@@ -27,7 +27,7 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/FormationManager.h"
 #include "game/Scene/GameComponents.h"
-#include "game/UI/MenuScreenSamples.h"
+#include "render/tools/MenuScreenSamples.h"
 #include "render/PreviewCharacterRenderer.h"
 
 namespace {

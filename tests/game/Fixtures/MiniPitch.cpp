@@ -2,109 +2,216 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "game/Data/KitDto.h"
 #include "game/Data/PlayerDto.h"
 #include "game/Data/ScriptableTeam.h"
+#include "game/Entities/EighteenArea.h"
 #include "game/Movement/RPGMovement.h"
+#include "game/StateMachines/GoalKeeperFSM.h"
+#include "game/StateMachines/InFieldPlayerFSM.h"
+#include "game/Triggers/GoalTrigger.h"
 
 using engine::GameObject;
 using engine::Quat;
+using engine::Transform;
 using engine::Vec3;
 
 namespace fixtures {
 
+namespace {
+constexpr float kPostX = 3.66f;  // inner edge of each post from the middle of the goal
+constexpr float kBarY = 2.44f;
+}  // namespace
+
 MiniPitch::MiniPitch(const MiniPitchOptions& options) {
+    if (options.seed) engine::Random::InitState(*options.seed);
     engine.EmplaceModule<engine::PhysicsWorld>();
-    scene = &engine.scenes().CreateScene("MiniPitch");
-    scene->BeginBuild();
+    if (options.animators) engine.EmplaceModule<engine::AnimatorSystem>();
+    if (options.scriptedInput) {
+        auto& layer = engine.EmplaceModule<engine::Input>();
+        input = &layer.EmplaceSource<engine::ScriptedInput>();
+    }
+    scene = &engine.scenes().CreateScene(options.sceneName);
+    building_ = !options.awakeAsBuilt;
+    if (building_) scene->BeginBuild();
 
     GameObject& ground = scene->CreateGameObject("Ground");
-    ground.SetLayer("Ground");
+    if (options.groundLayer) ground.SetLayer("Ground");
     ground.AddComponent<engine::PlaneCollider>();
+    BuildBall(options.ball);
+    homeGoal = BuildGoal("HomeGoal", -options.goals.line, 0.0f, options.goals);
+    awayGoal = BuildGoal("AwayGoal", options.goals.line, 180.0f, options.goals);
 
-    GameObject& ballObject = scene->CreateGameObject("Ball");
-    ballObject.SetTag("Ball");
-    ballObject.SetLayer("Ball");
-    ballObject.AddComponent<engine::Rigidbody>();
-    auto& sphere = ballObject.AddComponent<engine::SphereCollider>();
-    sphere.radius = 0.11f;
-    sphere.center = Vec3(0, 0.11f, 0);
-    sphere.material.friction = 0.0f;
-    ball = &ballObject.AddComponent<Ball>();
-    ball->_groundMaskName = "Ground";
-
-    homeGoal = MakeGoal("HomeGoal", -45.0f, 0.0f);
-    awayGoal = MakeGoal("AwayGoal", 45.0f, 180.0f);
-
-    home = MakeTeam("HomeTeam", homeGoal, homePlayers, options.playersPerSide, -1.0f);
-    away = MakeTeam("AwayTeam", awayGoal, awayPlayers, options.playersPerSide, 1.0f);
-    home->_opponent = away;
-    away->_opponent = home;
-
-    GameObject& spots = scene->CreateGameObject("HomeSupportSpots");
-    home->_playerSupportSpots = &spots.transform();
-    for (std::size_t i = 0; i < options.homeSupportSpots.size(); ++i) {
-        GameObject& s = scene->CreateGameObject("Spot" + std::to_string(i), &spots.transform());
-        s.transform().SetPosition(options.homeSupportSpots[i]);
-        s.AddComponent<SupportSpot>();
-    }
-
-    GameObject& pitchObject = scene->CreateGameObject("Pitch");
-    pitch = &pitchObject.AddComponent<Pitch>();
-    pitch->_homeTeam = home;
-    pitch->_awayTeam = away;
-    scene->EndBuild();
+    if (options.playersPerSide > 0) BuildSmallMatch(options);
+    if (options.finishBuild) FinishBuild();
 }
 
 MiniPitch::~MiniPitch() = default;
 
-Goal* MiniPitch::MakeGoal(const char* name, float z, float yaw) {
+void MiniPitch::BuildBall(const BallOptions& o) {
+    GameObject& b = scene->CreateGameObject("Ball");
+    b.SetTag("Ball");
+    if (o.layers) b.SetLayer("Ball");
+    b.transform().SetPosition(o.position);
+    auto& body = b.AddComponent<engine::Rigidbody>();
+    if (o.matchBody) {
+        body.angularDrag = 0.0f;
+        body.freezeRotation = true;
+    }
+    auto& sphere = b.AddComponent<engine::SphereCollider>();
+    sphere.radius = 0.11f;
+    sphere.center = Vec3(0, 0.11f, 0);
+    if (o.frictionless) sphere.material.friction = 0.0f;
+    if (o.minimumFriction) sphere.material.frictionCombine = engine::PhysicMaterialCombine::Minimum;
+    if (o.matchBody) sphere.material.restitution = 0.5f;
+    ball = &b.AddComponent<Ball>();
+    if (o.layers) ball->_groundMaskName = "Ground";
+    if (o.model) ball->BallModel = &scene->CreateGameObject("BallModel", &b.transform());
+    // The body is the ball's own only once it has woken.
+    ballPhysics_ = o.physics;
+    if (!building_ && !ballPhysics_) ball->DisablePhysics();
+}
+
+Goal* MiniPitch::BuildGoal(const char* name, float z, float yaw, const GoalOptions& o) {
     GameObject& g = scene->CreateGameObject(name);
     g.transform().SetPosition(Vec3(0, 0, z));
     g.transform().SetRotation(Quat::Euler(0, yaw, 0));
     Goal& goal = g.AddComponent<Goal>();
-    auto corner = [&](const char* cornerName, float x, float y) {
-        GameObject& c = scene->CreateGameObject(cornerName, &g.transform());
-        c.transform().SetLocalPosition(Vec3(x, y, 0));
+    auto point = [&](const char* childName, const Vec3& local) {
+        GameObject& c = scene->CreateGameObject(childName, &g.transform());
+        c.transform().SetLocalPosition(local);
         return &c.transform();
     };
-    // Seen from the pitch, local +x runs to the goal's left; the exact handedness does
-    // not matter to these tests, only the mouth's extent.
-    goal._goalMouth._pointBottomLeft = corner("BottomLeft", -3.66f, 0.0f);
-    goal._goalMouth._pointBottomRight = corner("BottomRight", 3.66f, 0.0f);
-    goal._goalMouth._pointTopLeft = corner("TopLeft", -3.66f, 2.44f);
-    goal._goalMouth._pointTopRight = corner("TopRight", 3.66f, 2.44f);
-    GameObject& line = scene->CreateGameObject("GoalLineReference", &g.transform());
-    goal.GoalLineReference = &line.transform();
-    GameObject& target = scene->CreateGameObject("ShotTarget", &g.transform());
-    target.transform().SetLocalPosition(Vec3(0, 0.5f, -0.5f));
-    goal._shotTargetReferencePoint = &target.transform();
+    if (o.mouth) {
+        // Seen from the pitch, local +x runs to the goal's left; the exact handedness does
+        // not matter to these tests, only the mouth's extent.
+        goal._goalMouth._pointBottomLeft = point("PointBottomLeft", {-kPostX, 0.0f, 0.0f});
+        goal._goalMouth._pointBottomRight = point("PointBottomRight", {kPostX, 0.0f, 0.0f});
+        goal._goalMouth._pointTopLeft = point("PointTopLeft", {-kPostX, kBarY, 0.0f});
+        goal._goalMouth._pointTopRight = point("PointTopRight", {kPostX, kBarY, 0.0f});
+        goal.GoalLineReference = point("GoalLineReference", {});
+        goal._shotTargetReferencePoint = point("ShotTargetReferencePoint", o.shotTarget);
+    }
+    if (o.volume) {
+        GameObject& t = scene->CreateGameObject("GoalTrigger", &g.transform());
+        t.SetLayer("GoalTrigger");
+        t.transform().SetLocalPosition({0.0f, 1.22f, -1.085f});
+        auto& box = t.AddComponent<engine::BoxCollider>();
+        box.size = Vec3(2.0f * kPostX, kBarY, 1.73f);
+        box.isTrigger = true;
+        goal._goalTrigger = &t.AddComponent<GoalTrigger>();
+    }
+    if (!building_) goal.Awake();  // again, now that the markers exist
     return &goal;
 }
 
-Team* MiniPitch::MakeTeam(const char* name, Goal* goal, std::vector<Player*>& players, int count,
-                          float zSign) {
-    GameObject& t = scene->CreateGameObject(name);
+Team& MiniPitch::AddTeam(const std::string& name, Goal* goal, Transform* parent, bool playersRoot,
+                         bool active) {
+    GameObject& t = scene->CreateGameObject(name, parent);
+    t.SetActive(active);
     Team& team = t.AddComponent<Team>();
     team._goal = goal;
-    GameObject& root = scene->CreateGameObject("Players", &t.transform());
-    team._rootPlayers = &root.transform();
-    for (int i = 0; i < count; ++i) {
-        GameObject& p = scene->CreateGameObject(std::string(name) + "Player" + std::to_string(i),
-                                                &root.transform());
-        p.SetLayer("Player");
-        p.transform().SetPosition(Vec3(static_cast<float>(i) * 3.0f, 0, zSign * 10.0f));
-        auto& cc = p.AddComponent<engine::CharacterController>();
-        cc.radius = 0.3f;
-        cc.height = 1.8f;
-        cc.center = Vec3(0, 0.9f, 0);
+    team._rootPlayers = playersRoot ? &AddMarker("Players", {}, &t.transform()) : &t.transform();
+    return team;
+}
+
+Player& MiniPitch::AddFootballer(const std::string& name, Transform* parent,
+                                 const FootballerOptions& o) {
+    GameObject& p = scene->CreateGameObject(name, parent);
+    if (o.playerLayer) p.SetLayer("Player");
+    p.transform().SetPosition(o.position);
+    if (o.facing) p.transform().SetRotation(Quat::LookRotation(*o.facing));
+    auto& cc = p.AddComponent<engine::CharacterController>();
+    if (o.capsuleOnGround) cc.center = Vec3(0, cc.height / 2.0f, 0);
+    if (o.movement) {
         p.AddComponent<RPGMovement>();
-        p.AddComponent<SupportSpot>();
-        Player& player = p.AddComponent<Player>();
-        player._playerType = i == 0 ? PlayerTypes::Goalkeeper : PlayerTypes::InFieldPlayer;
-        players.push_back(&player);
+        if (o.supportSpot) p.AddComponent<SupportSpot>();
     }
-    return &team;
+    engine::Animator* animator = nullptr;
+    if (!o.animator.empty()) animator = &p.AddComponent<engine::Animator>(o.animator);
+    if (o.inFieldMachine) p.AddComponent<InFieldPlayerFSM>();
+    Player& player = p.AddComponent<Player>();
+    player._playerType = o.type;
+    if (animator) player._animator = animator;
+    if (o.goalKeeperMachine) p.AddComponent<GoalKeeperFSM>();
+    return player;
+}
+
+void MiniPitch::AddPenaltyArea(Goal& goal, float depth) {
+    GameObject& a = scene->CreateGameObject("EighteenArea", &goal.transform());
+    a.SetLayer("EighteenArea");
+    a.transform().SetLocalPosition({0.0f, 0.0f, depth / 2.0f});
+    auto& box = a.AddComponent<engine::BoxCollider>();
+    box.size = Vec3(40.3f, 1.0f, depth);
+    box.isTrigger = true;
+    a.AddComponent<EighteenArea>().Goal = &goal;
+}
+
+Pitch& MiniPitch::AddPitch() {
+    GameObject& pitchObject = scene->CreateGameObject("Pitch");
+    pitch = &pitchObject.AddComponent<Pitch>();
+    pitch->_homeTeam = home;
+    pitch->_awayTeam = away;
+    return *pitch;
+}
+
+Transform& MiniPitch::AddMarker(const std::string& name, const Vec3& position, Transform* parent) {
+    GameObject& m = scene->CreateGameObject(name, parent);
+    m.transform().SetPosition(position);
+    return m.transform();
+}
+
+void MiniPitch::FinishBuild() {
+    if (!building_) return;
+    scene->EndBuild();
+    building_ = false;
+    if (!ballPhysics_) ball->DisablePhysics();
+}
+
+void MiniPitch::Step(int frames) { engine.RunFrames(frames, kFrame); }
+
+void MiniPitch::StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+Stepped MiniPitch::StepUntil(const std::function<bool()>& done, float seconds) {
+    const int limit = static_cast<int>(seconds / kFrame + 0.5f);
+    Stepped out;
+    while (out.frames < limit && !out.held) {
+        Step(1);
+        stepped_ += kFrame;
+        ++out.frames;
+        out.held = done();
+    }
+    return out;
+}
+
+void MiniPitch::BuildSmallMatch(const MiniPitchOptions& options) {
+    auto side = [&](const char* name, Goal* goal, std::vector<Player*>& players, float zSign) {
+        Team& team = AddTeam(name, goal);
+        for (int i = 0; i < options.playersPerSide; ++i) {
+            FootballerOptions f;
+            f.type = i == 0 ? PlayerTypes::Goalkeeper : PlayerTypes::InFieldPlayer;
+            f.position = Vec3(static_cast<float>(i) * 3.0f, 0, zSign * 10.0f);
+            players.push_back(&AddFootballer(std::string(name) + "Player" + std::to_string(i),
+                                             team._rootPlayers, f));
+        }
+        return &team;
+    };
+    home = side("HomeTeam", homeGoal, homePlayers, -1.0f);
+    away = side("AwayTeam", awayGoal, awayPlayers, 1.0f);
+    home->_opponent = away;
+    away->_opponent = home;
+
+    Transform& spots = AddMarker("HomeSupportSpots");
+    home->_playerSupportSpots = &spots;
+    for (std::size_t i = 0; i < options.homeSupportSpots.size(); ++i)
+        AddMarker("Spot" + std::to_string(i), options.homeSupportSpots[i], &spots)
+            .gameObject()
+            .AddComponent<SupportSpot>();
+    AddPitch();
 }
 
 void MiniPitch::PrepareFootballers() {

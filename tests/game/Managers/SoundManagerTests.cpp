@@ -19,7 +19,7 @@
 #include "game/Scene/GameComponents.h"
 #include "game/Shell/MyGameManager.h"
 #include "game/Utilities/NullReferenceException.h"
-#include "game/Managers/MatchTestScene.h"
+#include "game/States/Managers/MatchManager/MatchTestScene.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -13,18 +14,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentError.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/UIRectTransform.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Data/ScriptableTeam.h"
 #include "game/Fixtures/MenuScene.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/GraphicsManager.h"
+#include "game/Scene/GameComponents.h"
 #include "game/Shell/MyCharacterSystem.h"
 #include "game/Shell/PreviewCharacterLook.h"
 #include "game/UI/MenuManager.h"
-#include "game/UI/MenuScreenSamples.h"
+#include "render/tools/MenuScreenSamples.h"
 #include "game/UI/Menus/GameOnMainMenu.h"
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"
@@ -299,6 +306,73 @@ TEST(MenuSceneFile, EveryMenuRecordIsBoundToObjectsNamedAsItsProperties) {
         const auto* c = dynamic_cast<const engine::Component*>(m);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(menus.GetMenu(m->ID), &c->gameObject()) << c->gameObject().name();
+    }
+}
+
+// A record's control spoilt in the authored file: the scene does not load, and the error
+// points at the field, so no state ever attaches a handler to a control that is not there.
+struct SpoiltControl {
+    const char* record;                  // the record component's type
+    std::vector<std::string> field;      // its field, through the nested parts
+    std::optional<json> value;           // none: the field is left out
+    const char* why;
+};
+
+// The JSON pointer of the first component of type `record` below `o` (at `pointer`).
+std::optional<std::string> RecordPointer(json& o, const std::string& pointer, const std::string& record,
+                                         json*& found) {
+    json& comps = o["components"];
+    for (std::size_t i = 0; comps.is_array() && i < comps.size(); ++i)
+        if (comps[i]["type"] == record) {
+            found = &comps[i];
+            return pointer + "/components/" + std::to_string(i);
+        }
+    if (!o.contains("children")) return std::nullopt;
+    json& kids = o["children"];
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        if (auto p = RecordPointer(kids[i], pointer + "/children/" + std::to_string(i), record, found)) return p;
+    return std::nullopt;
+}
+
+TEST(MenuSceneFile, AControlARecordNeedsThatIsMissingFailsTheLoadAtItsPointer) {
+    const std::vector<SpoiltControl> cases = {
+        {"HomeMainMenu", {"BtnKickOff"}, json(nullptr), "null"},
+        {"HomeMainMenu", {"BtnKickOff"}, std::nullopt, "left out"},
+        {"HomeMainMenu", {"BtnKickOff"}, json("MenuCanvas/HomeMainMenu/NoSuchButton"), "naming no object"},
+        {"SettingsMainMenu", {"ToggleSounds"}, json(nullptr), "null"},
+        {"GameOnMainMenu", {"MatchPausedMenu", "MatchPausedInfoMenu", "BtnResume"}, json(nullptr), "null, nested"},
+        {"PrepareForMatchMainMenu", {"SelectTeamSubMenu", "_root"}, json(nullptr), "a sub-menu's root, null"},
+        {"PrepareForMatchMainMenu", {"SelectTeamSubMenu", "UserControlledTeamInfo", "BtnSelectNextTeam"},
+         json(nullptr), "a panel's button, null"},
+    };
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
+    for (const SpoiltControl& c : cases) {
+        std::string field;
+        for (const std::string& f : c.field) field += "/" + f;
+        SCOPED_TRACE(std::string(c.record) + field + ", " + c.why);
+        json scene = json::parse(menu_test::MenuSceneText());
+        json* rec = nullptr;
+        std::optional<std::string> pointer;
+        for (std::size_t i = 0; !pointer && i < scene["objects"].size(); ++i)
+            pointer = RecordPointer(scene["objects"][i], "/objects/" + std::to_string(i), c.record, rec);
+        ASSERT_TRUE(pointer) << "no such record in the authored scene";
+        json* parent = rec;
+        for (std::size_t i = 0; i + 1 < c.field.size(); ++i) parent = &(*parent)[c.field[i]];
+        ASSERT_TRUE(parent->contains(c.field.back())) << "the authored record has no such field";
+        if (c.value) (*parent)[c.field.back()] = *c.value;
+        else parent->erase(c.field.back());
+
+        engine::Engine engine;
+        engine::ComponentRegistry registry;
+        RegisterGameComponents(registry);
+        engine::Scene& s = engine.scenes().CreateScene("MenuScene");
+        try {
+            engine::LoadSceneText(s, scene.dump(), "MenuScene.json", registry);
+            ADD_FAILURE() << "loaded";
+        } catch (const engine::ContentError& e) {
+            EXPECT_EQ(e.file(), "MenuScene.json");
+            EXPECT_EQ(e.pointer(), *pointer + field) << e.what();
+        }
     }
 }
 

@@ -74,29 +74,18 @@ inline void SetObjectActive(engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-// Attaches a handler to an authored control; a control the layout lacks is logged once,
-// here, rather than failing on every click.
-inline void OnClick(engine::Button* button, const char* name, std::function<void()> handler) {
-    if (!button) {
-        engine::Log::Error(std::string("The menu has no button ") + name);
-        return;
-    }
+// Attaches a handler to an authored control. Loading the menu scene has made sure that every
+// control a menu record names is there (a missing one fails the load), so there is nothing
+// to look for here.
+inline void OnClick(engine::Button* button, std::function<void()> handler) {
     button->onClick.AddListener(std::move(handler));
 }
 
-inline void OnValueChanged(engine::Toggle* toggle, const char* name, std::function<void(bool)> handler) {
-    if (!toggle) {
-        engine::Log::Error(std::string("The menu has no toggle ") + name);
-        return;
-    }
+inline void OnValueChanged(engine::Toggle* toggle, std::function<void(bool)> handler) {
     toggle->onValueChanged.AddListener(std::move(handler));
 }
 
-inline void OnValueChanged(engine::Slider* slider, const char* name, std::function<void(float)> handler) {
-    if (!slider) {
-        engine::Log::Error(std::string("The menu has no slider ") + name);
-        return;
-    }
+inline void OnValueChanged(engine::Slider* slider, std::function<void(float)> handler) {
     slider->onValueChanged.AddListener(std::move(handler));
 }
 

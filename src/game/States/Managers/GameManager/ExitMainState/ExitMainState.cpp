@@ -13,11 +13,11 @@ void ExitMainState::Initialize() {
     GameManagerState::Initialize();
     auto* menu = FindMenu<ExitMainMenu>();
     if (!menu) return;
-    OnClick(menu->BtnCancelQuit, "BtnCancelQuit", [this] {
+    OnClick(menu->BtnCancelQuit, [this] {
         Owner()->OnButtonClicked();
         TopMachine()->ChangeState<HomeMainState>();
     });
-    OnClick(menu->BtnConfirmQuit, "BtnConfirmQuit", [this] { Instance_OnConfirmQuit(); });
+    OnClick(menu->BtnConfirmQuit, [this] { Instance_OnConfirmQuit(); });
 }
 
 void ExitMainState::Enter() {

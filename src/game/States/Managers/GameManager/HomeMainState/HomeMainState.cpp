@@ -25,11 +25,11 @@ void HomeMainState::Initialize() {
     GameManagerState::Initialize();
     HomeMainMenu* menu = FindMenu<HomeMainMenu>();
     if (!menu) return;
-    OnClick(menu->BtnExit, "BtnExit", ClickThenGo<ExitMainState>(*this));
-    OnClick(menu->BtnKickOff, "BtnKickOff", ClickThenGo<PrepareForMatchMainState>(*this));
-    OnClick(menu->BtnKickOff2, "BtnKickOff2", ClickThenGo<PrepareForMatchMainState>(*this));
-    OnClick(menu->BtnSettings, "BtnSettings", ClickThenGo<SettingsMainState>(*this));
-    OnClick(menu->BtnTrophy, "BtnTrophy", ClickThenGo<TrophyMainState>(*this));
+    OnClick(menu->BtnExit, ClickThenGo<ExitMainState>(*this));
+    OnClick(menu->BtnKickOff, ClickThenGo<PrepareForMatchMainState>(*this));
+    OnClick(menu->BtnKickOff2, ClickThenGo<PrepareForMatchMainState>(*this));
+    OnClick(menu->BtnSettings, ClickThenGo<SettingsMainState>(*this));
+    OnClick(menu->BtnTrophy, ClickThenGo<TrophyMainState>(*this));
 }
 
 void HomeMainState::Enter() {

@@ -13,14 +13,10 @@ void SelectTeams::Initialize() {
     auto* menu = FindMenu<PrepareForMatchMainMenu>();
     if (!menu) return;
     SelectTeamsSubMenu& screen = menu->SelectTeamSubMenu;
-    OnClick(screen.CpuControlledTeamInfo.BtnSelectNextTeam, "CpuControlledTeamInfo.BtnSelectNextTeam",
-            [this] { Step(true, +1); });
-    OnClick(screen.CpuControlledTeamInfo.BtnSelectPrevTeam, "CpuControlledTeamInfo.BtnSelectPrevTeam",
-            [this] { Step(true, -1); });
-    OnClick(screen.UserControlledTeamInfo.BtnSelectNextTeam, "UserControlledTeamInfo.BtnSelectNextTeam",
-            [this] { Step(false, +1); });
-    OnClick(screen.UserControlledTeamInfo.BtnSelectPrevTeam, "UserControlledTeamInfo.BtnSelectPrevTeam",
-            [this] { Step(false, -1); });
+    OnClick(screen.CpuControlledTeamInfo.BtnSelectNextTeam, [this] { Step(true, +1); });
+    OnClick(screen.CpuControlledTeamInfo.BtnSelectPrevTeam, [this] { Step(true, -1); });
+    OnClick(screen.UserControlledTeamInfo.BtnSelectNextTeam, [this] { Step(false, +1); });
+    OnClick(screen.UserControlledTeamInfo.BtnSelectPrevTeam, [this] { Step(false, -1); });
 }
 
 void SelectTeams::Step(bool cpuSlot, int step) {

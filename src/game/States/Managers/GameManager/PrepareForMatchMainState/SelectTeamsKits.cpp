@@ -13,14 +13,10 @@ void SelectTeamsKits::Initialize() {
     auto* menu = FindMenu<PrepareForMatchMainMenu>();
     if (!menu) return;
     SelectTeamsSubMenu& screen = menu->SelectKitsSubMenu;
-    OnClick(screen.CpuControlledTeamInfo.BtnSelectNextTeam, "CpuControlledTeamInfo.BtnSelectNextTeam",
-            [this] { Step(true, +1); });
-    OnClick(screen.CpuControlledTeamInfo.BtnSelectPrevTeam, "CpuControlledTeamInfo.BtnSelectPrevTeam",
-            [this] { Step(true, -1); });
-    OnClick(screen.UserControlledTeamInfo.BtnSelectNextTeam, "UserControlledTeamInfo.BtnSelectNextTeam",
-            [this] { Step(false, +1); });
-    OnClick(screen.UserControlledTeamInfo.BtnSelectPrevTeam, "UserControlledTeamInfo.BtnSelectPrevTeam",
-            [this] { Step(false, -1); });
+    OnClick(screen.CpuControlledTeamInfo.BtnSelectNextTeam, [this] { Step(true, +1); });
+    OnClick(screen.CpuControlledTeamInfo.BtnSelectPrevTeam, [this] { Step(true, -1); });
+    OnClick(screen.UserControlledTeamInfo.BtnSelectNextTeam, [this] { Step(false, +1); });
+    OnClick(screen.UserControlledTeamInfo.BtnSelectPrevTeam, [this] { Step(false, -1); });
 }
 
 void SelectTeamsKits::Step(bool cpuSlot, int step) {

@@ -11,13 +11,13 @@ void SettingsMainState::Initialize() {
     GameManagerState::Initialize();
     SettingsMainMenu* menu = FindMenu<SettingsMainMenu>();
     if (!menu) return;
-    AttachDifficulty(menu->BtnDifficultyEasy, "BtnDifficultyEasy", MatchDifficultyEnum::Easy);
-    AttachDifficulty(menu->BtnDifficultyHard, "BtnDifficultyHard", MatchDifficultyEnum::Hard);
-    AttachDifficulty(menu->BtnDifficultyNormal, "BtnDifficultyNormal", MatchDifficultyEnum::Normal);
-    AttachHalfLength(menu->BtnHalfLengthFiveMins, "BtnHalfLengthFiveMins", 5.0f);
-    AttachHalfLength(menu->BtnHalfLengthFourMins, "BtnHalfLengthFourMins", 4.0f);
-    AttachHalfLength(menu->BtnHalfLengthThreeMins, "BtnHalfLengthThreeMins", 3.0f);
-    OnValueChanged(menu->ToggleRadar, "ToggleRadar", [this](bool on) {
+    AttachDifficulty(menu->BtnDifficultyEasy, MatchDifficultyEnum::Easy);
+    AttachDifficulty(menu->BtnDifficultyHard, MatchDifficultyEnum::Hard);
+    AttachDifficulty(menu->BtnDifficultyNormal, MatchDifficultyEnum::Normal);
+    AttachHalfLength(menu->BtnHalfLengthFiveMins, 5.0f);
+    AttachHalfLength(menu->BtnHalfLengthFourMins, 4.0f);
+    AttachHalfLength(menu->BtnHalfLengthThreeMins, 3.0f);
+    OnValueChanged(menu->ToggleRadar, [this](bool on) {
         Owner()->OnButtonClicked();
         Owner()->DefaultSettings.MatchSettings().SetIsRadarOn(on);
     });
@@ -25,16 +25,16 @@ void SettingsMainState::Initialize() {
 }
 
 // The groups act as radio groups: only the toggle that turns on does anything.
-void SettingsMainState::AttachDifficulty(engine::Toggle* toggle, const char* name, MatchDifficultyEnum level) {
-    OnValueChanged(toggle, name, [this, level](bool on) {
+void SettingsMainState::AttachDifficulty(engine::Toggle* toggle, MatchDifficultyEnum level) {
+    OnValueChanged(toggle, [this, level](bool on) {
         if (!on) return;
         Owner()->OnButtonClicked();
         Owner()->DefaultSettings.MatchSettings().SetMatchDifficulty(level);
     });
 }
 
-void SettingsMainState::AttachHalfLength(engine::Toggle* toggle, const char* name, float minutes) {
-    OnValueChanged(toggle, name, [this, minutes](bool on) {
+void SettingsMainState::AttachHalfLength(engine::Toggle* toggle, float minutes) {
+    OnValueChanged(toggle, [this, minutes](bool on) {
         if (!on) return;
         Owner()->OnButtonClicked();
         Owner()->DefaultSettings.MatchSettings().SetHalfLength(minutes);
@@ -44,15 +44,15 @@ void SettingsMainState::AttachHalfLength(engine::Toggle* toggle, const char* nam
 // The sound manager applies the switch and the volumes to the playing sounds at once, so
 // the player hears the change while still on this screen.
 void SettingsMainState::AttachSound(SettingsMainMenu& menu) {
-    OnValueChanged(menu.SliderMusicVolume, "SliderMusicVolume", [this](float value) {
+    OnValueChanged(menu.SliderMusicVolume, [this](float value) {
         Owner()->DefaultSettings.SoundSettings().SetMusicVolume(value);
         if (SoundManager* sound = SoundManager::Instance()) sound->SetMusicVolume(value);
     });
-    OnValueChanged(menu.SliderSoundVolume, "SliderSoundVolume", [this](float value) {
+    OnValueChanged(menu.SliderSoundVolume, [this](float value) {
         Owner()->DefaultSettings.SoundSettings().SetSfxVolume(value);
         if (SoundManager* sound = SoundManager::Instance()) sound->SetSoundVolume(value);
     });
-    OnValueChanged(menu.ToggleSounds, "ToggleSounds", [this, &menu](bool on) {
+    OnValueChanged(menu.ToggleSounds, [this, &menu](bool on) {
         Owner()->OnButtonClicked();
         Owner()->DefaultSettings.SoundSettings().SetIsSoundOn(on);
         if (SoundManager* sound = SoundManager::Instance()) sound->SetIsSoundEnabled(on);

@@ -15,8 +15,8 @@ public:
     void Exit() override;
 
 private:
-    void AttachDifficulty(engine::Toggle* toggle, const char* name, MatchDifficultyEnum level);
-    void AttachHalfLength(engine::Toggle* toggle, const char* name, float minutes);
+    void AttachDifficulty(engine::Toggle* toggle, MatchDifficultyEnum level);
+    void AttachHalfLength(engine::Toggle* toggle, float minutes);
     void AttachSound(SettingsMainMenu& menu);
     void ShowLiveValues(SettingsMainMenu& menu);
     // With the sound off the volumes have nothing to act on: their sliders show disabled.

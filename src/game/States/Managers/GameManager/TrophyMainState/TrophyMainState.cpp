@@ -10,7 +10,7 @@ namespace game_manager {
 void TrophyMainState::Initialize() {
     GameManagerState::Initialize();
     if (auto* menu = FindMenu<TrophyPanelMenu>())
-        OnClick(menu->BtnCancelTrophy, "BtnCancelTrophy", [this] {
+        OnClick(menu->BtnCancelTrophy, [this] {
             Owner()->OnButtonClicked();
             TopMachine()->ChangeState<HomeMainState>();
         });

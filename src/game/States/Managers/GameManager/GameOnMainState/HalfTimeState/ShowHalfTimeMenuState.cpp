@@ -19,10 +19,9 @@ void ShowHalfTimeMenuState::Initialize() {
     GameOnState::Initialize();
     HalfTimeInfoMenu* screen = Screen();
     if (!screen) return;
-    OnClick(screen->BtnContinueToSecondHalf, "BtnContinueToSecondHalf",
-            Clicked([this] { OnMessageContinueToSecondHalf.Invoke(); }));
-    OnClick(screen->BtnRestart, "BtnRestart", Clicked([this] { GameOn()->Restart(); }));
-    OnClick(screen->BtnTeamManagement, "BtnTeamManagement",
+    OnClick(screen->BtnContinueToSecondHalf, Clicked([this] { OnMessageContinueToSecondHalf.Invoke(); }));
+    OnClick(screen->BtnRestart, Clicked([this] { GameOn()->Restart(); }));
+    OnClick(screen->BtnTeamManagement,
             Clicked([this] { GetMachine<HalfTimeState>()->OpenTeamManagement(); }));
 }
 

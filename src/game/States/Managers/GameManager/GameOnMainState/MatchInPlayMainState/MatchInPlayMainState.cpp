@@ -37,12 +37,12 @@ void MatchInPlayMainState::Initialize() {
     GameOnState::Initialize();
     MatchInPlayMainMenu* display = Display();
     if (!display) return;
-    OnClick(display->MatchPlayMenu.BtnPauseMatch, "BtnPauseMatch", Clicked([this] { PauseMatch(); }));
+    OnClick(display->MatchPlayMenu.BtnPauseMatch, Clicked([this] { PauseMatch(); }));
     for (engine::Button* quit : {display->MatchOverMenu.BtnQuit, display->NormalTimeOverMenu.BtnQuit})
-        OnClick(quit, "BtnQuit", Clicked([this] { GameOn()->Quit(); }));
+        OnClick(quit, Clicked([this] { GameOn()->Quit(); }));
     for (engine::Button* restart : {display->MatchOverMenu.BtnRestart, display->NormalTimeOverMenu.BtnRestart})
-        OnClick(restart, "BtnRestart", Clicked([this] { GameOn()->Restart(); }));
-    OnClick(display->NormalTimeOverMenu.BtnContinueToNormalTime, "BtnContinueToNormalTime",
+        OnClick(restart, Clicked([this] { GameOn()->Restart(); }));
+    OnClick(display->NormalTimeOverMenu.BtnContinueToNormalTime,
             Clicked([this] { OnContinueToNormalTimeEvent.Invoke(); }));
 }
 

@@ -18,10 +18,10 @@ void MatchPausedInfoState::Initialize() {
     GameOnState::Initialize();
     MatchPausedInfoMenu* screen = Screen();
     if (!screen) return;
-    OnClick(screen->BtnQuit, "BtnQuit", Clicked([this] { GameOn()->Quit(); }));
-    OnClick(screen->BtnRestart, "BtnRestart", Clicked([this] { GameOn()->Restart(); }));
-    OnClick(screen->BtnResume, "BtnResume", Clicked([this] { Resume(); }));
-    OnClick(screen->BtnTeamManagement, "BtnTeamManagement",
+    OnClick(screen->BtnQuit, Clicked([this] { GameOn()->Quit(); }));
+    OnClick(screen->BtnRestart, Clicked([this] { GameOn()->Restart(); }));
+    OnClick(screen->BtnResume, Clicked([this] { Resume(); }));
+    OnClick(screen->BtnTeamManagement,
             Clicked([this] { GetMachine<MatchPausedState>()->OpenTeamManagement(); }));
 }
 

@@ -22,11 +22,11 @@ void PreMatchMatchInfo::Initialize() {
     GameManagerState::Initialize();
     PreMatchMatchInfoSubMenu* screen = Screen();
     if (!screen) return;
-    OnClick(screen->BtnMatchSettings, "BtnMatchSettings", [this] {
+    OnClick(screen->BtnMatchSettings, [this] {
         Owner()->OnButtonClicked();
         GetMachine<PreMatch>()->ChangeState<PreMatchMatchSettings>();
     });
-    OnClick(screen->BtnTeamManagement, "BtnTeamManagement", [this] {
+    OnClick(screen->BtnTeamManagement, [this] {
         Owner()->OnButtonClicked();
         GetMachine<PreMatch>()->ChangeState<PreMatchTeamManagement>();
     });

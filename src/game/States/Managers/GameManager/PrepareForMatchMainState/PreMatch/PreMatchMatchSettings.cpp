@@ -16,27 +16,27 @@ void PreMatchMatchSettings::Initialize() {
     GameManagerState::Initialize();
     PreMatchMatchSettingsSubMenu* screen = Screen();
     if (!screen) return;
-    AttachDifficulty(screen->DifficultySettings.BtnFirst, "DifficultySettings.BtnFirst", MatchDifficultyEnum::Easy);
-    AttachDifficulty(screen->DifficultySettings.BtnSecond, "DifficultySettings.BtnSecond", MatchDifficultyEnum::Normal);
-    AttachDifficulty(screen->DifficultySettings.BtnThird, "DifficultySettings.BtnThird", MatchDifficultyEnum::Hard);
-    AttachHalfLength(screen->HalfLengthSettings.BtnFirst, "HalfLengthSettings.BtnFirst", 3.0f);
-    AttachHalfLength(screen->HalfLengthSettings.BtnSecond, "HalfLengthSettings.BtnSecond", 4.0f);
-    AttachHalfLength(screen->HalfLengthSettings.BtnThird, "HalfLengthSettings.BtnThird", 5.0f);
-    OnValueChanged(screen->ToggleIsRadarOn, "ToggleIsRadarOn", [this](bool on) {
+    AttachDifficulty(screen->DifficultySettings.BtnFirst, MatchDifficultyEnum::Easy);
+    AttachDifficulty(screen->DifficultySettings.BtnSecond, MatchDifficultyEnum::Normal);
+    AttachDifficulty(screen->DifficultySettings.BtnThird, MatchDifficultyEnum::Hard);
+    AttachHalfLength(screen->HalfLengthSettings.BtnFirst, 3.0f);
+    AttachHalfLength(screen->HalfLengthSettings.BtnSecond, 4.0f);
+    AttachHalfLength(screen->HalfLengthSettings.BtnThird, 5.0f);
+    OnValueChanged(screen->ToggleIsRadarOn, [this](bool on) {
         if (auto& match = Owner()->MatchDayMatchSettings) match->SetIsRadarOn(on);
     });
 }
 
-void PreMatchMatchSettings::AttachDifficulty(engine::Toggle* toggle, const char* name, MatchDifficultyEnum level) {
-    OnValueChanged(toggle, name, [this, level](bool on) {
+void PreMatchMatchSettings::AttachDifficulty(engine::Toggle* toggle, MatchDifficultyEnum level) {
+    OnValueChanged(toggle, [this, level](bool on) {
         if (!on) return;
         Owner()->OnButtonClicked();
         if (auto& match = Owner()->MatchDayMatchSettings) match->SetMatchDifficulty(level);
     });
 }
 
-void PreMatchMatchSettings::AttachHalfLength(engine::Toggle* toggle, const char* name, float minutes) {
-    OnValueChanged(toggle, name, [this, minutes](bool on) {
+void PreMatchMatchSettings::AttachHalfLength(engine::Toggle* toggle, float minutes) {
+    OnValueChanged(toggle, [this, minutes](bool on) {
         if (!on) return;
         Owner()->OnButtonClicked();
         if (auto& match = Owner()->MatchDayMatchSettings) match->SetHalfLength(minutes);

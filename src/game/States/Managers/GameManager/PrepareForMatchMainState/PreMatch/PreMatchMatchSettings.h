@@ -13,8 +13,8 @@ public:
     void Exit() override;
 
 private:
-    void AttachDifficulty(engine::Toggle* toggle, const char* name, MatchDifficultyEnum level);
-    void AttachHalfLength(engine::Toggle* toggle, const char* name, float minutes);
+    void AttachDifficulty(engine::Toggle* toggle, MatchDifficultyEnum level);
+    void AttachHalfLength(engine::Toggle* toggle, float minutes);
 };
 
 }  // namespace game_manager::prepare
