@@ -669,6 +669,9 @@ def pause_glyph():
 # below it the radar at the bottom centre would run into the on-screen stick and buttons,
 # and the score bar into the pause button.
 PLAY_NARROW_ASPECT = 1.6
+# What the narrow display needs across (the key help's 380 and its margins): a phone taller
+# than 9:16 scales the display to fit that rather than by its height alone.
+PLAY_NARROW_WIDTH = 404
 
 def narrow(rect, placement):
     """The same box placed otherwise while its canvas is narrow (a phone held upright)."""
@@ -709,8 +712,9 @@ def match_play_menu():
              18, rgba(WHITE, 0.85), "MiddleCenter", outline=True, wrap=False),
         {"type": "KeyboardHelp"}])
     return sub(obj("MatchPlayMenu", fill(), [{"type": "Canvas", "navigable": False,
-                                              "narrowBelowAspect": PLAY_NARROW_ASPECT, "referenceResolution": [W, H],
-                                              "matchWidthOrHeight": 1, "ownScale": True}],
+                                              "narrowBelowAspect": PLAY_NARROW_ASPECT, "narrowWidth": PLAY_NARROW_WIDTH,
+                                              "referenceResolution": [W, H], "matchWidthOrHeight": 1,
+                                              "ownScale": True}],
                    [bar, pause, radar, help_]))
 
 def info_banner():
@@ -867,6 +871,9 @@ MENU_NARROW_ASPECT = 1.7
 # phone held sideways (800x360), which takes the upright column too, scrolling.
 MENU_MIN_SCALE = 1.0
 UP_W = 400
+# The column and a finger's margin on each side: a phone taller than 9:16 scales the canvas
+# down to fit this across rather than losing the column's sides.
+UP_NARROW_WIDTH = UP_W + 16
 UP_BAR = 128  # the title bar, its heading above its two buttons
 UP_SHEET_H = H - UP_BAR - 8  # a team-management sheet: one screen below the title bar
 
@@ -1096,6 +1103,7 @@ def upright(root):
             if c.get("type") == "Canvas" and o["name"] in (CANVAS, SHELL, "StartCanvas"):
                 c["narrowBelowAspect"] = MENU_NARROW_ASPECT
                 c["minScale"] = MENU_MIN_SCALE
+                c["narrowWidth"] = UP_NARROW_WIDTH
         if path in extras:
             seen.add(path)
             for e in extras[path]:

@@ -97,8 +97,10 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         r.Bool("navigable", c.navigable);
         r.Float("narrowBelowAspect", c.narrowBelowAspect);
         r.Float("minScale", c.minScale);
+        r.Float("narrowWidth", c.narrowWidth);
         r.Bool("ownScale", c.ownScale);
         if (c.minScale < 0.0f) r.Fail("minScale", "must not be below 0");
+        if (c.narrowWidth < 0.0f) r.Fail("narrowWidth", "must not be below 0");
         if (c.referenceResolution.x <= 0.0f || c.referenceResolution.y <= 0.0f)
             r.Fail("referenceResolution", "both sides must be above 0");
     });

@@ -3,7 +3,7 @@
 //
 //   { "type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5,
 //     "sortingOrder": 0, "navigable": true, "narrowBelowAspect": 0, "minScale": 0,
-//     "ownScale": false }
+//     "narrowWidth": 0, "ownScale": false }
 //   { "type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5],
 //     "anchoredPosition": [0, 0], "sizeDelta": [100, 40] }      or "offsetMin"/"offsetMax",
 //     and optionally "narrow": { the same fields, "hidden": false } for a narrow canvas,

@@ -89,7 +89,10 @@ bool Canvas::NarrowFor(float screenWidth, float screenHeight) const {
 }
 
 float Canvas::ScaleFor(float screenWidth, float screenHeight) const {
-    return std::max(MatchedScale(*this, screenWidth, screenHeight), minScale);
+    float scale = MatchedScale(*this, screenWidth, screenHeight);
+    if (narrowWidth > 0.0f && screenWidth > 0.0f && NarrowFor(screenWidth, screenHeight))
+        scale = std::min(scale, screenWidth / narrowWidth);
+    return std::max(scale, minScale);
 }
 
 LayoutGroup::LayoutGroup(const LayoutGroup& other)

@@ -136,6 +136,11 @@ public:
     // authored layout at this scale (a phone held sideways) makes the canvas narrow too:
     // the narrow layouts are the ones that scroll.
     float minScale = 0.0f;
+    // Reference pixels across that the narrow layouts need (0: no need). A narrow canvas
+    // scales no larger than fits that width into the screen, above the floor: a phone held
+    // upright is taller than the 9:16 its column was laid out for, and scaling by the
+    // height alone would push the column's sides off the screen.
+    float narrowWidth = 0.0f;
     // A canvas inside another keeps its own scale (from its own fields) instead of its
     // parent's: the display over play, authored for the full screen at any size.
     bool ownScale = false;

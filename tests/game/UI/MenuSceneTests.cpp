@@ -703,13 +703,19 @@ struct WindowSize {
     int w, h;
 };
 
-// The sizes the match's display is checked at, a tall phone added.
+// The sizes the match's display is checked at, tall phones added (9:16, and the 9:20 of a
+// phone's browser page held upright, at one and at about 1.3 pixels per point).
 const WindowSize kEverySize[] = {{480, 800},   {600, 1024},  {800, 360},  {1280, 720}, {1366, 768},
                                  {1920, 1080}, {2400, 1080}, {2560, 1440}, {1024, 768}, {1280, 1024},
-                                 {720, 720},   {1440, 900},  {1080, 1920}};
+                                 {720, 720},   {1440, 900},  {1080, 1920}, {412, 915},  {540, 1170}};
 
 bool Inside(const engine::UIRect& r, const WindowSize& size) {
     return r.x >= -0.5f && r.y >= -0.5f && r.xMax() <= size.w + 0.5f && r.yMax() <= size.h + 0.5f;
+}
+
+// The lists scroll up and down only: what a scroll view clips at its sides is lost.
+bool InsideAcross(const engine::UIRect& r, const WindowSize& size) {
+    return r.x >= -0.5f && r.xMax() <= size.w + 0.5f;
 }
 
 // What the last layout shows: each control and each text with the part of it that its
@@ -752,6 +758,7 @@ TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
                         << PathOf(*a.object) << " is smaller than a finger";
                     if (!a.visible) continue;
                     EXPECT_TRUE(Inside(*a.visible, size)) << PathOf(*a.object) << " lies outside the window";
+                    EXPECT_TRUE(InsideAcross(a.full, size)) << PathOf(*a.object) << " runs off the window's side";
                     for (std::size_t j = i + 1; j < controls.size(); ++j) {
                         const Shown& b = controls[j];
                         if (b.visible && !Related(*a.object, *b.object)) {
@@ -766,6 +773,7 @@ TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
                     SCOPED_TRACE(PathOf(t->gameObject()) + " \"" + t->text() + "\"");
                     EXPECT_TRUE(Inside(*visible, size)) << "lies outside the window";
                     const engine::UIRect& r = ScreenRect(t->gameObject());
+                    EXPECT_TRUE(InsideAcross(r, size)) << "runs off the window's side";
                     const float scale = r.width / t->gameObject().GetComponent<engine::RectTransform>()->rect().width;
                     const float px = (t->bestFit ? std::min(t->minFontSize, t->fontSize) : t->fontSize) * scale;
                     if (t->wrap && !t->bestFit) {
