@@ -47,9 +47,13 @@ void ExhaustHalf::Enter() {
     home->_cornerGoalKickTriggers->OnCollidedWithBall.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
         this);
 
+    // The loop runs the clock's own coroutine, so it belongs to the clock: it must not
+    // outlive it. Without a clock (a scene that lacks one) the half runs untimed.
     TimeManager* clock = TimeManager::Instance();
+    _clock = clock ? clock->WeakSelf(clock) : engine::WeakRef<TimeManager>();
+    if (!clock) return;
     clock->OnTick.Add<&ExhaustHalf::Instance_OnTick>(this);
-    executingCoroutine = engine::Tasks::Start(clock->TickTime(), &m);
+    executingCoroutine = engine::Tasks::Start(clock->TickTime(), clock);
 }
 
 void ExhaustHalf::Execute() {
@@ -122,7 +126,8 @@ void ExhaustHalf::Exit() {
     home->_cornerGoalKickTriggers->OnCollidedWithBall
         .Remove<&ExhaustHalf::Instance_OnCornerGoalKick>(this);
 
-    TimeManager::Instance()->OnTick.Remove<&ExhaustHalf::Instance_OnTick>(this);
+    if (TimeManager* clock = _clock.get()) clock->OnTick.Remove<&ExhaustHalf::Instance_OnTick>(this);
+    _clock.reset();
     engine::Tasks::Stop(executingCoroutine);
 }
 
