@@ -151,7 +151,8 @@ void ExhaustHalf::Instance_OnCornerGoalKick(Team* team, engine::Vec3 position) {
 
     // Whoever put the ball over their own goal line concedes a corner; otherwise the
     // defending side restarts with a goal kick.
-    const Player* lastTouch = Ball::Instance()->OwnerWithLastTouch;
+    const Ball* ball = Ball::Instance();
+    const Player* lastTouch = ball ? ball->OwnerWithLastTouch : nullptr;
     bool touchedLastByTeam = false;
     if (lastTouch) {
         for (const auto& teamPlayer : team->Players)
