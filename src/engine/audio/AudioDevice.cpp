@@ -59,6 +59,7 @@ bool AudioDevice::Open() {
     mode_ = Mode::Mixer;
     allocatedChannels_ = 0;
     EnsureMixerChannels(std::max<int>(kInitialChannels, static_cast<int>(channelInUse_.size())));
+    ApplyMute();
     return true;
 }
 
@@ -91,6 +92,20 @@ int AudioDevice::AcquireChannel() {
     else channelInUse_[static_cast<std::size_t>(channel)] = true;
     if (channel >= allocatedChannels_) EnsureMixerChannels(std::max(allocatedChannels_ * 2, channel + 1));
     return channel;
+}
+
+void AudioDevice::SetMuted(bool muted) {
+    muted_ = muted;
+    ApplyMute();
+}
+
+void AudioDevice::ApplyMute() const {
+    if (mode_ == Mode::Mixer) Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
+}
+
+float AudioDevice::OutputGain() const {
+    if (mode_ != Mode::Mixer) return -1.0f;
+    return static_cast<float>(Mix_MasterVolume(-1)) / MIX_MAX_VOLUME;
 }
 
 float AudioDevice::ChannelVolume(int channel) const {

@@ -36,6 +36,14 @@ public:
     // The loudness the mixer gives a channel now, 0 to 1; -1 without a mixer.
     float ChannelVolume(int channel) const;
 
+    // Silences everything the mixer plays, music and effects, while the game is out of the
+    // player's sight, without touching any source's volume: unmuting brings back exactly
+    // what the sources were set to. Kept across opening and closing the output.
+    void SetMuted(bool muted);
+    bool muted() const { return muted_; }
+    // What the mixer multiplies every channel by now, 0 to 1; -1 without a mixer.
+    float OutputGain() const;
+
     // Seconds on the clock the silent back end plays its clips against.
     static double Now();
 
@@ -43,11 +51,13 @@ private:
     AudioDevice() = default;
     bool TryOpenMixer();
     void EnsureMixerChannels(int count);
+    void ApplyMute() const;
 
     Mode mode_ = Mode::Closed;
     int frequency_ = 0;
     int allocatedChannels_ = 0;
     std::vector<bool> channelInUse_;
+    bool muted_ = false;
 };
 
 }  // namespace engine

@@ -158,6 +158,7 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
                            static_cast<float>(e.motion.y) / pointsHeight_);
         break;
     case SDL_FINGERDOWN:
+        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, handled above
         // Finger ids are only unique per touch device.
         if (touch)
             touch->PointerDown(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x,
@@ -166,12 +167,12 @@ void SdlInputSource::HandleEvent(const SDL_Event& e) {
             ++anyPresses_;
         break;
     case SDL_FINGERMOTION:
-        if (touch)
+        if (touch && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
             touch->PointerMove(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x,
                                e.tfinger.y);
         break;
     case SDL_FINGERUP:
-        if (touch)
+        if (touch && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
             touch->PointerUp(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x,
                              e.tfinger.y);
         break;

@@ -8,7 +8,9 @@
 // Mouse and fingers go to the on-screen controls (TouchControls) when one is attached;
 // every key, button and touch also counts as "any key". A key, a gamepad button or the
 // gamepad's stick tells the on-screen controls that touch is not in use (they hide until
-// the next finger).
+// the next finger). A press SDL reports both ways (a touch as a mouse too, or the mouse
+// as a touch) counts once: mouse events made from a touch and touches made from the
+// mouse are passed over.
 //
 // Events come from the window (InstallSdlInput subscribes to Window::onSdlEvent), from a
 // test calling HandleEvent with a made-up event, or, with pumpEvents set and no window,

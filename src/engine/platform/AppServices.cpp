@@ -9,12 +9,15 @@
 #include <unistd.h>
 #endif
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
 namespace {
+bool g_inBackground = false;
+
 AppServices::UrlOpener& Opener() {
     static AppServices::UrlOpener opener;
     return opener;
@@ -36,6 +39,15 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
 
 void AppServices::Quit() {
     if (Engine::Exists()) Engine::Current().Quit();
+}
+
+bool AppServices::IsInBackground() { return g_inBackground; }
+
+void AppServices::SetInBackground(bool inBackground) {
+    if (inBackground == g_inBackground) return;
+    g_inBackground = inBackground;
+    Log::Info(inBackground ? "the game is in the background: sound muted" : "the game is back in front: sound on");
+    AudioDevice::Get().SetMuted(inBackground);
 }
 
 bool AppServices::IsWebAddress(const std::string& url) {

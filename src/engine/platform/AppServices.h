@@ -34,6 +34,14 @@ public:
     // what a long session watches for growth.
     static double ResidentMemoryMB();
 
+    // Whether the game is out of the player's sight or attention: its window hidden,
+    // minimised, or without the focus (another window or browser tab in front). A run
+    // without a window is never in the background. The window reports it; meanwhile the
+    // sound is muted (the settings' volumes stay as they are) and a match in play waits
+    // for the player in the pause menu.
+    static bool IsInBackground();
+    static void SetInBackground(bool inBackground);
+
     // Replaces what OpenURL hands addresses to (tests; an empty function restores the
     // platform's). Returns the previous one.
     using UrlOpener = std::function<bool(const std::string&)>;

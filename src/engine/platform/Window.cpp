@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/platform/AppServices.h"
 #include "engine/platform/GL.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -115,6 +116,8 @@ Window::Window(const WindowSettings& settings) {
 }
 
 Window::~Window() {
+    // Whatever comes next (another window, a run without one) starts in the foreground.
+    if (reportsBackground_ && away()) AppServices::SetInBackground(false);
     if (g_window == this) g_window = nullptr;
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
@@ -170,6 +173,7 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESIZED)
             UpdateSize();
+        FollowVisibility(e);
         break;
     case SDL_KEYDOWN: {
         if (e.key.repeat) break;
@@ -182,6 +186,28 @@ void Window::HandleWindowEvent(const SDL_Event& e) {
     default:
         break;
     }
+}
+
+void Window::FollowVisibility(const SDL_Event& e) {
+    switch (e.window.event) {
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+    default: return;
+    }
+    if (reportsBackground_) AppServices::SetInBackground(away());
+}
+
+void Window::SetReportsBackground(bool reports) {
+    if (reports == reportsBackground_) return;
+    // Switched off while away: what was reported is taken back.
+    if (!reports && away()) AppServices::SetInBackground(false);
+    reportsBackground_ = reports;
+    if (reports) AppServices::SetInBackground(away());
 }
 
 void Window::PumpEvents() {

@@ -101,6 +101,13 @@ public:
     bool closeRequested() const { return closeRequested_; }
     // Closing the window quits the engine's loop (default).
     bool quitEngineOnClose = true;
+    // Hidden, minimised or without the focus, as the window's events last said (a window
+    // that never had the focus is not counted away until it loses it).
+    bool away() const { return hidden_ || unfocused_; }
+    // The window tells AppServices::SetInBackground when it goes away and comes back
+    // (default). Off for runs nobody watches (screenshots, scripted input): they must
+    // play on whichever window is in front.
+    void SetReportsBackground(bool reports);
 
     // --- drawing ---
     using DrawCallback = std::function<void(Window&)>;
@@ -134,6 +141,7 @@ public:
 private:
     void UpdateSize();
     void HandleWindowEvent(const SDL_Event& e);
+    void FollowVisibility(const SDL_Event& e);
 
     struct Layer {
         int id;
@@ -154,6 +162,9 @@ private:
     int pixelHeight_ = 0;
     float pixelsPerPoint_ = 1.0f;
     bool closeRequested_ = false;
+    bool hidden_ = false;
+    bool unfocused_ = false;
+    bool reportsBackground_ = true;
     long long lastPumpedFrame_ = -1;
     int nextLayerId_ = 1;
     std::vector<Layer> layers_;

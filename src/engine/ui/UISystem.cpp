@@ -411,6 +411,12 @@ void UISystem::HandleSdlEvent(const SDL_Event& e) {
     // Finger ids are unique per touch device only.
     auto fingerId = [](const SDL_TouchFingerEvent& f) { return f.fingerId ^ (f.touchId << 16); };
     if (HandleNavigationEvent(e)) return;
+    // SDL can make each touch into mouse events too, and the mouse into touches: one
+    // press arrives both ways. The mouse events are taken from the mouse only and the
+    // finger events from touch screens only, so that a tap clicks once.
+    if ((e.type == SDL_FINGERDOWN || e.type == SDL_FINGERMOTION || e.type == SDL_FINGERUP) &&
+        e.tfinger.touchId == SDL_MOUSE_TOUCHID)
+        return;
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

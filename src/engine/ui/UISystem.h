@@ -101,7 +101,9 @@ public:
     void ScrollIntoView(const Selectable& control);
     // Objects laid out by the last layout (shown), in drawing order.
     std::vector<GameObject*> LaidOutObjects() const;
-    // SDL mouse and finger events (the window hands them over when attached).
+    // SDL mouse and finger events (the window hands them over when attached). Mouse
+    // events SDL made from a touch, and touches it made from the mouse, are passed over:
+    // a tap clicks once.
     void HandleSdlEvent(const SDL_Event& e);
 
     // --- controls by name ---

@@ -99,6 +99,43 @@ TEST_F(AudioTest, VolumeAndMuteReachAPlayingSoundAtOnce) {
     EXPECT_EQ(s.volume(), 0.0f);
 }
 
+// The device's mute silences every channel, music and effects alike, and gives back each
+// source's own volume untouched when it ends, also across reopening the output.
+TEST_F(AudioTest, TheDevicesMuteSilencesEverythingAndKeepsEachSourcesVolume) {
+    AudioDevice& device = AudioDevice::Get();
+    AudioSource& music = Source("ambience.wav", true);
+    AudioSource& effect = Source("kick.wav", true);
+    music.SetVolume(0.5f);
+    effect.SetVolume(0.8f);
+    music.Play();
+    effect.Play();
+    EXPECT_EQ(device.OutputGain(), 1.0f);
+
+    device.SetMuted(true);
+    EXPECT_EQ(device.OutputGain(), 0.0f);
+    EXPECT_NEAR(device.ChannelVolume(music.channel()), 0.5f, 0.01f) << "the source keeps its volume";
+    EXPECT_NEAR(device.ChannelVolume(effect.channel()), 0.8f, 0.01f);
+    EXPECT_EQ(music.volume(), 0.5f);
+    EXPECT_TRUE(music.IsPlaying()) << "a muted loop keeps its place";
+    effect.SetVolume(0.6f);  // a change meanwhile is kept for later
+    effect.Play();
+    EXPECT_EQ(device.OutputGain(), 0.0f) << "a sound started while muted is silent too";
+
+    device.SetMuted(false);
+    EXPECT_EQ(device.OutputGain(), 1.0f);
+    EXPECT_NEAR(device.ChannelVolume(effect.channel()), 0.6f, 0.01f);
+
+    // Muted while closed: the output opens muted.
+    device.Close();
+    device.SetMuted(true);
+    EXPECT_EQ(device.OutputGain(), -1.0f) << "no mixer while closed";
+    music.Play();
+    ASSERT_TRUE(device.hasMixer());
+    EXPECT_EQ(device.OutputGain(), 0.0f);
+    device.SetMuted(false);
+    EXPECT_EQ(device.OutputGain(), 1.0f);
+}
+
 TEST_F(AudioTest, EverySourcePlaysOnItsOwnChannelHoweverManyThereAre) {
     std::vector<AudioSource*> sources;
     for (int i = 0; i < 40; ++i) sources.push_back(&Source("ambience.wav", true));

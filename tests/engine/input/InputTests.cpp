@@ -323,6 +323,99 @@ TEST_F(SdlInput, TheMouseWorksTheOnScreenControlsButIsNoTouch) {
     EXPECT_NEAR(input.axis(InputAxis::Vertical), -1.0f, 0.02f);
 }
 
+namespace {
+
+// What SDL sends for a finger when it also makes touches into mouse events: the mouse's
+// twin (marked as made from a touch) first, then the finger. Mouse positions in points of
+// the 1280x720 screen.
+std::vector<SDL_Event> TouchWithItsMouseTwin(Uint32 fingerType, SDL_FingerID id, float x, float y) {
+    const int mx = static_cast<int>(x * 1280), my = static_cast<int>(y * 720);
+    std::vector<SDL_Event> events;
+    if (fingerType != SDL_FINGERUP) events.push_back(Mouse(SDL_MOUSEMOTION, mx, my));
+    if (fingerType == SDL_FINGERDOWN) events.push_back(Mouse(SDL_MOUSEBUTTONDOWN, mx, my));
+    if (fingerType == SDL_FINGERUP) events.push_back(Mouse(SDL_MOUSEBUTTONUP, mx, my));
+    for (SDL_Event& e : events) {
+        if (e.type == SDL_MOUSEMOTION) e.motion.which = SDL_TOUCH_MOUSEID;
+        else e.button.which = SDL_TOUCH_MOUSEID;
+    }
+    events.push_back(Finger(fingerType, id, x, y));
+    return events;
+}
+
+// And for the mouse when SDL also makes it into touches: the mouse, then a finger of the
+// mouse's own touch device.
+std::vector<SDL_Event> MouseWithItsTouchTwin(Uint32 mouseType, float x, float y) {
+    SDL_Event finger = Finger(mouseType == SDL_MOUSEBUTTONDOWN ? SDL_FINGERDOWN
+                              : mouseType == SDL_MOUSEBUTTONUP ? SDL_FINGERUP
+                                                               : SDL_FINGERMOTION,
+                              0, x, y);
+    finger.tfinger.touchId = SDL_MOUSE_TOUCHID;
+    return {Mouse(mouseType, static_cast<int>(x * 1280), static_cast<int>(y * 720)), finger};
+}
+
+}  // namespace
+
+// One press, whichever ways SDL reports it, presses a button once, counts as one key and
+// as as many touches as there are fingers.
+TEST_F(SdlInput, APressThatSdlReportsBothAsMouseAndAsTouchCountsOnce) {
+    const Point shoot = ButtonCentre(InputButton::Shoot);
+    struct Case {
+        const char* what;
+        std::vector<SDL_Event> press, release;
+        int touches;
+    };
+    const std::vector<Case> cases = {
+        {"a tap", TouchWithItsMouseTwin(SDL_FINGERDOWN, 3, shoot.x, shoot.y),
+         TouchWithItsMouseTwin(SDL_FINGERUP, 3, shoot.x, shoot.y), 1},
+        {"a mouse click", MouseWithItsTouchTwin(SDL_MOUSEBUTTONDOWN, shoot.x, shoot.y),
+         MouseWithItsTouchTwin(SDL_MOUSEBUTTONUP, shoot.x, shoot.y), 0},
+    };
+    const auto shootIndex = static_cast<std::size_t>(InputButton::Shoot);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const SDL_Event& e : c.press) Send(e);
+        // The presses of this frame as the layer adds them up from its sources.
+        InputFeed fromTouch, fromSdl;
+        touch->Collect(fromTouch);
+        sdl->Collect(fromSdl);
+        EXPECT_EQ(fromTouch.buttons[shootIndex].presses + fromSdl.buttons[shootIndex].presses, 1);
+        EXPECT_EQ(fromTouch.anyPresses + fromSdl.anyPresses, 1);
+        EXPECT_EQ(fromTouch.touches + fromSdl.touches, c.touches);
+        EXPECT_TRUE(fromTouch.buttons[shootIndex].held);
+        for (const SDL_Event& e : c.release) Send(e);
+        Frame();
+        EXPECT_FALSE(input.held(InputButton::Shoot)) << "let go";
+        EXPECT_FALSE(input.anyHeld());
+        EXPECT_EQ(input.touches(), 0);
+    }
+}
+
+TEST_F(SdlInput, ATouchDragThatSdlAlsoReportsAsTheMouseMovesTheStickWithTheFinger) {
+    for (const SDL_Event& e : TouchWithItsMouseTwin(SDL_FINGERDOWN, 4, kStickX, kStickY)) Send(e);
+    Frame();
+    EXPECT_TRUE(input.anyDown());
+    EXPECT_EQ(input.touches(), 1);
+    // Half a radius to the right, then a whole one up.
+    for (const SDL_Event& e : TouchWithItsMouseTwin(SDL_FINGERMOTION, 4, kStickX + 0.5f * kStickR / kAspect, kStickY))
+        Send(e);
+    Frame();
+    EXPECT_NEAR(input.axis(InputAxis::Horizontal), 0.5f, 0.02f);
+    EXPECT_FALSE(input.anyDown()) << "a drag is no second press";
+    for (const SDL_Event& e : TouchWithItsMouseTwin(SDL_FINGERMOTION, 4, kStickX, kStickY - kStickR)) Send(e);
+    Frame();
+    EXPECT_NEAR(input.axis(InputAxis::Horizontal), 0.0f, 0.02f);
+    EXPECT_NEAR(input.axis(InputAxis::Vertical), 1.0f, 0.02f);
+    // The mouse's twin of the lift comes first: the finger still steers until it lifts.
+    Send(TouchWithItsMouseTwin(SDL_FINGERUP, 4, kStickX, kStickY - kStickR).front());
+    Frame();
+    EXPECT_NEAR(input.axis(InputAxis::Vertical), 1.0f, 0.02f);
+    Send(Finger(SDL_FINGERUP, 4, kStickX, kStickY - kStickR));
+    Frame();
+    EXPECT_EQ(input.axis(InputAxis::Vertical), 0.0f);
+    EXPECT_EQ(input.touches(), 0);
+    EXPECT_FALSE(input.anyHeld());
+}
+
 TEST_F(SdlInput, HiddenTouchControlsSteerNothingButTapsStillCount) {
     touch->SetEnabled(false);
     const Point shoot = ButtonCentre(InputButton::Shoot);

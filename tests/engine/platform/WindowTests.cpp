@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/AppServices.h"
 #include "engine/platform/GL.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSdl.h"
@@ -267,6 +270,130 @@ TEST_F(WindowTest, AsAModuleItPumpsEventsForTheInputLayerAndPresentsTheFrame) {
     EXPECT_TRUE(engine.quitRequested());
     EXPECT_TRUE(window.closeRequested());
     ui.Detach();
+}
+
+// A tap as SDL sends it when it makes touches into mouse events too, through the window's
+// own event queue to both listeners: the widget under it clicks once, and a tap on an
+// on-screen button presses it once.
+TEST_F(WindowTest, ATapThatAlsoComesAsTheMouseClicksAWidgetOnceAndPressesAControlOnce) {
+    Engine engine;
+    Window& window = engine.EmplaceModule<Window>(Small());
+    Input& input = engine.EmplaceModule<Input>();
+    UISystem& ui = engine.EmplaceModule<UISystem>();
+    const SdlInputHookup hookup = InstallSdlInput(window, input);
+    ASSERT_NE(hookup.touch, nullptr);
+    hookup.touch->SetTouchInUse(true);
+    ui.AttachTo(window);
+    Scene& scene = engine.scenes().CreateScene("HUD");
+    GameObject& canvas = scene.CreateGameObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& pause = scene.CreateGameObject("Pause", &canvas.transform());
+    pause.AddComponent<RectTransform>().Place({1, 0}, {1, 0}, {0, 0}, {160, 160});
+    pause.AddComponent<Image>();
+    int clicks = 0;
+    pause.AddComponent<Button>().onClick.Add([&clicks] { ++clicks; });
+
+    // x, y in points of the 320x180 window (no HiDPI here).
+    auto tap = [&](float x, float y, bool down) {
+        SDL_Event m{};
+        m.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        m.button.which = SDL_TOUCH_MOUSEID;
+        m.button.button = SDL_BUTTON_LEFT;
+        m.button.x = static_cast<int>(x);
+        m.button.y = static_cast<int>(y);
+        SDL_Event f{};
+        f.type = down ? SDL_FINGERDOWN : SDL_FINGERUP;
+        f.tfinger.touchId = 3;
+        f.tfinger.fingerId = 1;
+        f.tfinger.x = x / 320.0f;
+        f.tfinger.y = y / 180.0f;
+        ASSERT_EQ(SDL_PushEvent(&m), 1);
+        ASSERT_EQ(SDL_PushEvent(&f), 1);
+        engine.StepFrame(1.0f / 60.0f);
+    };
+    tap(300, 20, true);  // the top-right 40x40 points: the widget
+    tap(300, 20, false);
+    EXPECT_EQ(clicks, 1);
+
+    hookup.touch->SetScreenSize(320, 180);
+    const TouchPlace shoot = hookup.touch->ButtonPlace(InputButton::Shoot);
+    tap(shoot.x * 320.0f, shoot.y * 180.0f, true);
+    EXPECT_TRUE(Input::GetButtonDown("Shoot"));
+    EXPECT_EQ(Input::touchCount(), 1) << "one finger, not a finger and a mouse";
+    tap(shoot.x * 320.0f, shoot.y * 180.0f, false);
+    EXPECT_FALSE(Input::GetButton("Shoot"));
+    EXPECT_FALSE(Input::anyKey()) << "nothing is left held";
+    ui.Detach();
+}
+
+// Out of sight (hidden, minimised) or out of use (another window has the focus) is the
+// game's background, where the sound is muted; it lasts until the window is both shown
+// and focused again.
+TEST_F(WindowTest, AHiddenOrUnfocusedWindowIsTheBackgroundUntilItIsShownAndFocusedAgain) {
+    Engine engine;
+    Window& window = engine.EmplaceModule<Window>(Small());
+    engine.StepFrame(1.0f / 60.0f);
+    ASSERT_FALSE(AppServices::IsInBackground());
+    auto send = [&](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        e.window.windowID = SDL_GetWindowID(window.sdlWindow());
+        ASSERT_EQ(SDL_PushEvent(&e), 1);
+        engine.StepFrame(1.0f / 60.0f);
+    };
+    struct Step {
+        Uint8 event;
+        const char* what;
+        bool background;
+    };
+    const std::vector<Step> steps = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, "another window in front", true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, "back in front", false},
+        {SDL_WINDOWEVENT_MINIMIZED, "minimised", true},
+        {SDL_WINDOWEVENT_RESTORED, "restored", false},
+        {SDL_WINDOWEVENT_HIDDEN, "hidden (a browser tab left)", true},
+        {SDL_WINDOWEVENT_FOCUS_LOST, "and without the focus", true},
+        {SDL_WINDOWEVENT_SHOWN, "shown but still without the focus", true},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, "shown and focused", false},
+        {SDL_WINDOWEVENT_MINIMIZED, "minimised again", true},
+        {SDL_WINDOWEVENT_MAXIMIZED, "maximised from there", false},
+        {SDL_WINDOWEVENT_MOVED, "moved: no change", false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        send(s.event);
+        EXPECT_EQ(window.away(), s.background);
+        EXPECT_EQ(AppServices::IsInBackground(), s.background);
+        EXPECT_EQ(AudioDevice::Get().muted(), s.background) << "the sound follows";
+    }
+
+    // A run that plays on behind other windows takes back what it said and says no more.
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    ASSERT_TRUE(AppServices::IsInBackground());
+    window.SetReportsBackground(false);
+    EXPECT_FALSE(AppServices::IsInBackground());
+    EXPECT_FALSE(AudioDevice::Get().muted());
+    send(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_TRUE(window.away()) << "the window still knows";
+    EXPECT_FALSE(AppServices::IsInBackground());
+    window.SetReportsBackground(true);
+    EXPECT_TRUE(AppServices::IsInBackground()) << "reporting again says where it is";
+}
+
+TEST_F(WindowTest, AWindowClosedWhileAwayLeavesTheGameInTheForeground) {
+    {
+        Window window(Small());
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        e.window.windowID = SDL_GetWindowID(window.sdlWindow());
+        SDL_PushEvent(&e);
+        window.PumpEvents();
+        ASSERT_TRUE(AppServices::IsInBackground());
+    }
+    EXPECT_FALSE(AppServices::IsInBackground());
+    EXPECT_FALSE(AudioDevice::Get().muted());
 }
 
 // A window resized while running lays its widgets out again, in the upright layout once it

@@ -1,6 +1,7 @@
 #include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/AppServices.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/Data/WinRecord.h"
 #include "game/Data/InGameScriptableTeam.h"
@@ -72,15 +73,29 @@ void MatchInPlayMainState::Enter() {
     // this state was not listening.
     if (match && IsPlayRunning(*match)) SetSubMenuActive(display->MatchPlayMenu, true);
     _pauseKey.Listen([this] {
-        MatchInPlayMainMenu* d = Display();
-        if (d && d->MatchPlayMenu.Root() && d->MatchPlayMenu.Root()->activeInHierarchy()) {
+        if (PauseButtonShows()) {
             Owner()->OnButtonClicked();
             PauseMatch();
         }
     });
 }
 
-void MatchInPlayMainState::Execute() { _pauseKey.Arm(); }
+// A match must not play on while its window is out of sight: it pauses as the player
+// would, at the first moment the pause button shows (a window that went away during the
+// walk-out or a stoppage pauses once play starts), and stays paused until the player
+// resumes.
+void MatchInPlayMainState::Execute() {
+    _pauseKey.Arm();
+    if (engine::AppServices::IsInBackground() && PauseButtonShows()) {
+        engine::Log::Info("the game is in the background: the match pauses");
+        PauseMatch();
+    }
+}
+
+bool MatchInPlayMainState::PauseButtonShows() const {
+    const MatchInPlayMainMenu* d = Display();
+    return d && d->MatchPlayMenu.Root() && d->MatchPlayMenu.Root()->activeInHierarchy();
+}
 
 void MatchInPlayMainState::Exit() {
     _pauseKey.Stop();

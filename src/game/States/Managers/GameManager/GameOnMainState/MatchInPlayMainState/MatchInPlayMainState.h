@@ -53,6 +53,8 @@ private:
     void Unsubscribe(MatchManager& match);
     void Kick();
     void Whistle();
+    // Play runs and the player could pause it now.
+    bool PauseButtonShows() const;
     std::string FullNameScoreLine() const;
     void CountInTheRecord();
 
