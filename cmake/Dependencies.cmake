@@ -1,5 +1,10 @@
 # Everything comes from Debian's packages (see deps/debian-packages.txt); nothing is
 # downloaded at configure or build time.
+if(EMSCRIPTEN)
+  # The browser build links the same libraries, built from Debian's sources for wasm.
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(glm REQUIRED CONFIG)
 find_package(nlohmann_json 3.11 REQUIRED CONFIG)
 find_package(Threads REQUIRED)

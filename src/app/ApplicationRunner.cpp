@@ -7,10 +7,12 @@
 #include <string>
 #include <thread>
 
+#include "BrowserLoop.h"
 #include "FrameLoop.h"
 #include "ScreenWalk.h"
 #include "WindowedRunner.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Browser.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ int RunApplication(const WindowedOptions& options) {
         return 2;
     }
     try {
+        // A page owns its loop; it calls the frames back.
+        if (engine::InBrowser()) return RunInBrowser(options);
         FrameLoop loop(options);
         while (loop.RunOnce()) {
             const double wait = loop.SecondsUntilNextFrame(FrameLoop::SteadyNow());

@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Browser.h"
+
+// A web page always has its canvas.
 bool HasDisplay() {
     auto set = [](const char* name) {
         const char* v = std::getenv(name);
         return v && *v;
     };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+    return engine::InBrowser() || set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
 }
 
 int RunWindowedMatch(const WindowedOptions& options) {

@@ -1,9 +1,12 @@
 #pragma once
 // A sound loaded into memory, once per file: every holder of the same path shares one clip,
-// which is freed when its last holder lets go. WAV files are what the game ships.
+// which is freed when its last holder lets go. WAV files are what the game ships; the web
+// build ships the same sounds as Ogg Vorbis beside the names the content gives (.wav).
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 
@@ -33,5 +36,15 @@ private:
     Mix_Chunk* chunk_ = nullptr;
     double length_ = 0.0;
 };
+
+// The file a sound named by the content is read from: `path` itself when it exists, else the
+// same name with .ogg for .wav when that exists (the web build's compressed copy), else
+// `path` (whose error then names what the content asked for).
+std::string SoundFileFor(const std::string& path);
+
+// Seconds of sound in an Ogg Vorbis stream, from its headers alone (the last page's sample
+// position over the stream's sample rate), for the silent back end; none when the bytes
+// are not such a stream.
+std::optional<double> OggVorbisSeconds(std::string_view bytes);
 
 }  // namespace engine

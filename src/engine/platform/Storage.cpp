@@ -73,6 +73,10 @@ void SyncDirectoryOf(const std::string& path) {
     (void)::fsync(fd);
     ::close(fd);
 }
+std::function<void(const std::string&)>& SaveListener() {
+    static std::function<void(const std::string&)> listener;
+    return listener;
+}
 }  // namespace
 
 std::string PersistentDataPath() {
@@ -133,8 +137,11 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     fd = -1;
     if (std::rename(temp.c_str(), path.c_str()) != 0) return fail("replace");
     SyncDirectoryOf(path);
+    if (SaveListener()) SaveListener()(path);
     return true;
 }
+
+void SetSaveListener(std::function<void(const std::string& path)> listener) { SaveListener() = std::move(listener); }
 
 int RemoveAbandonedTemporaryFiles(const std::string& path) {
     namespace fs = std::filesystem;

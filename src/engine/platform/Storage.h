@@ -2,6 +2,7 @@
 // The player's own files: where they live and how they are written. Everything the game
 // saves goes through here, so that no save can leave a half-written file behind.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // While it writes, the save holds a lock on its temporary file, so that a later start can
 // tell the leftovers of a killed save from a save in progress.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+
+// Called with the path after every save WriteFileAtomically completes (never after one that
+// failed). In a browser the data directory is a copy in memory of what the page keeps in
+// IndexedDB; the listener is how each save reaches it. Empty: nobody listens (the default).
+void SetSaveListener(std::function<void(const std::string& path)> listener);
 
 // Removes the temporary files that saves of `path` left beside it when they were killed
 // before their rename (a save still running holds its file locked and keeps it). Returns

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/platform/AppServices.h"
+#include "engine/platform/Browser.h"
 #include "engine/platform/GL.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,8 +46,9 @@ Window::Window(const WindowSettings& settings) {
 
     const ContextRequest desktop{false, 3, 3};
     const ContextRequest es{true, 3, 0};
-    const ContextRequest order[2] = {settings.preferES ? es : desktop,
-                                     settings.preferES ? desktop : es};
+    // A browser offers WebGL2, which is ES 3.0 whatever a desktop request says.
+    const bool esFirst = settings.preferES || InBrowser();
+    const ContextRequest order[2] = {esFirst ? es : desktop, esFirst ? desktop : es};
     std::string failures;
     // One attempt: a window and a context of the requested kind; false leaves nothing open.
     auto tryOpen = [&](const ContextRequest& req, int samples) {
@@ -137,6 +139,11 @@ void Window::UpdateSize() {
     int pw = 0, ph = 0, w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &pw, &ph);
     SDL_GetWindowSize(window_, &w, &h);
+    // A page's canvas follows its CSS size; SDL would give it every device pixel there is.
+    if (const CanvasPixels canvas = FitCanvasToPage(); canvas.width > 0) {
+        pw = canvas.width;
+        ph = canvas.height;
+    }
     const bool changed = pw != pixelWidth_ || ph != pixelHeight_;
     pixelWidth_ = pw;
     pixelHeight_ = ph;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -188,4 +191,55 @@ TEST_F(AudioTest, TheSilentBackEndKeepsStateAndTimesTheClip) {
     EXPECT_TRUE(loop.IsPlaying());
     loop.Stop();
     EXPECT_FALSE(loop.IsPlaying());
+}
+
+// The web build ships the sounds as Ogg Vorbis beside the .wav names the content uses.
+TEST(SoundFiles, TheAuthoredFileWinsThenItsOggCopyThenTheAuthoredNameForTheError) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "elevens-sounds-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    for (const char* name : {"both.wav", "both.ogg", "web.ogg", "plain.ogg"}) std::ofstream(dir / name) << "x";
+    struct Case {
+        const char* asked;
+        const char* read;
+    };
+    for (const Case& c : {Case{"both.wav", "both.wav"}, Case{"web.wav", "web.ogg"}, Case{"none.wav", "none.wav"},
+                          Case{"plain.ogg", "plain.ogg"}, Case{"web.mp3", "web.mp3"}})
+        EXPECT_EQ(engine::SoundFileFor((dir / c.asked).string()), (dir / c.read).string()) << c.asked;
+    fs::remove_all(dir);
+}
+
+namespace {
+// An Ogg page as a Vorbis encoder writes it, with one packet (no checksum: the length
+// reader does not need one).
+std::string OggPage(std::uint64_t granule, const std::string& packet) {
+    std::string page = "OggS";
+    page += '\0';  // version
+    page += '\0';  // flags
+    for (int i = 0; i < 8; ++i) page += static_cast<char>((granule >> (8 * i)) & 0xff);
+    page += std::string(12, '\0');  // serial, sequence, checksum
+    page += static_cast<char>(1);   // one segment
+    page += static_cast<char>(packet.size());
+    return page + packet;
+}
+std::string VorbisIdentification(std::uint32_t rate) {
+    std::string p("\x01vorbis", 7);
+    p += std::string(4, '\0');  // version
+    p += static_cast<char>(2);  // channels
+    for (int i = 0; i < 4; ++i) p += static_cast<char>((rate >> (8 * i)) & 0xff);
+    return p + std::string(13, '\0');
+}
+}  // namespace
+
+TEST(SoundFiles, AnOggVorbisStreamsLengthIsItsLastSamplePositionOverItsRate) {
+    const std::string id = OggPage(0, VorbisIdentification(22050));
+    EXPECT_DOUBLE_EQ(*engine::OggVorbisSeconds(id + OggPage(4410, "audio") + OggPage(33075, "audio")), 1.5);
+    EXPECT_DOUBLE_EQ(*engine::OggVorbisSeconds(OggPage(0, VorbisIdentification(44100)) + OggPage(44100 * 3, "a")), 3.0);
+    // Not Ogg, Ogg without Vorbis, a rate of 0, a stream cut inside its headers.
+    EXPECT_FALSE(engine::OggVorbisSeconds("RIFF....WAVEfmt "));
+    EXPECT_FALSE(engine::OggVorbisSeconds(OggPage(0, std::string("\x01opus", 5) + std::string(20, '\0'))));
+    EXPECT_FALSE(engine::OggVorbisSeconds(OggPage(0, VorbisIdentification(0)) + OggPage(100, "a")));
+    EXPECT_FALSE(engine::OggVorbisSeconds(id.substr(0, 30)));
+    EXPECT_FALSE(engine::OggVorbisSeconds(id));
 }

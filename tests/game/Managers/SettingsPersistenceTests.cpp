@@ -8,11 +8,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/Data/SettingsFile.h"
 #include "game/Data/SettingsTestSupport.h"
 #include "game/Managers/DataManager.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Storage.h"
 
 using namespace settings_test;
 namespace fs = std::filesystem;
@@ -194,4 +200,35 @@ TEST_F(SettingsPersistence, TemporaryFilesOfKilledSavesAreRemovedAtTheNextStart)
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<std::string>{"Settings.binary", "Settings.binary.tmp-InUse1"}));
     ::close(fd);
+}
+
+// A browser keeps the data directory in IndexedDB and writes it through after each save:
+// the settings and the key-value store both announce their saves, each once the new file
+// is whole in its place, and a save that failed announces nothing.
+TEST_F(SettingsPersistence, EverySaveOfTheSettingsAndTheStoreIsAnnouncedOnceTheFileIsWhole) {
+    std::vector<std::pair<std::string, std::string>> announced;  // path, what it held then
+    engine::SetSaveListener([&](const std::string& path) {
+        announced.emplace_back(path, engine::ReadWholeFile(path).value_or("<missing>"));
+    });
+    struct Unlisten {
+        ~Unlisten() { engine::SetSaveListener(nullptr); }
+    } unlisten;
+
+    ASSERT_TRUE(Save(kSecond));
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].first, SettingsPath().string());
+    EXPECT_EQ(announced[0].second, WriteSettingsGraph(kSecond));
+
+    engine::KeyValueStore store((dir_ / "store.json").string());
+    store.SetInt("matches", 7);
+    ASSERT_EQ(announced.size(), 2u);
+    EXPECT_EQ(announced[1].first, (dir_ / "store.json").string());
+    EXPECT_NE(announced[1].second.find("matches"), std::string::npos) << announced[1].second;
+    EXPECT_EQ(engine::KeyValueStore((dir_ / "store.json").string()).GetInt("matches"), 7);
+
+    std::ofstream(dir_ / "blocker") << "x";
+    engine::KeyValueStore blocked((dir_ / "blocker" / "store.json").string());
+    blocked.SetInt("matches", 8);
+    EXPECT_FALSE(blocked.Save());
+    EXPECT_EQ(announced.size(), 2u);
 }
