@@ -256,6 +256,26 @@ TEST_F(MatchTest, PauseFreezesGameTimeAndTheClockRestartsAFullIntervalAfterTheRe
     EXPECT_EQ(engine::Time::frameCount() - resumed, 4) << "a whole interval, not the rest of one";
 }
 
+// A clock that goes while a half runs (its scene coming apart round the match) takes its
+// loop with it, and leaving the half afterwards still works: the half lets go of the clock
+// it listened to instead of looking one up again and finding none.
+TEST_F(MatchTest, AHalfThatOutlivesItsClockStopsTickingAndStillPauses) {
+    StartMatch();
+    Step(10);
+    ASSERT_FALSE(ticks.empty());
+    engine::Destroy(*clock);
+    Step(1);  // gone at the end of this frame
+    clock = nullptr;
+    const std::size_t ticksBefore = ticks.size();
+    Step(60);
+    EXPECT_EQ(ticks.size(), ticksBefore) << "a clock loop ran on after its clock";
+
+    const std::size_t from = heard.size();
+    match->Instance_OnMatchPlayPaused();
+    EXPECT_THAT(Since(from), ElementsAre("paused:AWY    0-0    HOM", "playEnd"));
+    EXPECT_EQ(StateName(), "MatchOnMainState\nMatchPausedMainState");
+}
+
 TEST_F(MatchTest, APauseRequestWhilePlayIsStoppedIsDropped) {
     HandOver();
     match->Instance_OnMatchPlayPaused();  // before the match runs

@@ -62,6 +62,17 @@ TEST_F(MatchTest, AThrowInIsAnnouncedCalledASecondAfterTheBannerAndResumesPlayWh
     EXPECT_EQ(heard.back().what, "play");
 }
 
+// A goal-line report that comes when the ball has gone with its object cannot ask who
+// touched it last: nobody did, so it is a goal kick.
+TEST_F(MatchTest, AGoalLineReportWithTheBallGoneIsAGoalKick) {
+    StartMatch();
+    engine::Destroy(ball->gameObject());
+    Step(1);  // gone at the end of this frame
+    ball = nullptr;
+    home.goalLine->OnCollidedWithBall.Invoke(home.team, OverGoalLine(home, 5.0f));
+    EXPECT_EQ(match->MatchStatus(), MatchStatuses::GoalKick);
+}
+
 enum class Touch { Nobody, Home, Away };
 
 struct GoalLineCase {

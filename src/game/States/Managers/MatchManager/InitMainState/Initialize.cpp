@@ -31,8 +31,8 @@ void Initialize::Enter() {
 
     m.SetCurrentHalf(1);
     m.SetNextStopTime(m.NormalTimeHalfLength());
-    TimeManager::Instance()->SetTimeUpdateFrequency(m.ActualHalfLength() /
-                                                    m.NormalTimeHalfLength());
+    if (TimeManager* clock = TimeManager::Instance())
+        clock->SetTimeUpdateFrequency(m.ActualHalfLength() / m.NormalTimeHalfLength());
 
     // Waking the teams starts their own machines, which build the squads and report back.
     away.gameObject().SetActive(true);

@@ -47,9 +47,13 @@ void ExhaustHalf::Enter() {
     home->_cornerGoalKickTriggers->OnCollidedWithBall.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
         this);
 
+    // The loop runs the clock's own coroutine, so it belongs to the clock: it must not
+    // outlive it. Without a clock (a scene that lacks one) the half runs untimed.
     TimeManager* clock = TimeManager::Instance();
+    _clock = clock ? clock->WeakSelf(clock) : engine::WeakRef<TimeManager>();
+    if (!clock) return;
     clock->OnTick.Add<&ExhaustHalf::Instance_OnTick>(this);
-    executingCoroutine = engine::Tasks::Start(clock->TickTime(), &m);
+    executingCoroutine = engine::Tasks::Start(clock->TickTime(), clock);
 }
 
 void ExhaustHalf::Execute() {
@@ -122,7 +126,8 @@ void ExhaustHalf::Exit() {
     home->_cornerGoalKickTriggers->OnCollidedWithBall
         .Remove<&ExhaustHalf::Instance_OnCornerGoalKick>(this);
 
-    TimeManager::Instance()->OnTick.Remove<&ExhaustHalf::Instance_OnTick>(this);
+    if (TimeManager* clock = _clock.get()) clock->OnTick.Remove<&ExhaustHalf::Instance_OnTick>(this);
+    _clock.reset();
     engine::Tasks::Stop(executingCoroutine);
 }
 
@@ -146,7 +151,8 @@ void ExhaustHalf::Instance_OnCornerGoalKick(Team* team, engine::Vec3 position) {
 
     // Whoever put the ball over their own goal line concedes a corner; otherwise the
     // defending side restarts with a goal kick.
-    const Player* lastTouch = Ball::Instance()->OwnerWithLastTouch;
+    const Ball* ball = Ball::Instance();
+    const Player* lastTouch = ball ? ball->OwnerWithLastTouch : nullptr;
     bool touchedLastByTeam = false;
     if (lastTouch) {
         for (const auto& teamPlayer : team->Players)

@@ -6,10 +6,12 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Tasks.h"
+#include "engine/core/WeakRef.h"
 #include "game/States/Managers/MatchManager/MatchManagerState.h"
 
 class Team;
 class ThrowInTrigger;
+class TimeManager;
 
 namespace match::match_on {
 
@@ -27,6 +29,10 @@ public:
     engine::TaskHandle executingCoroutine;
 
 private:
+    // The clock this half listens to, so that leaving unsubscribes from that one and not
+    // from whatever a new look-up finds then (another scene's, or none).
+    engine::WeakRef<TimeManager> _clock;
+
     void Instance_OnGoalScored();
     void Instance_OnThrowIn(engine::Vec3 position);
     void Instance_OnCornerGoalKick(Team* team, engine::Vec3 position);
