@@ -74,6 +74,10 @@ IState* BFSM::GetState(const StateKey& key) {
 }
 
 void BFSM::ChangeState(const StateKey& key) {
+    if (_exiting) {
+        _nextState = GetState(key);
+        return;
+    }
     _previousState = _currentState;
     _nextState = GetState(key);
     if (!_currentState) {
@@ -81,7 +85,14 @@ void BFSM::ChangeState(const StateKey& key) {
         throw FsmError("\n" + engine::UnqualifiedTypeName(typeid(*this)) +
                        " has no current state to exit; Initialize() it first");
     }
-    _currentState->Exit();
+    _exiting = true;
+    try {
+        _currentState->Exit();
+    } catch (...) {
+        _exiting = false;
+        throw;
+    }
+    _exiting = false;
     _currentState = _nextState;
     _nextState = nullptr;
     if (_trace) TraceChange(_previousState, _currentState);

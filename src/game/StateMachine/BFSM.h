@@ -83,6 +83,9 @@ private:
     IState* _initialState = nullptr;
     IState* _nextState = nullptr;
     IState* _previousState = nullptr;
+    // While the current state's Exit runs: a change asked for then only retargets the change
+    // under way, so the leaving state is not exited twice nor the machine left in no state.
+    bool _exiting = false;
     bool _trace = TraceAllDefault();
     std::string _traceLabel;
 

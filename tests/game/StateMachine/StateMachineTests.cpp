@@ -262,3 +262,34 @@ TEST_F(StateMachine, AStateMayChangeStateFromInsideItsEnter) {
     EXPECT_TRUE(m.IsCurrentState<S2>());
     EXPECT_TRUE(m.IsPreviousState<Chooser>());
 }
+
+// A state whose Exit sets off a change of its own machine (an event it raises on leaving,
+// handled by a sibling that moves the machine on): the machine ends in that state, having
+// exited the leaving one once, and never sits in no state.
+TEST_F(StateMachine, AChangeAskedForWhileTheStateExitsRetargetsTheChangeUnderWay) {
+    struct Leaver : BState {
+        void Enter() override { g_log.push_back("Leaver.Enter"); }
+        void Exit() override {
+            g_log.push_back("Leaver.Exit");
+            Machine()->ChangeState<S3>();
+        }
+    };
+    struct M : BFSM {
+        void AddStates() override {
+            AddState<Leaver>();
+            AddState<S2>();
+            AddState<S3>();
+            SetInitialState<Leaver>();
+        }
+    } m;
+    m.Initialize();
+    m.ChangeState<S2>();
+    ASSERT_NE(m.CurrentState(), nullptr);
+    EXPECT_TRUE(m.IsCurrentState<S3>());
+    EXPECT_TRUE(m.IsPreviousState<Leaver>());
+    EXPECT_EQ(m.NextState(), nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Leaver.Enter", "Leaver.Exit", "S3.Enter"}));
+    // The machine goes on normally afterwards.
+    m.ChangeState<S2>();
+    EXPECT_TRUE(m.IsCurrentState<S2>());
+}
