@@ -13,6 +13,7 @@
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Shell/MyGameManager.h"
+#include "game/StateMachine/BFSM.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
 #include "game/States/Entities/InFieldPlayer/KickBallMainState/KickBallMainState.h"
@@ -211,10 +212,14 @@ void MatchReporter::CheckTackleReach(const Player& tackler, int side) {
 const char* MatchReporter::HowItHasTheBall(const Player& player) {
     if (IFSM* fsm = player.InFieldPlayerFSM) {
         if (fsm->IsCurrentState<infield::ControlBallMainState>()) return "dribbling";
-        if (auto* kick = fsm->GetCurrentState<infield::KickBallMainState>())
+        // Exact type tests: a cast that fails for nearly every footballer in every frame
+        // costs more than the rest of the check.
+        if (fsm->IsCurrentState<infield::KickBallMainState>()) {
+            const auto* kick = static_cast<const infield::KickBallMainState*>(fsm->CurrentState());
             // Turning to face the kick's target with the ball held at the feet.
             if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() && Ball::Instance()->CurrentOwner == &player)
                 return "turning";
+        }
         return nullptr;
     }
     if (player.HasBall &&
@@ -223,12 +228,31 @@ const char* MatchReporter::HowItHasTheBall(const Player& player) {
     return nullptr;
 }
 
+int MatchReporter::CountControllers() {
+    // An outfield footballer has the ball through its machine's state and the ball's owner
+    // alone: while neither changed, last frame's count of them still holds. A goalkeeper's
+    // hold also depends on how far the ball is, so those few are looked at every frame.
+    const Ball* ball = Ball::Instance();
+    const Player* owner = ball ? ball->CurrentOwner : nullptr;
+    const std::uint64_t stateChanges = BFSM::StateChanges();
+    if (!outfieldCounted_ || stateChanges != countedStateChanges_ || owner != countedOwner_) {
+        outfieldControllers_ = 0;
+        for (const Footballer& f : footballers_)
+            if (f.player->InFieldPlayerFSM && HowItHasTheBall(*f.player)) ++outfieldControllers_;
+        outfieldCounted_ = true;
+        countedStateChanges_ = stateChanges;
+        countedOwner_ = owner;
+    }
+    int controllers = outfieldControllers_;
+    for (const Footballer& f : footballers_)
+        if (!f.player->InFieldPlayerFSM && HowItHasTheBall(*f.player)) ++controllers;
+    return controllers;
+}
+
 void MatchReporter::WatchFootballers() {
     // Looked at every frame: counted without building anything, described only when the
     // fault shows.
-    int controllers = 0;
-    for (const Footballer& f : footballers_)
-        if (HowItHasTheBall(*f.player)) ++controllers;
+    const int controllers = CountControllers();
     if (controllers > 1 && lastControllers_ <= 1) {
         ++checks_.twoControllers;
         json holders = json::array();

@@ -5,6 +5,7 @@
 // way the application does (the go signal, continuing after half time and into extra
 // time); in a window the application drives the match and the reporter only watches.
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -70,6 +71,8 @@ private:
     void WireFootballers(Team& team);
     void CheckTackleReach(const Player& tackler, int side);
     void WatchFootballers();
+    // How many footballers have the ball now.
+    int CountControllers();
     // "dribbling", "turning" (about to kick with the ball at its feet), "in hands", or
     // nullptr when the footballer does not have the ball.
     static const char* HowItHasTheBall(const Player& player);
@@ -91,6 +94,11 @@ private:
     };
     std::vector<Footballer> footballers_;
     int lastControllers_ = 0;
+    // The outfield footballers' part of the count, and what it was taken with.
+    int outfieldControllers_ = 0;
+    bool outfieldCounted_ = false;
+    std::uint64_t countedStateChanges_ = 0;
+    const Player* countedOwner_ = nullptr;
     PlayChecks checks_;
     bool finished_ = false;
     bool playRunning_ = false;
