@@ -6,7 +6,9 @@
 //   matching entry, so a state that added a handler removes exactly what it added.
 // - Raise iterates over the list as it was when the raise began: a callback removed during
 //   the raise still runs in that raise, one added during it does not.
-// The list is copy-on-write, so raising allocates nothing.
+// The list is copy-on-write, so raising allocates nothing; a change during a raise writes
+// to a second list kept from the last such change, so states that add and remove their
+// handlers while an event is being raised do not allocate either once both lists have room.
 
 #include <cstdint>
 #include <functional>
@@ -59,7 +61,10 @@ public:
     }
     void Remove(EventToken token) { RemoveKey(CallbackKey{nullptr, nullptr, token}); }
 
-    void Clear() { entries_.reset(); }
+    void Clear() {
+        entries_.reset();
+        spare_.reset();
+    }
     bool HasSubscribers() const { return entries_ && !entries_->empty(); }
     std::size_t Count() const { return entries_ ? entries_->size() : 0; }
 
@@ -83,7 +88,14 @@ private:
         if (!entries_) {
             entries_ = std::make_shared<List>();
         } else if (entries_.use_count() > 1) {
-            entries_ = std::make_shared<List>(*entries_);
+            if (spare_ && spare_.use_count() == 1 && spare_ != entries_) {
+                // Copy assignment keeps the spare list's room.
+                *spare_ = *entries_;
+                std::swap(entries_, spare_);
+            } else {
+                spare_ = entries_;
+                entries_ = std::make_shared<List>(*spare_);
+            }
         }
         return *entries_;
     }
@@ -102,6 +114,8 @@ private:
     }
 
     std::shared_ptr<List> entries_;
+    // The list a raise was iterating when it was last changed; reused once that raise ended.
+    std::shared_ptr<List> spare_;
 };
 
 }  // namespace engine
