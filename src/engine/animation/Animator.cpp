@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
@@ -290,6 +291,13 @@ void Animator::WriteFloatDamped(int index, float value, float dampTime, float de
     // No time, no change (the smoothing's arithmetic would otherwise round the value).
     if (!(deltaTime > 0.0f)) return;
     ParamValue& p = params_[static_cast<std::size_t>(index)];
+    // A blend that has settled on its target stays there: the smoothing of a zero
+    // difference at rest gives back the same value and a zero velocity, which is what states
+    // easing a blend every frame ask for most of the time.
+    if (std::memcmp(&p.f, &value, sizeof(float)) == 0 && p.velocity == 0.0f && std::isfinite(value)) {
+        p.velocity = 0.0f;
+        return;
+    }
     const float f = Mathf::SmoothDamp(p.f, value, p.velocity, dampTime, deltaTime);
     if (!(p.f == f)) Changed(index);
     p.f = f;
