@@ -896,6 +896,9 @@ void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {
     Collider::Impl& i = *c.impl();
     if (!i.inWorld || !i.object) return;
     const Transform& t = c.transform();
+    // A move that left the footballer where it stood changes neither its Bullet pose nor
+    // its bounds: the same change count means the pose last given to Bullet still holds.
+    if (i.posed && i.poseChanges == t.changeCount()) return;
     i.lastPosition = t.position();
     i.lastRotation = t.rotation();
     i.poseChanges = t.changeCount();

@@ -128,6 +128,8 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
+    // As with the rotation: the position it already has is no change (bit for bit).
+    if (std::memcmp(&p, &localPosition_, sizeof(Vec3)) == 0) return;
     localPosition_ = p;
     MarkChanged();
 }
