@@ -180,11 +180,13 @@ TEST_F(ObjectModel, AChangeCountTellsWhetherAWorldPoseMayHaveChangedSinceItWasRe
 TEST_F(ObjectModel, SettingTheRotationItHasIsNoChange) {
     Transform& root = scene.CreateGameObject("root").transform();
     Transform& child = scene.CreateGameObject("child", &root).transform();
-    root.SetRotation(Quat::Euler(0, 40, 0));
+    // Half a turn about the vertical: exactly of unit length, so normalising keeps it.
+    const Quat halfTurn(0.0f, 1.0f, 0.0f, 0.0f);
+    root.SetRotation(halfTurn);
     child.position();
     const std::uint32_t rootSeen = root.changeCount(), childSeen = child.changeCount();
     root.SetRotation(root.rotation());
-    root.SetLocalRotation(Quat::Euler(0, 40, 0));
+    root.SetLocalRotation(halfTurn);
     child.SetLocalRotation(Quat::identity());
     EXPECT_EQ(root.changeCount(), rootSeen);
     EXPECT_EQ(child.changeCount(), childSeen);
