@@ -7,8 +7,8 @@
 // - Raise iterates over the list as it was when the raise began: a callback removed during
 //   the raise still runs in that raise, one added during it does not.
 // The list is copy-on-write, so raising allocates nothing; a change during a raise writes
-// to a second list kept from the last such change, so states that add and remove their
-// handlers while an event is being raised do not allocate either once both lists have room.
+// to a list kept from an earlier such change, so states that add and remove their handlers
+// while an event is being raised do not allocate either once those lists have room.
 
 #include <cstdint>
 #include <functional>
@@ -63,7 +63,7 @@ public:
 
     void Clear() {
         entries_.reset();
-        spare_.reset();
+        for (std::shared_ptr<List>& spare : spares_) spare.reset();
     }
     bool HasSubscribers() const { return entries_ && !entries_->empty(); }
     std::size_t Count() const { return entries_ ? entries_->size() : 0; }
@@ -88,13 +88,20 @@ private:
         if (!entries_) {
             entries_ = std::make_shared<List>();
         } else if (entries_.use_count() > 1) {
-            if (spare_ && spare_.use_count() == 1 && spare_ != entries_) {
-                // Copy assignment keeps the spare list's room.
-                *spare_ = *entries_;
-                std::swap(entries_, spare_);
-            } else {
-                spare_ = entries_;
-                entries_ = std::make_shared<List>(*spare_);
+            for (std::shared_ptr<List>& spare : spares_) {
+                if (!spare || spare.use_count() != 1) continue;
+                // Copy assignment keeps the spare list's room; the list being iterated
+                // becomes the spare once its raise ends.
+                *spare = *entries_;
+                std::swap(entries_, spare);
+                return *entries_;
+            }
+            std::shared_ptr<List> iterated = entries_;
+            entries_ = std::make_shared<List>(*iterated);
+            for (std::shared_ptr<List>& spare : spares_) {
+                if (spare) continue;
+                spare = std::move(iterated);
+                break;
             }
         }
         return *entries_;
@@ -114,8 +121,9 @@ private:
     }
 
     std::shared_ptr<List> entries_;
-    // The list a raise was iterating when it was last changed; reused once that raise ended.
-    std::shared_ptr<List> spare_;
+    // Lists that raises were iterating when the event changed, reused once those raises
+    // ended; a few, for changes made inside nested raises.
+    std::shared_ptr<List> spares_[3];
 };
 
 }  // namespace engine
