@@ -6,7 +6,7 @@
 #
 #   tools/match_baseline.sh save  DIR [ELEVENS_BINARY]   # e.g. with a build of main
 #   tools/match_baseline.sh check tools/match-baseline  # against the matches saved with the tool
-#   tools/match_baseline.sh check DIR [ELEVENS_BINARY]   # exits 1 on the first difference
+#   tools/match_baseline.sh check DIR [ELEVENS_BINARY]   # exits 1 when any log or summary differs
 #
 # The binary defaults to build/elevens; SEEDS (default "1 7 42 5521") picks the matches.
 set -euo pipefail
