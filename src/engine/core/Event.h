@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,9 +55,20 @@ public:
     }
 
     // Subscribes any callable; the returned token removes it.
-    EventToken Add(Callback cb) {
+    template <class F>
+        requires std::is_invocable_v<std::decay_t<F>&, Args...>
+    EventToken Add(F&& f) {
+        using Stored = std::decay_t<F>;
         EventToken t = detail::NextEventToken();
-        Append(CallbackKey{nullptr, nullptr, t}, std::move(cb));
+        const CallbackKey key{nullptr, nullptr, t};
+        if constexpr (std::is_trivially_copyable_v<Stored> && sizeof(Stored) <= 2 * sizeof(void*)) {
+            Append(key, Callback(std::forward<F>(f)));
+        } else {
+            // A callable that a std::function keeps on the heap (one capturing a weak
+            // pointer, say) is shared between the copies of the list instead, so that a
+            // change during a raise copies no callable.
+            Writable().push_back(Entry{key, Callback(), std::make_shared<const Callback>(std::forward<F>(f))});
+        }
         return t;
     }
     void Remove(EventToken token) { RemoveKey(CallbackKey{nullptr, nullptr, token}); }
@@ -72,14 +84,20 @@ public:
     void Invoke(Args... args) const {
         if (!HasSubscribers()) return;
         std::shared_ptr<const List> snapshot = entries_;  // keeps the list alive
-        for (const Entry& e : *snapshot) e.callback(args...);
+        for (const Entry& e : *snapshot) {
+            if (e.shared)
+                (*e.shared)(args...);
+            else
+                e.callback(args...);
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
     struct Entry {
         CallbackKey key;
-        Callback callback;
+        Callback callback;                      // small callables, kept in place
+        std::shared_ptr<const Callback> shared;  // the others
     };
     using List = std::vector<Entry>;
 
@@ -107,7 +125,7 @@ private:
         return *entries_;
     }
     void Append(const CallbackKey& key, Callback cb) {
-        Writable().push_back(Entry{key, std::move(cb)});
+        Writable().push_back(Entry{key, std::move(cb), nullptr});
     }
     void RemoveKey(const CallbackKey& key) {
         if (!entries_) return;
