@@ -34,6 +34,11 @@ bool& BFSM::TraceAllDefault() {
 
 void BFSM::SetTraceAll(bool on) { TraceAllDefault() = on; }
 
+std::uint64_t& BFSM::StateChangeCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 void BFSM::SetTrace(bool on, std::string label) {
     _trace = on;
     if (!label.empty()) _traceLabel = std::move(label);
@@ -94,6 +99,7 @@ void BFSM::ChangeState(const StateKey& key) {
     }
     _exiting = false;
     _currentState = _nextState;
+    ++StateChangeCount();
     _nextState = nullptr;
     if (_trace) TraceChange(_previousState, _currentState);
     _currentState->Enter();
@@ -114,6 +120,7 @@ void BFSM::InitializeAs(IFSM& owner, const std::string& className) {
     if (owner.MachineName().empty()) owner.SetMachineName(className);
     owner.AddStates();
     _currentState = _initialState;
+    ++StateChangeCount();
     if (!_currentState) throw FsmError(fsm_messages::InitialStateNotSpecified(className));
     for (const auto& e : _states.entries()) {
         e.state->SetMachine(&owner);
