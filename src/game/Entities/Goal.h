@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
 #include "engine/scene/Transform.h"
 
 class EighteenArea;
@@ -51,4 +52,7 @@ public:
 
 private:
     void Instance_OnCollidedWithBall();
+
+    // The goal trigger is listened to from Awake on, for as long as the goal lives.
+    engine::Subscriptions _subscriptionsForLife;
 };
