@@ -294,6 +294,7 @@ TEST_F(StateMachine, AChangeAskedForWhileTheStateExitsRetargetsTheChangeUnderWay
     // The machine goes on normally afterwards.
     m.ChangeState<S2>();
     EXPECT_TRUE(m.IsCurrentState<S2>());
+}
 
 // Observers that read machines' states every frame look again only when the shared count
 // of state changes moved: every way a current state changes, in a machine or in a
