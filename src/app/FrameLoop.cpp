@@ -141,8 +141,9 @@ void FrameLoop::Parts::Assemble() {
     if (!options.screen.empty())
         walk = &engine.EmplaceModule<ScreenWalk>(options.screen, ui, engine::InputScriptPlayer::ToWindow(*window));
     if (options.quickMatch || options.watch) {
-        MatchShortcutChoice choice{options.home,       options.away,       options.homeKit, options.awayKit,
-                                   options.halfLength, options.difficulty, options.watch};
+        MatchShortcutChoice choice;
+        static_cast<MatchChoiceRecord&>(choice) = options;
+        choice.watch = options.watch;
         shortcut = &engine.EmplaceModule<MatchShortcut>(choice, ui, engine::InputScriptPlayer::ToWindow(*window));
     }
     app.emplace(engine);
