@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "ScreenWalk.h"
 #include "game/Utilities/Enums.h"
@@ -50,11 +52,13 @@ bool ParseWindowSize(const std::string& v, int& width, int& height) {
 // option's refusal).
 using Apply = bool (*)(CommandLine&, const std::string& value, std::string& error);
 
+// In `help` and `refusal`, {screens} stands for the names of the screens and {sides} for the
+// range of a window's side.
 struct Option {
-    std::string name;     // "--seed"; a row of the help alone when it does not start with "--"
-    std::string value;    // how the help shows its value ("N"); empty: the option takes none
-    std::string help;     // the help's lines, '\n' between them
-    std::string refusal;  // the error for a missing or unusable value
+    const char* name;     // "--seed"; a row of the help alone when it does not start with "--"
+    const char* value;    // how the help shows its value ("N"); empty: the option takes none
+    const char* help;     // the help's lines, '\n' between them
+    const char* refusal;  // the error for a missing or unusable value
     Apply apply = nullptr;
     // Only as the first word, and the words after it are its own (--settings).
     bool firstWordOnly = false;
@@ -62,8 +66,17 @@ struct Option {
 
 bool Flag(bool& flag) { return flag = true; }
 
-const std::vector<Option>& Options() {
-    static const std::vector<Option> table = {
+std::string Expand(std::string text) {
+    const std::pair<std::string, std::string> fields[] = {
+        {"{screens}", ScreenNames()},
+        {"{sides}", std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide)}};
+    for (const auto& [field, value] : fields)
+        for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+            text.replace(at, field.size(), value);
+    return text;
+}
+
+const Option kOptions[] = {
         {"(no mode)", "", "the game: start-up screen, menus, matches", "", nullptr},
         {"--headless", "", "play one match between two computer teams, no window", "",
          [](CommandLine& c, const std::string&, std::string&) { return Flag(c.headless); }},
@@ -71,8 +84,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.quickMatch); }},
         {"--watch", "", "straight to a match between two computer teams", "",
          [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.watch); }},
-        {"--screen", "NAME", "start the game and go to a screen with the default choices:\n" + ScreenNames(),
-         "--screen needs a screen's name: " + ScreenNames(),
+        {"--screen", "NAME", "start the game and go to a screen with the default choices:\n{screens}",
+         "--screen needs a screen's name: {screens}",
          [](CommandLine& c, const std::string& v, std::string& error) {
              if (v.empty()) return false;
              if (!ScreenWalk::StateOf(v)) {
@@ -113,10 +126,8 @@ const std::vector<Option>& Options() {
          "every one (soaks and scripted runs)",
          "", [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.fast); }},
         {"--window-size", "WxH",
-         "with a window: its size in points, each side " + std::to_string(kMinWindowSide) + " to " +
-             std::to_string(kMaxWindowSide) + "\n(default 1280x720; 480x800 is a phone held upright)",
-         "--window-size needs WIDTHxHEIGHT in points, each side from " + std::to_string(kMinWindowSide) + " to " +
-             std::to_string(kMaxWindowSide) + " (1280x720)",
+         "with a window: its size in points, each side {sides}\n(default 1280x720; 480x800 is a phone held upright)",
+         "--window-size needs WIDTHxHEIGHT in points, each side from {sides} (1280x720)",
          [](CommandLine& c, const std::string& v, std::string&) {
              if (!ParseWindowSize(v, c.window.windowWidth, c.window.windowHeight)) return false;
              return Flag(c.windowSizeGiven);
@@ -224,12 +235,10 @@ const std::vector<Option>& Options() {
              c.action = CommandLine::Action::Help;
              return true;
          }},
-    };
-    return table;
-}
+};
 
 const Option* Find(const std::string& word) {
-    for (const Option& o : Options())
+    for (const Option& o : kOptions)
         if (o.apply && o.name == word) return &o;
     return nullptr;
 }
@@ -282,16 +291,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args, std::ui
             return result;
         }
         std::string value;
-        if (!option->value.empty() && !option->firstWordOnly) {
+        if (*option->value && !option->firstWordOnly) {
             // An option's value is the next word, unless that word is itself an option
             // ("--screenshot --watch" would otherwise write a file named --watch).
             if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
-                result.error = option->refusal;
+                result.error = Expand(option->refusal);
                 return result;
             }
             value = args[++i];
         }
-        std::string error = option->refusal;
+        std::string error = Expand(option->refusal);
         if (!option->apply(c, value, error)) {
             result.error = error;
             return result;
@@ -311,24 +320,19 @@ std::string UsageText() {
     std::string text =
         "Usage: elevens [--headless | --quick-match | --watch | --screen NAME] [OPTIONS] [--version] [--help]\n\n";
     constexpr std::size_t kColumn = 24;
-    for (const Option& o : Options()) {
-        std::string left = o.value.empty() ? o.name : o.name + " " + o.value;
-        std::string line = "  " + left;
-        std::size_t from = 0;
-        bool first = true;
-        if (o.help.empty()) {
-            text += line + "\n";
+    for (const Option& o : kOptions) {
+        const std::string left = *o.value ? std::string(o.name) + " " + o.value : std::string(o.name);
+        const std::string help = Expand(o.help);
+        if (help.empty()) {
+            text += "  " + left + "\n";
             continue;
         }
-        while (from <= o.help.size()) {
-            const std::size_t end = std::min(o.help.find('\n', from), o.help.size());
-            if (first) {
-                line += left.size() + 2 <= kColumn ? std::string(kColumn - left.size(), ' ') : std::string(2, ' ');
-            } else {
-                line = std::string(kColumn + 2, ' ');
-            }
-            text += line + o.help.substr(from, end - from) + "\n";
-            first = false;
+        // The first line after the option (two spaces after one too long for the column),
+        // the rest under it.
+        std::string indent = "  " + left + std::string(left.size() + 2 <= kColumn ? kColumn - left.size() : 2, ' ');
+        for (std::size_t from = 0; from <= help.size(); indent = std::string(kColumn + 2, ' ')) {
+            const std::size_t end = std::min(help.find('\n', from), help.size());
+            text += indent + help.substr(from, end - from) + "\n";
             from = end + 1;
         }
     }
