@@ -132,9 +132,7 @@ void FrameLoop::Parts::Assemble() {
     if (!options.screen.empty())
         walk = &engine.EmplaceModule<ScreenWalk>(options.screen, ui, engine::InputScriptPlayer::ToWindow(*window));
     if (options.quickMatch || options.watch) {
-        MatchShortcutChoice choice;
-        static_cast<MatchChoiceRecord&>(choice) = options;
-        choice.watch = options.watch;
+        const MatchShortcutChoice choice{static_cast<const MatchChoiceRecord&>(options), options.watch};
         shortcut = &engine.EmplaceModule<MatchShortcut>(choice, ui, engine::InputScriptPlayer::ToWindow(*window));
     }
     app.emplace(engine);
