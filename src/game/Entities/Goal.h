@@ -3,10 +3,10 @@
 // penalty area. The goal object's forward (local z) points from its goal line into the
 // pitch; its origin is the middle of the goal line.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subscriptions.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
 class EighteenArea;

@@ -81,7 +81,8 @@ void MatchStatistics::WireTeam(Team& team) {
     };
     _subscriptionsForLife.Add(team.OnTakeKickOff, restart(stats.kickOffs, RestartKind::KickOff));
     _subscriptionsForLife.Add(team.OnTakeThrowIn, restart(stats.throwIns, RestartKind::ThrowIn));
-    _subscriptionsForLife.Add(team.OnTakeCornerKick, restart(stats.corners, RestartKind::CornerKick));
+    _subscriptionsForLife.Add(team.OnTakeCornerKick,
+                              restart(stats.corners, RestartKind::CornerKick));
     _subscriptionsForLife.Add(team.OnTakeGoalKick, restart(stats.goalKicks, RestartKind::GoalKick));
     if (engine::Transform* root = team.RootPlayers())
         for (Player* p : root->gameObject().GetComponentsInChildren<Player>(true)) WireFootballer(*p, side);
@@ -92,11 +93,12 @@ void MatchStatistics::WireFootballer(Player& player, int side) {
     Player* p = &player;
     auto alive = Alive();
     _footballers.push_back({p, side});
-    _subscriptionsForLife.Add(p->OnInstructedToReceiveBall, [this, alive, p, side](float, engine::Vec3) {
-        if (alive.expired()) return;
-        ++_sides[side].passes;
-        _openPass = {p, side};
-    });
+    _subscriptionsForLife.Add(p->OnInstructedToReceiveBall,
+                              [this, alive, p, side](float, engine::Vec3) {
+                                  if (alive.expired()) return;
+                                  ++_sides[side].passes;
+                                  _openPass = {p, side};
+                              });
     _subscriptionsForLife.Add(p->OnControlBall, [this, alive, p, side](Player*) {
         if (alive.expired()) return;
         // The tackle reports the ball won just before the tackler takes it.

@@ -2,10 +2,10 @@
 // The three goal-line volumes behind one team's goal, heard as one: whichever of them the
 // ball enters, listeners learn whose goal line it crossed and where.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Subscriptions.h"
+#include "engine/scene/Component.h"
 
 class CornerGoalKickTrigger;
 class Team;

@@ -369,7 +369,8 @@ TEST_F(StateMachine, AStateHearsItsEventsOnlyWhileCurrentAndLeavesNoneBehind) {
         heard.Invoke(2);
         m.ChangeState<Listening>();
         heard.Invoke(3);
-        EXPECT_EQ(g_log, (std::vector<std::string>{"heard1", "lambda", "S2.Enter", "S2.Exit", "heard3", "lambda"}));
+        EXPECT_EQ(g_log, (std::vector<std::string>{"heard1", "lambda", "S2.Enter", "S2.Exit",
+                                                   "heard3", "lambda"}));
         EXPECT_EQ(heard.Count(), 2u);
     }
     // Torn down with the state current and no Exit: nothing may still point at it.

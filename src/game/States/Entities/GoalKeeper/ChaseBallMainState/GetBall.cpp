@@ -14,7 +14,8 @@ void GetBall::Enter() {
     Player* owner = Owner();
     hasGrabbedBall = false;
     _timeSincePickUp = 0.0f;
-    _subscriptions.Add<&GetBall::Instance_OnInstructedToInteractWithBall>(owner->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&GetBall::Instance_OnInstructedToInteractWithBall>(
+        owner->OnInstructedToInteractWithBall, this);
     Ball* ball = Ball::Instance();
     TakeBallFromItsHolder(*owner);
     ball->DisablePhysics();

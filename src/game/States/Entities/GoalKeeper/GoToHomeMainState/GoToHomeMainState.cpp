@@ -20,8 +20,10 @@ void GoToHomeMainState::AddStates() {
 void GoToHomeMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                        this);
     SetTrigger(owner, "TendGoal");
 }
 

@@ -20,7 +20,8 @@ constexpr float kWalkOutDistance = 5.0f;
 
 void HoldBall::Enter() {
     _isSteering = false;
-    _subscriptions.Add<&HoldBall::Instance_OnInstructedToPutBallBackIntoPlay>(Owner()->OnInstructedToPutBallBackIntoPlay, this);
+    _subscriptions.Add<&HoldBall::Instance_OnInstructedToPutBallBackIntoPlay>(
+        Owner()->OnInstructedToPutBallBackIntoPlay, this);
 }
 
 void HoldBall::Execute() {

@@ -35,7 +35,8 @@ void MoveToInterceptPoint::Enter() {
     _walkTime = tendGoalSpeed > 0.0f ? _dirOfPlayerToInitialBallInterceptPoint.magnitude() / tendGoalSpeed
                                      : std::numeric_limits<float>::infinity();
     owner->HasBall = false;
-    _subscriptions.Add<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(owner->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(
+        owner->OnInstructedToInteractWithBall, this);
     _animatorHeightValue = InterceptHeightValue(*owner, _relativeBallPositionAtInitialBallInterceptPoint);
     _turn = InterceptSideValue(*owner, _dirOfPlayerToInitialBallInterceptPoint,
                                _relativeDirectionOfPlayerToBallInterceptPoint);

@@ -43,9 +43,11 @@ void ProtectGoalMainState::Enter() {
     // wait, an interception).
     movement->SetTrackingOn();
     movement->Speed = owner->TendGoalSpeed();
-    _subscriptions.Add<&ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall>(owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
     _subscriptions.Add<&ProtectGoalMainState::Instance_OnShotTaken>(owner->OnShotTaken, this);
-    _subscriptions.Add<&ProtectGoalMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ProtectGoalMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 }
 
 void ProtectGoalMainState::Execute() {

@@ -23,8 +23,10 @@ void PutBallBackIntoPlayMainState::AddStates() {
 void PutBallBackIntoPlayMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
     ShowNamePlate(owner, true);
 }
 

@@ -29,7 +29,8 @@ void TakeCounterKick::Enter() {
     _pass.reset();
     _waitTime = engine::Random::value() * 0.5f;
     _searchTime = _turnTime = _throwTime = 0.0f;
-    _subscriptions.Add<&TakeCounterKick::Instance_OnInstructedToInteractWithBall>(Owner()->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&TakeCounterKick::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
 }
 
 void TakeCounterKick::Execute() {

@@ -18,7 +18,8 @@ constexpr float kFallbackMinDistance = 20.0f;
 
 void AutomaticTakeGoalKick::Enter() {
     _waitTime = engine::Random::value() * 0.5f;
-    _subscriptions.Add<&AutomaticTakeGoalKick::Instance_OnInstructedToInteractWithBall>(Owner()->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&AutomaticTakeGoalKick::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
     _isValidPlayerFound = false;
     _isTakeGoalKickAnimationTriggered = false;
     _searchTime = 0.0f;

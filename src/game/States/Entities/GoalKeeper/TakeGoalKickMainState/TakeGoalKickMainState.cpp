@@ -26,7 +26,8 @@ void TakeGoalKickMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
     Ball::Instance()->OwnerWithLastTouch = owner;
-    _subscriptions.Add<&TakeGoalKickMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&TakeGoalKickMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
     ShowNamePlate(owner, true);
 }
 

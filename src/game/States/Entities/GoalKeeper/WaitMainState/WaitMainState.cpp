@@ -18,9 +18,12 @@ void WaitMainState::Enter() {
     SetTrigger(owner, "Idle");
     owner->RPGMovement()->SetSteeringOff();
     owner->RPGMovement()->SetTrackingOff();
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(owner->OnInstructedToDefendCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(owner->OnInstructedToTakeGoalKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(
+        owner->OnInstructedToDefendCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(
+        owner->OnInstructedToTakeGoalKick, this);
 }
 
 void WaitMainState::Exit() {

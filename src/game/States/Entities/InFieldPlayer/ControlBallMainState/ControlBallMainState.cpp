@@ -37,8 +37,10 @@ void ControlBallMainState::Enter() {
     movement->Speed *= owner->Speed();
 
     _subscriptions.Add<&ControlBallMainState::Instance_OnTackled>(owner->OnTackled, this);
-    _subscriptions.Add<&ControlBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
-    _subscriptions.Add<&ControlBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver, this);
+    _subscriptions.Add<&ControlBallMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ControlBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver,
+                                                                        this);
 
     ball->CurrentOwner = owner;
     ball->OwnerWithLastTouch = owner;

@@ -36,9 +36,12 @@ Vec3 DefendCornerKickMainState::MarkingPoint(const Player& defender, const Playe
 void DefendCornerKickMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall>(owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 }
 
 void DefendCornerKickMainState::Exit() {

@@ -27,11 +27,15 @@ void GoToHomeMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
     owner->RPGMovement()->Speed = owner->ActualJogSpeed;
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToReceiveBall>(owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot,
+                                                                       this);
     _subscriptions.Add<&GoToHomeMainState::Instance_OnTrackThreat>(owner->OnTrackThreat, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                        this);
 }
 
 void GoToHomeMainState::Exit() {

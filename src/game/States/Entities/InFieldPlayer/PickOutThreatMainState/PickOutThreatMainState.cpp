@@ -31,9 +31,12 @@ void PickOutThreatMainState::Enter() {
     Player* owner = Owner();
     if (_threat && _threat->SupportSpot) _threat->SupportSpot->SetIsPickedOut(owner);
 
-    _subscriptions.Add<&PickOutThreatMainState::Instance_OnBecameTheClosestPlayerToBall>(owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&PickOutThreatMainState::Instance_OnTeamGainedPossession>(owner->OnTeamGainedPossession, this);
-    _subscriptions.Add<&PickOutThreatMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnTeamGainedPossession>(
+        owner->OnTeamGainedPossession, this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 
     UpdateSteering();
 }

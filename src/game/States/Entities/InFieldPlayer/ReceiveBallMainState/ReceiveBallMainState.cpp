@@ -39,9 +39,12 @@ void ReceiveBallMainState::Enter() {
     Player* owner = Owner();
     Ball::Instance()->CurrentOwner = owner;
     owner->Team()->ReceivingPlayer = owner;
-    _subscriptions.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(owner->OnTeamLostControl, this);
-    _subscriptions.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
-    _subscriptions.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver, this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(owner->OnTeamLostControl,
+                                                                          this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver,
+                                                                        this);
     _subscriptions.Add<&ReceiveBallMainState::Instance_OnTackled>(owner->OnTackled, this);
 }
 

@@ -26,12 +26,18 @@ void SupportAttackerMainState::Enter() {
     Player* owner = Owner();
     if (_supportSpot) _supportSpot->SetIsPickedOut(owner);
 
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnBecameTheClosestPlayerToBall>(owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToReceiveBall>(owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnNoSupportSpotFound>(owner->OnNoSupportSpotFound, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnTeamLostControl>(owner->OnTeamLostControl, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnGoToSupportSpot>(
+        owner->OnGoToSupportSpot, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnNoSupportSpotFound>(
+        owner->OnNoSupportSpotFound, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnTeamLostControl>(
+        owner->OnTeamLostControl, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 
     UpdateSteering();
 }

@@ -20,9 +20,12 @@ void SupportCornerKickMainState::AddStates() {
 void SupportCornerKickMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToReceiveBall>(owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 }
 
 void SupportCornerKickMainState::Exit() {

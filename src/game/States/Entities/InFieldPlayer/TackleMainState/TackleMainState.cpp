@@ -17,7 +17,8 @@ void TackleMainState::Initialize() {
     if (engine::Animator* animator = Owner()->Animator()) {
         _finishTackleAnimBehaviour = animator->GetBehaviour<FinishTackleAnimBehaviour>();
         if (_finishTackleAnimBehaviour)
-            _subscriptionsForLife.Add<&TackleMainState::Instance_OnFinishTackleAnimExit>(_finishTackleAnimBehaviour->OnExit(), this);
+            _subscriptionsForLife.Add<&TackleMainState::Instance_OnFinishTackleAnimExit>(
+                _finishTackleAnimBehaviour->OnExit(), this);
     }
 }
 

@@ -11,7 +11,8 @@ void TackledMainState::Initialize() {
     if (engine::Animator* animator = Owner()->Animator()) {
         _finishTackledAnimBehaviour = animator->GetBehaviour<FinishTackledAnimBehaviour>();
         if (_finishTackledAnimBehaviour)
-            _subscriptionsForLife.Add<&TackledMainState::Instance_OnFinishTackledAnimExit>(_finishTackledAnimBehaviour->OnExit(), this);
+            _subscriptionsForLife.Add<&TackledMainState::Instance_OnFinishTackledAnimExit>(
+                _finishTackledAnimBehaviour->OnExit(), this);
     }
 }
 

@@ -46,7 +46,8 @@ void SetBool(const Player* p, const char* name, bool value) {
 
 void AutomaticTakeCornerKick::Enter() {
     _waitTime = 0.5f;
-    _subscriptions.Add<&AutomaticTakeCornerKick::Instance_OnInstructedToInteractWithBall>(Owner()->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&AutomaticTakeCornerKick::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
     _isValidPlayerFound = false;
     _isTakeGoalKickAnimationTriggered = false;
     _pass.reset();

@@ -50,7 +50,8 @@ void AutomaticTakeThrow::Enter() {
     _releaseWaitTime = 0.0f;
     _hasReleased = false;
     _travelTime = 0.0f;
-    _subscriptions.Add<&AutomaticTakeThrow::Instance_OnInstructedToInteractWithBall>(Owner()->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&AutomaticTakeThrow::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
 }
 
 void AutomaticTakeThrow::Execute() {

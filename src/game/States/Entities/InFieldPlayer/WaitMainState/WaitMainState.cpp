@@ -25,14 +25,21 @@ void WaitMainState::Enter() {
     owner->RPGMovement()->SetSteeringOff();
     owner->RPGMovement()->SetTrackingOff();
 
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(owner->OnInstructedToDefendCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(
+        owner->OnInstructedToDefendCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
     _subscriptions.Add<&WaitMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToReceiveBall>(owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToSupportCornerKick>(owner->OnInstructedToSupportCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeCornerKick>(owner->OnInstructedToTakeCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeKickOff>(owner->OnInstructedToTakeKickOff, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeThrowIn>(owner->OnInstructedToTakeThrowIn, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToSupportCornerKick>(
+        owner->OnInstructedToSupportCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeCornerKick>(
+        owner->OnInstructedToTakeCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeKickOff>(
+        owner->OnInstructedToTakeKickOff, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeThrowIn>(
+        owner->OnInstructedToTakeThrowIn, this);
     _subscriptions.Add<&WaitMainState::Instance_OnTrackThreat>(owner->OnTrackThreat, this);
 }
 

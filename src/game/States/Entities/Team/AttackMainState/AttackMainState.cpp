@@ -19,7 +19,8 @@ void AttackMainState::Enter() {
     _canAttack = false;
     _waitTime = DrawTransitionDelay(team->TeamData()->AttackTactic().TransistIntoAttackSpeed());
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(true);
-    _subscriptions.Add<&AttackMainState::Instance_OnGoalKeeperGainedBallControl>(team->OnGoalKeeperGainedBallControl, this);
+    _subscriptions.Add<&AttackMainState::Instance_OnGoalKeeperGainedBallControl>(
+        team->OnGoalKeeperGainedBallControl, this);
     _subscriptions.Add<&AttackMainState::Instance_OnLostPossession>(team->OnLostPossession, this);
     _subscriptions.Add<&AttackMainState::Instance_OnMessagedToStop>(team->OnMessagedToStop, this);
     for (const auto& tp : team->Players) tp->Player->Invoke_OnInstructedGoToHome();

@@ -23,10 +23,12 @@ void DefendCornerKick::Enter() {
     _hasMessagedPlayers = false;
     _waitTime = 0.1f;
     PlaceDefenders();
-    _subscriptions.Add<&DefendCornerKick::Instance_OnOppTakeCornerKick>(team->Opponent()->OnTakeCornerKick, this);
+    _subscriptions.Add<&DefendCornerKick::Instance_OnOppTakeCornerKick>(
+        team->Opponent()->OnTakeCornerKick, this);
     _oppTaker = team->Opponent()->ControllingPlayer;
     if (_oppTaker)
-        _subscriptions.Add<&DefendCornerKick::Instance_OnOppPlayerTakeCornerKick>(_oppTaker->OnTakeCornerKick, this);
+        _subscriptions.Add<&DefendCornerKick::Instance_OnOppPlayerTakeCornerKick>(
+            _oppTaker->OnTakeCornerKick, this);
 }
 
 void DefendCornerKick::Execute() {

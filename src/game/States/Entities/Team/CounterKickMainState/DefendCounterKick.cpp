@@ -25,7 +25,8 @@ void DefendCounterKick::Enter() {
         tp->Player->Invoke_OnInstructedGoToHome();
     }
     _oppKeeper = team->Opponent()->GoalKeeper();
-    _subscriptions.Add<&DefendCounterKick::Instance_OnOppPutBallBackIntoPlay>(_oppKeeper->OnPutBallBackIntoPlay, this);
+    _subscriptions.Add<&DefendCounterKick::Instance_OnOppPutBallBackIntoPlay>(
+        _oppKeeper->OnPutBallBackIntoPlay, this);
 }
 
 void DefendCounterKick::Execute() {

@@ -22,7 +22,8 @@ void DefendMainState::Enter() {
     _canDefend = false;
     _waitTime = DrawTransitionDelay(team->TeamData()->DefendTactic().TransistIntoDefendSpeed());
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(true);
-    _subscriptions.Add<&DefendMainState::Instance_OnGoalKeeperGainedBallControl>(team->OnGoalKeeperGainedBallControl, this);
+    _subscriptions.Add<&DefendMainState::Instance_OnGoalKeeperGainedBallControl>(
+        team->OnGoalKeeperGainedBallControl, this);
     _subscriptions.Add<&DefendMainState::Instance_OnGainPossession>(team->OnGainPossession, this);
     _subscriptions.Add<&DefendMainState::Instance_OnMessagedToStop>(team->OnMessagedToStop, this);
     for (const auto& tp : team->Players) tp->Player->Invoke_OnInstructedGoToHome();

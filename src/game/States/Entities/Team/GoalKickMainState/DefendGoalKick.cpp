@@ -5,7 +5,8 @@
 namespace team::goal_kick {
 
 void DefendGoalKick::Enter() {
-    _subscriptions.Add<&DefendGoalKick::Instance_OnOppTakeGoalKick>(Owner()->Opponent()->OnTakeGoalKick, this);
+    _subscriptions.Add<&DefendGoalKick::Instance_OnOppTakeGoalKick>(
+        Owner()->Opponent()->OnTakeGoalKick, this);
 }
 
 void DefendGoalKick::Exit() {

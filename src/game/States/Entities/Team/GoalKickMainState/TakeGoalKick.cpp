@@ -45,7 +45,9 @@ void TakeGoalKick::Execute() {
     if (_sinceInstructed >= kTakerGiveUpTime) KickForGoalKeeper();
 }
 
-void TakeGoalKick::Exit() { _subscriptions.Clear(); }
+void TakeGoalKick::Exit() {
+    _subscriptions.Clear();
+}
 
 bool TakeGoalKick::KeeperSentToWait() const {
     const IFSM* machine = _keeper->GoalKeeperFSM;

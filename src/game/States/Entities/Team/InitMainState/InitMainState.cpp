@@ -23,7 +23,8 @@ void InitMainState::Enter() {
     Team* opponent = team->Opponent();
 
     // 1.
-    _subscriptions.Add<&InitMainState::Instance_OnMessagedToTakeKickOff>(team->OnMessagedToTakeKickOff, this);
+    _subscriptions.Add<&InitMainState::Instance_OnMessagedToTakeKickOff>(
+        team->OnMessagedToTakeKickOff, this);
     _subscriptions.Add<&InitMainState::Instance_OnOppFinishedInit>(team->OnOppFinishedInit, this);
 
     // 2. Whatever the opponent wins, this team has lost.
@@ -74,19 +75,25 @@ void InitMainState::Enter() {
 
     // 7. Team instructions fan out to every footballer, one event after the other.
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToDefendCornerKick>(team->OnDefendCornerKick, tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToDefendCornerKick>(
+            team->OnDefendCornerKick, tp->Player);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamGainedPossession>(team->OnGainPossession, tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamGainedPossession>(team->OnGainPossession,
+                                                                            tp->Player);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamLostControl>(team->OnLostPossession, tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamLostControl>(team->OnLostPossession,
+                                                                       tp->Player);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToWait>(team->OnInstructPlayersToWait, tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToWait>(
+            team->OnInstructPlayersToWait, tp->Player);
     if (Player* keeper = team->GoalKeeper())
-        _connectionsForTheMatch.Add<&Player::Invoke_OnShotTaken>(Ball::Instance()->OnBallShot, keeper);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnShotTaken>(Ball::Instance()->OnBallShot,
+                                                                 keeper);
     for (const auto& tp : team->Players)
         _connectionsForTheMatch.Add<&Team::Invoke_OnPlayerChaseBall>(tp->Player->OnChaseBall, team);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Team::Invoke_OnGainPossession>(tp->Player->OnControlBall, team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnGainPossession>(tp->Player->OnControlBall,
+                                                                    team);
 
     // 8.
     for (const auto& tp : team->Players) tp->Player->SetIsUserControlled(team->IsUserControlled());
@@ -99,9 +106,11 @@ void InitMainState::Exit() {
     Team* team = Owner();
     // Either goalkeeper's catch concerns both teams: both go to their counter-kick states.
     if (Player* keeper = team->GoalKeeper())
-        _connectionsForTheMatch.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(keeper->OnGoalKeeperGainedControlOfBall, team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(
+            keeper->OnGoalKeeperGainedControlOfBall, team);
     if (Player* oppKeeper = team->Opponent()->GoalKeeper())
-        _connectionsForTheMatch.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(oppKeeper->OnGoalKeeperGainedControlOfBall, team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(
+            oppKeeper->OnGoalKeeperGainedControlOfBall, team);
     ActionUtility::Invoke_Action(team->OnInstructPlayersToWait);
     _subscriptions.Clear();
 }

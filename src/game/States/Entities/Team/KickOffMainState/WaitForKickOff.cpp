@@ -5,7 +5,8 @@
 namespace team::kick_off {
 
 void WaitForKickOff::Enter() {
-    _subscriptions.Add<&WaitForKickOff::Instance_OnOppTakeKickOff>(Owner()->Opponent()->OnTakeKickOff, this);
+    _subscriptions.Add<&WaitForKickOff::Instance_OnOppTakeKickOff>(
+        Owner()->Opponent()->OnTakeKickOff, this);
 }
 
 void WaitForKickOff::Exit() {

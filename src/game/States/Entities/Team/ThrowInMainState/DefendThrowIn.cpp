@@ -8,7 +8,8 @@
 namespace team::throw_in {
 
 void DefendThrowIn::Enter() {
-    _subscriptions.Add<&DefendThrowIn::Instance_OnOppTakeThrowIn>(Owner()->Opponent()->OnTakeThrowIn, this);
+    _subscriptions.Add<&DefendThrowIn::Instance_OnOppTakeThrowIn>(
+        Owner()->Opponent()->OnTakeThrowIn, this);
 }
 
 void DefendThrowIn::ManualExecute() { Owner()->TriggerPlayersToPickOutThreats(); }

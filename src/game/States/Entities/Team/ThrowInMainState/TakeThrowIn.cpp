@@ -53,7 +53,9 @@ void TakeThrowIn::Execute() {
 
 void TakeThrowIn::ManualExecute() { Owner()->TriggerPlayersToSupportAttacker(); }
 
-void TakeThrowIn::Exit() { _subscriptions.Clear(); }
+void TakeThrowIn::Exit() {
+    _subscriptions.Clear();
+}
 
 bool TakeThrowIn::ThrowerMissedInstruction() {
     // Without a machine there is nothing to tell about the thrower's readiness.

@@ -17,10 +17,14 @@ void WaitMainState::Enter() {
     Team* team = Owner();
     team->HasCornerKick = false;
     team->HasGoalKick = false;
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeCornerKick>(team->OnMessagedToTakeCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeGoalKick>(team->OnMessagedToTakeGoalKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeKickOff>(team->OnMessagedToTakeKickOff, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeThrowIn>(team->OnMessagedToTakeThrowIn, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeCornerKick>(
+        team->OnMessagedToTakeCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeGoalKick>(
+        team->OnMessagedToTakeGoalKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeKickOff>(
+        team->OnMessagedToTakeKickOff, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeThrowIn>(
+        team->OnMessagedToTakeThrowIn, this);
     ActionUtility::Invoke_Action(team->OnInstructPlayersToWait);
 }
 

@@ -7,7 +7,8 @@ namespace match::init {
 
 void WaitForMatchOnInstruction::Enter() {
     MatchManagerState::Enter();
-    _subscriptions.Add<&WaitForMatchOnInstruction::Instance_OnMesssagedToSwitchToMatchOn>(Owner()->OnMesssagedToSwitchToMatchOn, this);
+    _subscriptions.Add<&WaitForMatchOnInstruction::Instance_OnMesssagedToSwitchToMatchOn>(
+        Owner()->OnMesssagedToSwitchToMatchOn, this);
     ActionUtility::Invoke_Action(Owner()->OnEnterWaitForMatchOnInstruction);
 }
 

@@ -36,14 +36,18 @@ void ExhaustHalf::Enter() {
     _subscriptions.Add<&Team::OnTeamScoredAGoal>(away->Goal()->OnCollideWithBall, home);
     _subscriptions.Add<&Team::OnTeamScoredAGoal>(home->Goal()->OnCollideWithBall, away);
 
-    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(m.LeftThrowInTrigger()->OnCollidedWithBall, this);
-    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(m.RightThrowInTrigger()->OnCollidedWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(m.LeftThrowInTrigger()->OnCollidedWithBall,
+                                                         this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(
+        m.RightThrowInTrigger()->OnCollidedWithBall, this);
 
     _subscriptions.Add<&ExhaustHalf::Instance_OnGoalScored>(away->Goal()->OnCollideWithBall, this);
     _subscriptions.Add<&ExhaustHalf::Instance_OnGoalScored>(home->Goal()->OnCollideWithBall, this);
 
-    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(away->_cornerGoalKickTriggers->OnCollidedWithBall, this);
-    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(home->_cornerGoalKickTriggers->OnCollidedWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
+        away->_cornerGoalKickTriggers->OnCollidedWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
+        home->_cornerGoalKickTriggers->OnCollidedWithBall, this);
 
     // The loop runs the clock's own coroutine, so it belongs to the clock: it must not
     // outlive it. Without a clock (a scene that lacks one) the half runs untimed.

@@ -8,7 +8,8 @@ namespace match::match_on {
 
 void MatchPausedMainState::Enter() {
     MatchManagerState::Enter();
-    _subscriptions.Add<&MatchPausedMainState::Instance_OnExitMatchPaused>(Owner()->OnExitMatchPaused, this);
+    _subscriptions.Add<&MatchPausedMainState::Instance_OnExitMatchPaused>(
+        Owner()->OnExitMatchPaused, this);
     // Physics, animation, every countdown and the clock stand still.
     engine::Time::SetTimeScale(0.0f);
 }

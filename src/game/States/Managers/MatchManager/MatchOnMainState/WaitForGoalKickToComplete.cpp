@@ -17,10 +17,14 @@ void WaitForGoalKickToComplete::Enter() {
     waitTime = 1.0f;
     if (CameraController* camera = CameraController::Instance())
         camera->SetCanAutoFollowTarget(false);
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick, m.TeamAway());
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick, m.TeamHome());
-    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(m.TeamAway()->OnTakeGoalKick, this);
-    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(m.TeamHome()->OnTakeGoalKick, this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick,
+                                                               m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick,
+                                                               m.TeamHome());
+    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(
+        m.TeamAway()->OnTakeGoalKick, this);
+    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(
+        m.TeamHome()->OnTakeGoalKick, this);
 }
 
 void WaitForGoalKickToComplete::Execute() {

@@ -37,10 +37,14 @@ void WaitForKickOffToComplete::Enter() {
 
     PlaceBallOnCentreSpot();
 
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff, m.TeamAway());
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff, m.TeamHome());
-    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(m.TeamAway()->OnTakeKickOff, this);
-    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(m.TeamHome()->OnTakeKickOff, this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff,
+                                                              m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff,
+                                                              m.TeamHome());
+    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(
+        m.TeamAway()->OnTakeKickOff, this);
+    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(
+        m.TeamHome()->OnTakeKickOff, this);
 }
 
 void WaitForKickOffToComplete::Execute() {

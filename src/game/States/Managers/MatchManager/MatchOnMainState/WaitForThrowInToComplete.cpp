@@ -17,10 +17,14 @@ void WaitForThrowInToComplete::Enter() {
     waitTime = 1.0f;
     if (CameraController* camera = CameraController::Instance())
         camera->SetCanAutoFollowTarget(false);
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn, m.TeamAway());
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn, m.TeamHome());
-    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(m.TeamAway()->OnTakeThrowIn, this);
-    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(m.TeamHome()->OnTakeThrowIn, this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn,
+                                                               m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn,
+                                                               m.TeamHome());
+    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(
+        m.TeamAway()->OnTakeThrowIn, this);
+    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(
+        m.TeamHome()->OnTakeThrowIn, this);
 }
 
 void WaitForThrowInToComplete::Execute() {

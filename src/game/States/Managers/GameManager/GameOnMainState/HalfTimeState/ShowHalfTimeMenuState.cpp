@@ -30,7 +30,8 @@ void ShowHalfTimeMenuState::Enter() {
     if (_subscribed) {
         _subscriptions.Add(OnMessageContinueToSecondHalf,
                            [match = _subscribed] { match->Instance_OnContinueToSecondHalf(); });
-        _subscriptions.Add<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(_subscribed->OnExitHalfTimeState, this);
+        _subscriptions.Add<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(
+            _subscribed->OnExitHalfTimeState, this);
     }
     if (HalfTimeInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);

@@ -20,9 +20,11 @@ WaitForContinueToMatchOnInstructionMenu* Screen() {
 void WaitForContinueToMatchOnInstruction::Enter() {
     _subscribed = Match();
     if (_subscribed) {
-        _subscriptions.Add(_onMessageSwitchToMatchOn, [match = _subscribed] { match->Instance_OnMessagedSwitchToMatchOn(); });
-        _subscriptions.Add<&WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction>(
-            _subscribed->OnExitWaitForMatchOnInstruction, this);
+        _subscriptions.Add(_onMessageSwitchToMatchOn,
+                           [match = _subscribed] { match->Instance_OnMessagedSwitchToMatchOn(); });
+        _subscriptions
+            .Add<&WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction>(
+                _subscribed->OnExitWaitForMatchOnInstruction, this);
     }
     if (WaitForContinueToMatchOnInstructionMenu* screen = Screen()) {
         const GameManager& owner = *Owner();

@@ -10,7 +10,8 @@ namespace game_manager::game_on::init {
 void WaitForSceneToInitialize::Enter() {
     _subscribed = Match();
     if (!_subscribed) return;
-    _subscriptions.Add<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(_subscribed->OnEnterWaitForMatchOnInstruction, this);
+    _subscriptions.Add<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(
+        _subscribed->OnEnterWaitForMatchOnInstruction, this);
     _subscribed->Invoke_OnInitialize();
     // The teams are set up: the figures of the half-time and full-time screens count from
     // here.

@@ -28,8 +28,10 @@ void MatchPausedInfoState::Initialize() {
 void MatchPausedInfoState::Enter() {
     _subscribed = Match();
     if (_subscribed) {
-        _subscriptions.Add(OnResumeMatch, [match = _subscribed] { match->Instance_ExitMatchPaused(); });
-        _subscriptions.Add<&MatchPausedInfoState::Instance_OnExitMatchPaused>(_subscribed->OnExitMatchPaused, this);
+        _subscriptions.Add(OnResumeMatch,
+                           [match = _subscribed] { match->Instance_ExitMatchPaused(); });
+        _subscriptions.Add<&MatchPausedInfoState::Instance_OnExitMatchPaused>(
+            _subscribed->OnExitMatchPaused, this);
     }
     if (MatchPausedInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);
