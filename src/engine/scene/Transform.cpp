@@ -147,21 +147,6 @@ void Transform::SetLocalScale(const Vec3& s) {
     MarkChanged();
 }
 
-Vec3 Transform::position() const {
-    UpdateWorld();
-    return worldPosition_;
-}
-
-Quat Transform::rotation() const {
-    UpdateWorld();
-    return worldRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-    UpdateWorld();
-    return worldScale_;
-}
-
 void Transform::SetPosition(const Vec3& p) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }

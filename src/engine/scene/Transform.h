@@ -46,9 +46,19 @@ public:
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
     // --- world pose ---
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    // Inline: asked of every footballer many times a frame, mostly while up to date.
+    Vec3 position() const {
+        if (worldDirty_) UpdateWorld();
+        return worldPosition_;
+    }
+    Quat rotation() const {
+        if (worldDirty_) UpdateWorld();
+        return worldRotation_;
+    }
+    Vec3 lossyScale() const {
+        if (worldDirty_) UpdateWorld();
+        return worldScale_;
+    }
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& r);
     void SetPositionAndRotation(const Vec3& p, const Quat& r);
