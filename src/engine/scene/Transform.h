@@ -110,6 +110,10 @@ private:
     // World pose, computed when first asked for after a change here or above.
     void UpdateWorld() const;
     mutable bool worldDirty_ = true;
+    // Every transform below this one has been marked changed since its last walk and none
+    // has been brought up to date since: the next change here need not walk them again (a
+    // footballer's rig is marked once, not at every move and turn).
+    mutable bool subtreeMarked_ = false;
     std::uint32_t changes_ = 0;
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;
