@@ -68,6 +68,8 @@ void Engine::RefreshRunnable(TickList& list) const {
     const std::uint64_t switches = SwitchCount();
     if (list.runnableVersion == ticks_.version && list.runnableSwitches == switches) return;
     list.runnable.clear();
+    // Room for all at once: the runnable share changing from frame to frame allocates nothing.
+    list.runnable.reserve(list.all.size());
     for (std::size_t i = 0; i < list.all.size(); ++i) {
         const Component& c = *list.all[i];
         if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
