@@ -574,7 +574,12 @@ void Animator::Advance(Playback& pb, const AnimatorState& s, float dt) {
 }
 
 bool Animator::StillRunning(unsigned serial) const {
-    return serial == buildSerial_ && IsAlive() && isActiveAndEnabled();
+    if (serial != buildSerial_) return false;
+    const std::uint64_t switches = SwitchCount();
+    if (runningAt_ == switches) return true;
+    if (!IsAlive() || !isActiveAndEnabled()) return false;
+    runningAt_ = switches;
+    return true;
 }
 
 void Animator::FireEvents(int layerIndex, const Playback& pb) {

@@ -304,6 +304,9 @@ private:
     // Bumped whenever the playback is rebuilt, so an update notices a controller swapped
     // from inside one of its own callbacks.
     unsigned buildSerial_ = 0;
+    // The switch count when this animator was last found alive, active and enabled: its
+    // callbacks seldom switch anything, so most checks after them end at one comparison.
+    mutable std::uint64_t runningAt_ = ~std::uint64_t{0};
     // Bumped whenever a parameter that some condition reads changes value.
     unsigned conditionChanges_ = 0;
 };

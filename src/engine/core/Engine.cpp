@@ -45,17 +45,17 @@ void Engine::RemoveModule(EngineModule& module) {
 
 void Engine::RefreshTickLists() {
     if (ticks_.version == ComponentListsVersion()) return;
-    ticks_.fixedUpdate.clear();
-    ticks_.update.clear();
-    ticks_.lateUpdate.clear();
+    ticks_.fixedUpdate.all.clear();
+    ticks_.update.all.clear();
+    ticks_.lateUpdate.all.clear();
     auto collect = [this](const Scene& s) {
         for (const auto& o : s.objects()) {
             if (o->destroyRequested_) continue;
             for (const auto& c : o->components_) {
                 if (c->destroyRequested_) continue;
-                if (c->ticks_ & kTicksFixedUpdate) ticks_.fixedUpdate.push_back(c.get());
-                if ((c->ticks_ & kTicksUpdate) || !c->started_) ticks_.update.push_back(c.get());
-                if (c->ticks_ & kTicksLateUpdate) ticks_.lateUpdate.push_back(c.get());
+                if (c->ticks_ & kTicksFixedUpdate) ticks_.fixedUpdate.all.push_back(c.get());
+                if ((c->ticks_ & kTicksUpdate) || !c->started_) ticks_.update.all.push_back(c.get());
+                if (c->ticks_ & kTicksLateUpdate) ticks_.lateUpdate.all.push_back(c.get());
             }
         }
     };
@@ -64,15 +64,45 @@ void Engine::RefreshTickLists() {
     ticks_.version = ComponentListsVersion();
 }
 
+void Engine::RefreshRunnable(TickList& list) const {
+    const std::uint64_t switches = SwitchCount();
+    if (list.runnableVersion == ticks_.version && list.runnableSwitches == switches) return;
+    list.runnable.clear();
+    // Room for all at once: the runnable share changing from frame to frame allocates nothing.
+    list.runnable.reserve(list.all.size());
+    for (std::size_t i = 0; i < list.all.size(); ++i) {
+        const Component& c = *list.all[i];
+        if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
+        const GameObject& o = *c.gameObject_;
+        if (o.destroyRequested_ || !o.activeInHierarchy()) continue;
+        list.runnable.push_back(static_cast<std::uint32_t>(i));
+    }
+    list.runnableVersion = ticks_.version;
+    list.runnableSwitches = switches;
+}
+
 template <class F>
-void Engine::ForEachTicked(const std::vector<Component*>& list, F&& f) {
+void Engine::ForEachTicked(TickList& list, F&& f) {
     // What is added during the pass waits for the next one. A component deleted under the
     // pass (a scene unloaded at once from a handler) ends it: the rest of the list may be
     // gone.
     const std::uint64_t deletions = ComponentDeletions();
-    const std::size_t n = list.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        Component& c = *list[i];
+    RefreshRunnable(list);
+    const std::uint64_t switches = SwitchCount();
+    const std::vector<Component*>& all = list.all;
+    std::size_t from = all.size();  // where a pass that saw a switch goes on asking
+    for (const std::uint32_t i : list.runnable) {
+        f(*all[i]);
+        if (ComponentDeletions() != deletions) return;
+        if (SwitchCount() != switches) {
+            from = i + 1;
+            break;
+        }
+    }
+    // Something was switched under the pass: the rest are asked one by one, as they come.
+    const std::size_t n = all.size();
+    for (std::size_t i = from; i < n; ++i) {
+        Component& c = *all[i];
         if (c.destroyRequested_ || !c.enabled_ || !c.awoken_) continue;
         const GameObject& o = *c.gameObject_;
         if (o.destroyRequested_ || !o.activeInHierarchy()) continue;

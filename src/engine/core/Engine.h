@@ -101,13 +101,24 @@ private:
     // type overrides the pass's method, and for the Update pass also those not yet started.
     // Whether one is active and enabled is asked at the visit, so switching objects on and
     // off costs the lists nothing.
+    //
+    // Most of a list's components sit on inactive objects or are switched off, and nothing is
+    // switched in most frames: each list keeps the places of the ones that were runnable at
+    // the last switch, and a pass visits only those while nothing switches under it.
+    struct TickList {
+        std::vector<Component*> all;
+        std::vector<std::uint32_t> runnable;  // places in `all`
+        std::uint64_t runnableVersion = 0;    // of the lists, when `runnable` was made
+        std::uint64_t runnableSwitches = ~std::uint64_t{0};
+    };
     struct TickLists {
-        std::vector<Component*> fixedUpdate, update, lateUpdate;
+        TickList fixedUpdate, update, lateUpdate;
         std::uint64_t version = 0;
     };
     void RefreshTickLists();
+    void RefreshRunnable(TickList& list) const;
     template <class F>
-    void ForEachTicked(const std::vector<Component*>& list, F&& f);
+    void ForEachTicked(TickList& list, F&& f);
 
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<TaskScheduler> tasks_;

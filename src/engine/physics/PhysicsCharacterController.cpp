@@ -119,15 +119,17 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
     const float mx = move.x, mz = move.z;
     const float a = mx * mx + mz * mz;
     const int myLayer = self.gameObject().layer();
+    const float myReach = length + myOffset + me.radius;
     for (PhysicsWorld::Impl::Neighbour& n : world.neighbours()) {
+        // Cheap rejection first: most footballers are far from each other. Only those near
+        // enough are asked whether they are this one or on a layer it passes through.
+        PhysicsWorld::Impl::Refresh(n);
+        const float reach = myReach + n.offset + n.extent;
+        const float px = n.position.x - position.x, pz = n.position.z - position.z;
+        if (px * px + pz * pz > reach * reach) continue;
         Collider* c = n.collider;
         if (c == &self) continue;
         if (!physics::LayersCollide(myLayer, n.object->layer())) continue;
-        PhysicsWorld::Impl::Refresh(n);
-        // Cheap rejection first: most footballers are far from each other.
-        const float reach = length + myOffset + me.radius + n.offset + n.extent;
-        const float px = n.position.x - position.x, pz = n.position.z - position.z;
-        if (px * px + pz * pz > reach * reach) continue;
         const Capsule& them = n.capsule;
         if (std::fabs(me.center.y - them.center.y) >= me.halfHeight + them.halfHeight) continue;
         const float R = me.radius + them.radius;

@@ -327,6 +327,15 @@ private:
     std::vector<Neighbour> neighbours_;  // one per controller, in the same order
     void RebuildNeighbours();
     std::vector<Collider*> staticSolids_;  // role Static, by id
+    // The static solids' bounds side by side (planes apart), for the question every move
+    // asks: copied again after any of them was placed or moved.
+    struct StaticBox {
+        btVector3 min, max;
+    };
+    mutable std::vector<StaticBox> staticBoxes_;
+    mutable std::vector<const btCollisionObject*> staticPlanes_;
+    mutable bool staticBoxesStale_ = true;
+    void GatherStaticBoxes() const;
     std::uint64_t nextId_ = 1;
     bool structureDirty_ = true;
     std::int64_t syncedFrame_ = -1;

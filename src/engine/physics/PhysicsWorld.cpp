@@ -616,6 +616,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
     if (!HasRoom(c)) return;
     world_->addRigidBody(&o, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     o.getCollisionShape()->getAabb(pose, i.aabbMin, i.aabbMax);
+    staticBoxesStale_ = true;
     i.layer = c.gameObject().layer();
     i.inWorld = true;
 }
@@ -723,6 +724,7 @@ void PhysicsWorld::Impl::Rebuild() {
         if (c->impl()->role == Role::Controller) controllers_.push_back(c);
         if (c->impl()->role == Role::Static) staticSolids_.push_back(c);
     }
+    staticBoxesStale_ = true;
     RebuildNeighbours();
 }
 
@@ -737,18 +739,30 @@ void PhysicsWorld::Impl::RebuildNeighbours() {
     }
 }
 
-bool PhysicsWorld::Impl::StaticSolidNear(const btVector3& mn, const btVector3& mx,
-                                         const btVector3& dir) const {
+void PhysicsWorld::Impl::GatherStaticBoxes() const {
+    staticBoxes_.clear();
+    staticPlanes_.clear();
     for (const Collider* c : staticSolids_) {
         const Collider::Impl& i = *c->impl();
-        if (i.key.type == physics::ShapeType::Plane) {
-            // Only a plane the move runs into can be in the way.
-            const btVector3 up = i.object->getWorldTransform().getBasis().getColumn(1);
-            if (up.dot(dir) < -1e-4f) return true;
-            continue;
-        }
-        if (mn.x() <= i.aabbMax.x() && mx.x() >= i.aabbMin.x() && mn.y() <= i.aabbMax.y() &&
-            mx.y() >= i.aabbMin.y() && mn.z() <= i.aabbMax.z() && mx.z() >= i.aabbMin.z())
+        if (i.key.type == physics::ShapeType::Plane)
+            staticPlanes_.push_back(i.object.get());
+        else
+            staticBoxes_.push_back({i.aabbMin, i.aabbMax});
+    }
+    staticBoxesStale_ = false;
+}
+
+bool PhysicsWorld::Impl::StaticSolidNear(const btVector3& mn, const btVector3& mx,
+                                         const btVector3& dir) const {
+    if (staticBoxesStale_) GatherStaticBoxes();
+    for (const btCollisionObject* o : staticPlanes_) {
+        // Only a plane the move runs into can be in the way.
+        const btVector3 up = o->getWorldTransform().getBasis().getColumn(1);
+        if (up.dot(dir) < -1e-4f) return true;
+    }
+    for (const StaticBox& b : staticBoxes_) {
+        if (mn.x() <= b.max.x() && mx.x() >= b.min.x() && mn.y() <= b.max.y() &&
+            mx.y() >= b.min.y() && mn.z() <= b.max.z() && mx.z() >= b.min.z())
             return true;
     }
     return false;
@@ -841,6 +855,7 @@ void PhysicsWorld::Impl::SyncPose(Collider& c) {
         // Static geometry moved by hand (the pitch turned at half time) jumps there.
         i.object->setInterpolationWorldTransform(pose);
         i.shape->getAabb(pose, i.aabbMin, i.aabbMax);
+        staticBoxesStale_ = true;
     }
     MarkBoundsStale(*i.object, i.boundsStale);
 }

@@ -52,6 +52,15 @@ std::uint64_t ComponentListsVersion();
 // was deleted under it.
 void NoteComponentsDeleted();
 std::uint64_t ComponentDeletions();
+// Counts the times some component or object may have been switched on or off or marked for
+// destruction (enabled, activated, reparented, destroyed). While it stands still, whatever
+// was found alive, active and enabled still is: the frame passes and the animator ask once
+// instead of after every call they make.
+namespace detail {
+inline std::uint64_t g_switchCount = 0;
+}
+inline void NoteSwitched() { ++detail::g_switchCount; }
+inline std::uint64_t SwitchCount() { return detail::g_switchCount; }
 
 class Component {
 public:

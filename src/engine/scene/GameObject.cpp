@@ -25,6 +25,7 @@ const std::string& Component::name() const { return gameObject_->name(); }
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    NoteSwitched();
     if (!gameObject_ || !awoken_ || !gameObject_->activeInHierarchy()) return;
     if (value && !enabledCalled_) {
         enabledCalled_ = true;
@@ -58,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     components_.push_back(std::move(component));
     MarkComponentListsStale();
+    NoteSwitched();
     if (scene_->isBuilding() || !activeInHierarchy()) return;
     c->awoken_ = true;
     c->Awake();
@@ -76,6 +78,7 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::PropagateActivation(bool wasActive) {
     ++activityEpoch_;
+    NoteSwitched();
     bool nowActive = activeInHierarchy();
     if (wasActive == nowActive || scene_->isBuilding()) return;
     // Children whose own flag is off were inactive before and stay so.

@@ -132,6 +132,7 @@ void Scene::FlushDestroyed() {
 
 void Scene::DestroyAll() {
     destroyPending_ = true;
+    NoteSwitched();
     for (const auto& o : objects_) {
         o->destroyRequested_ = true;
         for (const auto& c : o->components_) c->destroyRequested_ = true;
@@ -143,6 +144,7 @@ void Scene::DestroyAll() {
 
 void Destroy(GameObject& object) {
     object.scene().destroyPending_ = true;
+    NoteSwitched();
     std::vector<Transform*> stack{&object.transform()};
     while (!stack.empty()) {
         Transform* t = stack.back();
@@ -156,6 +158,7 @@ void Destroy(GameObject& object) {
 
 void Destroy(Component& component) {
     component.destroyRequested_ = true;
+    NoteSwitched();
     if (component.gameObject_) component.gameObject().scene().destroyPending_ = true;
 }
 

@@ -16,7 +16,9 @@ void Transform::MarkChanged() {
     hasChanged = true;
     worldDirty_ = true;
     ++changes_;
+    if (subtreeMarked_) return;
     for (Transform* c : children_) c->MarkChanged();
+    subtreeMarked_ = true;
 }
 
 void Transform::UpdateWorld() const {
@@ -33,6 +35,9 @@ void Transform::UpdateWorld() const {
         worldPosition_ = localPosition_;
     }
     worldDirty_ = false;
+    // Up to date now, so the subtrees above hold one that is not marked.
+    for (const Transform* p = parent_; p && p->subtreeMarked_; p = p->parent_)
+        p->subtreeMarked_ = false;
 }
 
 void Transform::DetachFromParent() {
@@ -145,21 +150,6 @@ void Transform::SetLocalRotation(const Quat& r) {
 void Transform::SetLocalScale(const Vec3& s) {
     localScale_ = s;
     MarkChanged();
-}
-
-Vec3 Transform::position() const {
-    UpdateWorld();
-    return worldPosition_;
-}
-
-Quat Transform::rotation() const {
-    UpdateWorld();
-    return worldRotation_;
-}
-
-Vec3 Transform::lossyScale() const {
-    UpdateWorld();
-    return worldScale_;
 }
 
 void Transform::SetPosition(const Vec3& p) {

@@ -46,9 +46,19 @@ public:
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
     // --- world pose ---
-    Vec3 position() const;
-    Quat rotation() const;
-    Vec3 lossyScale() const;
+    // Inline: asked of every footballer many times a frame, mostly while up to date.
+    Vec3 position() const {
+        if (worldDirty_) UpdateWorld();
+        return worldPosition_;
+    }
+    Quat rotation() const {
+        if (worldDirty_) UpdateWorld();
+        return worldRotation_;
+    }
+    Vec3 lossyScale() const {
+        if (worldDirty_) UpdateWorld();
+        return worldScale_;
+    }
     void SetPosition(const Vec3& p);
     void SetRotation(const Quat& r);
     void SetPositionAndRotation(const Vec3& p, const Quat& r);
@@ -100,6 +110,10 @@ private:
     // World pose, computed when first asked for after a change here or above.
     void UpdateWorld() const;
     mutable bool worldDirty_ = true;
+    // Every transform below this one has been marked changed since its last walk and none
+    // has been brought up to date since: the next change here need not walk them again (a
+    // footballer's rig is marked once, not at every move and turn).
+    mutable bool subtreeMarked_ = false;
     std::uint32_t changes_ = 0;
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -655,3 +656,51 @@ TEST_F(AnimatorTest, AnIdNoParameterHasIsWarnedAboutAndChangesNothing) {
     EXPECT_FALSE(animator_->GetBool("Allow"));
     EXPECT_EQ(animator_->GetFloat(Animator::StringToHash("Nothing")), 0.0f);
 }
+
+namespace {
+// Switches something off from inside an animation event.
+struct EventSwitch : Component, AnimationEventReceiver {
+    std::function<void()> onEvent;
+    bool OnAnimationEvent(const std::string&, const AnimationEvent&) override {
+        if (onEvent) onEvent();
+        return true;
+    }
+};
+struct SwitchCase {
+    const char* what;
+    bool stopsTheUpdate;
+};
+class AnimatorSwitchedFromAnEvent : public AnimatorTest,
+                                    public ::testing::WithParamInterface<SwitchCase> {};
+}  // namespace
+
+TEST_P(AnimatorSwitchedFromAnEvent, StopsTheRestOfItsUpdateOnlyWhenItIsTheOneSwitchedOff) {
+    const std::string what = GetParam().what;
+    GameObject& other = scene_->CreateGameObject("Other");
+    Animator& otherAnimator = other.AddComponent<Animator>();
+    EventSwitch& sw = object_->AddComponent<EventSwitch>();
+    Use(R"({"layers": [{"name": "Base", "ikPass": true, "states": [
+      {"name": "S", "pose": "p", "loop": true, "length": 1,
+       "events": [{"time": 0.04, "function": "Switch"}]}]}]})");
+    sw.onEvent = [&, what] {
+        if (what == "object") object_->SetActive(false);
+        if (what == "animator") animator_->SetEnabled(false);
+        if (what == "destroyed") Destroy(*animator_);
+        if (what == "other object") other.SetActive(false);
+        if (what == "other animator") otherAnimator.SetEnabled(false);
+        sw.onEvent = nullptr;  // last: it ends the closure running
+    };
+    Frames(2);  // the event falls in the third frame (0.04 s into the state)
+    ASSERT_EQ(recorder_->moves, 2);
+    ASSERT_EQ(recorder_->ikLayers.size(), 2u);
+    Frames(1);
+    const int expected = GetParam().stopsTheUpdate ? 2 : 3;
+    EXPECT_EQ(recorder_->moves, expected) << "root motion after the event, " << what;
+    EXPECT_EQ(static_cast<int>(recorder_->ikLayers.size()), expected) << "IK after the event, " << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, AnimatorSwitchedFromAnEvent,
+                         ::testing::Values(SwitchCase{"object", true}, SwitchCase{"animator", true},
+                                           SwitchCase{"destroyed", true},
+                                           SwitchCase{"other object", false},
+                                           SwitchCase{"other animator", false}));

@@ -221,3 +221,59 @@ TEST(FrameOrder, AComponentThatUnloadsItsSceneAtOnceEndsThePass) {
     engine.StepFrame(0.02f);
     EXPECT_EQ(g_order, (std::vector<std::string>{"x1.Update"}));
 }
+
+TEST(FrameOrder, WhatAPassSwitchesTakesEffectInThatPass) {
+    Engine engine;
+    Scene& scene = engine.scenes().CreateScene("s");
+    GameObject& a = scene.CreateGameObject("a");
+    GameObject& b = scene.CreateGameObject("b");
+    GameObject& c = scene.CreateGameObject("c");
+    GameObject& d = scene.CreateGameObject("d");
+    Updater& switcher = Add<Updater>(a, "a1");
+    Updater& b1 = Add<Updater>(b, "b1");
+    Add<Updater>(c, "c1");
+    Add<Updater>(d, "d1");
+    Add<OnlyLate>(d, "d2");
+    c.SetActive(false);
+    engine.StepFrame(0.02f);
+    g_order.clear();
+    engine.StepFrame(0.02f);  // a frame in which nothing is switched
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update", "b1.Update", "d1.Update", "d2.Late"}));
+
+    // Later in the same pass: one switched on is visited, one switched off is not.
+    switcher.during = [&] {
+        c.SetActive(true);
+        b1.SetEnabled(false);
+        switcher.during = nullptr;  // last: it ends the closure running
+    };
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update", "c1.Update", "d1.Update", "d2.Late"}));
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update", "c1.Update", "d1.Update", "d2.Late"}));
+
+    // From a component in the middle of the pass: its own object, earlier ones and later ones.
+    b1.SetEnabled(true);
+    Updater& middle = *c.GetComponent<Updater>();
+    middle.during = [&] {
+        c.SetActive(false);
+        a.SetActive(false);
+        d.SetActive(false);
+        b1.SetEnabled(false);
+        middle.during = nullptr;
+    };
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update", "b1.Update", "c1.Update"}));
+    // Destroyed under the pass: skipped at once, also in a pass that had found it runnable.
+    a.SetActive(true);
+    d.SetActive(true);
+    switcher.during = [&] {
+        Destroy(d);
+        switcher.during = nullptr;
+    };
+    g_order.clear();
+    engine.StepFrame(0.02f);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"a1.Update"}));
+}

@@ -763,6 +763,36 @@ TEST(PhysicsController, SlidesAlongAWallItRunsInto) {
     }
 }
 
+TEST(PhysicsController, StaticGeometryStopsItWhereItNowIsAfterBeingMovedOrAdded) {
+    PhysicsScene s;
+    s.Ground();
+    GameObject& wall = s.Box("Wall", Vec3(30, 1, 0), Vec3(1, 2, 4));
+    GameObject& f = s.Footballer("Runner", Vec3(0, 0, 0));
+    auto& cc = *f.GetComponent<CharacterController>();
+    s.Steps(1);
+    cc.Move(Vec3(1, 0, 0));
+    EXPECT_NEAR(f.transform().position().x, 1.0f, 1e-5f) << "open grass";
+
+    // Put in the way by hand: met at its new face.
+    wall.transform().SetPosition(Vec3(2.5f, 1, 0));
+    s.Steps(1);
+    cc.Move(Vec3(2, 0, 0));
+    EXPECT_NEAR(f.transform().position().x, 2.0f - cc.radius - cc.skinWidth, 2e-3f);
+
+    // Taken away again: nothing there any more.
+    wall.transform().SetPosition(Vec3(2.5f, 1, 30));
+    s.Steps(1);
+    const float before = f.transform().position().x;
+    cc.Move(Vec3(2, 0, 0));
+    EXPECT_NEAR(f.transform().position().x, before + 2.0f, 1e-5f);
+
+    // Added where the runner is heading.
+    s.Box("Post", Vec3(before + 3.5f, 1, 0), Vec3(1, 2, 4));
+    s.Steps(1);
+    cc.Move(Vec3(2, 0, 0));
+    EXPECT_NEAR(f.transform().position().x, before + 3.0f - cc.radius - cc.skinWidth, 2e-3f);
+}
+
 TEST(PhysicsController, MeetsOtherControllersAndCanWalkAwayFromAnOverlap) {
     PhysicsScene s;
     s.Ground();

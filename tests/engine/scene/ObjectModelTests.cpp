@@ -175,6 +175,46 @@ TEST_F(ObjectModel, AChangeCountTellsWhetherAWorldPoseMayHaveChangedSinceItWasRe
     ExpectVecNear(child.position(), {2, 0, 0});
 }
 
+TEST_F(ObjectModel, EveryTransformBelowAChangeCountsItOnceWhicheverWereReadBetweenChanges) {
+    // A rig: root, a bone, two bones below it. Whatever is read between two moves of the
+    // root, each transform that was up to date counts the next move once, and one not read
+    // since its last count does not count again.
+    Transform& root = scene.CreateGameObject("root").transform();
+    Transform& bone = scene.CreateGameObject("bone", &root).transform();
+    Transform& hand = scene.CreateGameObject("hand", &bone).transform();
+    Transform& foot = scene.CreateGameObject("foot", &bone).transform();
+    bone.SetLocalPosition({0, 1, 0});
+    hand.SetLocalPosition({1, 0, 0});
+    foot.SetLocalPosition({0, -1, 0});
+    struct Read {
+        bool root, bone, hand, foot;
+    };
+    const Read reads[] = {{true, true, true, true}, {true, false, false, false},
+                          {false, false, true, false}, {true, false, false, true},
+                          {false, false, false, false}, {false, true, false, false},
+                          {true, false, true, false}};
+    float x = 0.0f;
+    for (const Read& r : reads) {
+        if (r.root) root.position();
+        if (r.bone) bone.position();
+        if (r.hand) hand.position();
+        if (r.foot) foot.position();
+        // Read above means up to date: reading a bone brings its parents up to date too.
+        const bool boneFresh = r.bone || r.hand || r.foot, rootFresh = r.root || boneFresh;
+        const std::uint32_t before[] = {root.changeCount(), bone.changeCount(),
+                                        hand.changeCount(), foot.changeCount()};
+        x += 1.0f;
+        root.SetPosition({x, 0, 0});
+        root.SetPosition({x, 0, 0.5f});  // a second change before any read counts nowhere
+        EXPECT_EQ(root.changeCount() - before[0], rootFresh ? 1u : 0u);
+        EXPECT_EQ(bone.changeCount() - before[1], boneFresh ? 1u : 0u);
+        EXPECT_EQ(hand.changeCount() - before[2], r.hand ? 1u : 0u);
+        EXPECT_EQ(foot.changeCount() - before[3], r.foot ? 1u : 0u);
+    }
+    ExpectVecNear(hand.position(), {x + 1, 1, 0.5f});
+    ExpectVecNear(foot.position(), {x, 0, 0.5f});
+}
+
 // Turning a transform to the rotation it already has is no change: the change count (and
 // with it the physics sync and the renderer) stays put, for the transform and its subtree.
 TEST_F(ObjectModel, SettingTheRotationItHasIsNoChange) {
