@@ -12,7 +12,7 @@ source "$ROOT/tools/lib/apt.sh"
 build() {
     local jobs
     jobs="$(nproc 2>/dev/null || echo 2)"
-    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${ELEVENS_CMAKE_ARGS:-} >/dev/null
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release ${ELEVENS_CMAKE_ARGS:-} >/dev/null
     cmake --build "$BUILD_DIR" -j "$jobs"
 }
 

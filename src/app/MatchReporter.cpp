@@ -13,6 +13,7 @@
 #include "game/Entities/Team.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Shell/MyGameManager.h"
+#include "game/StateMachine/BFSM.h"
 #include "game/StateMachine/IFSM.h"
 #include "game/States/Entities/InFieldPlayer/ControlBallMainState/ControlBallMainState.h"
 #include "game/States/Entities/InFieldPlayer/KickBallMainState/KickBallMainState.h"
@@ -56,6 +57,8 @@ MatchReporter::MatchReporter(MatchReporterOptions options, MatchManager& match)
         events_.open(options_.eventsFile);
         if (!events_) throw std::runtime_error("cannot write the events file '" + options_.eventsFile + "'");
     }
+    // Room for a long match's lines, so that keeping one allocates nothing.
+    lines_.reserve(std::size_t{1} << 20);
     if (options_.drive) pass_ = std::make_unique<UpdatePass>();
     WireMatch();
     WireStatistics();
@@ -89,12 +92,47 @@ std::string MatchReporter::Clock() const {
     return buf;
 }
 
+double MatchReporter::EventTime() const {
+    return std::round((engine::Time::time() - startedAt_) * 1000.0) / 1000.0;
+}
+
 void MatchReporter::Emit(const std::string& type, json fields) {
-    fields["t"] = std::round((engine::Time::time() - startedAt_) * 1000.0) / 1000.0;
+    fields["t"] = EventTime();
     fields["clock"] = Clock();
     fields["type"] = type;
+    Keep(fields.dump());
+}
+
+void MatchReporter::EmitPossession(int side) {
+    // The line Emit would write ({"clock","t","team","type"}, keys in order, the time as
+    // the JSON writer prints a number), put together in place: possession changes all
+    // through open play, and building a JSON object for each allocated every time.
+    char line[128];
+    char* out = line;
+    auto put = [&out](std::string_view text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+    };
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", minutes_, seconds_);
+    put("{\"clock\":\"");
+    put(clock);
+    put("\",\"t\":");
+    const double t = EventTime();
+    if (std::isfinite(t))
+        out = nlohmann::detail::to_chars(out, line + sizeof line, t);
+    else
+        put("null");
+    put(",\"team\":\"");
+    put(SideName(side));
+    put("\",\"type\":\"possession\"}");
+    Keep(std::string_view(line, static_cast<std::size_t>(out - line)));
+}
+
+void MatchReporter::Keep(std::string_view line) {
     if (events_.is_open() && eventsError_.empty()) {
-        events_ << fields.dump() << '\n';
+        events_.write(line.data(), static_cast<std::streamsize>(line.size()));
+        events_.put('\n');
         events_.flush();
         // A full disk fails here, long after the file opened; the run must not go on as if
         // the events were kept.
@@ -104,7 +142,17 @@ void MatchReporter::Emit(const std::string& type, json fields) {
                            (why != 0 ? std::strerror(why) : "the write failed");
         }
     }
-    log_.push_back(std::move(fields));
+    lines_.append(line);
+    lines_.push_back('\n');
+}
+
+std::vector<json>& MatchReporter::Events() {
+    while (linesRead_ < lines_.size()) {
+        const std::size_t end = lines_.find('\n', linesRead_);
+        log_.push_back(json::parse(std::string_view(lines_).substr(linesRead_, end - linesRead_)));
+        linesRead_ = end + 1;
+    }
+    return log_;
 }
 
 void MatchReporter::WireMatch() {
@@ -175,7 +223,7 @@ void MatchReporter::WireMatch() {
 }
 
 void MatchReporter::WireStatistics() {
-    statistics_.OnPossessionChanged.Add([this](int side) { Emit("possession", {{"team", SideName(side)}}); });
+    statistics_.OnPossessionChanged.Add([this](int side) { EmitPossession(side); });
     statistics_.OnRestartTaken.Add([this](RestartKind kind, int side) {
         Emit("restart", {{"kind", RestartKindName(kind)}, {"team", SideName(side)}});
     });
@@ -211,10 +259,14 @@ void MatchReporter::CheckTackleReach(const Player& tackler, int side) {
 const char* MatchReporter::HowItHasTheBall(const Player& player) {
     if (IFSM* fsm = player.InFieldPlayerFSM) {
         if (fsm->IsCurrentState<infield::ControlBallMainState>()) return "dribbling";
-        if (auto* kick = fsm->GetCurrentState<infield::KickBallMainState>())
+        // Exact type tests: a cast that fails for nearly every footballer in every frame
+        // costs more than the rest of the check.
+        if (fsm->IsCurrentState<infield::KickBallMainState>()) {
+            const auto* kick = static_cast<const infield::KickBallMainState*>(fsm->CurrentState());
             // Turning to face the kick's target with the ball held at the feet.
             if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() && Ball::Instance()->CurrentOwner == &player)
                 return "turning";
+        }
         return nullptr;
     }
     if (player.HasBall &&
@@ -223,12 +275,31 @@ const char* MatchReporter::HowItHasTheBall(const Player& player) {
     return nullptr;
 }
 
+int MatchReporter::CountControllers() {
+    // An outfield footballer has the ball through its machine's state and the ball's owner
+    // alone: while neither changed, last frame's count of them still holds. A goalkeeper's
+    // hold also depends on how far the ball is, so those few are looked at every frame.
+    const Ball* ball = Ball::Instance();
+    const Player* owner = ball ? ball->CurrentOwner : nullptr;
+    const std::uint64_t stateChanges = BFSM::StateChanges();
+    if (!outfieldCounted_ || stateChanges != countedStateChanges_ || owner != countedOwner_) {
+        outfieldControllers_ = 0;
+        for (const Footballer& f : footballers_)
+            if (f.player->InFieldPlayerFSM && HowItHasTheBall(*f.player)) ++outfieldControllers_;
+        outfieldCounted_ = true;
+        countedStateChanges_ = stateChanges;
+        countedOwner_ = owner;
+    }
+    int controllers = outfieldControllers_;
+    for (const Footballer& f : footballers_)
+        if (!f.player->InFieldPlayerFSM && HowItHasTheBall(*f.player)) ++controllers;
+    return controllers;
+}
+
 void MatchReporter::WatchFootballers() {
     // Looked at every frame: counted without building anything, described only when the
     // fault shows.
-    int controllers = 0;
-    for (const Footballer& f : footballers_)
-        if (HowItHasTheBall(*f.player)) ++controllers;
+    const int controllers = CountControllers();
     if (controllers > 1 && lastControllers_ <= 1) {
         ++checks_.twoControllers;
         json holders = json::array();

@@ -5,11 +5,13 @@
 // way the application does (the go signal, continuing after half time and into extra
 // time); in a window the application drives the match and the reporter only watches.
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "UpdatePass.h"
@@ -48,7 +50,8 @@ public:
     bool Finished() const { return finished_; }
     bool PlayRunning() const { return playRunning_; }
     bool Stopped() const { return stopped_; }
-    std::vector<nlohmann::json>& Events() { return log_; }
+    // Every event so far, as JSON objects.
+    std::vector<nlohmann::json>& Events();
     const std::string& Result() const { return result_; }
     const MatchStatistics& Statistics() const { return statistics_; }
     const PlayChecks& Checks() const { return checks_; }
@@ -59,6 +62,12 @@ public:
 
 private:
     void Emit(const std::string& type, nlohmann::json fields = nlohmann::json::object());
+    // The same as Emit("possession", {{"team", ...}}), without allocating.
+    void EmitPossession(int side);
+    // Writes one event line to the file and keeps it.
+    void Keep(std::string_view line);
+    // Seconds since the hand-over, to the millisecond.
+    double EventTime() const;
     int SideOf(const Team* t) const { return statistics_.SideOf(t); }
     static const char* SideName(int side) { return side == 0 ? "home" : "away"; }
     // Answers a request of the match after the frame, when the reporter drives it.
@@ -70,6 +79,8 @@ private:
     void WireFootballers(Team& team);
     void CheckTackleReach(const Player& tackler, int side);
     void WatchFootballers();
+    // How many footballers have the ball now.
+    int CountControllers();
     // "dribbling", "turning" (about to kick with the ball at its feet), "in hands", or
     // nullptr when the footballer does not have the ball.
     static const char* HowItHasTheBall(const Player& player);
@@ -91,11 +102,20 @@ private:
     };
     std::vector<Footballer> footballers_;
     int lastControllers_ = 0;
+    // The outfield footballers' part of the count, and what it was taken with.
+    int outfieldControllers_ = 0;
+    bool outfieldCounted_ = false;
+    std::uint64_t countedStateChanges_ = 0;
+    const Player* countedOwner_ = nullptr;
     PlayChecks checks_;
     bool finished_ = false;
     bool playRunning_ = false;
     bool stopped_ = false;
     std::string result_;
+    // The event lines as written, one after another: text can take a line without
+    // allocating; the JSON objects are made from it when asked for.
+    std::string lines_;
+    std::size_t linesRead_ = 0;  // how much of lines_ is in log_ already
     std::vector<nlohmann::json> log_;
     int minutes_ = 0, seconds_ = 0;
     // Answers the match's requests when driving, where the application would.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
@@ -214,25 +215,104 @@ int Animator::Param(std::string_view name, AnimatorParameterType type, const cha
                                  n + "'; " + call + " ignored");
         return -1;
     }
-    const AnimatorParameterDef& d = controller_->parameters[static_cast<std::size_t>(idx)];
-    if (d.type != type) {
-        Warn(std::string("type:") + call + ":" + d.name,
-             "animator controller '" + controller_->name + "': parameter '" + d.name + "' is a " +
-                 AnimatorParameterTypeName(d.type) + ", not a " + AnimatorParameterTypeName(type) +
-                 "; " + call + " ignored");
+    return Suits(idx, type, call) ? idx : -1;
+}
+
+int Animator::Param(int id, AnimatorParameterType type, const char* call) const {
+    if (!controller_) {
+        Warn("", std::string("an animator without a controller ignores ") + call + "(id " +
+                     std::to_string(id) + ")");
         return -1;
     }
-    return idx;
+    int idx = controller_->FindParameter(id);
+    if (idx < 0) {
+        const std::string n = std::to_string(id);
+        Warn("missing:#" + n, "animator controller '" + controller_->name +
+                                  "' has no parameter with id " + n + "; " + call + " ignored");
+        return -1;
+    }
+    return Suits(idx, type, call) ? idx : -1;
+}
+
+bool Animator::Suits(int index, AnimatorParameterType type, const char* call) const {
+    const AnimatorParameterDef& d = controller_->parameters[static_cast<std::size_t>(index)];
+    if (d.type == type) return true;
+    Warn(std::string("type:") + call + ":" + d.name,
+         "animator controller '" + controller_->name + "': parameter '" + d.name + "' is a " +
+             AnimatorParameterTypeName(d.type) + ", not a " + AnimatorParameterTypeName(type) +
+             "; " + call + " ignored");
+    return false;
+}
+
+void Animator::Changed(int index) {
+    if (controller_->parameters[static_cast<std::size_t>(index)].inCondition) ++conditionChanges_;
+}
+
+void Animator::WriteTrigger(int index, bool value) {
+    if (index < 0) return;
+    bool& b = params_[static_cast<std::size_t>(index)].b;
+    if (b == value) return;
+    b = value;
+    Changed(index);
+}
+
+void Animator::WriteBool(int index, bool value) { WriteTrigger(index, value); }
+
+void Animator::WriteInteger(int index, int value) {
+    if (index < 0) return;
+    int& i = params_[static_cast<std::size_t>(index)].i;
+    if (i == value) return;
+    i = value;
+    Changed(index);
+}
+
+void Animator::WriteFloat(int index, float value) {
+    if (index < 0) return;
+    if (controller_->parameters[static_cast<std::size_t>(index)].curveDriven) {
+        const std::string& n = controller_->parameters[static_cast<std::size_t>(index)].name;
+        Warn("curve:" + n, "animator controller '" + controller_->name + "': parameter '" + n +
+                               "' is driven by clip curves; SetFloat ignored");
+        return;
+    }
+    ParamValue& p = params_[static_cast<std::size_t>(index)];
+    if (!(p.f == value)) Changed(index);
+    p.f = value;
+    p.velocity = 0.0f;
+}
+
+void Animator::WriteFloatDamped(int index, float value, float dampTime, float deltaTime) {
+    if (index < 0) return;
+    if (controller_->parameters[static_cast<std::size_t>(index)].curveDriven) {
+        const std::string& n = controller_->parameters[static_cast<std::size_t>(index)].name;
+        Warn("curve:" + n, "animator controller '" + controller_->name + "': parameter '" + n +
+                               "' is driven by clip curves; SetFloat ignored");
+        return;
+    }
+    // No time, no change (the smoothing's arithmetic would otherwise round the value).
+    if (!(deltaTime > 0.0f)) return;
+    ParamValue& p = params_[static_cast<std::size_t>(index)];
+    // A blend that has settled on its target stays there: the smoothing of a zero
+    // difference at rest gives back the same value and a zero velocity, which is what states
+    // easing a blend every frame ask for most of the time.
+    if (std::memcmp(&p.f, &value, sizeof(float)) == 0 && p.velocity == 0.0f && std::isfinite(value)) {
+        p.velocity = 0.0f;
+        return;
+    }
+    const float f = Mathf::SmoothDamp(p.f, value, p.velocity, dampTime, deltaTime);
+    if (!(p.f == f)) Changed(index);
+    p.f = f;
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    int i = Param(name, AnimatorParameterType::Trigger, "SetTrigger");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = true;
+    WriteTrigger(Param(name, AnimatorParameterType::Trigger, "SetTrigger"), true);
 }
+void Animator::SetTrigger(int id) { WriteTrigger(Param(id, AnimatorParameterType::Trigger, "SetTrigger"), true); }
 
 void Animator::ResetTrigger(std::string_view name) {
-    int i = Param(name, AnimatorParameterType::Trigger, "ResetTrigger");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = false;
+    WriteTrigger(Param(name, AnimatorParameterType::Trigger, "ResetTrigger"), false);
+}
+void Animator::ResetTrigger(int id) {
+    WriteTrigger(Param(id, AnimatorParameterType::Trigger, "ResetTrigger"), false);
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -241,9 +321,9 @@ bool Animator::IsTriggerSet(std::string_view name) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    int i = Param(name, AnimatorParameterType::Bool, "SetBool");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].b = value;
+    WriteBool(Param(name, AnimatorParameterType::Bool, "SetBool"), value);
 }
+void Animator::SetBool(int id, bool value) { WriteBool(Param(id, AnimatorParameterType::Bool, "SetBool"), value); }
 
 bool Animator::GetBool(std::string_view name) const {
     int i = Param(name, AnimatorParameterType::Bool, "GetBool");
@@ -251,8 +331,10 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
-    int i = Param(name, AnimatorParameterType::Int, "SetInteger");
-    if (i >= 0) params_[static_cast<std::size_t>(i)].i = value;
+    WriteInteger(Param(name, AnimatorParameterType::Int, "SetInteger"), value);
+}
+void Animator::SetInteger(int id, int value) {
+    WriteInteger(Param(id, AnimatorParameterType::Int, "SetInteger"), value);
 }
 
 int Animator::GetInteger(std::string_view name) const {
@@ -261,36 +343,23 @@ int Animator::GetInteger(std::string_view name) const {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-    int i = Param(name, AnimatorParameterType::Float, "SetFloat");
-    if (i < 0) return;
-    if (controller_->parameters[static_cast<std::size_t>(i)].curveDriven) {
-        const std::string& n = controller_->parameters[static_cast<std::size_t>(i)].name;
-        Warn("curve:" + n, "animator controller '" + controller_->name + "': parameter '" + n +
-                               "' is driven by clip curves; SetFloat ignored");
-        return;
-    }
-    ParamValue& p = params_[static_cast<std::size_t>(i)];
-    p.f = value;
-    p.velocity = 0.0f;
+    WriteFloat(Param(name, AnimatorParameterType::Float, "SetFloat"), value);
 }
+void Animator::SetFloat(int id, float value) { WriteFloat(Param(id, AnimatorParameterType::Float, "SetFloat"), value); }
 
 void Animator::SetFloat(std::string_view name, float value, float dampTime, float deltaTime) {
-    int i = Param(name, AnimatorParameterType::Float, "SetFloat");
-    if (i < 0) return;
-    if (controller_->parameters[static_cast<std::size_t>(i)].curveDriven) {
-        const std::string& n = controller_->parameters[static_cast<std::size_t>(i)].name;
-        Warn("curve:" + n, "animator controller '" + controller_->name + "': parameter '" + n +
-                               "' is driven by clip curves; SetFloat ignored");
-        return;
-    }
-    // No time, no change (the smoothing's arithmetic would otherwise round the value).
-    if (!(deltaTime > 0.0f)) return;
-    ParamValue& p = params_[static_cast<std::size_t>(i)];
-    p.f = Mathf::SmoothDamp(p.f, value, p.velocity, dampTime, deltaTime);
+    WriteFloatDamped(Param(name, AnimatorParameterType::Float, "SetFloat"), value, dampTime, deltaTime);
+}
+void Animator::SetFloat(int id, float value, float dampTime, float deltaTime) {
+    WriteFloatDamped(Param(id, AnimatorParameterType::Float, "SetFloat"), value, dampTime, deltaTime);
 }
 
 float Animator::GetFloat(std::string_view name) const {
     int i = Param(name, AnimatorParameterType::Float, "GetFloat");
+    return i >= 0 ? params_[static_cast<std::size_t>(i)].f : 0.0f;
+}
+float Animator::GetFloat(int id) const {
+    int i = Param(id, AnimatorParameterType::Float, "GetFloat");
     return i >= 0 ? params_[static_cast<std::size_t>(i)].f : 0.0f;
 }
 
@@ -617,7 +686,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, const Playback& pb, 
 }
 
 const AnimatorTransition* Animator::FindTransition(const LayerRuntime& layer, int layerIndex,
-                                                   float dt, float& carry) const {
+                                                   float dt, float& carry, bool& onlyConditions) const {
+    onlyConditions = true;
     const AnimatorLayerDef& def = LayerDef(layerIndex);
     for (const AnimatorTransition& t : def.anyStateTransitions) {
         if (t.destination == layer.cur.state && !t.canTransitionToSelf) continue;
@@ -630,6 +700,7 @@ const AnimatorTransition* Animator::FindTransition(const LayerRuntime& layer, in
     for (const AnimatorTransition& t : s.transitions) {
         if (!ConditionsHold(t)) continue;
         if (t.hasExitTime) {
+            onlyConditions = false;
             if (!ExitTimeReached(t, layer.cur, s.loop, dt, carry)) continue;
         } else {
             carry = dt;
@@ -642,7 +713,7 @@ const AnimatorTransition* Animator::FindTransition(const LayerRuntime& layer, in
 void Animator::BeginTransition(int layerIndex, const AnimatorTransition& t, float carry) {
     for (const AnimatorCondition& c : t.conditions)
         if (controller_->parameters[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Trigger)
-            params_[static_cast<std::size_t>(c.parameter)].b = false;
+            WriteTrigger(c.parameter, false);
     LayerRuntime& layer = layers_[static_cast<std::size_t>(layerIndex)];
     const unsigned serial = buildSerial_;
     const unsigned generation = ++layer.generation;
@@ -694,9 +765,18 @@ void Animator::UpdateLayer(int layerIndex, float dt) {
         if (layer.elapsed + kDurationTolerance >= layer.duration) CompleteTransition(layerIndex);
         return;
     }
+    if (layer.turnedDown && layer.turnedDownState == layer.cur.state && layer.turnedDownAt == conditionChanges_)
+        return;
     float carry = 0.0f;
-    if (const AnimatorTransition* t = FindTransition(layer, layerIndex, dt, carry))
+    bool onlyConditions = true;
+    if (const AnimatorTransition* t = FindTransition(layer, layerIndex, dt, carry, onlyConditions)) {
+        layer.turnedDown = false;
         BeginTransition(layerIndex, *t, carry);
+        return;
+    }
+    layer.turnedDown = onlyConditions;
+    layer.turnedDownState = layer.cur.state;
+    layer.turnedDownAt = conditionChanges_;
 }
 
 void Animator::UpdateCurves() {
@@ -729,7 +809,9 @@ void Animator::UpdateCurves() {
             // Higher layers override lower ones by their weight, as they do for the pose.
             if (any) value = value + (acc - value) * layer.weight;
         }
-        params_[static_cast<std::size_t>(p)].f = value;
+        float& f = params_[static_cast<std::size_t>(p)].f;
+        if (!(f == value)) Changed(p);
+        f = value;
     }
 }
 

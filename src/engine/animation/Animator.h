@@ -129,6 +129,16 @@ public:
     void SetFloat(std::string_view name, float value, float dampTime, float deltaTime);
     float GetFloat(std::string_view name) const;
     bool HasParameter(std::string_view name) const;
+    // The same calls by a parameter's id (StringToHash of its name), for code that sets a
+    // parameter every frame.
+    static constexpr int StringToHash(std::string_view name) { return AnimatorParameterId(name); }
+    void SetTrigger(int id);
+    void ResetTrigger(int id);
+    void SetBool(int id, bool value);
+    void SetInteger(int id, int value);
+    void SetFloat(int id, float value);
+    void SetFloat(int id, float value, float dampTime, float deltaTime);
+    float GetFloat(int id) const;
 
     // --- layers and states ---
     int layerCount() const { return static_cast<int>(layers_.size()); }
@@ -220,6 +230,12 @@ private:
         float weight = 1.0f;
         bool started = false;  // the default state's OnStateEnter has run
         unsigned generation = 0;  // bumped on every state change
+        // The last search for a transition out of `turnedDownState` found every candidate
+        // turned down by its conditions alone; while no parameter a condition reads has
+        // changed since (`turnedDownAt`), a search would find the same.
+        bool turnedDown = false;
+        int turnedDownState = -1;
+        unsigned turnedDownAt = 0;
         std::vector<std::vector<std::unique_ptr<StateMachineBehaviour>>> behaviours;
     };
     struct GoalSlot {
@@ -233,6 +249,18 @@ private:
 
     void Build();
     int Param(std::string_view name, AnimatorParameterType type, const char* call) const;
+    int Param(int id, AnimatorParameterType type, const char* call) const;
+    // Whether the parameter's definition suits the call; warns once when it does not.
+    bool Suits(int index, AnimatorParameterType type, const char* call) const;
+    // The writes behind the calls by name and by id.
+    void WriteTrigger(int index, bool value);
+    void WriteBool(int index, bool value);
+    void WriteInteger(int index, int value);
+    void WriteFloat(int index, float value);
+    void WriteFloatDamped(int index, float value, float dampTime, float deltaTime);
+    // Notes that a parameter took a new value: if a condition reads it, a transition turned
+    // down before may start now.
+    void Changed(int index);
     void Warn(const std::string& key, const std::string& message) const;
     const AnimatorLayerDef& LayerDef(int layerIndex) const;
     void CheckLayer(int layerIndex, const char* call) const;
@@ -247,8 +275,10 @@ private:
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, const Playback& pb, bool loop, float dt,
                          float& carry) const;
+    // `onlyConditions` is left true when every candidate failed on its conditions (none
+    // waited for its exit time).
     const AnimatorTransition* FindTransition(const LayerRuntime& layer, int layerIndex,
-                                             float dt, float& carry) const;
+                                             float dt, float& carry, bool& onlyConditions) const;
     void BeginTransition(int layerIndex, const AnimatorTransition& t, float carry);
     void CompleteTransition(int layerIndex);
     void UpdateLayer(int layerIndex, float dt);
@@ -274,6 +304,8 @@ private:
     // Bumped whenever the playback is rebuilt, so an update notices a controller swapped
     // from inside one of its own callbacks.
     unsigned buildSerial_ = 0;
+    // Bumped whenever a parameter that some condition reads changes value.
+    unsigned conditionChanges_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/animation/AnimatorController.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine {
 
@@ -114,10 +115,27 @@ int AnimatorController::FindLayer(const std::string& layerName) const {
 
 void AnimatorController::Finalize() {
     parameterIndex_.clear();
-    for (std::size_t i = 0; i < parameters.size(); ++i)
+    parameterIds_.clear();
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
         parameterIndex_.emplace(parameters[i].name, static_cast<int>(i));
-    for (auto& p : parameters) p.curveDriven = false;
+        const int id = AnimatorParameterId(parameters[i].name);
+        // Two names with one id would make one of them unreachable by id.
+        if (FindParameter(id) >= 0)
+            throw std::invalid_argument("animator controller '" + name + "': parameters '" +
+                                        parameters[static_cast<std::size_t>(FindParameter(id))].name +
+                                        "' and '" + parameters[i].name + "' share an id");
+        parameterIds_.emplace_back(id, static_cast<int>(i));
+    }
+    for (auto& p : parameters) p.curveDriven = p.inCondition = false;
+    auto markConditions = [this](const std::vector<AnimatorTransition>& transitions) {
+        for (const AnimatorTransition& t : transitions)
+            for (const AnimatorCondition& c : t.conditions)
+                if (c.parameter >= 0 && c.parameter < static_cast<int>(parameters.size()))
+                    parameters[static_cast<std::size_t>(c.parameter)].inCondition = true;
+    };
     for (auto& layer : layers) {
+        markConditions(layer.anyStateTransitions);
+        for (const auto& state : layer.states) markConditions(state.transitions);
         for (auto& state : layer.states) {
             state.fullName = layer.name + "." + state.name;
             for (const auto& curve : state.curves)

@@ -12,12 +12,14 @@
 // then leaves the pose to the layers below); layers rest in such a state ("New State")
 // between actions.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/StateMachineBehaviour.h"
@@ -35,6 +37,9 @@ struct AnimatorParameterDef {
     bool defaultBool = false;
     // Some state's curve writes this parameter; code only reads it.
     bool curveDriven = false;
+    // Some transition's condition reads this parameter: only a change of such a parameter
+    // can make a transition that was turned down start.
+    bool inCondition = false;
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
@@ -127,6 +132,18 @@ struct AnimatorLayerDef {
     int FindState(const std::string& name) const;  // -1 when absent
 };
 
+// A parameter's id: the same for the same name in every controller, and cheap to compare,
+// so that code setting a parameter every frame names it once (a constant) instead of
+// having its name looked up at every call.
+constexpr int AnimatorParameterId(std::string_view name) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (char c : name) {
+        h ^= static_cast<std::uint8_t>(c);
+        h *= 16777619u;
+    }
+    return static_cast<int>(h & 0x7fffffffu);
+}
+
 class AnimatorController {
 public:
     std::string name;
@@ -135,6 +152,12 @@ public:
     std::vector<AnimatorLayerDef> layers;
 
     int FindParameter(std::string_view name) const;  // -1 when absent
+    // By the id Animator::StringToHash gives the name; -1 when absent.
+    int FindParameter(int id) const {
+        for (const auto& [hash, index] : parameterIds_)
+            if (hash == id) return index;
+        return -1;
+    }
     int FindLayer(const std::string& name) const;      // -1 when absent
     // Builds the lookups; the loader calls it once the data are complete.
     void Finalize();
@@ -150,6 +173,8 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> parameterIndex_;
+    // (id, index) of every parameter: a few, so a scan of integers beats any hashing.
+    std::vector<std::pair<int, int>> parameterIds_;
     mutable std::unordered_set<std::string> warned_;
 };
 

@@ -6,11 +6,14 @@
 //   matching entry, so a state that added a handler removes exactly what it added.
 // - Raise iterates over the list as it was when the raise began: a callback removed during
 //   the raise still runs in that raise, one added during it does not.
-// The list is copy-on-write, so raising allocates nothing.
+// The list is copy-on-write, so raising allocates nothing; a change during a raise writes
+// to a list kept from an earlier such change, so states that add and remove their handlers
+// while an event is being raised do not allocate either once those lists have room.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -52,14 +55,28 @@ public:
     }
 
     // Subscribes any callable; the returned token removes it.
-    EventToken Add(Callback cb) {
+    template <class F>
+        requires std::is_invocable_v<std::decay_t<F>&, Args...>
+    EventToken Add(F&& f) {
+        using Stored = std::decay_t<F>;
         EventToken t = detail::NextEventToken();
-        Append(CallbackKey{nullptr, nullptr, t}, std::move(cb));
+        const CallbackKey key{nullptr, nullptr, t};
+        if constexpr (std::is_trivially_copyable_v<Stored> && sizeof(Stored) <= 2 * sizeof(void*)) {
+            Append(key, Callback(std::forward<F>(f)));
+        } else {
+            // A callable that a std::function keeps on the heap (one capturing a weak
+            // pointer, say) is shared between the copies of the list instead, so that a
+            // change during a raise copies no callable.
+            Writable().push_back(Entry{key, Callback(), std::make_shared<const Callback>(std::forward<F>(f))});
+        }
         return t;
     }
     void Remove(EventToken token) { RemoveKey(CallbackKey{nullptr, nullptr, token}); }
 
-    void Clear() { entries_.reset(); }
+    void Clear() {
+        entries_.reset();
+        for (std::shared_ptr<List>& spare : spares_) spare.reset();
+    }
     bool HasSubscribers() const { return entries_ && !entries_->empty(); }
     std::size_t Count() const { return entries_ ? entries_->size() : 0; }
 
@@ -67,14 +84,20 @@ public:
     void Invoke(Args... args) const {
         if (!HasSubscribers()) return;
         std::shared_ptr<const List> snapshot = entries_;  // keeps the list alive
-        for (const Entry& e : *snapshot) e.callback(args...);
+        for (const Entry& e : *snapshot) {
+            if (e.shared)
+                (*e.shared)(args...);
+            else
+                e.callback(args...);
+        }
     }
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
     struct Entry {
         CallbackKey key;
-        Callback callback;
+        Callback callback;                      // small callables, kept in place
+        std::shared_ptr<const Callback> shared;  // the others
     };
     using List = std::vector<Entry>;
 
@@ -83,12 +106,26 @@ private:
         if (!entries_) {
             entries_ = std::make_shared<List>();
         } else if (entries_.use_count() > 1) {
-            entries_ = std::make_shared<List>(*entries_);
+            for (std::shared_ptr<List>& spare : spares_) {
+                if (!spare || spare.use_count() != 1) continue;
+                // Copy assignment keeps the spare list's room; the list being iterated
+                // becomes the spare once its raise ends.
+                *spare = *entries_;
+                std::swap(entries_, spare);
+                return *entries_;
+            }
+            std::shared_ptr<List> iterated = entries_;
+            entries_ = std::make_shared<List>(*iterated);
+            for (std::shared_ptr<List>& spare : spares_) {
+                if (spare) continue;
+                spare = std::move(iterated);
+                break;
+            }
         }
         return *entries_;
     }
     void Append(const CallbackKey& key, Callback cb) {
-        Writable().push_back(Entry{key, std::move(cb)});
+        Writable().push_back(Entry{key, std::move(cb), nullptr});
     }
     void RemoveKey(const CallbackKey& key) {
         if (!entries_) return;
@@ -102,6 +139,9 @@ private:
     }
 
     std::shared_ptr<List> entries_;
+    // Lists that raises were iterating when the event changed, reused once those raises
+    // ended; a few, for changes made inside nested raises.
+    std::shared_ptr<List> spares_[3];
 };
 
 }  // namespace engine

@@ -119,20 +119,16 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
     const float mx = move.x, mz = move.z;
     const float a = mx * mx + mz * mz;
     const int myLayer = self.gameObject().layer();
-    for (Collider* c : world.controllers()) {
+    for (PhysicsWorld::Impl::Neighbour& n : world.neighbours()) {
+        Collider* c = n.collider;
         if (c == &self) continue;
-        if (!physics::LayersCollide(myLayer, c->gameObject().layer())) continue;
+        if (!physics::LayersCollide(myLayer, n.object->layer())) continue;
+        PhysicsWorld::Impl::Refresh(n);
         // Cheap rejection first: most footballers are far from each other.
-        const physics::ShapeKey& key = c->impl()->key;
-        const Vec3 p = c->transform().position();
-        const Vec3 theirCenter = physics::ScaledCenter(key);
-        const float reach =
-            length + myOffset + me.radius +
-            std::sqrt(theirCenter.x * theirCenter.x + theirCenter.z * theirCenter.z) +
-            key.a * std::max(key.scale.x, key.scale.z);
-        const float px = p.x - position.x, pz = p.z - position.z;
+        const float reach = length + myOffset + me.radius + n.offset + n.extent;
+        const float px = n.position.x - position.x, pz = n.position.z - position.z;
         if (px * px + pz * pz > reach * reach) continue;
-        const Capsule them = CapsuleOf(key, p, c->transform().rotation());
+        const Capsule& them = n.capsule;
         if (std::fabs(me.center.y - them.center.y) >= me.halfHeight + them.halfHeight) continue;
         const float R = me.radius + them.radius;
         const float wx = me.center.x - them.center.x, wz = me.center.z - them.center.z;

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 namespace physics {
@@ -232,6 +235,35 @@ public:
     const std::vector<Collider*>& colliders() const { return colliders_; }
     // The colliders placed as character controllers, by id.
     const std::vector<Collider*>& controllers() const { return controllers_; }
+
+    // What a controller's move needs to know of another controller, in one flat array
+    // beside controllers_ (same order): every move looks at every other footballer, and
+    // chasing each one's transform, shape key and object for it was most of a move's cost.
+    struct Neighbour {
+        Collider* collider = nullptr;
+        const Transform* transform = nullptr;
+        const GameObject* object = nullptr;  // its layer is read live
+        std::uint32_t changes = 0;            // the transform's change count when read
+        bool read = false;
+        Vec3 position;
+        physics::UprightCapsule capsule{};
+        float offset = 0.0f;  // the capsule's axis from the object's origin, in the ground plane
+        float extent = 0.0f;  // the shape's radius, scaled (before any clamping)
+    };
+    // The neighbours, each brought up to date when its transform has changed since it was
+    // last read (a footballer placed by hand between two moves included).
+    std::vector<Neighbour>& neighbours() { return neighbours_; }
+    static void Refresh(Neighbour& n) {
+        if (n.read && n.changes == n.transform->changeCount()) return;
+        n.position = n.transform->position();
+        const physics::ShapeKey& key = n.collider->impl()->key;
+        n.capsule = physics::ControllerCapsule(key, n.position, n.transform->rotation());
+        const Vec3 center = physics::ScaledCenter(key);
+        n.offset = std::sqrt(center.x * center.x + center.z * center.z);
+        n.extent = key.a * std::max(key.scale.x, key.scale.z);
+        n.changes = n.transform->changeCount();
+        n.read = true;
+    }
     // Whether any static solid could be in the way of a box swept from `mn` to `mx`
     // (world bounds): lets a footballer on open grass skip the Bullet sweep.
     bool StaticSolidNear(const btVector3& mn, const btVector3& mx, const btVector3& dir) const;
@@ -292,6 +324,8 @@ private:
     std::vector<Collider*> colliders_;  // by id
     std::vector<Rigidbody*> bodies_;    // by id
     std::vector<Collider*> controllers_;
+    std::vector<Neighbour> neighbours_;  // one per controller, in the same order
+    void RebuildNeighbours();
     std::vector<Collider*> staticSolids_;  // role Static, by id
     std::uint64_t nextId_ = 1;
     bool structureDirty_ = true;
@@ -309,6 +343,9 @@ private:
         bool* flag;
     };
     std::vector<StaleBounds> staleBounds_;  // in the order they moved
+    // How many of staleBounds_ (from the front) a controller's move already found to be no
+    // static geometry: each move looks at the ones added since, not at the whole list.
+    std::size_t staleScanned_ = 0;
 };
 
 namespace physics {

@@ -511,6 +511,9 @@ void PhysicsWorld::Impl::Unregister(Collider& c) {
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
     controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), &c),
                        controllers_.end());
+    neighbours_.erase(std::remove_if(neighbours_.begin(), neighbours_.end(),
+                                     [&c](const Neighbour& n) { return n.collider == &c; }),
+                      neighbours_.end());
     ForgetPairs(i.id);
     i.world = nullptr;
     i.role = physics::Role::None;
@@ -720,6 +723,18 @@ void PhysicsWorld::Impl::Rebuild() {
         if (c->impl()->role == Role::Controller) controllers_.push_back(c);
         if (c->impl()->role == Role::Static) staticSolids_.push_back(c);
     }
+    RebuildNeighbours();
+}
+
+void PhysicsWorld::Impl::RebuildNeighbours() {
+    neighbours_.clear();
+    for (Collider* c : controllers_) {
+        Neighbour n;
+        n.collider = c;
+        n.transform = &c->transform();
+        n.object = &c->gameObject();
+        neighbours_.push_back(n);
+    }
 }
 
 bool PhysicsWorld::Impl::StaticSolidNear(const btVector3& mn, const btVector3& mx,
@@ -881,6 +896,9 @@ void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {
     Collider::Impl& i = *c.impl();
     if (!i.inWorld || !i.object) return;
     const Transform& t = c.transform();
+    // A move that left the footballer where it stood changes neither its Bullet pose nor
+    // its bounds: the same change count means the pose last given to Bullet still holds.
+    if (i.posed && i.poseChanges == t.changeCount()) return;
     i.lastPosition = t.position();
     i.lastRotation = t.rotation();
     i.poseChanges = t.changeCount();
@@ -902,6 +920,7 @@ void PhysicsWorld::Impl::RefreshStaleBounds() {
         world_->updateSingleAabb(s.object);
     }
     staleBounds_.clear();
+    staleScanned_ = 0;
 }
 
 void PhysicsWorld::Impl::RefreshStaleBoundsFor(LayerMask mask) {
@@ -917,8 +936,11 @@ void PhysicsWorld::Impl::RefreshStaleBoundsFor(LayerMask mask) {
 }
 
 void PhysicsWorld::Impl::RefreshStaleStaticBounds() {
-    for (const StaleBounds& s : staleBounds_) {
-        const Collider* c = ColliderOf(s.object);
+    // What an entry is does not change while it waits (a collider's role changes only
+    // through Remove, which takes its entry out), so the entries already found not to be
+    // static need no second look.
+    for (; staleScanned_ < staleBounds_.size(); ++staleScanned_) {
+        const Collider* c = ColliderOf(staleBounds_[staleScanned_].object);
         if (!c || c->impl()->role == physics::Role::Static) {
             RefreshStaleBounds();
             return;
@@ -931,6 +953,7 @@ void PhysicsWorld::Impl::ForgetStaleBounds(const btCollisionObject& object) {
         if (staleBounds_[k].object != &object) continue;
         *staleBounds_[k].flag = false;
         staleBounds_.erase(staleBounds_.begin() + static_cast<std::ptrdiff_t>(k));
+        if (k < staleScanned_) --staleScanned_;
         return;
     }
 }

@@ -84,9 +84,21 @@ void GameObject::PropagateActivation(bool wasActive) {
     } else {
         DeactivateComponents();
     }
-    for (Transform* child : std::vector<Transform*>(transform_.children()))
-        if (child->gameObject().activeSelf_)
-            child->gameObject().PropagateActivation(wasActive);
+    // The children as they were when the change began (an OnEnable may add or reparent
+    // some), kept on one stack shared by the nested calls: switching a menu or a marker on
+    // and off allocates nothing once the stack has grown to the deepest tree's needs.
+    static std::vector<Transform*> stack;
+    const std::size_t begin = stack.size();
+    stack.insert(stack.end(), transform_.children().begin(), transform_.children().end());
+    const std::size_t end = stack.size();
+    struct Truncate {
+        std::size_t to;
+        ~Truncate() { stack.resize(to); }
+    } truncate{begin};
+    for (std::size_t i = begin; i < end; ++i) {
+        Transform* child = stack[i];
+        if (child->gameObject().activeSelf_) child->gameObject().PropagateActivation(wasActive);
+    }
 }
 
 void GameObject::ActivateComponents() {

@@ -1,6 +1,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/scene/GameObject.h"
@@ -127,11 +128,18 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 void Transform::SetLocalPosition(const Vec3& p) {
+    // As with the rotation: the position it already has is no change (bit for bit).
+    if (std::memcmp(&p, &localPosition_, sizeof(Vec3)) == 0) return;
     localPosition_ = p;
     MarkChanged();
 }
 void Transform::SetLocalRotation(const Quat& r) {
-    localRotation_ = r.normalized();
+    const Quat n = r.normalized();
+    // Setting the rotation it already has changes nothing: whoever follows the change
+    // count (the physics sync, the renderer) need not look again. Compared bit for bit, so
+    // that even a signed zero still counts as a change.
+    if (std::memcmp(&n, &localRotation_, sizeof(Quat)) == 0) return;
+    localRotation_ = n;
     MarkChanged();
 }
 void Transform::SetLocalScale(const Vec3& s) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/GameObject.h"
 #include "engine/physics/Physics.h"
@@ -58,14 +59,29 @@ void RPGMovement::Move() {
         transform().SetPosition(transform().position() + delta);
 }
 
+namespace {
+// Bit for bit: the reused turn must be the one the same arithmetic would give, signed zeros
+// included.
+bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+bool SameBits(const Quat& a, const Quat& b) { return std::memcmp(&a, &b, sizeof(Quat)) == 0; }
+bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+}  // namespace
+
 void RPGMovement::Rotate(const Vec3& direction) {
     if (direction.magnitude() < 0.01f) return;
     const Quat current = transform().rotation();
-    Quat target = Quat::LookRotation(direction, Vec3::up());
-    if (CurrentSpeed > _initSpeed) {
-        // Faster than top speed (a sprint boost): the aim may lead by at most 15 degrees.
-        const float a = Quat::Angle(current, target);
-        if (a > 15.0f) target = Quat::Slerp(current, target, std::min(15.0f / a, 1.0f));
+    const float step = RotationSpeed * engine::Time::deltaTime();
+    const bool leadLimited = CurrentSpeed > _initSpeed;
+    TurnMemo& m = _lastTurn;
+    if (!(m.valid && SameBits(m.step, step) && m.leadLimited == leadLimited && SameBits(m.direction, direction) &&
+          SameBits(m.from, current))) {
+        Quat target = Quat::LookRotation(direction, Vec3::up());
+        if (leadLimited) {
+            // Faster than top speed (a sprint boost): the aim may lead by at most 15 degrees.
+            const float a = Quat::Angle(current, target);
+            if (a > 15.0f) target = Quat::Slerp(current, target, std::min(15.0f / a, 1.0f));
+        }
+        m = {direction, current, step, leadLimited, Quat::Lerp(current, target, step), true};
     }
-    transform().SetRotation(Quat::Lerp(current, target, RotationSpeed * engine::Time::deltaTime()));
+    transform().SetRotation(m.result);
 }

@@ -49,4 +49,18 @@ public:
     engine::CharacterController* CharacterController = nullptr;
     // Speed given to the last Init: the footballer's top (sprint) speed.
     float _initSpeed = 0.0f;
+
+private:
+    // The last turn's inputs and result. A footballer facing one way while standing or
+    // running straight asks for the same turn frame after frame; the same inputs give the
+    // same rotation, so it is reused rather than worked out again.
+    struct TurnMemo {
+        Vec3 direction;
+        engine::Quat from;
+        float step = 0.0f;
+        bool leadLimited = false;
+        engine::Quat result;
+        bool valid = false;
+    };
+    TurnMemo _lastTurn;
 };

@@ -34,6 +34,11 @@ bool& BFSM::TraceAllDefault() {
 
 void BFSM::SetTraceAll(bool on) { TraceAllDefault() = on; }
 
+std::uint64_t& BFSM::StateChangeCount() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
 void BFSM::SetTrace(bool on, std::string label) {
     _trace = on;
     if (!label.empty()) _traceLabel = std::move(label);
@@ -74,6 +79,10 @@ IState* BFSM::GetState(const StateKey& key) {
 }
 
 void BFSM::ChangeState(const StateKey& key) {
+    if (_exiting) {
+        _nextState = GetState(key);
+        return;
+    }
     _previousState = _currentState;
     _nextState = GetState(key);
     if (!_currentState) {
@@ -81,8 +90,16 @@ void BFSM::ChangeState(const StateKey& key) {
         throw FsmError("\n" + engine::UnqualifiedTypeName(typeid(*this)) +
                        " has no current state to exit; Initialize() it first");
     }
-    _currentState->Exit();
+    _exiting = true;
+    try {
+        _currentState->Exit();
+    } catch (...) {
+        _exiting = false;
+        throw;
+    }
+    _exiting = false;
     _currentState = _nextState;
+    ++StateChangeCount();
     _nextState = nullptr;
     if (_trace) TraceChange(_previousState, _currentState);
     _currentState->Enter();
@@ -103,6 +120,7 @@ void BFSM::InitializeAs(IFSM& owner, const std::string& className) {
     if (owner.MachineName().empty()) owner.SetMachineName(className);
     owner.AddStates();
     _currentState = _initialState;
+    ++StateChangeCount();
     if (!_currentState) throw FsmError(fsm_messages::InitialStateNotSpecified(className));
     for (const auto& e : _states.entries()) {
         e.state->SetMachine(&owner);

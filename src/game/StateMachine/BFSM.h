@@ -1,6 +1,7 @@
 #pragma once
 // The plain machine: a registry of states plus current, initial, next and previous.
 
+#include <cstdint>
 #include <string>
 
 #include "game/StateMachine/IFSM.h"
@@ -30,7 +31,10 @@ public:
     void OnAnimatorExecuteMove() override;
 
     IState* CurrentState() const override { return _currentState; }
-    void SetCurrentState(IState* state) override { _currentState = state; }
+    void SetCurrentState(IState* state) override {
+        if (state != _currentState) ++StateChangeCount();
+        _currentState = state;
+    }
     IState* InitialState() const override { return _initialState; }
     void SetInitialState(IState* state) override { _initialState = state; }
     IState* NextState() const override { return _nextState; }
@@ -46,7 +50,7 @@ public:
 
     void AddStates() override {}
     void Initialize() override;
-    void SetInitialStateToCurrentState() override { _currentState = _initialState; }
+    void SetInitialStateToCurrentState() override { SetCurrentState(_initialState); }
     void GoToPreviousState() override;
     void OnExecute() override {
         if (_currentState) _currentState->Execute();
@@ -68,6 +72,10 @@ public:
     // Turns tracing on for every machine created from now on (off by default).
     static void SetTraceAll(bool on);
 
+    // Goes up whenever any machine's current state changes: an observer that reads states
+    // every frame can look again only when this moved.
+    static std::uint64_t StateChanges() { return StateChangeCount(); }
+
     // The machine-level steps shared with the machines that forward to a BFSM: register
     // the states under `owner` and enter the initial one. `className` names `owner` in the
     // error message.
@@ -83,8 +91,12 @@ private:
     IState* _initialState = nullptr;
     IState* _nextState = nullptr;
     IState* _previousState = nullptr;
+    // While the current state's Exit runs: a change asked for then only retargets the change
+    // under way, so the leaving state is not exited twice nor the machine left in no state.
+    bool _exiting = false;
     bool _trace = TraceAllDefault();
     std::string _traceLabel;
 
     static bool& TraceAllDefault();
+    static std::uint64_t& StateChangeCount();
 };

@@ -586,3 +586,72 @@ TEST_F(AnimatorTest, PlaySwitchesAtOnceAndTheBonesAreTheRigsChildObjects) {
     EXPECT_EQ(animator_->GetBoneTransform(HumanBodyBones::LeftHand), &hand.transform());
     EXPECT_EQ(animator_->GetBoneTransform(HumanBodyBones::RightHand), nullptr);
 }
+
+// Parameters set by id (the hash of the name) are the parameters set by name, and a
+// transition turned down by its conditions starts in the frame after one of them changes,
+// whichever call changed it.
+TEST_F(AnimatorTest, ATurnedDownTransitionStartsOnceAConditionsParameterChangesByNameOrById) {
+    const char* controller = R"({
+      "parameters": [{"name": "Flag", "type": "bool"}, {"name": "Count", "type": "int"},
+                     {"name": "Go", "type": "trigger"}, {"name": "Blend", "type": "float"}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "Rest", "length": 1, "loop": true, "pose": "rest", "transitions": [
+          {"to": "Moved", "conditions": [{"parameter": "Flag"}, {"parameter": "Go"},
+                                         {"parameter": "Count", "mode": "greater", "threshold": 2}]}]},
+        {"name": "Moved", "length": 1, "loop": true, "pose": "moved"}
+      ]}]
+    })";
+    constexpr int kFlag = Animator::StringToHash("Flag"), kCount = Animator::StringToHash("Count"),
+                  kGo = Animator::StringToHash("Go"), kBlend = Animator::StringToHash("Blend");
+    const struct {
+        const char* what;
+        void (*last)(Animator&);
+    } cases[] = {
+        {"a bool by name", [](Animator& a) { a.SetBool("Flag", true); }},
+        {"a bool by id", [](Animator& a) { a.SetBool(kFlag, true); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Use(controller);
+        animator_->SetInteger(kCount, 3);
+        animator_->SetTrigger(kGo);
+        Frames(5);
+        ASSERT_EQ(State(), "Rest");
+        // Parameters no condition reads change nothing.
+        animator_->SetFloat(kBlend, 0.7f);
+        animator_->SetFloat(kBlend, 0.2f, 0.1f, 0.1f);
+        Frames(3);
+        ASSERT_EQ(State(), "Rest");
+        EXPECT_EQ(animator_->GetFloat(kBlend), animator_->GetFloat("Blend"));
+        c.last(*animator_);
+        Frames(1);
+        EXPECT_EQ(State(), "Moved");
+        EXPECT_FALSE(animator_->IsTriggerSet("Go")) << "the transition consumed it";
+        EXPECT_EQ(animator_->GetInteger("Count"), 3);
+    }
+
+    // Back in the resting state by Play, the same conditions are looked at afresh.
+    Use(controller);
+    animator_->SetBool(kFlag, true);
+    animator_->SetInteger(kCount, 1);
+    animator_->SetTrigger("Go");
+    Frames(3);
+    ASSERT_EQ(State(), "Rest");
+    animator_->SetInteger(kCount, 5);
+    Frames(1);
+    EXPECT_EQ(State(), "Moved");
+    animator_->Play("Rest");
+    animator_->SetTrigger(kGo);
+    Frames(1);
+    EXPECT_EQ(State(), "Moved");
+}
+
+TEST_F(AnimatorTest, AnIdNoParameterHasIsWarnedAboutAndChangesNothing) {
+    Use(kTriggerController);
+    animator_->SetBool(Animator::StringToHash("Allowed"), true);
+    animator_->SetTrigger("Go");
+    Frames(2);
+    EXPECT_EQ(State(), "A");
+    EXPECT_FALSE(animator_->GetBool("Allow"));
+    EXPECT_EQ(animator_->GetFloat(Animator::StringToHash("Nothing")), 0.0f);
+}

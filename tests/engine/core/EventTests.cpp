@@ -89,3 +89,36 @@ TEST(Event, ACallbackMayRaiseTheSameEventAgain) {
     e.Invoke(1);
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
 }
+
+// A state that leaves and comes back inside a raise removes its handler and adds it again;
+// the list changed during one raise is written again (with its room) during the next. Every
+// raise must still call what was subscribed when it started, nested raises and copies of
+// the event included.
+TEST(Event, ChangesDuringRaiseAfterRaiseEachSeeTheirOwnSnapshot) {
+    std::vector<std::string> log;
+    Event<int> e;
+    Listener a{&log, "a"}, b{&log, "b"};
+    e.Add<&Listener::OnValue>(&a);
+    e.Add([&](int round) {
+        log.push_back("swap" + std::to_string(round));
+        e.Remove<&Listener::OnValue>(&a);
+        e.Add<&Listener::OnValue>(&a);  // now after this callback: not in this raise
+        if (round == 2) e.Invoke(20);   // a nested raise sees the list as changed so far
+    });
+    e.Add<&Listener::OnValue>(&b);
+    Event<int> copy = e;
+    e.Invoke(1);
+    e.Invoke(2);
+    e.Invoke(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "swap1", "b1",                             //
+                                             "swap2", "swap20", "b20", "a20", "b2", "a2",  //
+                                             "swap3", "b3", "a3"}));
+    log.clear();
+    // The copy kept the list as it was when copied, and changes on its own.
+    copy.Remove<&Listener::OnValue>(&b);
+    copy.Invoke(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"a4", "swap4"}));
+    log.clear();
+    e.Invoke(5);
+    EXPECT_EQ(log, (std::vector<std::string>{"swap5", "b5", "a5"}));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,38 @@ TEST_F(ObjectModel, AChangeCountTellsWhetherAWorldPoseMayHaveChangedSinceItWasRe
     child.SetLocalPosition({0, 0, 1});
     EXPECT_NE(child.changeCount(), read);
     ExpectVecNear(child.position(), {2, 0, 0});
+}
+
+// Turning a transform to the rotation it already has is no change: the change count (and
+// with it the physics sync and the renderer) stays put, for the transform and its subtree.
+TEST_F(ObjectModel, SettingTheRotationItHasIsNoChange) {
+    Transform& root = scene.CreateGameObject("root").transform();
+    Transform& child = scene.CreateGameObject("child", &root).transform();
+    // Half a turn about the vertical: exactly of unit length, so normalising keeps it.
+    const Quat halfTurn(0.0f, 1.0f, 0.0f, 0.0f);
+    root.SetRotation(halfTurn);
+    child.position();
+    const std::uint32_t rootSeen = root.changeCount(), childSeen = child.changeCount();
+    root.SetRotation(root.rotation());
+    root.SetLocalRotation(halfTurn);
+    child.SetLocalRotation(Quat::identity());
+    EXPECT_EQ(root.changeCount(), rootSeen);
+    EXPECT_EQ(child.changeCount(), childSeen);
+
+    // A different rotation is a change, a signed zero included (it can change later sums).
+    const struct {
+        const char* what;
+        Quat rotation;
+    } changes[] = {{"another angle", Quat::Euler(0, 41, 0)}, {"minus zero", Quat(-0.0f, 0.0f, 0.0f, 1.0f)}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        child.SetLocalRotation(Quat(0.0f, 0.0f, 0.0f, 1.0f));
+        child.position();
+        const std::uint32_t before = child.changeCount();
+        child.SetLocalRotation(c.rotation);
+        EXPECT_NE(child.changeCount(), before);
+        EXPECT_EQ(std::signbit(child.localRotation().q.x), std::signbit(c.rotation.q.x));
+    }
 }
 
 TEST_F(ObjectModel, SiblingOrderCanBeChanged) {

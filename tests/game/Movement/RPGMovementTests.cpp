@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/core/Time.h"
@@ -198,4 +199,80 @@ TEST(RPGMovement, AFootballerSteeredAcrossThePitchArrives) {
     const float straight = Vec3::Distance(Vec3(-30, 0, -20), target);
     EXPECT_LT(static_cast<float>(frames) * PhysicsScene::kStep, straight / 6.0f + 1.0f);
     EXPECT_EQ(p.Position().y, 0.0f);
+}
+
+// A turn asked with the same inputs as the last one reuses its result; any input that
+// differs must give the turn worked out afresh, bit for bit, as a footballer without a past
+// turn works it out.
+TEST(RPGMovement, AReusedTurnIsTheTurnWorkedOutAfresh) {
+    const Vec3 aim(1, 0, 0.3f);
+    const Quat start = Quat::Euler(0, 10, 0);
+    const struct {
+        const char* what;
+        void (*change)(RPGMovement&, engine::Transform&, Vec3& direction);
+    } cases[] = {
+        {"the same inputs again", [](RPGMovement&, engine::Transform& t, Vec3&) { t.SetRotation(Quat::Euler(0, 10, 0)); }},
+        {"another direction", [](RPGMovement&, engine::Transform& t, Vec3& d) {
+             t.SetRotation(Quat::Euler(0, 10, 0));
+             d = Vec3(-0.2f, 0, 1);
+         }},
+        {"turned from outside", [](RPGMovement&, engine::Transform& t, Vec3&) { t.SetRotation(Quat::Euler(0, -70, 0)); }},
+        {"a quicker turn rate", [](RPGMovement& m, engine::Transform& t, Vec3&) {
+             t.SetRotation(Quat::Euler(0, 10, 0));
+             m.RotationSpeed = 9.0f;
+         }},
+        {"above top speed", [](RPGMovement& m, engine::Transform& t, Vec3& d) {
+             t.SetRotation(Quat::Euler(0, 10, 0));
+             d = Vec3(-1, 0, -1);
+             m.CurrentSpeed = 7.0f;
+         }},
+        {"the last turn's result", [](RPGMovement&, engine::Transform&, Vec3&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pitch p;
+        RPGMovement& m = *p.movement;
+        m.Init(1, 0, 3, 5);
+        p.s.Steps(1);  // a frame time to turn with
+        engine::Transform& t = p.footballer->transform();
+        t.SetRotation(start);
+        m.Rotate(aim);
+        Vec3 direction = aim;
+        c.change(m, t, direction);
+        const Quat from = t.rotation();
+        m.Rotate(direction);
+
+        GameObject& freshObject = p.s.Footballer("Fresh", Vec3(5, 0, 5));
+        RPGMovement& fresh = freshObject.AddComponent<RPGMovement>();
+        fresh.Init(1, 0, m.RotationSpeed, 5);
+        fresh.CurrentSpeed = m.CurrentSpeed;
+        freshObject.transform().SetRotation(from);
+        fresh.Rotate(direction);
+        const Quat expected = freshObject.transform().rotation();
+        const Quat got = t.rotation();
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof(Quat)), 0)
+            << got.q.x << " " << got.q.y << " " << got.q.z << " " << got.q.w << " against " << expected.q.x << " "
+            << expected.q.y << " " << expected.q.z << " " << expected.q.w;
+    }
+}
+
+// A footballer already facing its aim turns no further, and its transform counts no change,
+// so nothing downstream (the physics sync) has to look at it again.
+TEST(RPGMovement, FacingItsAimMarksNoChange) {
+    Pitch p;
+    RPGMovement& m = *p.movement;
+    m.Init(1, 0, 1000, 5);  // a turn rate that completes any turn in one frame
+    m.SetRotateFaceDirection(Vec3(1, 0, 1));
+    m.SetTrackingOn();
+    p.s.Steps(3);
+    engine::Transform& t = p.footballer->transform();
+    EXPECT_NEAR(Quat::Angle(t.rotation(), Quat::LookRotation(Vec3(1, 0, 1))), 0.0f, 1e-3f);
+    const std::uint32_t seen = t.changeCount();
+    p.s.Steps(5);
+    t.rotation();
+    EXPECT_EQ(t.changeCount(), seen);
+
+    m.SetRotateFaceDirection(Vec3(-1, 0, 1));
+    p.s.Steps(1);
+    EXPECT_NE(t.changeCount(), seen) << "a new aim turns it";
 }

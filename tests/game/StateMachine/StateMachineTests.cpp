@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -261,4 +263,70 @@ TEST_F(StateMachine, AStateMayChangeStateFromInsideItsEnter) {
     m.ChangeState<Chooser>();
     EXPECT_TRUE(m.IsCurrentState<S2>());
     EXPECT_TRUE(m.IsPreviousState<Chooser>());
+}
+
+// A state whose Exit sets off a change of its own machine (an event it raises on leaving,
+// handled by a sibling that moves the machine on): the machine ends in that state, having
+// exited the leaving one once, and never sits in no state.
+TEST_F(StateMachine, AChangeAskedForWhileTheStateExitsRetargetsTheChangeUnderWay) {
+    struct Leaver : BState {
+        void Enter() override { g_log.push_back("Leaver.Enter"); }
+        void Exit() override {
+            g_log.push_back("Leaver.Exit");
+            Machine()->ChangeState<S3>();
+        }
+    };
+    struct M : BFSM {
+        void AddStates() override {
+            AddState<Leaver>();
+            AddState<S2>();
+            AddState<S3>();
+            SetInitialState<Leaver>();
+        }
+    } m;
+    m.Initialize();
+    m.ChangeState<S2>();
+    ASSERT_NE(m.CurrentState(), nullptr);
+    EXPECT_TRUE(m.IsCurrentState<S3>());
+    EXPECT_TRUE(m.IsPreviousState<Leaver>());
+    EXPECT_EQ(m.NextState(), nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Leaver.Enter", "Leaver.Exit", "S3.Enter"}));
+    // The machine goes on normally afterwards.
+    m.ChangeState<S2>();
+    EXPECT_TRUE(m.IsCurrentState<S2>());
+}
+
+// Observers that read machines' states every frame look again only when the shared count
+// of state changes moved: every way a current state changes, in a machine or in a
+// hierarchical state's inner machine, must move it, and nothing else may.
+TEST_F(StateMachine, EveryChangeOfACurrentStateMovesTheSharedCount) {
+    HierarchicalMachine m;
+    TwoStateMachine plain;
+    std::uint64_t seen = BFSM::StateChanges();
+    auto moved = [&seen] {
+        const std::uint64_t now = BFSM::StateChanges();
+        const bool changed = now != seen;
+        seen = now;
+        return changed;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool changes;
+    } steps[] = {
+        {"initialising", [&] { m.Initialize(); }, true},
+        {"a sub-state changing inside a hierarchical state", [&] { m.OnExecute(); }, true},
+        {"reading states", [&] { (void)m.IsCurrentState<Parent>(); (void)m.GetCurrentState<Parent>(); }, false},
+        {"changing the top state", [&] { m.ChangeState<S1>(); }, true},
+        {"initialising another machine", [&] { plain.Initialize(); }, true},
+        {"setting the current state", [&] { plain.SetCurrentState<S2>(); }, true},
+        {"setting the state it is in", [&] { plain.SetCurrentState<S2>(); }, false},
+        {"back to the initial state", [&] { plain.SetInitialStateToCurrentState(); }, true},
+        {"back to the previous state", [&] { m.GoToPreviousState(); }, true},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.act();
+        EXPECT_EQ(moved(), s.changes);
+    }
 }

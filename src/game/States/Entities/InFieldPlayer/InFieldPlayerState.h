@@ -34,18 +34,20 @@ inline void SetTrigger(const Player* p, const char* name) {
 inline void ResetTrigger(const Player* p, const char* name) {
     if (engine::Animator* a = p->Animator()) a->ResetTrigger(name);
 }
+// The run blend, set by most states every frame: by id, not by name.
+inline constexpr int kForwardParameter = engine::Animator::StringToHash("Forward");
 // The run blend, eased in over a tenth of a second scaled by the frame.
 inline void SetForward(const Player* p, float value) {
     if (engine::Animator* a = p->Animator())
-        a->SetFloat("Forward", value, 0.1f, 0.1f * engine::Time::deltaTime());
+        a->SetFloat(kForwardParameter, value, 0.1f, 0.1f * engine::Time::deltaTime());
 }
 // The run blend, eased with a fixed step whatever the frame length.
 inline void SetForwardFixedStep(const Player* p, float value) {
-    if (engine::Animator* a = p->Animator()) a->SetFloat("Forward", value, 0.1f, 0.1f);
+    if (engine::Animator* a = p->Animator()) a->SetFloat(kForwardParameter, value, 0.1f, 0.1f);
 }
 // The run blend, at once.
 inline void SetForwardNow(const Player* p, float value) {
-    if (engine::Animator* a = p->Animator()) a->SetFloat("Forward", value);
+    if (engine::Animator* a = p->Animator()) a->SetFloat(kForwardParameter, value);
 }
 
 // The touch controls. The stick's axes lie on the pitch as (-vertical, 0, horizontal).
