@@ -75,7 +75,9 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     // Draws as the window's layer `drawOrder` (above the 3D scene at 0) and hears its
-    // mouse and finger events.
+    // mouse and finger events. This, Draw, AddSprite and the SDL events below are the window
+    // side of the widgets (engine/platform/UISystemWindow.cpp): only programs that link the
+    // engine's platform part reach them.
     void AttachTo(Window& window, int drawOrder = 1000);
     void Detach();
 
