@@ -5,12 +5,11 @@
 // due (a fast display) steps nothing; one that comes late steps the undrawn frames the
 // frame pacer asks for to catch up, then the drawn one.
 
+#include "FramePolicy.h"
 #include "WindowedRunner.h"
 
-// At most this many game frames in one callback: the pacer's four undrawn catch-up frames
-// and the drawn one. Runs that are not paced (--fast, a screenshot run) also stop there, so
-// a callback never holds the page for long.
-constexpr int kMaxFramesPerBrowserCallback = 5;
+// At most this many game frames in one callback (FramePolicy.h).
+constexpr int kMaxFramesPerBrowserCallback = FramePolicy::kMaxFramesPerCallback;
 
 // One callback's frames, for any loop with FrameLoop's RunOnce, drewLastFrame and
 // SecondsUntilNextFrame, and a clock in seconds. False once the run is over.

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "Application.h"
+#include "FramePolicy.h"
 #include "FrameStats.h"
 #include "AutoPlayer.h"
 #include "MatchReporter.h"
 #include "MatchShortcut.h"
 #include "ScreenWalk.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FramePacer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -45,12 +45,6 @@ double WalkTimeout(const ScreenWalk& walk) { return walk.laterInMatch() ? 12 * 3
 
 // The length of every frame in game time, as in a headless run.
 constexpr float kFrameSeconds = 1.0f / kMatchFrameRate;
-
-// While hurrying through a match the window still shows a frame now and then.
-constexpr double kHurriedDrawInterval = 0.25;
-// A screenshot run starts drawing this long before its picture, so that whatever the
-// drawing keeps from frame to frame has settled.
-constexpr double kWarmUpSeconds = 0.5;
 
 const char* Title(const WindowedOptions& options) {
     if (options.watch) return "Elevens - watch";
@@ -96,14 +90,9 @@ struct FrameLoop::Parts {
     std::optional<render::PreviewCharacterRenderer> previews;
 #endif
     // Every frame is the same length of game time as a headless run's, so the same seed
-    // plays the same match. A player's game is paced to the wall clock (vsync does part of
-    // it where the display has it); a walk late into a match and a screenshot run, whose
-    // picture must not depend on the machine, go as fast as frames can be stepped, and so
-    // does a fast run, which draws every one of them.
-    engine::FramePacer pacer{kFrameSeconds};
-    clock_type::time_point lastDrawn = clock_type::now();
-    bool paced = false;
-    double nextFrameDue = 0.0;
+    // plays the same match; the policy says which are drawn and when each is due (vsync
+    // does part of the pacing where the display has it).
+    FramePolicy policy;
     bool drewLast = false;
     bool shotRequested = false;
     bool shotWritten = false;
@@ -113,13 +102,15 @@ struct FrameLoop::Parts {
     std::optional<FrameStatsClock> statsClock;
 
     explicit Parts(const WindowedOptions& o)
-        : options(o), screenshot(!o.screenshotPath.empty()), script(LoadScript(o)) {}
+        : options(o),
+          screenshot(!o.screenshotPath.empty()),
+          script(LoadScript(o)),
+          policy(kFrameSeconds, screenshot, o.fast, SteadyNow()) {}
 
     void Assemble();
     void WireMatchLog();
     bool Step();
     std::optional<double> PictureDueAt() const;
-    void ChooseDrawing(clock_type::time_point start, bool hurry);
 };
 
 void FrameLoop::Parts::Assemble() {
@@ -141,8 +132,7 @@ void FrameLoop::Parts::Assemble() {
     if (!options.screen.empty())
         walk = &engine.EmplaceModule<ScreenWalk>(options.screen, ui, engine::InputScriptPlayer::ToWindow(*window));
     if (options.quickMatch || options.watch) {
-        MatchShortcutChoice choice{options.home,       options.away,       options.homeKit, options.awayKit,
-                                   options.halfLength, options.difficulty, options.watch};
+        const MatchShortcutChoice choice{static_cast<const MatchChoiceRecord&>(options), options.watch};
         shortcut = &engine.EmplaceModule<MatchShortcut>(choice, ui, engine::InputScriptPlayer::ToWindow(*window));
     }
     app.emplace(engine);
@@ -183,30 +173,12 @@ std::optional<double> FrameLoop::Parts::PictureDueAt() const {
     return options.screenshotAt;
 }
 
-void FrameLoop::Parts::ChooseDrawing(clock_type::time_point start, bool hurry) {
-    // An unattended screenshot run draws only the last moments before its picture.
-    const std::optional<double> dueAt = PictureDueAt();
-    const double now = engine::Time::unscaledTime();
-    if (options.fast)
-        window->drawing = true;
-    else if (screenshot)
-        window->drawing = dueAt && now >= *dueAt - kWarmUpSeconds;
-    else if (hurry)
-        window->drawing = Seconds(start - lastDrawn) >= kHurriedDrawInterval;
-    else
-        window->drawing = pacer.drawNext();
-    if (window->drawing) lastDrawn = start;
-}
-
 bool FrameLoop::Parts::Step() {
     if (over || engine.quitRequested()) return !(over = true);
-    const auto start = clock_type::now();
     const bool hurry = walk && walk->laterInMatch() && !walk->reached();
-    paced = !screenshot && !hurry && !options.fast;
+    window->drawing = policy.BeginFrame({SteadyNow(), hurry, PictureDueAt(), engine::Time::unscaledTime()});
     // A player's screen that shows nothing new is not drawn again (a menu at rest).
-    window->restWhenUnchanged = paced;
-    if (!paced) pacer.Restart(Seconds(start.time_since_epoch()));
-    ChooseDrawing(start, hurry);
+    window->restWhenUnchanged = policy.paced();
     if (statsClock) statsClock->FrameStarted();
     engine.StepFrame(kFrameSeconds);
     drewLast = window->drawing;
@@ -232,10 +204,7 @@ bool FrameLoop::Parts::Step() {
             engine.Quit();
         });
     }
-    if (paced) {
-        const double end = SteadyNow();
-        nextFrameDue = end + pacer.AfterFrame(end);
-    }
+    policy.EndFrame(SteadyNow());
     return !engine.quitRequested() || !(over = true);
 }
 
@@ -247,10 +216,7 @@ bool FrameLoop::RunOnce() { return parts_->Step(); }
 
 bool FrameLoop::drewLastFrame() const { return parts_->drewLast; }
 
-double FrameLoop::SecondsUntilNextFrame(double now) const {
-    if (!parts_->paced) return 0.0;
-    return parts_->nextFrameDue > now ? parts_->nextFrameDue - now : 0.0;
-}
+double FrameLoop::SecondsUntilNextFrame(double now) const { return parts_->policy.SecondsUntilNextFrame(now); }
 
 int FrameLoop::ExitCode() const {
     const Parts& p = *parts_;

@@ -91,6 +91,48 @@ MatchManager& LoadAndHandOver(engine::Engine& engine, MatchLauncher& launcher, c
     return *match;
 }
 
+
+// Without the stand-in both sides play themselves, unless the home side is the user's with
+// nobody at the controls.
+MatchChoice LauncherChoice(const HeadlessOptions& options) {
+    MatchChoice choice;
+    choice.homeShortName = options.home;
+    choice.awayShortName = options.away;
+    choice.homeKit = options.homeKit;
+    choice.awayKit = options.awayKit;
+    choice.halfLength = options.halfLength;
+    choice.difficulty = options.difficulty;
+    choice.homeUserControlled = options.autoplayer || options.homeUserControlled;
+    choice.userRecordSide = choice.homeUserControlled ? MatchSide::None : options.userSide;
+    return choice;
+}
+
+// The summary line of a match that was played (to its end or not).
+json SummaryJson(const HeadlessOptions& options, const MatchLauncher& launcher, MatchManager& match,
+                 MatchReporter& reporter, std::int64_t frames, double wall) {
+    const MatchStatistics& statistics = reporter.Statistics();
+    return {{"result", reporter.Finished() ? reporter.Result() : "Unfinished"},
+            {"home", launcher.homeData->ShortName()},
+            {"away", launcher.awayData->ShortName()},
+            {"goals", {{"home", match.TeamHome()->Goals}, {"away", match.TeamAway()->Goals}}},
+            {"clock", reporter.Clock()},
+            {"frames", frames},
+            {"sim_seconds", std::round(engine::Time::time() * 1000.0) / 1000.0},
+            {"wall_seconds", std::round(wall * 1000.0) / 1000.0},
+            {"seed", options.seed},
+            {"user_side", options.userSide == MatchSide::Home   ? "home"
+                          : options.userSide == MatchSide::Away ? "away"
+                                                                : "none"},
+            {"autoplayer", options.autoplayer},
+            {"performance", PerformanceJson(engine::Time::time(), wall, frames)},
+            {"teams",
+             {{"home", TeamJson(statistics, MatchStatistics::kHome)},
+              {"away", TeamJson(statistics, MatchStatistics::kAway)}}},
+            {"checks",
+             {{"two_controllers", reporter.Checks().twoControllers},
+              {"far_tackles", reporter.Checks().farTackles}}}};
+}
+
 }  // namespace
 
 HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
@@ -108,17 +150,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
         if (input) input->EmplaceSource<AutoPlayer>(options.seed);
         UserInputTally tally;
         MatchLauncher launcher(engine);
-        MatchChoice choice;
-        choice.homeShortName = options.home;
-        choice.awayShortName = options.away;
-        choice.homeKit = options.homeKit;
-        choice.awayKit = options.awayKit;
-        choice.halfLength = options.halfLength;
-        choice.difficulty = options.difficulty;
-        // Without the stand-in both sides play themselves, unless the home side is the
-        // user's with nobody at the controls.
-        choice.homeUserControlled = options.autoplayer || options.homeUserControlled;
-        choice.userRecordSide = choice.homeUserControlled ? MatchSide::None : options.userSide;
+        const MatchChoice choice = LauncherChoice(options);
         std::int64_t frames = 0;
         const float frameTime = 1.0f / std::max(options.frameRate, 1.0f);
         MatchManager& match = LoadAndHandOver(engine, launcher, choice, frameTime, frames);
@@ -136,27 +168,7 @@ HeadlessReport PlayHeadlessMatch(const HeadlessOptions& options) {
             if (!reporter.EventsError().empty()) throw std::runtime_error(reporter.EventsError());
         }
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-        const MatchStatistics& statistics = reporter.Statistics();
-        summary = {{"result", reporter.Finished() ? reporter.Result() : "Unfinished"},
-                   {"home", launcher.homeData->ShortName()},
-                   {"away", launcher.awayData->ShortName()},
-                   {"goals", {{"home", match.TeamHome()->Goals}, {"away", match.TeamAway()->Goals}}},
-                   {"clock", reporter.Clock()},
-                   {"frames", frames},
-                   {"sim_seconds", std::round(engine::Time::time() * 1000.0) / 1000.0},
-                   {"wall_seconds", std::round(wall * 1000.0) / 1000.0},
-                   {"seed", options.seed},
-                   {"user_side", options.userSide == MatchSide::Home   ? "home"
-                                 : options.userSide == MatchSide::Away ? "away"
-                                                                       : "none"},
-                   {"autoplayer", options.autoplayer},
-                   {"performance", PerformanceJson(engine::Time::time(), wall, frames)},
-                   {"teams",
-                    {{"home", TeamJson(statistics, MatchStatistics::kHome)},
-                     {"away", TeamJson(statistics, MatchStatistics::kAway)}}},
-                   {"checks",
-                    {{"two_controllers", reporter.Checks().twoControllers},
-                     {"far_tackles", reporter.Checks().farTackles}}}};
+        summary = SummaryJson(options, launcher, match, reporter, frames, wall);
         if (options.autoplayer)
             summary["user_input"] = {{"presses", tally.presses},
                                      {"stick_seconds", std::round(tally.stickSeconds * 10.0) / 10.0}};

@@ -11,19 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "MatchChoiceRecord.h"
 #include "game/Managers/MatchLauncher.h"
 #include "game/Utilities/Enums.h"
 
-struct HeadlessOptions {
-    std::uint32_t seed = 1;
-    float halfLength = 3.0f;
-    MatchDifficultyEnum difficulty = MatchDifficultyEnum::Normal;
-    std::string home;
-    std::string away;
-    int homeKit = 0;
-    int awayKit = 1;
-    // The side that plays with the user's difficulty record (the computer still plays it).
-    MatchSide userSide = MatchSide::None;
+struct HeadlessOptions : MatchChoiceRecord {
     // The home side is the user's, steered through the touch-input layer; with nothing
     // feeding that layer its footballers never touch the controls.
     bool homeUserControlled = false;

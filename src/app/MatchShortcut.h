@@ -10,20 +10,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/InputScriptPlayer.h"
-#include "game/Utilities/Enums.h"
+#include "MatchChoiceRecord.h"
 
 namespace engine {
 class UISystem;
 }
 class GameManager;
 
-struct MatchShortcutChoice {
-    std::string home;  // short name; empty: the first team
-    std::string away;  // short name; empty: the first team other than home
-    int homeKit = 0;
-    int awayKit = 1;
-    float halfLength = 3.0f;
-    MatchDifficultyEnum difficulty = MatchDifficultyEnum::Normal;
+// The seed and the user side are the run's, not the shortcut's: it uses the rest.
+struct MatchShortcutChoice : MatchChoiceRecord {
     // Both teams play themselves.
     bool watch = false;
 };

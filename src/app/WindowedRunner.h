@@ -8,17 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "game/Utilities/Enums.h"
+#include "MatchChoiceRecord.h"
 
-struct WindowedOptions {
-    std::uint32_t seed = 1;
-    float halfLength = 3.0f;
-    MatchDifficultyEnum difficulty = MatchDifficultyEnum::Normal;
-    std::string home;
-    std::string away;
-    int homeKit = 0;
-    int awayKit = 1;
-    // The match shortcuts: straight to a match with the choices above, the home team
+struct WindowedOptions : MatchChoiceRecord {
+    // The match shortcuts: straight to a match with the match choices, the home team
     // yours (quickMatch) or both computer-controlled (watch).
     bool quickMatch = false;
     bool watch = false;

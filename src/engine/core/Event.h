@@ -34,12 +34,29 @@ struct MemberId {
     static inline const char id = 0;
 };
 std::uint64_t NextEventToken();
+
+// Lets whoever keeps a record of its subscriptions (engine::Subscriptions) see that an event
+// is gone before taking a handler off it: events live in components, and a scene's
+// components go with it. A copy of an event is another event, with a life of its own.
+class EventLife {
+public:
+    EventLife() = default;
+    EventLife(const EventLife&) noexcept {}
+    EventLife& operator=(const EventLife&) noexcept { return *this; }
+    std::weak_ptr<const void> Life() {
+        if (!life_) life_ = std::make_shared<const char>('\0');
+        return life_;
+    }
+
+private:
+    std::shared_ptr<const char> life_;
+};
 }  // namespace detail
 
 using EventToken = std::uint64_t;
 
 template <class... Args>
-class Event {
+class Event : public detail::EventLife {
 public:
     using Callback = std::function<void(Args...)>;
 

@@ -26,7 +26,8 @@ void Goal::Awake() {
             std::fabs(m._pointTopLeft->localPosition().y - m._pointBottomLeft->localPosition().y);
     if (_goalTrigger) {
         _goalTrigger->Goal = this;
-        _goalTrigger->OnCollidedWithBall.Add<&Goal::Instance_OnCollidedWithBall>(this);
+        _subscriptionsForLife.Add<&Goal::Instance_OnCollidedWithBall>(
+            _goalTrigger->OnCollidedWithBall, this);
     }
 }
 

@@ -3,9 +3,10 @@
 // penalty area. The goal object's forward (local z) points from its goal line into the
 // pitch; its origin is the middle of the goal line.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
 class EighteenArea;
@@ -51,4 +52,7 @@ public:
 
 private:
     void Instance_OnCollidedWithBall();
+
+    // The goal trigger is listened to from Awake on, for as long as the goal lives.
+    engine::Subscriptions _subscriptionsForLife;
 };

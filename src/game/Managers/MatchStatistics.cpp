@@ -31,7 +31,7 @@ MatchStatistics::MatchStatistics(MatchManager& match) : _match(match) {
     WireTeam(*match.TeamHome());
     WireTeam(*match.TeamAway());
     if (Ball* ball = Ball::Instance())
-        ball->OnBallShot.Add([this, alive = Alive()](const ::Shot& shot) {
+        _subscriptionsForLife.Add(ball->OnBallShot, [this, alive = Alive()](const ::Shot& shot) {
             if (!alive.expired()) OnShot(shot);
         });
 }
@@ -45,19 +45,19 @@ double MatchStatistics::PossessionShare(int side) const {
 
 void MatchStatistics::WireMatch() {
     auto alive = Alive();
-    _match.OnEnterExhaustHalfState.Add([this, alive] {
+    _subscriptionsForLife.Add(_match.OnEnterExhaustHalfState, [this, alive] {
         if (!alive.expired()) _playRunning = true;
     });
-    _match.OnExitExhaustHalfState.Add([this, alive] {
+    _subscriptionsForLife.Add(_match.OnExitExhaustHalfState, [this, alive] {
         if (!alive.expired()) _playRunning = false;
     });
     // Play stopping ends the shot and the pass in flight.
-    _match.OnStopMatch.Add([this, alive] {
+    _subscriptionsForLife.Add(_match.OnStopMatch, [this, alive] {
         if (alive.expired()) return;
         EndShot();
         _openPass = {};
     });
-    _match.OnGoalScored.Add([this, alive](const std::string&) {
+    _subscriptionsForLife.Add(_match.OnGoalScored, [this, alive](const std::string&) {
         if (!alive.expired()) EndShot();
     });
 }
@@ -66,7 +66,7 @@ void MatchStatistics::WireTeam(Team& team) {
     const int side = SideOf(&team);
     TeamMatchStatistics& stats = _sides[side];
     auto alive = Alive();
-    team.OnGainPossession.Add([this, alive, side] {
+    _subscriptionsForLife.Add(team.OnGainPossession, [this, alive, side] {
         if (alive.expired()) return;
         const bool changed = _possessionSide != side;
         _possessionSide = side;
@@ -79,10 +79,11 @@ void MatchStatistics::WireTeam(Team& team) {
             OnRestartTaken.Invoke(kind, side);
         };
     };
-    team.OnTakeKickOff.Add(restart(stats.kickOffs, RestartKind::KickOff));
-    team.OnTakeThrowIn.Add(restart(stats.throwIns, RestartKind::ThrowIn));
-    team.OnTakeCornerKick.Add(restart(stats.corners, RestartKind::CornerKick));
-    team.OnTakeGoalKick.Add(restart(stats.goalKicks, RestartKind::GoalKick));
+    _subscriptionsForLife.Add(team.OnTakeKickOff, restart(stats.kickOffs, RestartKind::KickOff));
+    _subscriptionsForLife.Add(team.OnTakeThrowIn, restart(stats.throwIns, RestartKind::ThrowIn));
+    _subscriptionsForLife.Add(team.OnTakeCornerKick,
+                              restart(stats.corners, RestartKind::CornerKick));
+    _subscriptionsForLife.Add(team.OnTakeGoalKick, restart(stats.goalKicks, RestartKind::GoalKick));
     if (engine::Transform* root = team.RootPlayers())
         for (Player* p : root->gameObject().GetComponentsInChildren<Player>(true)) WireFootballer(*p, side);
 }
@@ -92,12 +93,13 @@ void MatchStatistics::WireFootballer(Player& player, int side) {
     Player* p = &player;
     auto alive = Alive();
     _footballers.push_back({p, side});
-    p->OnInstructedToReceiveBall.Add([this, alive, p, side](float, engine::Vec3) {
-        if (alive.expired()) return;
-        ++_sides[side].passes;
-        _openPass = {p, side};
-    });
-    p->OnControlBall.Add([this, alive, p, side](Player*) {
+    _subscriptionsForLife.Add(p->OnInstructedToReceiveBall,
+                              [this, alive, p, side](float, engine::Vec3) {
+                                  if (alive.expired()) return;
+                                  ++_sides[side].passes;
+                                  _openPass = {p, side};
+                              });
+    _subscriptionsForLife.Add(p->OnControlBall, [this, alive, p, side](Player*) {
         if (alive.expired()) return;
         // The tackle reports the ball won just before the tackler takes it.
         IFSM* fsm = p->InFieldPlayerFSM;
@@ -108,13 +110,13 @@ void MatchStatistics::WireFootballer(Player& player, int side) {
         OnBallControlled(p, side);
     });
     if (p->PlayerType() == PlayerTypes::Goalkeeper && !_keepers[side]) _keepers[side] = p;
-    p->OnGoalKeeperGainedControlOfBall.Add([this, alive, p, side] {
+    _subscriptionsForLife.Add(p->OnGoalKeeperGainedControlOfBall, [this, alive, p, side] {
         if (alive.expired()) return;
         ++_sides[side].keeperCatches;
         OnKeeperCatch.Invoke(side);
         OnBallControlled(p, side);
     });
-    p->OnPutBallBackIntoPlay.Add([this, alive, &stats, side] {
+    _subscriptionsForLife.Add(p->OnPutBallBackIntoPlay, [this, alive, &stats, side] {
         if (alive.expired()) return;
         ++stats.counterKicks;
         OnRestartTaken.Invoke(RestartKind::CounterKick, side);

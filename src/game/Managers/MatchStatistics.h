@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Subscriptions.h"
 #include "game/Managers/ShotWatch.h"
 
 class MatchManager;
@@ -102,7 +103,8 @@ private:
     void OnShot(const Shot& shot);
     void EndShot();
     void ReportShot(ShotOutcome outcome);
-    // Handlers hold this rather than the counter alone: the match's objects may outlive it.
+    // Handlers hold this rather than the counter alone: the match's objects may outlive it,
+    // and a handler taken off during a raise still runs in that raise.
     std::weak_ptr<const bool> Alive() const { return _alive; }
 
     MatchManager& _match;
@@ -121,4 +123,7 @@ private:
     int _shooter = 0;
     float _shotPower = 0.0f;
     double _shotAt = 0.0;
+    // What this recorder listens to, from its making to its end: the record takes it all
+    // back when the recorder goes, unless the match scene went first.
+    engine::Subscriptions _subscriptionsForLife;
 };

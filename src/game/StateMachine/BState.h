@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Subscriptions.h"
 #include "game/StateMachine/IState.h"
 
 class BState : public IState {
@@ -28,6 +29,9 @@ public:
 
 protected:
     std::string _stateName;
+    // The handlers this state adds in Enter; its Exit clears them. Handlers meant to
+    // outlast the state's spell are kept in a record of their own, named for how long.
+    engine::Subscriptions _subscriptions;
 
 private:
     IFSM* _machine = nullptr;

@@ -2,9 +2,10 @@
 // The three goal-line volumes behind one team's goal, heard as one: whichever of them the
 // ball enters, listeners learn whose goal line it crossed and where.
 
-#include "engine/scene/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Subscriptions.h"
+#include "engine/scene/Component.h"
 
 class CornerGoalKickTrigger;
 class Team;
@@ -26,4 +27,7 @@ public:
 
 private:
     void Instance_OnCollidedWithBall(engine::Vec3 position);
+
+    // The three triggers are listened to from Awake on, for as long as this object lives.
+    engine::Subscriptions _subscriptionsForLife;
 };

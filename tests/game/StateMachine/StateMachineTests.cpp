@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "game/StateMachine/BFSM.h"
 #include "game/StateMachine/BHState.h"
 #include "game/StateMachine/BState.h"
@@ -329,4 +332,62 @@ TEST_F(StateMachine, EveryChangeOfACurrentStateMovesTheSharedCount) {
         s.act();
         EXPECT_EQ(moved(), s.changes);
     }
+}
+
+// A state listens through its own record: Exit takes its handlers back, a machine torn
+// down while the state is current leaves none behind, and an event that went first (the
+// match scene goes on a restart while the application's states live on) is left alone.
+namespace {
+engine::Event<int>* g_heard = nullptr;
+
+struct Listening : BState {
+    void Enter() override {
+        _subscriptions.Add<&Listening::Instance_OnHeard>(*g_heard, this);
+        _subscriptions.Add(*g_heard, [](int) { g_log.push_back("lambda"); });
+    }
+    void Exit() override { _subscriptions.Clear(); }
+    void Instance_OnHeard(int v) { g_log.push_back("heard" + std::to_string(v)); }
+};
+
+struct ListeningMachine : BFSM {
+    void AddStates() override {
+        AddState<Listening>();
+        AddState<S2>();
+        SetInitialState<Listening>();
+    }
+};
+}  // namespace
+
+TEST_F(StateMachine, AStateHearsItsEventsOnlyWhileCurrentAndLeavesNoneBehind) {
+    engine::Event<int> heard;
+    g_heard = &heard;
+    {
+        ListeningMachine m;
+        m.Initialize();
+        heard.Invoke(1);
+        m.ChangeState<S2>();
+        heard.Invoke(2);
+        m.ChangeState<Listening>();
+        heard.Invoke(3);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"heard1", "lambda", "S2.Enter", "S2.Exit",
+                                                   "heard3", "lambda"}));
+        EXPECT_EQ(heard.Count(), 2u);
+    }
+    // Torn down with the state current and no Exit: nothing may still point at it.
+    EXPECT_FALSE(heard.HasSubscribers());
+    g_heard = nullptr;
+}
+
+TEST_F(StateMachine, AStateWhoseEventWentFirstLeavesSafely) {
+    // Storage scribbled over once the event is destroyed, as reused memory would be.
+    alignas(engine::Event<int>) unsigned char storage[sizeof(engine::Event<int>)];
+    g_heard = new (storage) engine::Event<int>();
+    ListeningMachine m;
+    m.Initialize();
+    g_heard->~Event<int>();
+    std::memset(storage, 0xA5, sizeof storage);
+    g_heard = nullptr;
+    m.ChangeState<S2>();
+    EXPECT_TRUE(m.IsCurrentState<S2>());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"S2.Enter"}));
 }

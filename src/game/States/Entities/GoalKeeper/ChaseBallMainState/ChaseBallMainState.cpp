@@ -18,15 +18,15 @@ void ChaseBallMainState::AddStates() {
 void ChaseBallMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    owner->OnInstructedToGoToHome.Add<&ChaseBallMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToWait.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                         this);
 }
 
 void ChaseBallMainState::Exit() {
     GoalKeeperHState::Exit();
-    Player* owner = Owner();
-    owner->OnInstructedToGoToHome.Remove<&ChaseBallMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToWait.Remove<&ChaseBallMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
 }
 
 void ChaseBallMainState::Instance_OnInstructedToGoToHome() {

@@ -14,7 +14,8 @@ void GetBall::Enter() {
     Player* owner = Owner();
     hasGrabbedBall = false;
     _timeSincePickUp = 0.0f;
-    owner->OnInstructedToInteractWithBall.Add<&GetBall::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&GetBall::Instance_OnInstructedToInteractWithBall>(
+        owner->OnInstructedToInteractWithBall, this);
     Ball* ball = Ball::Instance();
     TakeBallFromItsHolder(*owner);
     ball->DisablePhysics();
@@ -53,7 +54,7 @@ void GetBall::OnAnimatorExecuteIK(int /*layerIndex*/) {
 }
 
 void GetBall::Exit() {
-    Owner()->OnInstructedToInteractWithBall.Remove<&GetBall::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
 }
 
 void GetBall::Instance_OnInstructedToInteractWithBall() { hasGrabbedBall = true; }

@@ -20,8 +20,10 @@ void GoToHomeMainState::AddStates() {
 void GoToHomeMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    owner->OnBecameTheClosestPlayerToBall.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnInstructedToWait.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                        this);
     SetTrigger(owner, "TendGoal");
 }
 
@@ -52,8 +54,7 @@ void GoToHomeMainState::ManualExecute() {
 void GoToHomeMainState::Exit() {
     GoalKeeperHState::Exit();
     Player* owner = Owner();
-    owner->OnBecameTheClosestPlayerToBall.Remove<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnInstructedToWait.Remove<&GoToHomeMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     ResetTrigger(owner, "TendGoal");
 }
 

@@ -20,7 +20,8 @@ constexpr float kWalkOutDistance = 5.0f;
 
 void HoldBall::Enter() {
     _isSteering = false;
-    Owner()->OnInstructedToPutBallBackIntoPlay.Add<&HoldBall::Instance_OnInstructedToPutBallBackIntoPlay>(this);
+    _subscriptions.Add<&HoldBall::Instance_OnInstructedToPutBallBackIntoPlay>(
+        Owner()->OnInstructedToPutBallBackIntoPlay, this);
 }
 
 void HoldBall::Execute() {
@@ -57,7 +58,7 @@ void HoldBall::Execute() {
 }
 
 void HoldBall::Exit() {
-    Owner()->OnInstructedToPutBallBackIntoPlay.Remove<&HoldBall::Instance_OnInstructedToPutBallBackIntoPlay>(this);
+    _subscriptions.Clear();
 }
 
 void HoldBall::Instance_OnInstructedToPutBallBackIntoPlay() {

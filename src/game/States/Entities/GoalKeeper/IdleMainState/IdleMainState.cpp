@@ -20,7 +20,8 @@ void IdleMainState::Enter() {
     // The initial sub-state hands over at once to holding the ball or tending the goal.
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    owner->OnInstructedToWait.Add<&IdleMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&IdleMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                    this);
     SetBool(owner, "HasBall", owner->HasBall);
     SetTrigger(owner, "Idle");
     owner->RPGMovement()->Steer = false;
@@ -29,7 +30,7 @@ void IdleMainState::Enter() {
 void IdleMainState::Exit() {
     GoalKeeperHState::Exit();
     Player* owner = Owner();
-    owner->OnInstructedToWait.Remove<&IdleMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     ResetTrigger(owner, "Idle");
 }
 

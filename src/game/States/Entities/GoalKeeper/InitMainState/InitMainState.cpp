@@ -14,12 +14,13 @@ void InitMainState::Enter() {
     HideWidget(owner->_playerHealthInfoWidget);
     HideWidget(owner->_playerNameInfoWidget);
     owner->Init();
-    owner->OnInstructedToWait.Add<&InitMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&InitMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                    this);
 }
 
 void InitMainState::Exit() {
     Player* owner = Owner();
-    owner->OnInstructedToWait.Remove<&InitMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     ResetTrigger(owner, "Idle");
 }
 

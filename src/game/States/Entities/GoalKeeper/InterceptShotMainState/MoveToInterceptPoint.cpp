@@ -35,7 +35,8 @@ void MoveToInterceptPoint::Enter() {
     _walkTime = tendGoalSpeed > 0.0f ? _dirOfPlayerToInitialBallInterceptPoint.magnitude() / tendGoalSpeed
                                      : std::numeric_limits<float>::infinity();
     owner->HasBall = false;
-    owner->OnInstructedToInteractWithBall.Add<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(
+        owner->OnInstructedToInteractWithBall, this);
     _animatorHeightValue = InterceptHeightValue(*owner, _relativeBallPositionAtInitialBallInterceptPoint);
     _turn = InterceptSideValue(*owner, _dirOfPlayerToInitialBallInterceptPoint,
                                _relativeDirectionOfPlayerToBallInterceptPoint);
@@ -120,7 +121,7 @@ void MoveToInterceptPoint::OnAnimatorExecuteIK(int /*layerIndex*/) {
 
 void MoveToInterceptPoint::Exit() {
     Player* owner = Owner();
-    owner->OnInstructedToInteractWithBall.Remove<&MoveToInterceptPoint::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
     owner->RPGMovement()->Steer = false;
     owner->RPGMovement()->Track = false;
 }

@@ -8,7 +8,8 @@ namespace goalkeeper::kick_ball {
 void PassBall::Enter() {
     Player* owner = Owner();
     _timeSinceKickStarted = 0.0f;
-    owner->OnInstructedToInteractWithBall.Add<&PassBall::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&PassBall::Instance_OnInstructedToInteractWithBall>(
+        owner->OnInstructedToInteractWithBall, this);
     SetBool(owner, "IsLongPass", owner->Pass.PassType() == PassTypesEnum::Long);
     SetBool(owner, "IsShortPass", owner->Pass.PassType() == PassTypesEnum::Short);
     SetTrigger(owner, "PassBall");
@@ -23,7 +24,7 @@ void PassBall::Execute() {
 
 void PassBall::Exit() {
     Player* owner = Owner();
-    owner->OnInstructedToInteractWithBall.Remove<&PassBall::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
     SetBool(owner, "IsLongPass", false);
     SetBool(owner, "IsShortPass", false);
     ResetTrigger(owner, "PassBall");

@@ -43,9 +43,11 @@ void ProtectGoalMainState::Enter() {
     // wait, an interception).
     movement->SetTrackingOn();
     movement->Speed = owner->TendGoalSpeed();
-    owner->OnBecameTheClosestPlayerToBall.Add<&ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnShotTaken.Add<&ProtectGoalMainState::Instance_OnShotTaken>(this);
-    owner->OnInstructedToWait.Add<&ProtectGoalMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&ProtectGoalMainState::Instance_OnShotTaken>(owner->OnShotTaken, this);
+    _subscriptions.Add<&ProtectGoalMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 }
 
 void ProtectGoalMainState::Execute() {
@@ -97,9 +99,7 @@ void ProtectGoalMainState::ManualExecute() {
 void ProtectGoalMainState::Exit() {
     Player* owner = Owner();
     ResetTrigger(owner, "TendGoal");
-    owner->OnBecameTheClosestPlayerToBall.Remove<&ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnShotTaken.Remove<&ProtectGoalMainState::Instance_OnShotTaken>(this);
-    owner->OnInstructedToWait.Remove<&ProtectGoalMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     // The movement speed stays at the tending speed; whatever comes next sets its own.
 }
 

@@ -23,16 +23,17 @@ void PutBallBackIntoPlayMainState::AddStates() {
 void PutBallBackIntoPlayMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    owner->OnInstructedToGoToHome.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToWait.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
     ShowNamePlate(owner, true);
 }
 
 void PutBallBackIntoPlayMainState::Exit() {
     GoalKeeperHState::Exit();
     Player* owner = Owner();
-    owner->OnInstructedToGoToHome.Remove<&PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToWait.Remove<&PutBallBackIntoPlayMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     ShowNamePlate(owner, false);
 }
 

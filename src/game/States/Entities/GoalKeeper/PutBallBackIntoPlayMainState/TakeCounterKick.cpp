@@ -29,7 +29,8 @@ void TakeCounterKick::Enter() {
     _pass.reset();
     _waitTime = engine::Random::value() * 0.5f;
     _searchTime = _turnTime = _throwTime = 0.0f;
-    Owner()->OnInstructedToInteractWithBall.Add<&TakeCounterKick::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&TakeCounterKick::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
 }
 
 void TakeCounterKick::Execute() {
@@ -117,7 +118,7 @@ void TakeCounterKick::DecideWhichAnimationToPlay() {
 
 void TakeCounterKick::Exit() {
     Player* owner = Owner();
-    owner->OnInstructedToInteractWithBall.Remove<&TakeCounterKick::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
     owner->HasBall = false;
     ResetTrigger(owner, "BelowHandThrow");
     ResetTrigger(owner, "DropBallKick");

@@ -18,7 +18,8 @@ constexpr float kFallbackMinDistance = 20.0f;
 
 void AutomaticTakeGoalKick::Enter() {
     _waitTime = engine::Random::value() * 0.5f;
-    Owner()->OnInstructedToInteractWithBall.Add<&AutomaticTakeGoalKick::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&AutomaticTakeGoalKick::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
     _isValidPlayerFound = false;
     _isTakeGoalKickAnimationTriggered = false;
     _searchTime = 0.0f;
@@ -69,7 +70,7 @@ void AutomaticTakeGoalKick::OnAnimatorExecuteIK(int /*layerIndex*/) {
 
 void AutomaticTakeGoalKick::Exit() {
     Player* owner = Owner();
-    owner->OnInstructedToInteractWithBall.Remove<&AutomaticTakeGoalKick::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
     ResetTrigger(owner, "TakeGoalKick");
 }
 

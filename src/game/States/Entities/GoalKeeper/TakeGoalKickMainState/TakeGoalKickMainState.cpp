@@ -26,14 +26,15 @@ void TakeGoalKickMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
     Ball::Instance()->OwnerWithLastTouch = owner;
-    owner->OnInstructedToWait.Add<&TakeGoalKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&TakeGoalKickMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
     ShowNamePlate(owner, true);
 }
 
 void TakeGoalKickMainState::Exit() {
     GoalKeeperHState::Exit();
     Player* owner = Owner();
-    owner->OnInstructedToWait.Remove<&TakeGoalKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     ShowNamePlate(owner, false);
 }
 

@@ -18,17 +18,18 @@ void WaitMainState::Enter() {
     SetTrigger(owner, "Idle");
     owner->RPGMovement()->SetSteeringOff();
     owner->RPGMovement()->SetTrackingOff();
-    owner->OnInstructedToDefendCornerKick.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(this);
-    owner->OnInstructedToGoToHome.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToTakeGoalKick.Add<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(
+        owner->OnInstructedToDefendCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(
+        owner->OnInstructedToTakeGoalKick, this);
 }
 
 void WaitMainState::Exit() {
     Player* owner = Owner();
     ResetTrigger(owner, "Idle");
-    owner->OnInstructedToDefendCornerKick.Remove<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(this);
-    owner->OnInstructedToGoToHome.Remove<&WaitMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToTakeGoalKick.Remove<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(this);
+    _subscriptions.Clear();
 }
 
 // A corner against us: the goalkeeper's place is on its line.

@@ -19,8 +19,10 @@ void ChaseBallMainState::AddStates() {
 void ChaseBallMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
-    owner->OnInstructedToWait.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(this);
-    owner->OnIsNoLongerClosestPlayerToBall.Add<&ChaseBallMainState::Instance_OnIsNoLongerClosestPlayerToBall>(this);
+    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                         this);
+    _subscriptions.Add<&ChaseBallMainState::Instance_OnIsNoLongerClosestPlayerToBall>(
+        owner->OnIsNoLongerClosestPlayerToBall, this);
     SetTrigger(owner, "Move");
 }
 
@@ -35,8 +37,7 @@ void ChaseBallMainState::ManualExecute() {
 void ChaseBallMainState::Exit() {
     InFieldPlayerHState::Exit();
     Player* owner = Owner();
-    owner->OnInstructedToWait.Remove<&ChaseBallMainState::Instance_OnInstructedToWait>(this);
-    owner->OnIsNoLongerClosestPlayerToBall.Remove<&ChaseBallMainState::Instance_OnIsNoLongerClosestPlayerToBall>(this);
+    _subscriptions.Clear();
     ResetTrigger(owner, "Move");
 }
 

@@ -36,9 +36,11 @@ void ControlBallMainState::Enter() {
     movement->RotationSpeed *= owner->Speed();
     movement->Speed *= owner->Speed();
 
-    owner->OnTackled.Add<&ControlBallMainState::Instance_OnTackled>(this);
-    owner->OnInstructedToWait.Add<&ControlBallMainState::Instance_OnInstructedToWait>(this);
-    owner->OnBallTakenOver.Add<&ControlBallMainState::Instance_OnBallTakenOver>(this);
+    _subscriptions.Add<&ControlBallMainState::Instance_OnTackled>(owner->OnTackled, this);
+    _subscriptions.Add<&ControlBallMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ControlBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver,
+                                                                        this);
 
     ball->CurrentOwner = owner;
     ball->OwnerWithLastTouch = owner;
@@ -72,9 +74,7 @@ void ControlBallMainState::Exit() {
     movement->RotationSpeed = owner->ActualRotationSpeed;
     movement->Speed = owner->ActualJogSpeed;
 
-    owner->OnTackled.Remove<&ControlBallMainState::Instance_OnTackled>(this);
-    owner->OnInstructedToWait.Remove<&ControlBallMainState::Instance_OnInstructedToWait>(this);
-    owner->OnBallTakenOver.Remove<&ControlBallMainState::Instance_OnBallTakenOver>(this);
+    _subscriptions.Clear();
 
     // The ball is let go only if it is still this footballer's: one whose ball someone else
     // has claimed leaves it as the new holder has it.

@@ -36,19 +36,19 @@ Vec3 DefendCornerKickMainState::MarkingPoint(const Player& defender, const Playe
 void DefendCornerKickMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
-    owner->OnBecameTheClosestPlayerToBall.Add<&DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnInstructedToGoToHome.Add<&DefendCornerKickMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToWait.Add<&DefendCornerKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 }
 
 void DefendCornerKickMainState::Exit() {
     // A spot claimed while marking stays claimed: the attacker releases it when it stops
     // supporting the corner.
     InFieldPlayerHState::Exit();
-    Player* owner = Owner();
-    owner->OnBecameTheClosestPlayerToBall.Remove<&DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnInstructedToGoToHome.Remove<&DefendCornerKickMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToWait.Remove<&DefendCornerKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
 }
 
 void DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall() {

@@ -27,21 +27,20 @@ void GoToHomeMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
     owner->RPGMovement()->Speed = owner->ActualJogSpeed;
-    owner->OnBecameTheClosestPlayerToBall.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnInstructedToReceiveBall.Add<&GoToHomeMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnGoToSupportSpot.Add<&GoToHomeMainState::Instance_OnGoToSupportSpot>(this);
-    owner->OnTrackThreat.Add<&GoToHomeMainState::Instance_OnTrackThreat>(this);
-    owner->OnInstructedToWait.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot,
+                                                                       this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnTrackThreat>(owner->OnTrackThreat, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                        this);
 }
 
 void GoToHomeMainState::Exit() {
     InFieldPlayerHState::Exit();
-    Player* owner = Owner();
-    owner->OnBecameTheClosestPlayerToBall.Remove<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnInstructedToReceiveBall.Remove<&GoToHomeMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnGoToSupportSpot.Remove<&GoToHomeMainState::Instance_OnGoToSupportSpot>(this);
-    owner->OnTrackThreat.Remove<&GoToHomeMainState::Instance_OnTrackThreat>(this);
-    owner->OnInstructedToWait.Remove<&GoToHomeMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
 }
 
 void GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall() {

@@ -13,12 +13,13 @@ void InitMainState::Enter() {
     ShowWidget(owner->_playerHealthInfoWidget, false);
     ShowWidget(owner->_playerNameInfoWidget, false);
     owner->Init();
-    owner->OnInstructedToWait.Add<&InitMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&InitMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                    this);
 }
 
 void InitMainState::Exit() {
     Player* owner = Owner();
-    owner->OnInstructedToWait.Remove<&InitMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     ResetTrigger(owner, "Idle");
 }
 

@@ -23,7 +23,8 @@ void KickBallMainState::AddStates() {
 void KickBallMainState::Enter() {
     Player* owner = Owner();
     Ball::Instance()->Trap();
-    owner->OnInstructedToWait.Add<&KickBallMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&KickBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
+                                                                        this);
     owner->Team()->ControllingPlayer = owner;
     SetTrigger(owner, "Idle");
     InFieldPlayerHState::Enter();
@@ -32,7 +33,7 @@ void KickBallMainState::Enter() {
 void KickBallMainState::Exit() {
     InFieldPlayerHState::Exit();
     Player* owner = Owner();
-    owner->OnInstructedToWait.Remove<&KickBallMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     owner->Team()->ControllingPlayer = nullptr;
     ResetTrigger(owner, "Idle");
     ResetTrigger(owner, "PassBall");

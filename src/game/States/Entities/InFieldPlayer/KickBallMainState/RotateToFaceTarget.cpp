@@ -22,8 +22,8 @@ void RotateToFaceTarget::Enter() {
     }
     ::RPGMovement* movement = owner->RPGMovement();
     movement->Speed *= 0.95f;
-    owner->OnTackled.Add<&RotateToFaceTarget::Instance_OnTackled>(this);
-    owner->OnBallTakenOver.Add<&RotateToFaceTarget::Instance_OnBallTakenOver>(this);
+    _subscriptions.Add<&RotateToFaceTarget::Instance_OnTackled>(owner->OnTackled, this);
+    _subscriptions.Add<&RotateToFaceTarget::Instance_OnBallTakenOver>(owner->OnBallTakenOver, this);
     Ball* ball = Ball::Instance();
     ball->CurrentOwner = owner;
     ball->Rigidbody->SetIsKinematic(true);
@@ -52,8 +52,7 @@ bool RotateToFaceTarget::IsFacingTarget() const {
 void RotateToFaceTarget::Exit() {
     Player* owner = Owner();
     owner->RPGMovement()->Speed = owner->ActualSprintSpeed;
-    owner->OnTackled.Remove<&RotateToFaceTarget::Instance_OnTackled>(this);
-    owner->OnBallTakenOver.Remove<&RotateToFaceTarget::Instance_OnBallTakenOver>(this);
+    _subscriptions.Clear();
     Ball* ball = Ball::Instance();
     // Let go of the ball unless another footballer has claimed it meanwhile.
     if (ball->CurrentOwner == owner || !ball->CurrentOwner) {

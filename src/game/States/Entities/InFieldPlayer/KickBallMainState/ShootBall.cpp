@@ -7,7 +7,8 @@ namespace infield::kick_ball {
 void ShootBall::Enter() {
     Player* owner = Owner();
     _contactWaitTime = 0.0f;
-    owner->OnInstructedToInteractWithBall.Add<&ShootBall::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&ShootBall::Instance_OnInstructedToInteractWithBall>(
+        owner->OnInstructedToInteractWithBall, this);
     // The shot plays from the short-pass branch of the kick layer; the flag stays up until
     // the next pass clears it.
     if (engine::Animator* a = owner->Animator()) a->SetBool("IsShortPass", true);
@@ -21,7 +22,7 @@ void ShootBall::Execute() {
 
 void ShootBall::Exit() {
     Player* owner = Owner();
-    owner->OnInstructedToInteractWithBall.Remove<&ShootBall::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
     ResetTrigger(owner, "ShootBall");
 }
 

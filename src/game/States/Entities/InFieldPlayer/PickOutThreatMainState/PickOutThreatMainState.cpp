@@ -31,9 +31,12 @@ void PickOutThreatMainState::Enter() {
     Player* owner = Owner();
     if (_threat && _threat->SupportSpot) _threat->SupportSpot->SetIsPickedOut(owner);
 
-    owner->OnBecameTheClosestPlayerToBall.Add<&PickOutThreatMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnTeamGainedPossession.Add<&PickOutThreatMainState::Instance_OnTeamGainedPossession>(this);
-    owner->OnInstructedToWait.Add<&PickOutThreatMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnTeamGainedPossession>(
+        owner->OnTeamGainedPossession, this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 
     UpdateSteering();
 }
@@ -49,13 +52,10 @@ void PickOutThreatMainState::ManualExecute() {
 
 void PickOutThreatMainState::Exit() {
     InFieldPlayerHState::Exit();
-    Player* owner = Owner();
     if (_threat && _threat->SupportSpot) _threat->SupportSpot->SetIsNotPickedOut();
     _threat = nullptr;
 
-    owner->OnBecameTheClosestPlayerToBall.Remove<&PickOutThreatMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnTeamGainedPossession.Remove<&PickOutThreatMainState::Instance_OnTeamGainedPossession>(this);
-    owner->OnInstructedToWait.Remove<&PickOutThreatMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
 }
 
 void PickOutThreatMainState::UpdateSteering() {

@@ -39,10 +39,13 @@ void ReceiveBallMainState::Enter() {
     Player* owner = Owner();
     Ball::Instance()->CurrentOwner = owner;
     owner->Team()->ReceivingPlayer = owner;
-    owner->OnTeamLostControl.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
-    owner->OnInstructedToWait.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
-    owner->OnBallTakenOver.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
-    owner->OnTackled.Add<&ReceiveBallMainState::Instance_OnTackled>(this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(owner->OnTeamLostControl,
+                                                                          this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver,
+                                                                        this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnTackled>(owner->OnTackled, this);
 }
 
 void ReceiveBallMainState::Execute() {
@@ -66,10 +69,7 @@ void ReceiveBallMainState::Exit() {
     InFieldPlayerHState::Exit();
     Player* owner = Owner();
     owner->Team()->ReceivingPlayer = nullptr;
-    owner->OnTeamLostControl.Remove<&ReceiveBallMainState::Instance_OnTeamLostControl>(this);
-    owner->OnInstructedToWait.Remove<&ReceiveBallMainState::Instance_OnInstructedToWait>(this);
-    owner->OnBallTakenOver.Remove<&ReceiveBallMainState::Instance_OnBallTakenOver>(this);
-    owner->OnTackled.Remove<&ReceiveBallMainState::Instance_OnTackled>(this);
+    _subscriptions.Clear();
     // A receiver that stops receiving no longer has the ball to itself. Chasers run at the
     // ball's holder rather than at the ball, so a stale holder would send them (and the
     // receiver itself, once it chases) after a footballer who does not have it. Taking

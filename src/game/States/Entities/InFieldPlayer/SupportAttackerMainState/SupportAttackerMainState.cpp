@@ -26,12 +26,18 @@ void SupportAttackerMainState::Enter() {
     Player* owner = Owner();
     if (_supportSpot) _supportSpot->SetIsPickedOut(owner);
 
-    owner->OnBecameTheClosestPlayerToBall.Add<&SupportAttackerMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnGoToSupportSpot.Add<&SupportAttackerMainState::Instance_OnGoToSupportSpot>(this);
-    owner->OnInstructedToReceiveBall.Add<&SupportAttackerMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnNoSupportSpotFound.Add<&SupportAttackerMainState::Instance_OnNoSupportSpotFound>(this);
-    owner->OnTeamLostControl.Add<&SupportAttackerMainState::Instance_OnTeamLostControl>(this);
-    owner->OnInstructedToWait.Add<&SupportAttackerMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnBecameTheClosestPlayerToBall>(
+        owner->OnBecameTheClosestPlayerToBall, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnGoToSupportSpot>(
+        owner->OnGoToSupportSpot, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnNoSupportSpotFound>(
+        owner->OnNoSupportSpotFound, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnTeamLostControl>(
+        owner->OnTeamLostControl, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 
     UpdateSteering();
 }
@@ -48,16 +54,10 @@ void SupportAttackerMainState::ManualExecute() {
 
 void SupportAttackerMainState::Exit() {
     InFieldPlayerHState::Exit();
-    Player* owner = Owner();
     if (_supportSpot) _supportSpot->SetIsNotPickedOut();
     _supportSpot = nullptr;
 
-    owner->OnBecameTheClosestPlayerToBall.Remove<&SupportAttackerMainState::Instance_OnBecameTheClosestPlayerToBall>(this);
-    owner->OnGoToSupportSpot.Remove<&SupportAttackerMainState::Instance_OnGoToSupportSpot>(this);
-    owner->OnInstructedToReceiveBall.Remove<&SupportAttackerMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnNoSupportSpotFound.Remove<&SupportAttackerMainState::Instance_OnNoSupportSpotFound>(this);
-    owner->OnTeamLostControl.Remove<&SupportAttackerMainState::Instance_OnTeamLostControl>(this);
-    owner->OnInstructedToWait.Remove<&SupportAttackerMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
 }
 
 void SupportAttackerMainState::UpdateSteering() {

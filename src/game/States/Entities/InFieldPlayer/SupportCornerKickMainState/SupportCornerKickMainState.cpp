@@ -20,17 +20,18 @@ void SupportCornerKickMainState::AddStates() {
 void SupportCornerKickMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
-    owner->OnInstructedToGoToHome.Add<&SupportCornerKickMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToReceiveBall.Add<&SupportCornerKickMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnInstructedToWait.Add<&SupportCornerKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToWait>(
+        owner->OnInstructedToWait, this);
 }
 
 void SupportCornerKickMainState::Exit() {
     InFieldPlayerHState::Exit();
     Player* owner = Owner();
-    owner->OnInstructedToGoToHome.Remove<&SupportCornerKickMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnInstructedToReceiveBall.Remove<&SupportCornerKickMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnInstructedToWait.Remove<&SupportCornerKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
     // Whoever marked this footballer for the corner looks for somebody else.
     if (owner->SupportSpot) owner->SupportSpot->SetIsNotPickedOut();
 }

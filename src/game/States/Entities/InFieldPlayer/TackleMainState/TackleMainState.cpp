@@ -11,22 +11,14 @@ using engine::Vec3;
 
 namespace infield {
 
-TackleMainState::~TackleMainState() {
-    // The behaviour belongs to the animator; let go of it only while both still exist.
-    engine::Animator* animator = _animator.get();
-    if (animator && _finishTackleAnimBehaviour &&
-        animator->GetBehaviour<FinishTackleAnimBehaviour>() == _finishTackleAnimBehaviour)
-        _finishTackleAnimBehaviour->OnExit().Remove<&TackleMainState::Instance_OnFinishTackleAnimExit>(this);
-}
-
 void TackleMainState::Initialize() {
     InFieldPlayerState::Initialize();
     // Listened to for the machine's whole life.
     if (engine::Animator* animator = Owner()->Animator()) {
-        _animator = animator->WeakSelf(animator);
         _finishTackleAnimBehaviour = animator->GetBehaviour<FinishTackleAnimBehaviour>();
         if (_finishTackleAnimBehaviour)
-            _finishTackleAnimBehaviour->OnExit().Add<&TackleMainState::Instance_OnFinishTackleAnimExit>(this);
+            _subscriptionsForLife.Add<&TackleMainState::Instance_OnFinishTackleAnimExit>(
+                _finishTackleAnimBehaviour->OnExit(), this);
     }
 }
 

@@ -6,7 +6,7 @@
 // reach it; a team-mate who did keeps it. Either way one footballer has the ball.
 
 #include "engine/animation/Animator.h"
-#include "engine/core/WeakRef.h"
+#include "engine/core/Subscriptions.h"
 #include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
 
 class FinishTackleAnimBehaviour;
@@ -15,8 +15,6 @@ namespace infield {
 
 class TackleMainState : public InFieldPlayerState {
 public:
-    ~TackleMainState() override;
-
     void Initialize() override;
     void Enter() override;
     void Execute() override;
@@ -42,7 +40,9 @@ private:
     void FinishTackle();
     void Instance_OnFinishTackleAnimExit();
 
-    engine::WeakRef<engine::Animator> _animator;
+    // The end of the animation is listened to for the machine's whole life; the record
+    // lets go of the behaviour's event only if the animator has not taken it away first.
+    engine::Subscriptions _subscriptionsForLife;
 };
 
 }  // namespace infield

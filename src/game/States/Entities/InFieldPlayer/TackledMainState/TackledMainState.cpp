@@ -5,21 +5,14 @@
 
 namespace infield {
 
-TackledMainState::~TackledMainState() {
-    engine::Animator* animator = _animator.get();
-    if (animator && _finishTackledAnimBehaviour &&
-        animator->GetBehaviour<FinishTackledAnimBehaviour>() == _finishTackledAnimBehaviour)
-        _finishTackledAnimBehaviour->OnExit().Remove<&TackledMainState::Instance_OnFinishTackledAnimExit>(this);
-}
-
 void TackledMainState::Initialize() {
     InFieldPlayerState::Initialize();
     // Listened to for the machine's whole life.
     if (engine::Animator* animator = Owner()->Animator()) {
-        _animator = animator->WeakSelf(animator);
         _finishTackledAnimBehaviour = animator->GetBehaviour<FinishTackledAnimBehaviour>();
         if (_finishTackledAnimBehaviour)
-            _finishTackledAnimBehaviour->OnExit().Add<&TackledMainState::Instance_OnFinishTackledAnimExit>(this);
+            _subscriptionsForLife.Add<&TackledMainState::Instance_OnFinishTackledAnimExit>(
+                _finishTackledAnimBehaviour->OnExit(), this);
     }
 }
 

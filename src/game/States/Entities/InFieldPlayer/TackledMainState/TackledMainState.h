@@ -4,7 +4,7 @@
 // meanwhile.
 
 #include "engine/animation/Animator.h"
-#include "engine/core/WeakRef.h"
+#include "engine/core/Subscriptions.h"
 #include "game/States/Entities/InFieldPlayer/InFieldPlayerState.h"
 
 class FinishTackledAnimBehaviour;
@@ -13,8 +13,6 @@ namespace infield {
 
 class TackledMainState : public InFieldPlayerState {
 public:
-    ~TackledMainState() override;
-
     void Initialize() override;
     void Enter() override;
     void Execute() override;
@@ -35,7 +33,9 @@ public:
 private:
     void Instance_OnFinishTackledAnimExit();
 
-    engine::WeakRef<engine::Animator> _animator;
+    // The end of the animation is listened to for the machine's whole life; the record
+    // lets go of the behaviour's event only if the animator has not taken it away first.
+    engine::Subscriptions _subscriptionsForLife;
 };
 
 }  // namespace infield

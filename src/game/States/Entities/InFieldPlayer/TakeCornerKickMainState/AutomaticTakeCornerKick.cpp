@@ -46,7 +46,8 @@ void SetBool(const Player* p, const char* name, bool value) {
 
 void AutomaticTakeCornerKick::Enter() {
     _waitTime = 0.5f;
-    Owner()->OnInstructedToInteractWithBall.Add<&AutomaticTakeCornerKick::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&AutomaticTakeCornerKick::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
     _isValidPlayerFound = false;
     _isTakeGoalKickAnimationTriggered = false;
     _pass.reset();
@@ -88,7 +89,7 @@ void AutomaticTakeCornerKick::Execute() {
 void AutomaticTakeCornerKick::Exit() {
     Player* owner = Owner();
     Ball::Instance()->CurrentOwner = nullptr;
-    owner->OnInstructedToInteractWithBall.Remove<&AutomaticTakeCornerKick::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
     SetBool(owner, "IsLongPass", false);
     SetBool(owner, "IsShortPass", false);
     ResetTrigger(owner, "PassBall");

@@ -16,12 +16,13 @@ void TakeCornerKickMainState::AddStates() {
 
 void TakeCornerKickMainState::Enter() {
     InFieldPlayerHState::Enter();
-    Owner()->OnInstructedToWait.Add<&TakeCornerKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Add<&TakeCornerKickMainState::Instance_OnInstructedToWait>(
+        Owner()->OnInstructedToWait, this);
 }
 
 void TakeCornerKickMainState::Exit() {
     InFieldPlayerHState::Exit();
-    Owner()->OnInstructedToWait.Remove<&TakeCornerKickMainState::Instance_OnInstructedToWait>(this);
+    _subscriptions.Clear();
 }
 
 void TakeCornerKickMainState::Instance_OnInstructedToWait() { Machine()->ChangeState<WaitMainState>(); }

@@ -50,7 +50,8 @@ void AutomaticTakeThrow::Enter() {
     _releaseWaitTime = 0.0f;
     _hasReleased = false;
     _travelTime = 0.0f;
-    Owner()->OnInstructedToInteractWithBall.Add<&AutomaticTakeThrow::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Add<&AutomaticTakeThrow::Instance_OnInstructedToInteractWithBall>(
+        Owner()->OnInstructedToInteractWithBall, this);
 }
 
 void AutomaticTakeThrow::Execute() {
@@ -92,7 +93,7 @@ void AutomaticTakeThrow::Exit() {
     Player* owner = Owner();
     _hasTriggeredThrowBall = false;
     SetBool(owner, "CanContinueWithThrow", false);
-    owner->OnInstructedToInteractWithBall.Remove<&AutomaticTakeThrow::Instance_OnInstructedToInteractWithBall>(this);
+    _subscriptions.Clear();
 }
 
 void AutomaticTakeThrow::DecideThrow() {

@@ -25,30 +25,29 @@ void WaitMainState::Enter() {
     owner->RPGMovement()->SetSteeringOff();
     owner->RPGMovement()->SetTrackingOff();
 
-    owner->OnInstructedToDefendCornerKick.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(this);
-    owner->OnInstructedToGoToHome.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnGoToSupportSpot.Add<&WaitMainState::Instance_OnGoToSupportSpot>(this);
-    owner->OnInstructedToReceiveBall.Add<&WaitMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnInstructedToSupportCornerKick.Add<&WaitMainState::Instance_OnInstructedToSupportCornerKick>(this);
-    owner->OnInstructedToTakeCornerKick.Add<&WaitMainState::Instance_OnInstructedToTakeCornerKick>(this);
-    owner->OnInstructedToTakeKickOff.Add<&WaitMainState::Instance_OnInstructedToTakeKickOff>(this);
-    owner->OnInstructedToTakeThrowIn.Add<&WaitMainState::Instance_OnInstructedToTakeThrowIn>(this);
-    owner->OnTrackThreat.Add<&WaitMainState::Instance_OnTrackThreat>(this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(
+        owner->OnInstructedToDefendCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(
+        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToReceiveBall>(
+        owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToSupportCornerKick>(
+        owner->OnInstructedToSupportCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeCornerKick>(
+        owner->OnInstructedToTakeCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeKickOff>(
+        owner->OnInstructedToTakeKickOff, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeThrowIn>(
+        owner->OnInstructedToTakeThrowIn, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnTrackThreat>(owner->OnTrackThreat, this);
 }
 
 void WaitMainState::Exit() {
     Player* owner = Owner();
     ResetTrigger(owner, "Idle");
 
-    owner->OnInstructedToDefendCornerKick.Remove<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(this);
-    owner->OnInstructedToGoToHome.Remove<&WaitMainState::Instance_OnInstructedToGoToHome>(this);
-    owner->OnGoToSupportSpot.Remove<&WaitMainState::Instance_OnGoToSupportSpot>(this);
-    owner->OnInstructedToReceiveBall.Remove<&WaitMainState::Instance_OnInstructedToReceiveBall>(this);
-    owner->OnInstructedToSupportCornerKick.Remove<&WaitMainState::Instance_OnInstructedToSupportCornerKick>(this);
-    owner->OnInstructedToTakeCornerKick.Remove<&WaitMainState::Instance_OnInstructedToTakeCornerKick>(this);
-    owner->OnInstructedToTakeKickOff.Remove<&WaitMainState::Instance_OnInstructedToTakeKickOff>(this);
-    owner->OnInstructedToTakeThrowIn.Remove<&WaitMainState::Instance_OnInstructedToTakeThrowIn>(this);
-    owner->OnTrackThreat.Remove<&WaitMainState::Instance_OnTrackThreat>(this);
+    _subscriptions.Clear();
 }
 
 void WaitMainState::Instance_OnInstructedToDefendCornerKick() {

@@ -19,9 +19,10 @@ void AttackMainState::Enter() {
     _canAttack = false;
     _waitTime = DrawTransitionDelay(team->TeamData()->AttackTactic().TransistIntoAttackSpeed());
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(true);
-    team->OnGoalKeeperGainedBallControl.Add<&AttackMainState::Instance_OnGoalKeeperGainedBallControl>(this);
-    team->OnLostPossession.Add<&AttackMainState::Instance_OnLostPossession>(this);
-    team->OnMessagedToStop.Add<&AttackMainState::Instance_OnMessagedToStop>(this);
+    _subscriptions.Add<&AttackMainState::Instance_OnGoalKeeperGainedBallControl>(
+        team->OnGoalKeeperGainedBallControl, this);
+    _subscriptions.Add<&AttackMainState::Instance_OnLostPossession>(team->OnLostPossession, this);
+    _subscriptions.Add<&AttackMainState::Instance_OnMessagedToStop>(team->OnMessagedToStop, this);
     for (const auto& tp : team->Players) tp->Player->Invoke_OnInstructedGoToHome();
 }
 
@@ -48,9 +49,7 @@ void AttackMainState::ManualExecute() {
 void AttackMainState::Exit() {
     Team* team = Owner();
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(false);
-    team->OnGoalKeeperGainedBallControl.Remove<&AttackMainState::Instance_OnGoalKeeperGainedBallControl>(this);
-    team->OnLostPossession.Remove<&AttackMainState::Instance_OnLostPossession>(this);
-    team->OnMessagedToStop.Remove<&AttackMainState::Instance_OnMessagedToStop>(this);
+    _subscriptions.Clear();
 }
 
 void AttackMainState::Instance_OnGoalKeeperGainedBallControl() {

@@ -23,10 +23,12 @@ void DefendCornerKick::Enter() {
     _hasMessagedPlayers = false;
     _waitTime = 0.1f;
     PlaceDefenders();
-    team->Opponent()->OnTakeCornerKick.Add<&DefendCornerKick::Instance_OnOppTakeCornerKick>(this);
+    _subscriptions.Add<&DefendCornerKick::Instance_OnOppTakeCornerKick>(
+        team->Opponent()->OnTakeCornerKick, this);
     _oppTaker = team->Opponent()->ControllingPlayer;
     if (_oppTaker)
-        _oppTaker->OnTakeCornerKick.Add<&DefendCornerKick::Instance_OnOppPlayerTakeCornerKick>(this);
+        _subscriptions.Add<&DefendCornerKick::Instance_OnOppPlayerTakeCornerKick>(
+            _oppTaker->OnTakeCornerKick, this);
 }
 
 void DefendCornerKick::Execute() {
@@ -37,10 +39,7 @@ void DefendCornerKick::Execute() {
 }
 
 void DefendCornerKick::Exit() {
-    Team* team = Owner();
-    team->Opponent()->OnTakeCornerKick.Remove<&DefendCornerKick::Instance_OnOppTakeCornerKick>(this);
-    if (_oppTaker)
-        _oppTaker->OnTakeCornerKick.Remove<&DefendCornerKick::Instance_OnOppPlayerTakeCornerKick>(this);
+    _subscriptions.Clear();
     _oppTaker = nullptr;
 }
 

@@ -36,7 +36,7 @@ void TakeCornerKick::Enter() {
     isExecuted = false;
     isCornerKickTaken = false;
     _sinceInstructed = 0.0f;
-    _taker->OnTakeCornerKick.Add<&TakeCornerKick::Instance_OnTakeCornerKick>(this);
+    _subscriptions.Add<&TakeCornerKick::Instance_OnTakeCornerKick>(_taker->OnTakeCornerKick, this);
 }
 
 void TakeCornerKick::Execute() {
@@ -72,7 +72,7 @@ void TakeCornerKick::Execute() {
 void TakeCornerKick::Exit() {
     if (CameraController* camera = CameraController::Instance())
         camera->SetTarget(&Ball::Instance()->transform());
-    _taker->OnTakeCornerKick.Remove<&TakeCornerKick::Instance_OnTakeCornerKick>(this);
+    _subscriptions.Clear();
 }
 
 bool TakeCornerKick::TakerMissedInstruction() const {

@@ -35,7 +35,8 @@ void AttackCounterKick::Enter() {
     _sinceDue = 0.0f;
     _sinceInstructed = 0.0f;
     _keeper = team->GoalKeeper();
-    _keeper->OnPutBallBackIntoPlay.Add<&AttackCounterKick::Instance_OnPutBallBackIntoPlay>(this);
+    _subscriptions.Add<&AttackCounterKick::Instance_OnPutBallBackIntoPlay>(
+        _keeper->OnPutBallBackIntoPlay, this);
     team->MovePlayersUpField(_lengthPitch, kPushUpFieldFactor, Ball::Instance()->Position());
     for (const auto& tp : team->Players) {
         tp->Player->IsTeamInControl = true;
@@ -63,7 +64,7 @@ void AttackCounterKick::Execute() {
 }
 
 void AttackCounterKick::Exit() {
-    _keeper->OnPutBallBackIntoPlay.Remove<&AttackCounterKick::Instance_OnPutBallBackIntoPlay>(this);
+    _subscriptions.Clear();
 }
 
 void AttackCounterKick::BringGoalKeeperToIdle() {

@@ -18,14 +18,15 @@ void CounterKickMainState::AddStates() {
 }
 
 void CounterKickMainState::Enter() {
-    Owner()->OnMessagedToStop.Add<&CounterKickMainState::Instance_OnMessagedToStop>(this);
+    _subscriptions.Add<&CounterKickMainState::Instance_OnMessagedToStop>(Owner()->OnMessagedToStop,
+                                                                         this);
     TeamHState::Enter();
 }
 
 void CounterKickMainState::Exit() {
     TeamHState::Exit();
     GoalKeeperHasBall = false;
-    Owner()->OnMessagedToStop.Remove<&CounterKickMainState::Instance_OnMessagedToStop>(this);
+    _subscriptions.Clear();
 }
 
 void CounterKickMainState::Instance_OnMessagedToStop() {

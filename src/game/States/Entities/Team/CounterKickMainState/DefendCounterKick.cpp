@@ -25,7 +25,8 @@ void DefendCounterKick::Enter() {
         tp->Player->Invoke_OnInstructedGoToHome();
     }
     _oppKeeper = team->Opponent()->GoalKeeper();
-    _oppKeeper->OnPutBallBackIntoPlay.Add<&DefendCounterKick::Instance_OnOppPutBallBackIntoPlay>(this);
+    _subscriptions.Add<&DefendCounterKick::Instance_OnOppPutBallBackIntoPlay>(
+        _oppKeeper->OnPutBallBackIntoPlay, this);
 }
 
 void DefendCounterKick::Execute() {
@@ -36,7 +37,7 @@ void DefendCounterKick::Execute() {
 }
 
 void DefendCounterKick::Exit() {
-    _oppKeeper->OnPutBallBackIntoPlay.Remove<&DefendCounterKick::Instance_OnOppPutBallBackIntoPlay>(this);
+    _subscriptions.Clear();
 }
 
 void DefendCounterKick::Instance_OnOppPutBallBackIntoPlay() { SuperMachine()->ChangeState<DefendMainState>(); }

@@ -22,9 +22,10 @@ void DefendMainState::Enter() {
     _canDefend = false;
     _waitTime = DrawTransitionDelay(team->TeamData()->DefendTactic().TransistIntoDefendSpeed());
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(true);
-    team->OnGoalKeeperGainedBallControl.Add<&DefendMainState::Instance_OnGoalKeeperGainedBallControl>(this);
-    team->OnGainPossession.Add<&DefendMainState::Instance_OnGainPossession>(this);
-    team->OnMessagedToStop.Add<&DefendMainState::Instance_OnMessagedToStop>(this);
+    _subscriptions.Add<&DefendMainState::Instance_OnGoalKeeperGainedBallControl>(
+        team->OnGoalKeeperGainedBallControl, this);
+    _subscriptions.Add<&DefendMainState::Instance_OnGainPossession>(team->OnGainPossession, this);
+    _subscriptions.Add<&DefendMainState::Instance_OnMessagedToStop>(team->OnMessagedToStop, this);
     for (const auto& tp : team->Players) tp->Player->Invoke_OnInstructedGoToHome();
 }
 
@@ -77,9 +78,7 @@ void DefendMainState::DropBack() {
 void DefendMainState::Exit() {
     Team* team = Owner();
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(false);
-    team->OnGoalKeeperGainedBallControl.Remove<&DefendMainState::Instance_OnGoalKeeperGainedBallControl>(this);
-    team->OnGainPossession.Remove<&DefendMainState::Instance_OnGainPossession>(this);
-    team->OnMessagedToStop.Remove<&DefendMainState::Instance_OnMessagedToStop>(this);
+    _subscriptions.Clear();
 }
 
 void DefendMainState::Instance_OnGoalKeeperGainedBallControl() {

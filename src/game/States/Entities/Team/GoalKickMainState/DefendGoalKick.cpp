@@ -5,11 +5,12 @@
 namespace team::goal_kick {
 
 void DefendGoalKick::Enter() {
-    Owner()->Opponent()->OnTakeGoalKick.Add<&DefendGoalKick::Instance_OnOppTakeGoalKick>(this);
+    _subscriptions.Add<&DefendGoalKick::Instance_OnOppTakeGoalKick>(
+        Owner()->Opponent()->OnTakeGoalKick, this);
 }
 
 void DefendGoalKick::Exit() {
-    Owner()->Opponent()->OnTakeGoalKick.Remove<&DefendGoalKick::Instance_OnOppTakeGoalKick>(this);
+    _subscriptions.Clear();
 }
 
 void DefendGoalKick::Instance_OnOppTakeGoalKick() { SuperMachine()->ChangeState<DefendMainState>(); }

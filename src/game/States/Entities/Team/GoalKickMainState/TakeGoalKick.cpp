@@ -24,7 +24,7 @@ void TakeGoalKick::Enter() {
     executed = false;
     _sinceInstructed = 0.0f;
     _keeper = ControllingPlayer->Player;
-    _keeper->OnTakeGoalKick.Add<&TakeGoalKick::Instance_OnTakeGoalKick>(this);
+    _subscriptions.Add<&TakeGoalKick::Instance_OnTakeGoalKick>(_keeper->OnTakeGoalKick, this);
 }
 
 void TakeGoalKick::Execute() {
@@ -45,7 +45,9 @@ void TakeGoalKick::Execute() {
     if (_sinceInstructed >= kTakerGiveUpTime) KickForGoalKeeper();
 }
 
-void TakeGoalKick::Exit() { _keeper->OnTakeGoalKick.Remove<&TakeGoalKick::Instance_OnTakeGoalKick>(this); }
+void TakeGoalKick::Exit() {
+    _subscriptions.Clear();
+}
 
 bool TakeGoalKick::KeeperSentToWait() const {
     const IFSM* machine = _keeper->GoalKeeperFSM;

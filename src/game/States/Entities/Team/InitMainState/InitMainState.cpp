@@ -23,11 +23,12 @@ void InitMainState::Enter() {
     Team* opponent = team->Opponent();
 
     // 1.
-    team->OnMessagedToTakeKickOff.Add<&InitMainState::Instance_OnMessagedToTakeKickOff>(this);
-    team->OnOppFinishedInit.Add<&InitMainState::Instance_OnOppFinishedInit>(this);
+    _subscriptions.Add<&InitMainState::Instance_OnMessagedToTakeKickOff>(
+        team->OnMessagedToTakeKickOff, this);
+    _subscriptions.Add<&InitMainState::Instance_OnOppFinishedInit>(team->OnOppFinishedInit, this);
 
     // 2. Whatever the opponent wins, this team has lost.
-    opponent->OnGainPossession.Add<&Team::Invoke_OnLostPossession>(team);
+    _connectionsForTheMatch.Add<&Team::Invoke_OnLostPossession>(opponent->OnGainPossession, team);
 
     // 3. The team plays on its own copy of the formation, turned to its end of the pitch.
     InGameScriptableTeam& data = *team->TeamData();
@@ -74,19 +75,25 @@ void InitMainState::Enter() {
 
     // 7. Team instructions fan out to every footballer, one event after the other.
     for (const auto& tp : team->Players)
-        team->OnDefendCornerKick.Add<&Player::Invoke_OnInstructedToDefendCornerKick>(tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToDefendCornerKick>(
+            team->OnDefendCornerKick, tp->Player);
     for (const auto& tp : team->Players)
-        team->OnGainPossession.Add<&Player::Invoke_OnTeamGainedPossession>(tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamGainedPossession>(team->OnGainPossession,
+                                                                            tp->Player);
     for (const auto& tp : team->Players)
-        team->OnLostPossession.Add<&Player::Invoke_OnTeamLostControl>(tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamLostControl>(team->OnLostPossession,
+                                                                       tp->Player);
     for (const auto& tp : team->Players)
-        team->OnInstructPlayersToWait.Add<&Player::Invoke_OnInstructedToWait>(tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToWait>(
+            team->OnInstructPlayersToWait, tp->Player);
     if (Player* keeper = team->GoalKeeper())
-        Ball::Instance()->OnBallShot.Add<&Player::Invoke_OnShotTaken>(keeper);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnShotTaken>(Ball::Instance()->OnBallShot,
+                                                                 keeper);
     for (const auto& tp : team->Players)
-        tp->Player->OnChaseBall.Add<&Team::Invoke_OnPlayerChaseBall>(team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnPlayerChaseBall>(tp->Player->OnChaseBall, team);
     for (const auto& tp : team->Players)
-        tp->Player->OnControlBall.Add<&Team::Invoke_OnGainPossession>(team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnGainPossession>(tp->Player->OnControlBall,
+                                                                    team);
 
     // 8.
     for (const auto& tp : team->Players) tp->Player->SetIsUserControlled(team->IsUserControlled());
@@ -99,12 +106,13 @@ void InitMainState::Exit() {
     Team* team = Owner();
     // Either goalkeeper's catch concerns both teams: both go to their counter-kick states.
     if (Player* keeper = team->GoalKeeper())
-        keeper->OnGoalKeeperGainedControlOfBall.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(
+            keeper->OnGoalKeeperGainedControlOfBall, team);
     if (Player* oppKeeper = team->Opponent()->GoalKeeper())
-        oppKeeper->OnGoalKeeperGainedControlOfBall.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnGoalKeeperGainedBallControl>(
+            oppKeeper->OnGoalKeeperGainedControlOfBall, team);
     ActionUtility::Invoke_Action(team->OnInstructPlayersToWait);
-    team->OnMessagedToTakeKickOff.Remove<&InitMainState::Instance_OnMessagedToTakeKickOff>(this);
-    team->OnOppFinishedInit.Remove<&InitMainState::Instance_OnOppFinishedInit>(this);
+    _subscriptions.Clear();
 }
 
 void InitMainState::Instance_OnMessagedToTakeKickOff() { Machine()->ChangeState<KickOffMainState>(); }

@@ -3,6 +3,7 @@
 // footballer to its formation markers and makes the connections that last the whole match,
 // then reports that it is ready and waits for the first kick-off.
 
+#include "engine/core/Subscriptions.h"
 #include "game/States/Entities/Team/TeamState.h"
 
 namespace team {
@@ -15,6 +16,10 @@ public:
 private:
     void Instance_OnMessagedToTakeKickOff();
     void Instance_OnOppFinishedInit();
+
+    // The fan-out of the team's instructions to its footballers and the reports that come
+    // back: made once, kept until the match goes.
+    engine::Subscriptions _connectionsForTheMatch;
 };
 
 }  // namespace team

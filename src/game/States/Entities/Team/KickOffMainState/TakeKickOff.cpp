@@ -12,8 +12,9 @@ namespace team::kick_off {
 void TakeKickOff::Enter() {
     Player* taker = ControllingPlayer->Player;
     executed = false;
-    taker->OnTakeKickOff.Add<&TakeKickOff::Instance_OnTakeKickOff>(this);
-    InstructPlayerToTakeKickOff.Add<&Player::Invoke_OnInstructedToTakeKickOff>(taker);
+    _subscriptions.Add<&TakeKickOff::Instance_OnTakeKickOff>(taker->OnTakeKickOff, this);
+    _subscriptions.Add<&Player::Invoke_OnInstructedToTakeKickOff>(InstructPlayerToTakeKickOff,
+                                                                  taker);
 }
 
 void TakeKickOff::Execute() {
@@ -37,8 +38,7 @@ void TakeKickOff::Execute() {
 
 void TakeKickOff::Exit() {
     Player* taker = ControllingPlayer->Player;
-    taker->OnTakeKickOff.Remove<&TakeKickOff::Instance_OnTakeKickOff>(this);
-    InstructPlayerToTakeKickOff.Remove<&Player::Invoke_OnInstructedToTakeKickOff>(taker);
+    _subscriptions.Clear();
     taker->SetHomePosition(ControllingPlayer->CurrentHomePosition);
 }
 

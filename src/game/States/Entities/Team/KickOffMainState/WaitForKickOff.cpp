@@ -5,11 +5,12 @@
 namespace team::kick_off {
 
 void WaitForKickOff::Enter() {
-    Owner()->Opponent()->OnTakeKickOff.Add<&WaitForKickOff::Instance_OnOppTakeKickOff>(this);
+    _subscriptions.Add<&WaitForKickOff::Instance_OnOppTakeKickOff>(
+        Owner()->Opponent()->OnTakeKickOff, this);
 }
 
 void WaitForKickOff::Exit() {
-    Owner()->Opponent()->OnTakeKickOff.Remove<&WaitForKickOff::Instance_OnOppTakeKickOff>(this);
+    _subscriptions.Clear();
 }
 
 void WaitForKickOff::Instance_OnOppTakeKickOff() { SuperMachine()->ChangeState<DefendMainState>(); }

@@ -8,13 +8,14 @@
 namespace team::throw_in {
 
 void DefendThrowIn::Enter() {
-    Owner()->Opponent()->OnTakeThrowIn.Add<&DefendThrowIn::Instance_OnOppTakeThrowIn>(this);
+    _subscriptions.Add<&DefendThrowIn::Instance_OnOppTakeThrowIn>(
+        Owner()->Opponent()->OnTakeThrowIn, this);
 }
 
 void DefendThrowIn::ManualExecute() { Owner()->TriggerPlayersToPickOutThreats(); }
 
 void DefendThrowIn::Exit() {
-    Owner()->Opponent()->OnTakeThrowIn.Remove<&DefendThrowIn::Instance_OnOppTakeThrowIn>(this);
+    _subscriptions.Clear();
 }
 
 void DefendThrowIn::Instance_OnOppTakeThrowIn() {

@@ -27,7 +27,7 @@ void TakeThrowIn::Enter() {
     _sinceInstructed = 0.0f;
     _throwerStarted = false;
     _thrower = Owner()->ControllingPlayer;
-    _thrower->OnTakeThrowIn.Add<&TakeThrowIn::Instance_OnTakeThrowIn>(this);
+    _subscriptions.Add<&TakeThrowIn::Instance_OnTakeThrowIn>(_thrower->OnTakeThrowIn, this);
 }
 
 void TakeThrowIn::Execute() {
@@ -53,7 +53,9 @@ void TakeThrowIn::Execute() {
 
 void TakeThrowIn::ManualExecute() { Owner()->TriggerPlayersToSupportAttacker(); }
 
-void TakeThrowIn::Exit() { _thrower->OnTakeThrowIn.Remove<&TakeThrowIn::Instance_OnTakeThrowIn>(this); }
+void TakeThrowIn::Exit() {
+    _subscriptions.Clear();
+}
 
 bool TakeThrowIn::ThrowerMissedInstruction() {
     // Without a machine there is nothing to tell about the thrower's readiness.

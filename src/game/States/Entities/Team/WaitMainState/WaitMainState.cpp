@@ -17,10 +17,14 @@ void WaitMainState::Enter() {
     Team* team = Owner();
     team->HasCornerKick = false;
     team->HasGoalKick = false;
-    team->OnMessagedToTakeCornerKick.Add<&WaitMainState::Instance_OnMessagedToTakeCornerKick>(this);
-    team->OnMessagedToTakeGoalKick.Add<&WaitMainState::Instance_OnMessagedToTakeGoalKick>(this);
-    team->OnMessagedToTakeKickOff.Add<&WaitMainState::Instance_OnMessagedToTakeKickOff>(this);
-    team->OnMessagedToTakeThrowIn.Add<&WaitMainState::Instance_OnMessagedToTakeThrowIn>(this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeCornerKick>(
+        team->OnMessagedToTakeCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeGoalKick>(
+        team->OnMessagedToTakeGoalKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeKickOff>(
+        team->OnMessagedToTakeKickOff, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeThrowIn>(
+        team->OnMessagedToTakeThrowIn, this);
     ActionUtility::Invoke_Action(team->OnInstructPlayersToWait);
 }
 
@@ -46,11 +50,7 @@ void WaitMainState::Execute() {
 }
 
 void WaitMainState::Exit() {
-    Team* team = Owner();
-    team->OnMessagedToTakeCornerKick.Remove<&WaitMainState::Instance_OnMessagedToTakeCornerKick>(this);
-    team->OnMessagedToTakeGoalKick.Remove<&WaitMainState::Instance_OnMessagedToTakeGoalKick>(this);
-    team->OnMessagedToTakeKickOff.Remove<&WaitMainState::Instance_OnMessagedToTakeKickOff>(this);
-    team->OnMessagedToTakeThrowIn.Remove<&WaitMainState::Instance_OnMessagedToTakeThrowIn>(this);
+    _subscriptions.Clear();
 }
 
 bool WaitMainState::OpponentTouchedLast() const {

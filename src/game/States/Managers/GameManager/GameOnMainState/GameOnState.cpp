@@ -49,17 +49,14 @@ void PauseKey::Listen(std::function<void()> onPressed) {
     Stop();
     onPressed_ = std::move(onPressed);
     armed_ = false;
-    input_ = engine::Input::Current();
-    if (input_)
-        token_ = input_->onPauseRequested.Add([this] {
+    if (engine::Input* input = engine::Input::Current())
+        listening_.Add(input->onPauseRequested, [this] {
             if (armed_ && onPressed_) onPressed_();
         });
 }
 
 void PauseKey::Stop() {
-    if (token_ && input_ && input_ == engine::Input::Current()) input_->onPauseRequested.Remove(token_);
-    token_ = 0;
-    input_ = nullptr;
+    listening_.Clear();
     armed_ = false;
     onPressed_ = nullptr;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Subscriptions.h"
 #include "game/States/Managers/GameManager/GameManagerState.h"
 #include "game/States/Managers/GameManager/GameOnMainState/GameOnMainState.h"
 #include "game/UI/Widgets/MatchStatisticsWidget.h"
@@ -47,8 +48,9 @@ public:
 
 private:
     std::function<void()> onPressed_;
-    engine::Input* input_ = nullptr;
-    engine::EventToken token_ = 0;
+    // The input that was current when listening began; one replaced since is let go of
+    // only if it still exists.
+    engine::Subscriptions listening_;
     bool armed_ = false;
 };
 

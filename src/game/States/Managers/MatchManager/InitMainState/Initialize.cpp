@@ -18,8 +18,8 @@ void Initialize::Enter() {
     finishedInitializedTeamCount = 0;
     if (Ball* ball = Ball::Instance()) ball->SetIsAutoRotatingBall(true);
 
-    away.OnInit.Add<&Initialize::Instance_OnInit>(this);
-    home.OnInit.Add<&Initialize::Instance_OnInit>(this);
+    _subscriptions.Add<&Initialize::Instance_OnInit>(away.OnInit, this);
+    _subscriptions.Add<&Initialize::Instance_OnInit>(home.OnInit, this);
 
     InitTeam(away, m.AwayTeamDataShared());
     InitTeam(home, m.HomeTeamDataShared());
@@ -44,8 +44,7 @@ void Initialize::Exit() {
     MatchManager& m = *Owner();
     m.TeamAway()->Invoke_OnOppFinishedInit();
     m.TeamHome()->Invoke_OnOppFinishedInit();
-    m.TeamAway()->OnInit.Remove<&Initialize::Instance_OnInit>(this);
-    m.TeamHome()->OnInit.Remove<&Initialize::Instance_OnInit>(this);
+    _subscriptions.Clear();
 }
 
 void Initialize::InitTeam(Team& team, const std::shared_ptr<InGameScriptableTeam>& teamData) {

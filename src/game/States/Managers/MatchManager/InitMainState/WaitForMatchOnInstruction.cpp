@@ -7,15 +7,14 @@ namespace match::init {
 
 void WaitForMatchOnInstruction::Enter() {
     MatchManagerState::Enter();
-    Owner()->OnMesssagedToSwitchToMatchOn
-        .Add<&WaitForMatchOnInstruction::Instance_OnMesssagedToSwitchToMatchOn>(this);
+    _subscriptions.Add<&WaitForMatchOnInstruction::Instance_OnMesssagedToSwitchToMatchOn>(
+        Owner()->OnMesssagedToSwitchToMatchOn, this);
     ActionUtility::Invoke_Action(Owner()->OnEnterWaitForMatchOnInstruction);
 }
 
 void WaitForMatchOnInstruction::Exit() {
     MatchManagerState::Exit();
-    Owner()->OnMesssagedToSwitchToMatchOn
-        .Remove<&WaitForMatchOnInstruction::Instance_OnMesssagedToSwitchToMatchOn>(this);
+    _subscriptions.Clear();
     ActionUtility::Invoke_Action(Owner()->OnExitWaitForMatchOnInstruction);
 }
 

@@ -27,32 +27,34 @@ void ExhaustHalf::Enter() {
 
     ActionUtility::Invoke_Action(m.OnEnterExhaustHalfState);
 
-    m.OnMatchPaused.Add<&ExhaustHalf::Instance_OnMatchPaused>(this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnMatchPaused>(m.OnMatchPaused, this);
 
     // The teams' own bookkeeping comes before the goal handler below, so the score line
     // it builds already counts the goal and the conceding side holds the kick-off.
-    away->Goal()->OnCollideWithBall.Add<&Team::OnOppScoredAGoal>(away);
-    home->Goal()->OnCollideWithBall.Add<&Team::OnOppScoredAGoal>(home);
-    away->Goal()->OnCollideWithBall.Add<&Team::OnTeamScoredAGoal>(home);
-    home->Goal()->OnCollideWithBall.Add<&Team::OnTeamScoredAGoal>(away);
+    _subscriptions.Add<&Team::OnOppScoredAGoal>(away->Goal()->OnCollideWithBall, away);
+    _subscriptions.Add<&Team::OnOppScoredAGoal>(home->Goal()->OnCollideWithBall, home);
+    _subscriptions.Add<&Team::OnTeamScoredAGoal>(away->Goal()->OnCollideWithBall, home);
+    _subscriptions.Add<&Team::OnTeamScoredAGoal>(home->Goal()->OnCollideWithBall, away);
 
-    m.LeftThrowInTrigger()->OnCollidedWithBall.Add<&ExhaustHalf::Instance_OnThrowIn>(this);
-    m.RightThrowInTrigger()->OnCollidedWithBall.Add<&ExhaustHalf::Instance_OnThrowIn>(this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(m.LeftThrowInTrigger()->OnCollidedWithBall,
+                                                         this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(
+        m.RightThrowInTrigger()->OnCollidedWithBall, this);
 
-    away->Goal()->OnCollideWithBall.Add<&ExhaustHalf::Instance_OnGoalScored>(this);
-    home->Goal()->OnCollideWithBall.Add<&ExhaustHalf::Instance_OnGoalScored>(this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnGoalScored>(away->Goal()->OnCollideWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnGoalScored>(home->Goal()->OnCollideWithBall, this);
 
-    away->_cornerGoalKickTriggers->OnCollidedWithBall.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
-        this);
-    home->_cornerGoalKickTriggers->OnCollidedWithBall.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
-        this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
+        away->_cornerGoalKickTriggers->OnCollidedWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
+        home->_cornerGoalKickTriggers->OnCollidedWithBall, this);
 
     // The loop runs the clock's own coroutine, so it belongs to the clock: it must not
     // outlive it. Without a clock (a scene that lacks one) the half runs untimed.
     TimeManager* clock = TimeManager::Instance();
     _clock = clock ? clock->WeakSelf(clock) : engine::WeakRef<TimeManager>();
     if (!clock) return;
-    clock->OnTick.Add<&ExhaustHalf::Instance_OnTick>(this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnTick>(clock->OnTick, this);
     executingCoroutine = engine::Tasks::Start(clock->TickTime(), clock);
 }
 
@@ -103,30 +105,10 @@ bool ExhaustHalf::CallLostBallOut() {
 void ExhaustHalf::Exit() {
     MatchManagerState::Exit();
     MatchManager& m = *Owner();
-    Team* away = m.TeamAway();
-    Team* home = m.TeamHome();
 
     ActionUtility::Invoke_Action(m.OnExitExhaustHalfState);
 
-    m.OnMatchPaused.Remove<&ExhaustHalf::Instance_OnMatchPaused>(this);
-
-    away->Goal()->OnCollideWithBall.Remove<&Team::OnOppScoredAGoal>(away);
-    home->Goal()->OnCollideWithBall.Remove<&Team::OnOppScoredAGoal>(home);
-    away->Goal()->OnCollideWithBall.Remove<&Team::OnTeamScoredAGoal>(home);
-    home->Goal()->OnCollideWithBall.Remove<&Team::OnTeamScoredAGoal>(away);
-
-    m.LeftThrowInTrigger()->OnCollidedWithBall.Remove<&ExhaustHalf::Instance_OnThrowIn>(this);
-    m.RightThrowInTrigger()->OnCollidedWithBall.Remove<&ExhaustHalf::Instance_OnThrowIn>(this);
-
-    away->Goal()->OnCollideWithBall.Remove<&ExhaustHalf::Instance_OnGoalScored>(this);
-    home->Goal()->OnCollideWithBall.Remove<&ExhaustHalf::Instance_OnGoalScored>(this);
-
-    away->_cornerGoalKickTriggers->OnCollidedWithBall
-        .Remove<&ExhaustHalf::Instance_OnCornerGoalKick>(this);
-    home->_cornerGoalKickTriggers->OnCollidedWithBall
-        .Remove<&ExhaustHalf::Instance_OnCornerGoalKick>(this);
-
-    if (TimeManager* clock = _clock.get()) clock->OnTick.Remove<&ExhaustHalf::Instance_OnTick>(this);
+    _subscriptions.Clear();
     _clock.reset();
     engine::Tasks::Stop(executingCoroutine);
 }

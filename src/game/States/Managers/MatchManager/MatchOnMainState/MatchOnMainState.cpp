@@ -30,8 +30,8 @@ void MatchOnMainState::Enter() {
     MatchManagerHState::Enter();
     // Every stop of play reaches both teams from here to the end of the match.
     MatchManager& m = *Owner();
-    m.OnStopMatch.Add<&Team::Invoke_OnMessagedToStop>(m.TeamAway());
-    m.OnStopMatch.Add<&Team::Invoke_OnMessagedToStop>(m.TeamHome());
+    _connectionsForTheMatch.Add<&Team::Invoke_OnMessagedToStop>(m.OnStopMatch, m.TeamAway());
+    _connectionsForTheMatch.Add<&Team::Invoke_OnMessagedToStop>(m.OnStopMatch, m.TeamHome());
 }
 
 }  // namespace match

@@ -8,7 +8,8 @@ namespace match::match_on {
 
 void MatchPausedMainState::Enter() {
     MatchManagerState::Enter();
-    Owner()->OnExitMatchPaused.Add<&MatchPausedMainState::Instance_OnExitMatchPaused>(this);
+    _subscriptions.Add<&MatchPausedMainState::Instance_OnExitMatchPaused>(
+        Owner()->OnExitMatchPaused, this);
     // Physics, animation, every countdown and the clock stand still.
     engine::Time::SetTimeScale(0.0f);
 }
@@ -16,7 +17,7 @@ void MatchPausedMainState::Enter() {
 void MatchPausedMainState::Exit() {
     MatchManagerState::Exit();
     engine::Time::SetTimeScale(1.0f);
-    Owner()->OnExitMatchPaused.Remove<&MatchPausedMainState::Instance_OnExitMatchPaused>(this);
+    _subscriptions.Clear();
     ActionUtility::Invoke_Action(Owner()->OnExitMatchPausedState);
 }
 

@@ -13,10 +13,14 @@ void WaitForCornerKickToComplete::Enter() {
     MatchManager& m = *Owner();
     hasInvokedTakeCornerKickEvent = false;
     waitTime = 1.0f;
-    m.OnBroadcastTakeCornerKick.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.TeamAway());
-    m.OnBroadcastTakeCornerKick.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.TeamHome());
-    m.TeamAway()->OnTakeCornerKick.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(this);
-    m.TeamHome()->OnTakeCornerKick.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.OnBroadcastTakeCornerKick,
+                                                                 m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.OnBroadcastTakeCornerKick,
+                                                                 m.TeamHome());
+    _subscriptions.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(
+        m.TeamAway()->OnTakeCornerKick, this);
+    _subscriptions.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(
+        m.TeamHome()->OnTakeCornerKick, this);
 }
 
 void WaitForCornerKickToComplete::Execute() {
@@ -26,11 +30,7 @@ void WaitForCornerKickToComplete::Execute() {
 
 void WaitForCornerKickToComplete::Exit() {
     MatchManagerState::Exit();
-    MatchManager& m = *Owner();
-    m.OnBroadcastTakeCornerKick.Remove<&Team::Invoke_OnMessagedToTakeCornerKick>(m.TeamAway());
-    m.OnBroadcastTakeCornerKick.Remove<&Team::Invoke_OnMessagedToTakeCornerKick>(m.TeamHome());
-    m.TeamAway()->OnTakeCornerKick.Remove<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(this);
-    m.TeamHome()->OnTakeCornerKick.Remove<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(this);
+    _subscriptions.Clear();
 }
 
 void WaitForCornerKickToComplete::MakeCall() {

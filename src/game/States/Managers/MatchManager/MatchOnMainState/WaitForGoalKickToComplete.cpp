@@ -17,10 +17,14 @@ void WaitForGoalKickToComplete::Enter() {
     waitTime = 1.0f;
     if (CameraController* camera = CameraController::Instance())
         camera->SetCanAutoFollowTarget(false);
-    m.OnBroadcastTakeGoalKick.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.TeamAway());
-    m.OnBroadcastTakeGoalKick.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.TeamHome());
-    m.TeamAway()->OnTakeGoalKick.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(this);
-    m.TeamHome()->OnTakeGoalKick.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick,
+                                                               m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick,
+                                                               m.TeamHome());
+    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(
+        m.TeamAway()->OnTakeGoalKick, this);
+    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(
+        m.TeamHome()->OnTakeGoalKick, this);
 }
 
 void WaitForGoalKickToComplete::Execute() {
@@ -30,13 +34,9 @@ void WaitForGoalKickToComplete::Execute() {
 
 void WaitForGoalKickToComplete::Exit() {
     MatchManagerState::Exit();
-    MatchManager& m = *Owner();
     if (CameraController* camera = CameraController::Instance())
         camera->SetCanAutoFollowTarget(true);
-    m.OnBroadcastTakeGoalKick.Remove<&Team::Invoke_OnMessagedToTakeGoalKick>(m.TeamAway());
-    m.OnBroadcastTakeGoalKick.Remove<&Team::Invoke_OnMessagedToTakeGoalKick>(m.TeamHome());
-    m.TeamAway()->OnTakeGoalKick.Remove<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(this);
-    m.TeamHome()->OnTakeGoalKick.Remove<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(this);
+    _subscriptions.Clear();
 }
 
 void WaitForGoalKickToComplete::MakeCall() {

@@ -37,10 +37,14 @@ void WaitForKickOffToComplete::Enter() {
 
     PlaceBallOnCentreSpot();
 
-    m.OnBroadcastTakeKickOff.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamAway());
-    m.OnBroadcastTakeKickOff.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamHome());
-    m.TeamAway()->OnTakeKickOff.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
-    m.TeamHome()->OnTakeKickOff.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff,
+                                                              m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff,
+                                                              m.TeamHome());
+    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(
+        m.TeamAway()->OnTakeKickOff, this);
+    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(
+        m.TeamHome()->OnTakeKickOff, this);
 }
 
 void WaitForKickOffToComplete::Execute() {
@@ -96,13 +100,9 @@ void WaitForKickOffToComplete::MakeCall() {
 
 void WaitForKickOffToComplete::Exit() {
     MatchManagerState::Exit();
-    MatchManager& m = *Owner();
     if (CameraController* camera = CameraController::Instance())
         camera->SetCanAutoFollowTarget(true);
-    m.OnBroadcastTakeKickOff.Remove<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamAway());
-    m.OnBroadcastTakeKickOff.Remove<&Team::Invoke_OnMessagedToTakeKickOff>(m.TeamHome());
-    m.TeamAway()->OnTakeKickOff.Remove<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
-    m.TeamHome()->OnTakeKickOff.Remove<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(this);
+    _subscriptions.Clear();
 }
 
 bool WaitForKickOffToComplete::IsCutScenePlaying() const {

@@ -17,10 +17,14 @@ void WaitForThrowInToComplete::Enter() {
     waitTime = 1.0f;
     if (CameraController* camera = CameraController::Instance())
         camera->SetCanAutoFollowTarget(false);
-    m.OnBroadcastTakeThrowIn.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.TeamAway());
-    m.OnBroadcastTakeThrowIn.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.TeamHome());
-    m.TeamAway()->OnTakeThrowIn.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(this);
-    m.TeamHome()->OnTakeThrowIn.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn,
+                                                               m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn,
+                                                               m.TeamHome());
+    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(
+        m.TeamAway()->OnTakeThrowIn, this);
+    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(
+        m.TeamHome()->OnTakeThrowIn, this);
 }
 
 void WaitForThrowInToComplete::Execute() {
@@ -30,13 +34,9 @@ void WaitForThrowInToComplete::Execute() {
 
 void WaitForThrowInToComplete::Exit() {
     MatchManagerState::Exit();
-    MatchManager& m = *Owner();
     if (CameraController* camera = CameraController::Instance())
         camera->SetCanAutoFollowTarget(true);
-    m.OnBroadcastTakeThrowIn.Remove<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.TeamAway());
-    m.OnBroadcastTakeThrowIn.Remove<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.TeamHome());
-    m.TeamAway()->OnTakeThrowIn.Remove<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(this);
-    m.TeamHome()->OnTakeThrowIn.Remove<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(this);
+    _subscriptions.Clear();
 }
 
 void WaitForThrowInToComplete::MakeCall() {

@@ -9,14 +9,14 @@ namespace match::match_stopped {
 void HalfTime::Enter() {
     MatchManagerState::Enter();
     MatchManager& m = *Owner();
-    m.OnContinueToSecondHalf.Add<&HalfTime::Instance_OnContinueToSecondHalf>(this);
+    _subscriptions.Add<&HalfTime::Instance_OnContinueToSecondHalf>(m.OnContinueToSecondHalf, this);
     ActionUtility::Invoke_Action<std::string>(ScoreLineWithFullNames(m), m.OnEnterHalfTimeState);
 }
 
 void HalfTime::Exit() {
     MatchManagerState::Exit();
     MatchManager& m = *Owner();
-    m.OnContinueToSecondHalf.Remove<&HalfTime::Instance_OnContinueToSecondHalf>(this);
+    _subscriptions.Clear();
     ActionUtility::Invoke_Action(m.OnExitHalfTimeState);
 }
 

@@ -12,7 +12,8 @@ namespace match::match_stopped {
 void NormalTimeOver::Enter() {
     MatchManagerState::Enter();
     MatchManager& m = *Owner();
-    m.OnContinueToNormalTime.Add<&NormalTimeOver::Instance_OnContinueToNormalTime>(this);
+    _subscriptions.Add<&NormalTimeOver::Instance_OnContinueToNormalTime>(m.OnContinueToNormalTime,
+                                                                         this);
     ActionUtility::Invoke_Action<std::string>(ScoreLineWithFullNames(m),
                                               m.OnEnterNormalTimeIsOverState);
 }
@@ -20,7 +21,7 @@ void NormalTimeOver::Enter() {
 void NormalTimeOver::Exit() {
     MatchManagerState::Exit();
     MatchManager& m = *Owner();
-    m.OnContinueToNormalTime.Remove<&NormalTimeOver::Instance_OnContinueToNormalTime>(this);
+    _subscriptions.Clear();
     ActionUtility::Invoke_Action(m.OnExitNormalTimeIsOverState);
 }
 

@@ -6,12 +6,12 @@ namespace match {
 
 void WaitMainState::Enter() {
     MatchManagerState::Enter();
-    Owner()->OnInitialize.Add<&WaitMainState::Instance_OnInitialize>(this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInitialize>(Owner()->OnInitialize, this);
 }
 
 void WaitMainState::Exit() {
     MatchManagerState::Exit();
-    Owner()->OnInitialize.Remove<&WaitMainState::Instance_OnInitialize>(this);
+    _subscriptions.Clear();
 }
 
 void WaitMainState::Instance_OnInitialize() { SuperMachine()->ChangeState<InitMainState>(); }

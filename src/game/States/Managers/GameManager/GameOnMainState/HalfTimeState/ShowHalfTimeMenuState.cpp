@@ -28,8 +28,10 @@ void ShowHalfTimeMenuState::Initialize() {
 void ShowHalfTimeMenuState::Enter() {
     _subscribed = Match();
     if (_subscribed) {
-        OnMessageContinueToSecondHalf.Add([match = _subscribed] { match->Instance_OnContinueToSecondHalf(); });
-        _subscribed->OnExitHalfTimeState.Add<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(this);
+        _subscriptions.Add(OnMessageContinueToSecondHalf,
+                           [match = _subscribed] { match->Instance_OnContinueToSecondHalf(); });
+        _subscriptions.Add<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(
+            _subscribed->OnExitHalfTimeState, this);
     }
     if (HalfTimeInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);
@@ -42,8 +44,7 @@ void ShowHalfTimeMenuState::Enter() {
 }
 
 void ShowHalfTimeMenuState::Exit() {
-    OnMessageContinueToSecondHalf.Clear();
-    if (_subscribed) _subscribed->OnExitHalfTimeState.Remove<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(this);
+    _subscriptions.Clear();
     _subscribed = nullptr;
     if (HalfTimeInfoMenu* screen = Screen()) SetSubMenuActive(*screen, false);
 }

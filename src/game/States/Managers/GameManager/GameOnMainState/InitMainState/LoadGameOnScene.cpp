@@ -25,7 +25,7 @@ void LoadGameOnScene::Enter() {
     waitTime = kLeastWait;
     _sceneActivationDelay = LoadGameOnScene::kActivationDelay;
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
-    _sceneLoadedToken = scenes.sceneLoaded.Add([this](engine::Scene& scene) { OnSceneLoaded(scene); });
+    _subscriptions.Add(scenes.sceneLoaded, [this](engine::Scene& scene) { OnSceneLoaded(scene); });
     _loadSceneOperation.reset();
     if (scenes.IsRegistered(GameOnMainState::kMatchSceneName)) {
         _loadSceneOperation = scenes.LoadSceneAsync(GameOnMainState::kMatchSceneName);
@@ -66,8 +66,7 @@ void LoadGameOnScene::Execute() {
 }
 
 void LoadGameOnScene::Exit() {
-    engine::Engine::Current().scenes().sceneLoaded.Remove(_sceneLoadedToken);
-    _sceneLoadedToken = 0;
+    _subscriptions.Clear();
 }
 
 void LoadGameOnScene::OnSceneLoaded(engine::Scene& scene) {

@@ -37,8 +37,6 @@ private:
     void OnSceneLoaded(engine::Scene& scene);
     // How much of the screen's least time has gone, 0 to 1.
     float Progress() const;
-
-    engine::EventToken _sceneLoadedToken = 0;
 };
 
 }  // namespace game_manager::game_on::init

@@ -20,9 +20,11 @@ WaitForContinueToMatchOnInstructionMenu* Screen() {
 void WaitForContinueToMatchOnInstruction::Enter() {
     _subscribed = Match();
     if (_subscribed) {
-        _onMessageSwitchToMatchOn.Add([match = _subscribed] { match->Instance_OnMessagedSwitchToMatchOn(); });
-        _subscribed->OnExitWaitForMatchOnInstruction
-            .Add<&WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction>(this);
+        _subscriptions.Add(_onMessageSwitchToMatchOn,
+                           [match = _subscribed] { match->Instance_OnMessagedSwitchToMatchOn(); });
+        _subscriptions
+            .Add<&WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction>(
+                _subscribed->OnExitWaitForMatchOnInstruction, this);
     }
     if (WaitForContinueToMatchOnInstructionMenu* screen = Screen()) {
         const GameManager& owner = *Owner();
@@ -55,11 +57,8 @@ void WaitForContinueToMatchOnInstruction::Execute() {
 }
 
 void WaitForContinueToMatchOnInstruction::Exit() {
-    if (_subscribed)
-        _subscribed->OnExitWaitForMatchOnInstruction
-            .Remove<&WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction>(this);
+    _subscriptions.Clear();
     _subscribed = nullptr;
-    _onMessageSwitchToMatchOn.Clear();
     if (WaitForContinueToMatchOnInstructionMenu* screen = Screen()) SetSubMenuActive(*screen, false);
     DisableMenu<BackgroundMainMenu>();
 }

@@ -10,8 +10,8 @@ namespace game_manager::game_on::init {
 void WaitForSceneToInitialize::Enter() {
     _subscribed = Match();
     if (!_subscribed) return;
-    _subscribed->OnEnterWaitForMatchOnInstruction
-        .Add<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(this);
+    _subscriptions.Add<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(
+        _subscribed->OnEnterWaitForMatchOnInstruction, this);
     _subscribed->Invoke_OnInitialize();
     // The teams are set up: the figures of the half-time and full-time screens count from
     // here.
@@ -19,9 +19,7 @@ void WaitForSceneToInitialize::Enter() {
 }
 
 void WaitForSceneToInitialize::Exit() {
-    if (_subscribed)
-        _subscribed->OnEnterWaitForMatchOnInstruction
-            .Remove<&WaitForSceneToInitialize::Instance_OnEnterWaitForMatchOnInstruction>(this);
+    _subscriptions.Clear();
     _subscribed = nullptr;
     if (GameOnMainMenu* menu = Menu()) SetSubMenuActive(menu->InitMenu.LoadMenu, false);
 }

@@ -50,7 +50,8 @@ void MatchInPlayMainState::Enter() {
     PlaySound(sound_ids::MatchAmbience);
     MatchManager* match = Match();
     if (match) {
-        OnContinueToNormalTimeEvent.Add([match] { match->Invoke_OnContinueToNormalTime(); });
+        _subscriptions.Add(OnContinueToNormalTimeEvent,
+                           [match] { match->Invoke_OnContinueToNormalTime(); });
         Subscribe(*match);
     }
     MatchInPlayMainMenu* display = Display();
@@ -100,51 +101,38 @@ bool MatchInPlayMainState::PauseButtonShows() const {
 void MatchInPlayMainState::Exit() {
     _pauseKey.Stop();
     if (SoundManager* sound = SoundManager::Instance()) sound->StopAudioClip(sound_ids::MatchAmbience);
-    if (_subscribed) Unsubscribe(*_subscribed);
-    OnContinueToNormalTimeEvent.Clear();
+    _subscriptions.Clear();
     if (MatchInPlayMainMenu* display = Display()) SetSubMenuActive(*display, false);
 }
 
 void MatchInPlayMainState::Subscribe(MatchManager& m) {
-    _subscribed = &m;
-    _ball = Ball::Instance();
-    if (_ball) {
-        _ball->OnBallLaunched.Add<&MatchInPlayMainState::Instance_OnBallLaunched>(this);
-        _ball->OnBallShot.Add<&MatchInPlayMainState::Instance_OnBallShot>(this);
+    if (Ball* ball = Ball::Instance()) {
+        _subscriptions.Add<&MatchInPlayMainState::Instance_OnBallLaunched>(ball->OnBallLaunched,
+                                                                           this);
+        _subscriptions.Add<&MatchInPlayMainState::Instance_OnBallShot>(ball->OnBallShot, this);
     }
-    m.OnStartBroadcastMessage.Add<&MatchInPlayMainState::Instance_OnStartBroadcastMessage>(this);
-    m.OnFinishBroadcastMessage.Add<&MatchInPlayMainState::Instance_OnFinishBroadcastMessage>(this);
-    m.OnEnterExhaustHalfState.Add<&MatchInPlayMainState::Instance_OnEnterExhaustHalfState>(this);
-    m.OnExitExhaustHalfState.Add<&MatchInPlayMainState::Instance_OnExitExhaustHalfState>(this);
-    m.OnTick.Add<&MatchInPlayMainState::Instance_OnTick>(this);
-    m.OnGoalScored.Add<&MatchInPlayMainState::Instance_OnGoalScored>(this);
-    m.OnEnterHalfTimeState.Add<&MatchInPlayMainState::Instance_OnEnterHalfTimeState>(this);
-    m.OnEnterNormalTimeIsOverState.Add<&MatchInPlayMainState::Instance_OnEnterNormalTimeIsOverState>(this);
-    m.OnExitNormalTimeIsOverState.Add<&MatchInPlayMainState::Instance_OnExitNormalTimeIsOverState>(this);
-    m.OnEnterMatchOverState.Add<&MatchInPlayMainState::Instance_OnEnterMatchOverState>(this);
-    m.OnExitMatchOverState.Add<&MatchInPlayMainState::Instance_OnExitMatchOverState>(this);
-    m.OnBroadcastTakeKickOff.Add<&MatchInPlayMainState::Instance_OnBroadcastTakeKickOff>(this);
-}
-
-void MatchInPlayMainState::Unsubscribe(MatchManager& m) {
-    if (_ball) {
-        _ball->OnBallLaunched.Remove<&MatchInPlayMainState::Instance_OnBallLaunched>(this);
-        _ball->OnBallShot.Remove<&MatchInPlayMainState::Instance_OnBallShot>(this);
-    }
-    _ball = nullptr;
-    m.OnStartBroadcastMessage.Remove<&MatchInPlayMainState::Instance_OnStartBroadcastMessage>(this);
-    m.OnFinishBroadcastMessage.Remove<&MatchInPlayMainState::Instance_OnFinishBroadcastMessage>(this);
-    m.OnEnterExhaustHalfState.Remove<&MatchInPlayMainState::Instance_OnEnterExhaustHalfState>(this);
-    m.OnExitExhaustHalfState.Remove<&MatchInPlayMainState::Instance_OnExitExhaustHalfState>(this);
-    m.OnTick.Remove<&MatchInPlayMainState::Instance_OnTick>(this);
-    m.OnGoalScored.Remove<&MatchInPlayMainState::Instance_OnGoalScored>(this);
-    m.OnEnterHalfTimeState.Remove<&MatchInPlayMainState::Instance_OnEnterHalfTimeState>(this);
-    m.OnEnterNormalTimeIsOverState.Remove<&MatchInPlayMainState::Instance_OnEnterNormalTimeIsOverState>(this);
-    m.OnExitNormalTimeIsOverState.Remove<&MatchInPlayMainState::Instance_OnExitNormalTimeIsOverState>(this);
-    m.OnEnterMatchOverState.Remove<&MatchInPlayMainState::Instance_OnEnterMatchOverState>(this);
-    m.OnExitMatchOverState.Remove<&MatchInPlayMainState::Instance_OnExitMatchOverState>(this);
-    m.OnBroadcastTakeKickOff.Remove<&MatchInPlayMainState::Instance_OnBroadcastTakeKickOff>(this);
-    _subscribed = nullptr;
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnStartBroadcastMessage>(
+        m.OnStartBroadcastMessage, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnFinishBroadcastMessage>(
+        m.OnFinishBroadcastMessage, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterExhaustHalfState>(
+        m.OnEnterExhaustHalfState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitExhaustHalfState>(
+        m.OnExitExhaustHalfState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnTick>(m.OnTick, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnGoalScored>(m.OnGoalScored, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterHalfTimeState>(m.OnEnterHalfTimeState,
+                                                                             this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterNormalTimeIsOverState>(
+        m.OnEnterNormalTimeIsOverState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitNormalTimeIsOverState>(
+        m.OnExitNormalTimeIsOverState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterMatchOverState>(
+        m.OnEnterMatchOverState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitMatchOverState>(m.OnExitMatchOverState,
+                                                                             this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnBroadcastTakeKickOff>(
+        m.OnBroadcastTakeKickOff, this);
 }
 
 void MatchInPlayMainState::PauseMatch() {

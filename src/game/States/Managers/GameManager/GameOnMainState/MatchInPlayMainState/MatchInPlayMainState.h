@@ -50,7 +50,6 @@ public:
 
 private:
     void Subscribe(MatchManager& match);
-    void Unsubscribe(MatchManager& match);
     void Kick();
     void Whistle();
     // Play runs and the player could pause it now.
@@ -58,8 +57,6 @@ private:
     std::string FullNameScoreLine() const;
     void CountInTheRecord();
 
-    MatchManager* _subscribed = nullptr;
-    Ball* _ball = nullptr;
     std::optional<MatchStatisticsWidget> _statistics;
     PauseKey _pauseKey;
     // The clock as last shown in this match: coming back from the pause menu or half time

@@ -28,8 +28,10 @@ void MatchPausedInfoState::Initialize() {
 void MatchPausedInfoState::Enter() {
     _subscribed = Match();
     if (_subscribed) {
-        OnResumeMatch.Add([match = _subscribed] { match->Instance_ExitMatchPaused(); });
-        _subscribed->OnExitMatchPaused.Add<&MatchPausedInfoState::Instance_OnExitMatchPaused>(this);
+        _subscriptions.Add(OnResumeMatch,
+                           [match = _subscribed] { match->Instance_ExitMatchPaused(); });
+        _subscriptions.Add<&MatchPausedInfoState::Instance_OnExitMatchPaused>(
+            _subscribed->OnExitMatchPaused, this);
     }
     if (MatchPausedInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);
@@ -48,8 +50,7 @@ void MatchPausedInfoState::Execute() { _pauseKey.Arm(); }
 
 void MatchPausedInfoState::Exit() {
     _pauseKey.Stop();
-    OnResumeMatch.Clear();
-    if (_subscribed) _subscribed->OnExitMatchPaused.Remove<&MatchPausedInfoState::Instance_OnExitMatchPaused>(this);
+    _subscriptions.Clear();
     _subscribed = nullptr;
     if (MatchPausedInfoMenu* screen = Screen()) SetSubMenuActive(*screen, false);
 }

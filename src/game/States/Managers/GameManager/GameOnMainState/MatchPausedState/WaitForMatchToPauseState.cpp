@@ -10,8 +10,10 @@ namespace game_manager::game_on::paused {
 void WaitForMatchToPauseState::Enter() {
     _subscribed = Match();
     if (!_subscribed) return;
-    OnPauseMatch.Add([match = _subscribed] { match->Instance_OnMatchPlayPaused(); });
-    _subscribed->OnEnterMatchPausedState.Add<&WaitForMatchToPauseState::Instance_OnEnterMatchPausedState>(this);
+    _subscriptions.Add(OnPauseMatch,
+                       [match = _subscribed] { match->Instance_OnMatchPlayPaused(); });
+    _subscriptions.Add<&WaitForMatchToPauseState::Instance_OnEnterMatchPausedState>(
+        _subscribed->OnEnterMatchPausedState, this);
     OnPauseMatch.Invoke();
 }
 
@@ -23,9 +25,7 @@ void WaitForMatchToPauseState::Execute() {
 }
 
 void WaitForMatchToPauseState::Exit() {
-    OnPauseMatch.Clear();
-    if (_subscribed)
-        _subscribed->OnEnterMatchPausedState.Remove<&WaitForMatchToPauseState::Instance_OnEnterMatchPausedState>(this);
+    _subscriptions.Clear();
     _subscribed = nullptr;
 }
 
