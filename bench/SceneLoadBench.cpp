@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneLoader.h"

@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Managers/GameManager.h"

@@ -4,7 +4,7 @@
 
 #include "ScreenWalk.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputScript.h"
+#include "engine/platform/InputScript.h"
 #include "game/Data/MatchSettingsDto.h"
 #include "game/Data/ScriptableTeam.h"
 #include "game/Managers/GameManager.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/InputScriptPlayer.h"
+#include "engine/platform/InputScriptPlayer.h"
 #include "MatchChoiceRecord.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputScript.h"
+#include "engine/platform/InputScript.h"
 #include "engine/ui/UISystem.h"
 #include "game/Managers/GameManager.h"
 #include "game/StateMachine/IState.h"

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/InputScriptPlayer.h"
+#include "engine/platform/InputScriptPlayer.h"
 
 namespace engine {
 class UISystem;

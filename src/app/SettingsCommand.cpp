@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "game/Data/SettingsFile.h"
 #include "game/Data/SettingsLoader.h"
 #include "game/Managers/DataManager.h"

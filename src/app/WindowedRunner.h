@@ -23,7 +23,7 @@ struct WindowedOptions : MatchChoiceRecord {
     std::string screenshotPath;
     double screenshotAt = 0.0;
     bool quiet = false;
-    // Timed input played into the window (engine/input/InputScript.h); empty: none.
+    // Timed input played into the window (engine/platform/InputScript.h); empty: none.
     std::string inputScriptPath;
     // Log every event of each match to this file (as the headless runner does); empty:
     // none.

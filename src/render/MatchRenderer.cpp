@@ -16,7 +16,7 @@
 #include <imgui.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/GL.h"
 #include "engine/scene/GameObject.h"
@@ -24,7 +24,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FontFile.h"
-#include "engine/ui/UIImGuiRenderer.h"
+#include "engine/platform/UIImGuiRenderer.h"
 #include "engine/platform/Window.h"
 #include "game/Data/InGameKitDto.h"
 #include "game/Entities/Ball.h"

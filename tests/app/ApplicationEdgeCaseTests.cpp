@@ -21,7 +21,7 @@
 #include "game/StateMachines/GameManagerFSM.h"
 #include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Shell/Preloading.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ApplicationDriver.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Data/InGameScriptableTeam.h"

@@ -10,7 +10,7 @@
 #include "ApplicationDriver.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 #include "game/Entities/Ball.h"
 #include "game/Managers/SoundManager.h"
 #include "game/UI/Menus/GameOnMainMenu.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/Storage.h"
+#include "engine/services/Assets.h"
+#include "engine/services/Storage.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 

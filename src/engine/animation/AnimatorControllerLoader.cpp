@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/ContentError.h"
-#include "engine/platform/Storage.h"
+#include "engine/services/Storage.h"
 
 namespace engine {
 

@@ -7,7 +7,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "engine/platform/Storage.h"
+#include "engine/services/Storage.h"
 #endif
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 #include "engine/platform/Browser.h"
 #include "engine/platform/GL.h"
 #include "engine/core/Log.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/core/ContentError.h"
-#include "engine/platform/Storage.h"
+#include "engine/services/Storage.h"
 
 namespace engine {
 

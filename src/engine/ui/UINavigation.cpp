@@ -1,5 +1,4 @@
 // Keyboard and gamepad over the widgets, and controls found by name (UISystem.h).
-#include <SDL.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -56,11 +55,6 @@ bool AncestorsMatch(const GameObject& o, const std::vector<std::string_view>& qu
 float Gap(float aMin, float aMax, float bMin, float bMax) {
     return std::max({0.0f, bMin - aMax, aMin - bMax});
 }
-
-// Stick deflections past this move the focus once; it must come back under the lower one
-// before it moves it again.
-constexpr float kStickPush = 0.6f;
-constexpr float kStickRelease = 0.3f;
 
 }  // namespace
 
@@ -363,68 +357,6 @@ void UISystem::DrawFocus(ImDrawList& dl) {
     dl.AddRect(ImVec2(r.x - pad, r.y - pad), ImVec2(r.xMax() + pad, r.yMax() + pad), focusColor.Packed(),
                std::min(r.width, r.height) * 0.15f, 0, focusThickness);
     if (n->clip) dl.PopClipRect();
-}
-
-// ---------------------------------------------------------------- events
-
-bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
-    switch (e.type) {
-    case SDL_KEYDOWN: {
-        focusOutlined_ = true;
-        // Held arrows and Tab repeat; Enter and Escape act once per press.
-        const bool repeat = e.key.repeat != 0;
-        switch (e.key.keysym.scancode) {
-        case SDL_SCANCODE_LEFT: Navigate(NavDirection::Left); break;
-        case SDL_SCANCODE_RIGHT: Navigate(NavDirection::Right); break;
-        case SDL_SCANCODE_UP: Navigate(NavDirection::Up); break;
-        case SDL_SCANCODE_DOWN: Navigate(NavDirection::Down); break;
-        case SDL_SCANCODE_TAB: NavigateNext((e.key.keysym.mod & KMOD_SHIFT) != 0); break;
-        case SDL_SCANCODE_PAGEUP: ScrollPage(-1); break;
-        case SDL_SCANCODE_PAGEDOWN: ScrollPage(1); break;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-        case SDL_SCANCODE_SPACE:
-            if (!repeat) Submit();
-            break;
-        case SDL_SCANCODE_ESCAPE:
-            if (!repeat) Back();
-            break;
-        default: break;
-        }
-        return true;
-    }
-    case SDL_KEYUP:
-        return true;
-    case SDL_CONTROLLERBUTTONDOWN:
-        focusOutlined_ = true;
-        switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Navigate(NavDirection::Left); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Navigate(NavDirection::Right); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: Navigate(NavDirection::Up); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Navigate(NavDirection::Down); break;
-        case SDL_CONTROLLER_BUTTON_A: Submit(); break;
-        case SDL_CONTROLLER_BUTTON_B: Back(); break;
-        default: break;
-        }
-        return true;
-    case SDL_CONTROLLERAXISMOTION: {
-        const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
-        if (!x && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
-        const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
-        int& pushed = x ? stickPushX_ : stickPushY_;
-        if (std::fabs(v) < kStickRelease) pushed = 0;
-        const int side = v > 0.0f ? 1 : -1;
-        if (std::fabs(v) < kStickPush || pushed == side) return true;
-        pushed = side;
-        focusOutlined_ = true;
-        // SDL's stick y grows downwards, as the screen's does.
-        if (x) Navigate(v > 0.0f ? NavDirection::Right : NavDirection::Left);
-        else Navigate(v > 0.0f ? NavDirection::Down : NavDirection::Up);
-        return true;
-    }
-    default:
-        return false;
-    }
 }
 
 }  // namespace engine

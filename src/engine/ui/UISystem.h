@@ -28,6 +28,7 @@
 // until the next press of a pointer: mouse and touch players see no outline.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,7 +75,9 @@ public:
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     // Draws as the window's layer `drawOrder` (above the 3D scene at 0) and hears its
-    // mouse and finger events.
+    // mouse and finger events. This, Draw, AddSprite and the SDL events below are the window
+    // side of the widgets (engine/platform/UISystemWindow.cpp): only programs that link the
+    // engine's platform part reach them.
     void AttachTo(Window& window, int drawOrder = 1000);
     void Detach();
 
@@ -284,7 +287,10 @@ private:
     int stickPushX_ = 0;
     int stickPushY_ = 0;
 
+    // The window side (the window's own part of the engine, UISystemWindow.cpp) leaves
+    // through this, so that the widgets without a window never reach for one.
     Window* window_ = nullptr;
+    std::function<void()> leaveWindow_;
     int layerId_ = 0;
     EventToken eventToken_ = 0;
     EventToken resizeToken_ = 0;
@@ -307,7 +313,8 @@ private:
 
     ImGuiContext* imgui_ = nullptr;
     std::vector<ImFont*> fonts_;  // smallest first
-    std::unique_ptr<UIImGuiRenderer> renderer_;
+    // Made with the window side's own deleter (it knows whether the GL context is gone).
+    std::shared_ptr<UIImGuiRenderer> renderer_;
     unsigned fontTexture_ = 0;
     std::unordered_map<std::string, Sprite> sprites_;
     UISystem* previous_ = nullptr;

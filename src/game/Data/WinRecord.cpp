@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Assets.h"
-#include "engine/platform/Storage.h"
+#include "engine/services/Assets.h"
+#include "engine/services/Storage.h"
 #include "game/Data/SettingsFile.h"
 #include "game/Data/TacticsLoader.h"
 #include "game/Data/TeamsLoader.h"

@@ -1,6 +1,6 @@
 #include "game/Managers/FormationManager.h"
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/GameObject.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Entities/Formation.h"

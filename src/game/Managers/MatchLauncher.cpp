@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/core/ContentError.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneLoader.h"

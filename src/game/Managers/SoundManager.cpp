@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "game/Utilities/NullReferenceException.h"
 
 void SoundManager::Awake() {

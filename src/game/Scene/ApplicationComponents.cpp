@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/UIWidgets.h"
 #include "game/Data/DifficultyLoader.h"

@@ -21,7 +21,7 @@
 #include "game/Entities/Player.h"
 #include "game/Entities/SupportSpot.h"
 #include "game/Entities/Team.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "game/Data/SoundTableLoader.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Managers/SoundManager.h"

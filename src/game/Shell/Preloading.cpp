@@ -8,8 +8,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
-#include "engine/platform/AppServices.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/AppServices.h"
+#include "engine/services/KeyValueStore.h"
 #include "engine/ui/UIWidgets.h"
 
 void Preloading::StoreFirstRunValues() {

@@ -1,6 +1,6 @@
 #include "game/Shell/UIHandler.h"
 
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 #include "engine/scene/GameObject.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Shell/AdsManager.h"

@@ -19,7 +19,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UISystem.h"
@@ -27,7 +27,7 @@
 #include "game/Managers/DataManager.h"
 #include "game/Managers/FormationManager.h"
 #include "game/Scene/GameComponents.h"
-#include "render/tools/MenuScreenSamples.h"
+#include "game/UI/Samples/MenuScreenSamples.h"
 #include "render/PreviewCharacterRenderer.h"
 
 namespace {

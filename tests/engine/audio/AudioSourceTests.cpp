@@ -20,7 +20,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/GameObject.h"
 
 using engine::AudioClip;

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/platform/Storage.h"
+#include "engine/services/Storage.h"
 
 TEST(CanvasPixels, FollowTheCssSizeAtTheDeviceRatioWithinTheCaps) {
     struct Case {

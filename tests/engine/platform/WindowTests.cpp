@@ -13,10 +13,10 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 #include "engine/platform/GL.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSdl.h"
+#include "engine/platform/InputSdl.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/ui/UISystem.h"
 #include "engine/platform/Window.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/BuiltinComponents.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"

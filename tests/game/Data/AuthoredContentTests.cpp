@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/core/Engine.h"
 #include "game/Data/FormationLoader.h"
 #include "game/Data/SettingsLoader.h"

@@ -12,7 +12,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Data/SoundTableLoader.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "game/Data/DifficultyLoader.h"
 #include "game/Data/DifficultyLookup.h"
 

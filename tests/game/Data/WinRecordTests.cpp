@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 #include "game/Data/WinRecord.h"
 
 namespace fs = std::filesystem;

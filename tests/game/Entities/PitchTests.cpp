@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneLoader.h"

@@ -17,8 +17,8 @@
 #include "game/Data/SettingsFile.h"
 #include "game/Data/SettingsTestSupport.h"
 #include "game/Managers/DataManager.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/platform/Storage.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/services/Storage.h"
 
 using namespace settings_test;
 namespace fs = std::filesystem;

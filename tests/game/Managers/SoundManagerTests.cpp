@@ -11,7 +11,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/SceneLoader.h"
 #include "game/Data/SoundTableLoader.h"
 #include "game/Managers/SoundIds.h"

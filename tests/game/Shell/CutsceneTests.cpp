@@ -15,7 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Rendering.h"
 #include "engine/ui/UIWidgets.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 #include "game/Data/TacticsLoader.h"
 #include "game/Tactics/TacticLookup.h"
 

@@ -31,7 +31,7 @@
 #include "game/Shell/MyCharacterSystem.h"
 #include "game/Shell/PreviewCharacterLook.h"
 #include "game/UI/MenuManager.h"
-#include "render/tools/MenuScreenSamples.h"
+#include "game/UI/Samples/MenuScreenSamples.h"
 #include "game/UI/Menus/GameOnMainMenu.h"
 #include "game/UI/Menus/MainMenus.h"
 #include "game/UI/Menus/PrepareForMatchMainMenu.h"

@@ -1,6 +1,6 @@
 #include "game/Shell/SceneScripts/checkingNet.h"
 
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 #include "engine/scene/GameObject.h"
 
 void checkingNet::OnEnable() {

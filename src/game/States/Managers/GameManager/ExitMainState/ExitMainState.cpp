@@ -1,6 +1,6 @@
 #include "game/States/Managers/GameManager/ExitMainState/ExitMainState.h"
 
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 #include "game/Managers/DataManager.h"
 #include "game/Managers/SoundManager.h"
 #include "game/Shell/AdsManager.h"

@@ -1,6 +1,6 @@
 #include "game/States/Managers/GameManager/TrophyMainState/TrophyMainState.h"
 
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 #include "game/Data/WinRecord.h"
 #include "game/States/Managers/GameManager/HomeMainState/HomeMainState.h"
 #include "game/UI/Menus/MainMenus.h"

@@ -1,7 +1,7 @@
 #include "game/States/Managers/GameManager/GameOnMainState/InitMainState/WaitForContinueToMatchOnInstruction.h"
 
 #include "engine/input/Input.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 #include "game/Managers/MatchManager.h"
 #include "game/Shell/AdsManager.h"
 #include "game/Shell/MyGameManager.h"

@@ -1,8 +1,8 @@
 #include "game/States/Managers/GameManager/GameOnMainState/MatchInPlayMainState/MatchInPlayMainState.h"
 
 #include "engine/core/Time.h"
-#include "engine/platform/AppServices.h"
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/AppServices.h"
+#include "engine/services/KeyValueStore.h"
 #include "game/Data/WinRecord.h"
 #include "game/Data/InGameScriptableTeam.h"
 #include "game/Entities/Ball.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Plays an input script (engine/input/InputScript.h) as a person would give the input:
+// Plays an input script (engine/platform/InputScript.h) as a person would give the input:
 // each frame, the actions that are due are turned into SDL events and handed to the same
 // listeners SDL's own events reach (the input layer's keyboard, gamepad and touch source,
 // and the widgets), so that the any-key queries, the game's button mappings and the menu
@@ -37,7 +37,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/input/InputScript.h"
+#include "engine/platform/InputScript.h"
 
 union SDL_Event;
 

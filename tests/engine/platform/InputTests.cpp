@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSdl.h"
+#include "engine/platform/InputSdl.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "engine/ui/UIImGuiRenderer.h"
+#include "engine/platform/UIImGuiRenderer.h"
 
 #include <imgui.h>
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/platform/KeyValueStore.h"
-#include "engine/platform/Storage.h"
+#include "engine/services/KeyValueStore.h"
+#include "engine/services/Storage.h"
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;

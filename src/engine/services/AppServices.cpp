@@ -1,4 +1,4 @@
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Storage.h"
+#include "engine/services/Storage.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,4 +1,4 @@
-#include "engine/input/InputSdl.h"
+#include "engine/platform/InputSdl.h"
 
 #include <SDL.h>
 

@@ -7,9 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
-#include "engine/input/InputSdl.h"
-#include "engine/ui/InputScriptPlayer.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/InputSdl.h"
+#include "engine/platform/InputScriptPlayer.h"
 #include "engine/ui/UISystem.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "engine/platform/Assets.h"
+#include "engine/services/Assets.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The per-user data directory and whole-file replacement.
-#include "engine/platform/Storage.h"
+#include "engine/services/Storage.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

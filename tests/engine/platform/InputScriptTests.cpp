@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/InputScript.h"
+#include "engine/platform/InputScript.h"
 
 using namespace engine;
 using Kind = InputScriptAction::Kind;

@@ -1,4 +1,4 @@
-#include "render/tools/MenuScreenSamples.h"
+#include "game/UI/Samples/MenuScreenSamples.h"
 
 #include <map>
 

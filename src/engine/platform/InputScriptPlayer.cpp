@@ -1,4 +1,4 @@
-#include "engine/ui/InputScriptPlayer.h"
+#include "engine/platform/InputScriptPlayer.h"
 
 #include <SDL.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputSdl.h"
+#include "engine/platform/InputSdl.h"
 #include "engine/platform/Window.h"
 #include "engine/ui/UISystem.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/platform/AppServices.h"
+#include "engine/services/AppServices.h"
 #include "engine/scene/GameObject.h"
 
 using engine::AppServices;

@@ -1,4 +1,4 @@
-#include "engine/input/InputScript.h"
+#include "engine/platform/InputScript.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/KeyValueStore.h"
+#include "engine/services/KeyValueStore.h"
 
 #include <filesystem>
 #include <limits>
@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Storage.h"
+#include "engine/services/Storage.h"
 
 namespace engine {
 
