@@ -101,8 +101,7 @@ struct Match {
                 continue;
             }
             const bool running = (f / 120) % 2 == 0;
-            a.SetFloat("Forward", running ? 0.5f + 0.5f * static_cast<float>(f % 2) : 0.0f, 0.1f,
-                       0.1f * kFrame);
+            a.SetFloat("Forward", running ? 0.5f + 0.5f * static_cast<float>(f % 2) : 0.0f, 0.1f, 0.1f * kFrame);
             if (f % 120 == 0) a.SetTrigger(running ? "Move" : "Idle");
             if (f % 180 == 60) {
                 a.SetBool("IsShortPass", true);
@@ -139,11 +138,10 @@ void BM_AnimatorFrame22Footballers(benchmark::State& state) {
         engine::Animator::UpdateAllEnabled(kFrame);
         ++frames;
     }
-    state.counters["allocs/frame"] =
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
     // Proof of work: contact events delivered per second of play.
-    state.counters["events/s"] = static_cast<double>(contacts() - contactsBefore) /
-                                 (static_cast<double>(frames) * kFrame);
+    state.counters["events/s"] =
+        static_cast<double>(contacts() - contactsBefore) / (static_cast<double>(frames) * kFrame);
 }
 BENCHMARK(BM_AnimatorFrame22Footballers)->Unit(benchmark::kMicrosecond);
 

@@ -61,8 +61,7 @@ void RecordSite() {
 }
 
 void PrintSites() {
-    std::sort(g_sites, g_sites + g_siteCount,
-              [](const Site& a, const Site& b) { return a.count > b.count; });
+    std::sort(g_sites, g_sites + g_siteCount, [](const Site& a, const Site& b) { return a.count > b.count; });
     for (int i = 0; i < g_siteCount && i < 12; ++i) {
         std::fprintf(stderr, "%ld allocations from:\n", g_sites[i].count);
         std::fflush(stderr);
@@ -168,27 +167,19 @@ void BM_WholeMatch(benchmark::State& state) {
     state.counters["ms_per_frame"] = wallSeconds * 1000.0 / frames;
     if (profile) {
         using engine::ProfileSection;
-        for (ProfileSection s : {ProfileSection::Physics, ProfileSection::Components,
-                                 ProfileSection::Animator, ProfileSection::Decisions,
-                                 ProfileSection::Other})
+        for (ProfileSection s : {ProfileSection::Physics, ProfileSection::Components, ProfileSection::Animator,
+                                 ProfileSection::Decisions, ProfileSection::Other})
             state.counters[std::string(engine::Profile::Name(s)) + "_us"] =
                 sections[static_cast<int>(s)] * 1e6 / frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(counts.allocations) / frames;
     if (counts.steadyFrames > 0) {
         const double steady = static_cast<double>(counts.steadyFrames);
-        state.counters["open_play_allocs_per_frame"] =
-            static_cast<double>(counts.steadyAllocations) / steady;
-        state.counters["open_play_frames_allocating"] =
-            static_cast<double>(counts.steadyFramesAllocating) / steady;
+        state.counters["open_play_allocs_per_frame"] = static_cast<double>(counts.steadyAllocations) / steady;
+        state.counters["open_play_frames_allocating"] = static_cast<double>(counts.steadyFramesAllocating) / steady;
     }
 }
-BENCHMARK(BM_WholeMatch)
-    ->ArgName("profile")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+BENCHMARK(BM_WholeMatch)->ArgName("profile")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

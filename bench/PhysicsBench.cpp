@@ -25,9 +25,7 @@ struct Match {
     Ball* ball = nullptr;
     std::vector<engine::CharacterController*> players;
 
-    Match()
-        : world(engine.EmplaceModule<engine::PhysicsWorld>()),
-          scene(engine.scenes().CreateScene("bench")) {
+    Match() : world(engine.EmplaceModule<engine::PhysicsWorld>()), scene(engine.scenes().CreateScene("bench")) {
         scene.BeginBuild();
         GameObject& ground = scene.CreateGameObject("Ground");
         ground.SetLayer("Ground");
@@ -47,15 +45,12 @@ struct Match {
             box("PostR", Vec3(3.66f, 1.22f, end), Vec3(0.12f, 2.44f, 0.12f), false, "Default");
             box("Bar", Vec3(0, 2.44f, end), Vec3(7.44f, 0.12f, 0.12f), false, "Default");
             box("NetBack", Vec3(0, 1.2f, end + out * 2), Vec3(7.4f, 2.4f, 0.02f), false, "Default");
-            box("GoalTrigger", Vec3(0, 1.2f, end + out * 1), Vec3(7.3f, 2.4f, 1.8f), true,
-                "GoalTrigger");
-            box("Area", Vec3(0, 0.05f, end - out * 8.25f), Vec3(40.3f, 0.1f, 16.5f), true,
-                "EighteenArea");
+            box("GoalTrigger", Vec3(0, 1.2f, end + out * 1), Vec3(7.3f, 2.4f, 1.8f), true, "GoalTrigger");
+            box("Area", Vec3(0, 0.05f, end - out * 8.25f), Vec3(40.3f, 0.1f, 16.5f), true, "EighteenArea");
             for (float x : {-20.0f, 0.0f, 20.0f})
                 box("GoalLine", Vec3(x, 1, end + out * 1.5f), Vec3(20, 2, 1), true, "Default");
         }
-        for (float side : {-34.5f, 34.5f})
-            box("TouchLine", Vec3(side, 1, 0), Vec3(1, 2, 110), true, "Default");
+        for (float side : {-34.5f, 34.5f}) box("TouchLine", Vec3(side, 1, 0), Vec3(1, 2, 110), true, "Default");
 
         GameObject& b = scene.CreateGameObject("Ball");
         b.SetTag("Ball");
@@ -114,8 +109,7 @@ BENCHMARK(BM_PhysicsStepOfAMatch)->Unit(benchmark::kMicrosecond);
 void BM_WorldStepOnly(benchmark::State& state) {
     Match match;
     for (auto _ : state) {
-        if (match.ball->Rigidbody->velocity().magnitude() < 1.0f)
-            match.ball->KickInDirection(Vec3(1, 0, 0.3f), 12.0f);
+        if (match.ball->Rigidbody->velocity().magnitude() < 1.0f) match.ball->KickInDirection(Vec3(1, 0, 0.3f), 12.0f);
         match.world.PhysicsStep(0.02f);
     }
 }
@@ -132,8 +126,7 @@ void BM_WorldStepFootballersInTheArea(benchmark::State& state) {
         match.players[i]->transform().SetPosition(Vec3(x, 0, z));
     }
     for (auto _ : state) {
-        if (match.ball->Rigidbody->velocity().magnitude() < 1.0f)
-            match.ball->KickInDirection(Vec3(1, 0, 0.3f), 12.0f);
+        if (match.ball->Rigidbody->velocity().magnitude() < 1.0f) match.ball->KickInDirection(Vec3(1, 0, 0.3f), 12.0f);
         match.world.PhysicsStep(0.02f);
     }
 }

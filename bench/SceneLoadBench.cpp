@@ -13,8 +13,7 @@ static void BM_LoadGameOnScene(benchmark::State& state) {
     RegisterGameComponents();
     engine::Engine engine;
     engine.EmplaceModule<engine::PhysicsWorld>();
-    engine::RegisterSceneFile(engine.scenes(), "GameOnScene",
-                              engine::AssetPath("scenes/GameOnScene.json"));
+    engine::RegisterSceneFile(engine.scenes(), "GameOnScene", engine::AssetPath("scenes/GameOnScene.json"));
     std::size_t objects = 0;
     for (auto _ : state) objects = engine.scenes().LoadScene("GameOnScene").objects().size();
     state.counters["objects"] = static_cast<double>(objects);

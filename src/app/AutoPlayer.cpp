@@ -143,15 +143,14 @@ AutoPlayerIntent OnTheBall(const PitchView& view, const AutoPlayerParams& params
     if (pressure <= params.closingInDistance) {
         // Under pressure a pass goes forward, or anywhere once the tackle is about to come.
         auto target = PassTarget(view, params);
-        const bool worthIt =
-            target && (pressure <= params.tackleComingDistance ||
-                       Vec3::Distance(view.footballers[*target].position, view.oppGoal) <=
-                           Vec3::Distance(me, view.oppGoal) + params.backPassAllowance);
+        const bool worthIt = target && (pressure <= params.tackleComingDistance ||
+                                        Vec3::Distance(view.footballers[*target].position, view.oppGoal) <=
+                                            Vec3::Distance(me, view.oppGoal) + params.backPassAllowance);
         if (worthIt) {
             const Vec3 to = view.footballers[*target].position - me;
             intent.stick = to.normalized();
             intent.tap = to.magnitude() > params.longPassFrom ? AutoPlayerIntent::Action::LongPass
-                                                           : AutoPlayerIntent::Action::ShortPass;
+                                                              : AutoPlayerIntent::Action::ShortPass;
             return intent;
         }
     }
@@ -250,7 +249,7 @@ void AutoPlayer::Apply(const AutoPlayerIntent& intent, double now) {
         holdingPress_ = intent.holdPress;
     }
     if (intent.tap == AutoPlayerIntent::Action::None || tapping) return;
-    const InputButton button = intent.tap == AutoPlayerIntent::Action::Shoot       ? InputButton::Shoot
+    const InputButton button = intent.tap == AutoPlayerIntent::Action::Shoot      ? InputButton::Shoot
                                : intent.tap == AutoPlayerIntent::Action::LongPass ? InputButton::LongPass
                                                                                   : InputButton::ShortPassPress;
     if (button == InputButton::ShortPassPress && holdingPress_) {

@@ -19,7 +19,11 @@ std::unique_ptr<FrameLoop> g_loop;
 void Finish(int code) {
     emscripten_cancel_main_loop();
     g_loop.reset();
-    EM_ASM({ if (typeof Module.elevensExited === 'function') Module.elevensExited($0); }, code);
+    EM_ASM(
+        {
+            if (typeof Module.elevensExited == = 'function') Module.elevensExited($0);
+        },
+        code);
 }
 
 void OnBrowserFrame() {

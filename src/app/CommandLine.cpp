@@ -77,164 +77,163 @@ std::string Expand(std::string text) {
 }
 
 const Option kOptions[] = {
-        {"(no mode)", "", "the game: start-up screen, menus, matches", "", nullptr},
-        {"--headless", "", "play one match between two computer teams, no window", "",
-         [](CommandLine& c, const std::string&, std::string&) { return Flag(c.headless); }},
-        {"--quick-match", "", "straight to a match in a window, the home team yours", "",
-         [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.quickMatch); }},
-        {"--watch", "", "straight to a match between two computer teams", "",
-         [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.watch); }},
-        {"--screen", "NAME", "start the game and go to a screen with the default choices:\n{screens}",
-         "--screen needs a screen's name: {screens}",
-         [](CommandLine& c, const std::string& v, std::string& error) {
-             if (v.empty()) return false;
-             if (!ScreenWalk::StateOf(v)) {
-                 error = "no screen named '" + v + "'; the screens are " + ScreenNames();
-                 return false;
-             }
-             c.window.screen = v;
-             return true;
-         }},
-        {"--screenshot", "FILE", "with a window: write a PNG at --at and exit", "--screenshot needs a file name",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             c.window.screenshotPath = v;
-             return !v.empty();
-         }},
-        {"--at", "SECONDS",
-         "game seconds at which to take the screenshot (with\n"
-         "--screen: after reaching the screen; with --quick-match\n"
-         "or --watch: after the tap that starts the match, so the\n"
-         "twenty-second walk-out comes first)",
-         "--at needs a number of game seconds",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             double d = 0.0;
-             if (!ParseDouble(v, d) || d < 0.0) return false;
-             c.window.screenshotAt = d;
-             c.screenshotAtGiven = true;
-             return true;
-         }},
-        {"--input-script", "FILE",
-         "with a window: play timed input from FILE, lines of\n"
-         "'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'",
-         "--input-script needs a file name",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             c.window.inputScriptPath = v;
-             return !v.empty();
-         }},
-        {"--fast", "",
-         "with a window: step frames as fast as they go, drawing\n"
-         "every one (soaks and scripted runs)",
-         "", [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.fast); }},
-        {"--window-size", "WxH",
-         "with a window: its size in points, each side {sides}\n(default 1280x720; 480x800 is a phone held upright)",
-         "--window-size needs WIDTHxHEIGHT in points, each side from {sides} (1280x720)",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             if (!ParseWindowSize(v, c.window.windowWidth, c.window.windowHeight)) return false;
-             return Flag(c.windowSizeGiven);
-         }},
-        {"--seed", "N", "random seed (same seed, same match)", "--seed needs a whole number from 0 to 4294967295",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             long long n = 0;
-             if (!ParseInt(v, n) || n < 0 || n > 0xffffffffLL) return false;
-             c.match.seed = static_cast<std::uint32_t>(n);
-             return true;
-         }},
-        {"--half-length", "3|4|5", "real minutes per half (default 3)", "--half-length takes 3, 4 or 5",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             if (v != "3" && v != "4" && v != "5") return false;
-             c.match.halfLength = static_cast<float>(std::stoi(v));
-             return true;
-         }},
-        {"--difficulty", "Easy|Normal|Hard", "", "--difficulty takes Easy, Normal or Hard",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             const std::optional<MatchDifficultyEnum> level = EnumFromString<MatchDifficultyEnum>(v);
-             if (!level) return false;
-             c.match.difficulty = *level;
-             return true;
-         }},
-        {"--user-side", "home|away",
-         "headless: that side takes the user's difficulty record,\n"
-         "the computer still playing it",
-         "--user-side takes home or away",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             if (v != "home" && v != "away") return false;
-             c.match.userSide = v == "home" ? MatchSide::Home : MatchSide::Away;
-             return true;
-         }},
-        {"--autoplayer", "",
-         "a stand-in player plays your side (home) through the\n"
-         "controls: with --headless or --quick-match",
-         "", [](CommandLine& c, const std::string&, std::string&) { return Flag(c.match.autoplayer); }},
-        {"--home", "SHORTNAME", "home team (default: the first team)", "--home needs a team's short name",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             c.match.home = v;
-             return !v.empty();
-         }},
-        {"--away", "SHORTNAME", "away team (default: the next team)", "--away needs a team's short name",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             c.match.away = v;
-             return !v.empty();
-         }},
-        {"--home-kit", "I", "kit index of the home team (default 0)", "--home-kit needs a kit index",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             long long n = 0;
-             if (!ParseInt(v, n) || n < 0 || n > 99) return false;
-             c.match.homeKit = static_cast<int>(n);
-             return true;
-         }},
-        {"--away-kit", "I", "kit index of the away team (default 1)", "--away-kit needs a kit index",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             long long n = 0;
-             if (!ParseInt(v, n) || n < 0 || n > 99) return false;
-             c.match.awayKit = static_cast<int>(n);
-             return true;
-         }},
-        {"--no-extra-time", "", "end a level match after normal time", "",
-         [](CommandLine& c, const std::string&, std::string&) { return !(c.match.extraTime = false); }},
-        {"--max-game-seconds", "S",
-         "stop after S seconds of game time (with a window: S\n"
-         "unscaled game seconds after the start, the clock of\n"
-         "input scripts)",
-         "--max-game-seconds needs a positive number",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             double d = 0.0;
-             if (!ParseDouble(v, d) || d <= 0.0) return false;
-             c.match.maxGameSeconds = d;
-             return true;
-         }},
-        {"--frame-stats", "",
-         "with a window: print one JSON line when the run ends:\n"
-         "frames, fps, frame/simulation/drawing ms (p50, p99, max),\n"
-         "CPU cores used and peak memory",
-         "", [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.frameStats); }},
-        {"--events", "FILE", "write one JSON object per line for every event of the match",
-         "--events needs a file name",
-         [](CommandLine& c, const std::string& v, std::string&) {
-             c.match.eventsFile = v;
-             return !v.empty();
-         }},
-        {"--quiet", "", "log errors only", "",
-         [](CommandLine& c, const std::string&, std::string&) { return Flag(c.match.quiet); }},
-        {"--settings", "[KEY=VALUE ...]",
-         "show the saved settings, or change and save them:\n"
-         "radar=on|off half-length=3|4|5 difficulty=Easy|Normal|Hard\n"
-         "sound=on|off music=0..1 sfx=0..1",
-         "",
-         [](CommandLine& c, const std::string&, std::string&) {
-             c.action = CommandLine::Action::Settings;
-             return true;
-         },
-         true},
-        {"--version", "", "print the version and exit", "",
-         [](CommandLine& c, const std::string&, std::string&) {
-             c.action = CommandLine::Action::Version;
-             return true;
-         }},
-        {"--help", "", "print this text and exit", "",
-         [](CommandLine& c, const std::string&, std::string&) {
-             c.action = CommandLine::Action::Help;
-             return true;
-         }},
+    {"(no mode)", "", "the game: start-up screen, menus, matches", "", nullptr},
+    {"--headless", "", "play one match between two computer teams, no window", "",
+     [](CommandLine& c, const std::string&, std::string&) { return Flag(c.headless); }},
+    {"--quick-match", "", "straight to a match in a window, the home team yours", "",
+     [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.quickMatch); }},
+    {"--watch", "", "straight to a match between two computer teams", "",
+     [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.watch); }},
+    {"--screen", "NAME", "start the game and go to a screen with the default choices:\n{screens}",
+     "--screen needs a screen's name: {screens}",
+     [](CommandLine& c, const std::string& v, std::string& error) {
+         if (v.empty()) return false;
+         if (!ScreenWalk::StateOf(v)) {
+             error = "no screen named '" + v + "'; the screens are " + ScreenNames();
+             return false;
+         }
+         c.window.screen = v;
+         return true;
+     }},
+    {"--screenshot", "FILE", "with a window: write a PNG at --at and exit", "--screenshot needs a file name",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.window.screenshotPath = v;
+         return !v.empty();
+     }},
+    {"--at", "SECONDS",
+     "game seconds at which to take the screenshot (with\n"
+     "--screen: after reaching the screen; with --quick-match\n"
+     "or --watch: after the tap that starts the match, so the\n"
+     "twenty-second walk-out comes first)",
+     "--at needs a number of game seconds",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         double d = 0.0;
+         if (!ParseDouble(v, d) || d < 0.0) return false;
+         c.window.screenshotAt = d;
+         c.screenshotAtGiven = true;
+         return true;
+     }},
+    {"--input-script", "FILE",
+     "with a window: play timed input from FILE, lines of\n"
+     "'SECONDS key NAME', 'SECONDS click CONTROL', 'SECONDS tap X Y'",
+     "--input-script needs a file name",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.window.inputScriptPath = v;
+         return !v.empty();
+     }},
+    {"--fast", "",
+     "with a window: step frames as fast as they go, drawing\n"
+     "every one (soaks and scripted runs)",
+     "", [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.fast); }},
+    {"--window-size", "WxH",
+     "with a window: its size in points, each side {sides}\n(default 1280x720; 480x800 is a phone held upright)",
+     "--window-size needs WIDTHxHEIGHT in points, each side from {sides} (1280x720)",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         if (!ParseWindowSize(v, c.window.windowWidth, c.window.windowHeight)) return false;
+         return Flag(c.windowSizeGiven);
+     }},
+    {"--seed", "N", "random seed (same seed, same match)", "--seed needs a whole number from 0 to 4294967295",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         long long n = 0;
+         if (!ParseInt(v, n) || n < 0 || n > 0xffffffffLL) return false;
+         c.match.seed = static_cast<std::uint32_t>(n);
+         return true;
+     }},
+    {"--half-length", "3|4|5", "real minutes per half (default 3)", "--half-length takes 3, 4 or 5",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         if (v != "3" && v != "4" && v != "5") return false;
+         c.match.halfLength = static_cast<float>(std::stoi(v));
+         return true;
+     }},
+    {"--difficulty", "Easy|Normal|Hard", "", "--difficulty takes Easy, Normal or Hard",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         const std::optional<MatchDifficultyEnum> level = EnumFromString<MatchDifficultyEnum>(v);
+         if (!level) return false;
+         c.match.difficulty = *level;
+         return true;
+     }},
+    {"--user-side", "home|away",
+     "headless: that side takes the user's difficulty record,\n"
+     "the computer still playing it",
+     "--user-side takes home or away",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         if (v != "home" && v != "away") return false;
+         c.match.userSide = v == "home" ? MatchSide::Home : MatchSide::Away;
+         return true;
+     }},
+    {"--autoplayer", "",
+     "a stand-in player plays your side (home) through the\n"
+     "controls: with --headless or --quick-match",
+     "", [](CommandLine& c, const std::string&, std::string&) { return Flag(c.match.autoplayer); }},
+    {"--home", "SHORTNAME", "home team (default: the first team)", "--home needs a team's short name",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.match.home = v;
+         return !v.empty();
+     }},
+    {"--away", "SHORTNAME", "away team (default: the next team)", "--away needs a team's short name",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.match.away = v;
+         return !v.empty();
+     }},
+    {"--home-kit", "I", "kit index of the home team (default 0)", "--home-kit needs a kit index",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         long long n = 0;
+         if (!ParseInt(v, n) || n < 0 || n > 99) return false;
+         c.match.homeKit = static_cast<int>(n);
+         return true;
+     }},
+    {"--away-kit", "I", "kit index of the away team (default 1)", "--away-kit needs a kit index",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         long long n = 0;
+         if (!ParseInt(v, n) || n < 0 || n > 99) return false;
+         c.match.awayKit = static_cast<int>(n);
+         return true;
+     }},
+    {"--no-extra-time", "", "end a level match after normal time", "",
+     [](CommandLine& c, const std::string&, std::string&) { return !(c.match.extraTime = false); }},
+    {"--max-game-seconds", "S",
+     "stop after S seconds of game time (with a window: S\n"
+     "unscaled game seconds after the start, the clock of\n"
+     "input scripts)",
+     "--max-game-seconds needs a positive number",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         double d = 0.0;
+         if (!ParseDouble(v, d) || d <= 0.0) return false;
+         c.match.maxGameSeconds = d;
+         return true;
+     }},
+    {"--frame-stats", "",
+     "with a window: print one JSON line when the run ends:\n"
+     "frames, fps, frame/simulation/drawing ms (p50, p99, max),\n"
+     "CPU cores used and peak memory",
+     "", [](CommandLine& c, const std::string&, std::string&) { return Flag(c.window.frameStats); }},
+    {"--events", "FILE", "write one JSON object per line for every event of the match", "--events needs a file name",
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.match.eventsFile = v;
+         return !v.empty();
+     }},
+    {"--quiet", "", "log errors only", "",
+     [](CommandLine& c, const std::string&, std::string&) { return Flag(c.match.quiet); }},
+    {"--settings", "[KEY=VALUE ...]",
+     "show the saved settings, or change and save them:\n"
+     "radar=on|off half-length=3|4|5 difficulty=Easy|Normal|Hard\n"
+     "sound=on|off music=0..1 sfx=0..1",
+     "",
+     [](CommandLine& c, const std::string&, std::string&) {
+         c.action = CommandLine::Action::Settings;
+         return true;
+     },
+     true},
+    {"--version", "", "print the version and exit", "",
+     [](CommandLine& c, const std::string&, std::string&) {
+         c.action = CommandLine::Action::Version;
+         return true;
+     }},
+    {"--help", "", "print this text and exit", "",
+     [](CommandLine& c, const std::string&, std::string&) {
+         c.action = CommandLine::Action::Help;
+         return true;
+     }},
 };
 
 const Option* Find(const std::string& word) {
@@ -248,7 +247,8 @@ std::string Conflict(const CommandLine& c) {
     const WindowedOptions& w = c.window;
     const HeadlessOptions& m = c.match;
     if (static_cast<int>(c.headless) + static_cast<int>(w.quickMatch) + static_cast<int>(w.watch) +
-            static_cast<int>(!w.screen.empty()) > 1)
+            static_cast<int>(!w.screen.empty()) >
+        1)
         return "choose one of --headless, --quick-match, --watch and --screen";
     if (c.screenshotAtGiven && w.screenshotPath.empty()) return "--at goes with --screenshot";
     if (c.headless && !w.screenshotPath.empty()) return "--screenshot needs a window";

@@ -168,7 +168,8 @@ void FrameLoop::Parts::WireMatchLog() {
 // When the picture is due: from the start, from reaching the screen, or from the tap that
 // started the match.
 std::optional<double> FrameLoop::Parts::PictureDueAt() const {
-    if (shortcut) return shortcut->started() ? std::optional(shortcut->startedAt() + options.screenshotAt) : std::nullopt;
+    if (shortcut)
+        return shortcut->started() ? std::optional(shortcut->startedAt() + options.screenshotAt) : std::nullopt;
     if (walk) return walk->reached() ? std::optional(walk->reachedAt() + options.screenshotAt) : std::nullopt;
     return options.screenshotAt;
 }
@@ -231,8 +232,6 @@ int FrameLoop::ExitCode() const {
     return 0;
 }
 
-std::string FrameLoop::FinishFrameStats() {
-    return parts_->statsClock ? parts_->statsClock->Finish() : std::string();
-}
+std::string FrameLoop::FinishFrameStats() { return parts_->statsClock ? parts_->statsClock->Finish() : std::string(); }
 
 double FrameLoop::SteadyNow() { return Seconds(clock_type::now().time_since_epoch()); }

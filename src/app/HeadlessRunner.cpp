@@ -47,8 +47,11 @@ json TeamJson(const MatchStatistics& statistics, int side) {
             {"tackles_won", s.tacklesWon},
             {"possession", std::round(share * 1000.0) / 1000.0},
             {"restarts",
-             {{"kick_offs", s.kickOffs}, {"throw_ins", s.throwIns}, {"corners", s.corners},
-              {"goal_kicks", s.goalKicks}, {"counter_kicks", s.counterKicks}}}};
+             {{"kick_offs", s.kickOffs},
+              {"throw_ins", s.throwIns},
+              {"corners", s.corners},
+              {"goal_kicks", s.goalKicks},
+              {"counter_kicks", s.counterKicks}}}};
 }
 
 double PeakMemoryMegabytes() {
@@ -91,7 +94,6 @@ MatchManager& LoadAndHandOver(engine::Engine& engine, MatchLauncher& launcher, c
     return *match;
 }
 
-
 // Without the stand-in both sides play themselves, unless the home side is the user's with
 // nobody at the controls.
 MatchChoice LauncherChoice(const HeadlessOptions& options) {
@@ -129,8 +131,7 @@ json SummaryJson(const HeadlessOptions& options, const MatchLauncher& launcher, 
              {{"home", TeamJson(statistics, MatchStatistics::kHome)},
               {"away", TeamJson(statistics, MatchStatistics::kAway)}}},
             {"checks",
-             {{"two_controllers", reporter.Checks().twoControllers},
-              {"far_tackles", reporter.Checks().farTackles}}}};
+             {{"two_controllers", reporter.Checks().twoControllers}, {"far_tackles", reporter.Checks().farTackles}}}};
 }
 
 }  // namespace

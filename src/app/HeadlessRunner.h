@@ -37,7 +37,7 @@ struct HeadlessOptions : MatchChoiceRecord {
 };
 
 struct HeadlessReport {
-    nlohmann::json summary;             // the summary line's object
+    nlohmann::json summary;              // the summary line's object
     std::vector<nlohmann::json> events;  // the events, as written to the events file
     int exitCode = 1;
 };

@@ -29,7 +29,6 @@ constexpr float kFarTackleDistance = 5.0f;
 // ball (a catch completed after play stopped leaves it set).
 constexpr float kHandsReach = 1.5f;
 
-
 // The footballer's machine state down to the innermost sub-state ("ControlBallMainState/
 // AutomaticControl").
 std::string StatePath(const IFSM* fsm) {
@@ -92,9 +91,7 @@ std::string MatchReporter::Clock() const {
     return buf;
 }
 
-double MatchReporter::EventTime() const {
-    return std::round((engine::Time::time() - startedAt_) * 1000.0) / 1000.0;
-}
+double MatchReporter::EventTime() const { return std::round((engine::Time::time() - startedAt_) * 1000.0) / 1000.0; }
 
 void MatchReporter::Emit(const std::string& type, json fields) {
     fields["t"] = EventTime();
@@ -138,8 +135,8 @@ void MatchReporter::Keep(std::string_view line) {
         // the events were kept.
         if (!events_) {
             const int why = errno;
-            eventsError_ = "cannot write the events file '" + options_.eventsFile + "': " +
-                           (why != 0 ? std::strerror(why) : "the write failed");
+            eventsError_ = "cannot write the events file '" + options_.eventsFile +
+                           "': " + (why != 0 ? std::strerror(why) : "the write failed");
         }
     }
     lines_.append(line);
@@ -247,8 +244,8 @@ void MatchReporter::WireFootballers(Team& team) {
 
 void MatchReporter::CheckTackleReach(const Player& tackler, int side) {
     // Where the ball is now, against where a footballer carries it.
-    engine::Vec3 feet = tackler.Position() +
-                        tackler.transform().forward() * (tackler.Radius() + tackler.BallContrallableDistance());
+    engine::Vec3 feet =
+        tackler.Position() + tackler.transform().forward() * (tackler.Radius() + tackler.BallContrallableDistance());
     if (engine::Vec3::Distance(feet, Ball::Instance()->NormalizedPosition()) > kFarTackleDistance) {
         ++checks_.farTackles;
         Emit("far_tackle", {{"team", SideName(side)}});
@@ -264,7 +261,8 @@ const char* MatchReporter::HowItHasTheBall(const Player& player) {
         if (fsm->IsCurrentState<infield::KickBallMainState>()) {
             const auto* kick = static_cast<const infield::KickBallMainState*>(fsm->CurrentState());
             // Turning to face the kick's target with the ball held at the feet.
-            if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() && Ball::Instance()->CurrentOwner == &player)
+            if (kick->IsCurrentState<infield::kick_ball::RotateToFaceTarget>() &&
+                Ball::Instance()->CurrentOwner == &player)
                 return "turning";
         }
         return nullptr;
@@ -307,8 +305,8 @@ void MatchReporter::WatchFootballers() {
             const char* how = HowItHasTheBall(*f.player);
             if (!how) continue;
             IFSM* fsm = f.player->InFieldPlayerFSM ? f.player->InFieldPlayerFSM : f.player->GoalKeeperFSM;
-            holders.push_back(std::string(SideName(f.side)) + " " + f.player->gameObject().name() + " " + how +
-                              " (" + StatePath(fsm) + ")");
+            holders.push_back(std::string(SideName(f.side)) + " " + f.player->gameObject().name() + " " + how + " (" +
+                              StatePath(fsm) + ")");
         }
         Emit("two_controllers", {{"count", controllers}, {"footballers", holders}});
     }

@@ -68,8 +68,7 @@ void CandidateMoves(const ScreenRect& plate, const std::vector<const ScreenRect*
 }  // namespace
 
 std::vector<std::optional<ScreenRect>> LayOutPlates(const std::vector<ScreenRect>& plates,
-                                                    const std::vector<ScreenRect>& keepOut,
-                                                    const PlateLayout& layout) {
+                                                    const std::vector<ScreenRect>& keepOut, const PlateLayout& layout) {
     std::vector<std::optional<ScreenRect>> placed(plates.size());
     std::vector<const ScreenRect*> obstacles;
     obstacles.reserve(keepOut.size() + plates.size());

@@ -58,12 +58,12 @@ void Crouch(BodyPose& p, float thigh) {
 
 // A gait cycle: legs in opposition, arms against the legs.
 struct Gait {
-    float stride;     // leg swing amplitude (negative runs backwards)
-    float knee;       // extra knee bend while the leg swings through
-    float arm;        // arm swing amplitude
-    float elbow;      // elbow bend
-    float lean;       // forward lean of the spine
-    float bob;        // pelvis travel per step, metres
+    float stride;  // leg swing amplitude (negative runs backwards)
+    float knee;    // extra knee bend while the leg swings through
+    float arm;     // arm swing amplitude
+    float elbow;   // elbow bend
+    float lean;    // forward lean of the spine
+    float bob;     // pelvis travel per step, metres
 };
 
 BodyPose GaitPose(const Gait& g, float t) {
@@ -109,8 +109,7 @@ BodyPose HoldingBall() {
 }
 
 // --- kicks with the right foot ---
-std::vector<Key> KickKeys(float back, float backBend, float contactSwing, float follow,
-                          float lean, float armsOut) {
+std::vector<Key> KickKeys(float back, float backBend, float contactSwing, float follow, float lean, float armsOut) {
     BodyPose start = NeutralPose();
     BodyPose wind = NeutralPose();
     wind.leg[Right] = {-back, 8.0f, backBend};
@@ -369,7 +368,8 @@ const std::unordered_map<std::string_view, PoseFn>& Library() {
         jump.headPitch = -25.0f;
         BodyPose landHold = held;
         Crouch(landHold, 15.0f);
-        const std::vector<Key> catchHigh = {{0.0f, ready}, {0.15f, takeOff}, {0.35f, jump}, {0.62f, landHold}, {1.0f, held}};
+        const std::vector<Key> catchHigh = {
+            {0.0f, ready}, {0.15f, takeOff}, {0.35f, jump}, {0.62f, landHold}, {1.0f, held}};
         m["gk_catch_low"] = [catchLow](float t, const PoseContext& c) { return FromKeys(catchLow, t, c, 0.35f); };
         m["gk_catch_chest"] = [catchChest](float t, const PoseContext& c) { return FromKeys(catchChest, t, c, 0.35f); };
         m["gk_catch_high"] = [catchHigh](float t, const PoseContext& c) { return FromKeys(catchHigh, t, c, 0.35f); };
@@ -410,7 +410,8 @@ const std::unordered_map<std::string_view, PoseFn>& Library() {
         bowl.arm[Right] = {50.0f, 8.0f, 10.0f};
         BodyPose bowlFollow = bowl;
         bowlFollow.arm[Right] = {75.0f, 8.0f, 10.0f};
-        const std::vector<Key> underarm = {{0.0f, held}, {0.3f, bowlBack}, {0.46f, bowl}, {0.7f, bowlFollow}, {1.0f, NeutralPose()}};
+        const std::vector<Key> underarm = {
+            {0.0f, held}, {0.3f, bowlBack}, {0.46f, bowl}, {0.7f, bowlFollow}, {1.0f, NeutralPose()}};
         m["gk_throw_underarm"] = [underarm](float t, const PoseContext& c) { return FromKeys(underarm, t, c, 0.46f); };
 
         BodyPose cock = NeutralPose();
@@ -426,7 +427,8 @@ const std::unordered_map<std::string_view, PoseFn>& Library() {
         sling.bodyYaw = 10.0f;
         BodyPose slingFollow = sling;
         slingFollow.arm[Right] = {60.0f, 10.0f, 10.0f};
-        const std::vector<Key> overarm = {{0.0f, held}, {0.35f, cock}, {0.54f, sling}, {0.75f, slingFollow}, {1.0f, NeutralPose()}};
+        const std::vector<Key> overarm = {
+            {0.0f, held}, {0.35f, cock}, {0.54f, sling}, {0.75f, slingFollow}, {1.0f, NeutralPose()}};
         m["gk_throw_overarm"] = [overarm](float t, const PoseContext& c) { return FromKeys(overarm, t, c, 0.54f); };
 
         BodyPose drop = NeutralPose();
@@ -438,7 +440,8 @@ const std::unordered_map<std::string_view, PoseFn>& Library() {
         volley.spinePitch = -10.0f;
         BodyPose volleyFollow = volley;
         volleyFollow.leg[Right].swing = 92.0f;
-        const std::vector<Key> dropKick = {{0.0f, held}, {0.35f, drop}, {0.54f, volley}, {0.75f, volleyFollow}, {1.0f, NeutralPose()}};
+        const std::vector<Key> dropKick = {
+            {0.0f, held}, {0.35f, drop}, {0.54f, volley}, {0.75f, volleyFollow}, {1.0f, NeutralPose()}};
         m["gk_drop_kick"] = [dropKick](float t, const PoseContext& c) { return FromKeys(dropKick, t, c, 0.54f); };
 
         // ------------------------------------------------ goalkeeper: dives
@@ -476,8 +479,7 @@ float ContactOf(const engine::AnimatorState& state) {
 
 // Adds one state's share of a layer; returns the share actually added (an empty state
 // or one whose poses are all unknown adds nothing).
-float AddState(const engine::AnimatorStatePose& sp, float share, const PoseContext& base,
-               BodyPose& acc) {
+float AddState(const engine::AnimatorStatePose& sp, float share, const PoseContext& base, BodyPose& acc) {
     if (!sp.state || sp.state->empty || share <= 0.0f || sp.state->motions.empty()) return 0.0f;
     PoseContext ctx = base;
     ctx.contact = ContactOf(*sp.state);

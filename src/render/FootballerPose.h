@@ -31,7 +31,7 @@ struct BodyPose {
     float bodyPitch = 0.0f, bodyRoll = 0.0f, bodyYaw = 0.0f;
     float spinePitch = 0.0f, spineRoll = 0.0f, spineYaw = 0.0f;
     float headPitch = 0.0f, headYaw = 0.0f;  // pitch + looks down
-    LimbPose arm[2];  // 0 left, 1 right
+    LimbPose arm[2];                         // 0 left, 1 right
     LimbPose leg[2];
 
     static BodyPose Zero();
@@ -57,8 +57,7 @@ struct PoseContext {
 
 // The named pose at a clip time in [0, 1]. False (and `out` untouched) for a name this
 // library does not know.
-bool EvaluateNamedPose(std::string_view name, float clipTime, const PoseContext& context,
-                       BodyPose& out);
+bool EvaluateNamedPose(std::string_view name, float clipTime, const PoseContext& context, BodyPose& out);
 
 // The pose the animator shows now: every layer's playing and fading states, weighted as
 // the animator weights them; an empty state lets the layers below show through.

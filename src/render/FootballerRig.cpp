@@ -66,8 +66,8 @@ Rgb Pick(const std::uint32_t* palette, int count, std::uint32_t hash) {
 glm::vec3 G(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
 Instance HeadInstance(const FigureJoints& j, const FigureLook& look) {
-    Instance head = Make(FrameMatrix(j.headCentre, j.headFrame, {0.21f, 0.245f, 0.23f}), look.skin, look.hair,
-                         Pattern::Head);
+    Instance head =
+        Make(FrameMatrix(j.headCentre, j.headFrame, {0.21f, 0.245f, 0.23f}), look.skin, look.hair, Pattern::Head);
     // How far the painted hair lines move up from the short cut's (on top, at the back).
     switch (look.hairStyle) {
         case HairStyle::Buzz:
@@ -76,11 +76,18 @@ Instance HeadInstance(const FigureJoints& j, const FigureLook& look) {
             // Cropped to the scalp: the skin shows through.
             head.colourB = glm::vec4(glm::mix(glm::vec3(head.colourB), glm::vec3(head.colourA), 0.35f), 1.0f);
             break;
-        case HairStyle::Bald: head.params.y = head.params.w = 1.0f; break;
-        case HairStyle::Long: head.params.w = -0.06f; break;
-        case HairStyle::Curly: head.params.y = -0.03f; break;
+        case HairStyle::Bald:
+            head.params.y = head.params.w = 1.0f;
+            break;
+        case HairStyle::Long:
+            head.params.w = -0.06f;
+            break;
+        case HairStyle::Curly:
+            head.params.y = -0.03f;
+            break;
         case HairStyle::Short:
-        case HairStyle::Bun: break;
+        case HairStyle::Bun:
+            break;
     }
     return head;
 }
@@ -108,7 +115,9 @@ void AddHairPieces(const FigureJoints& j, const FigureLook& look, InstanceBatche
                 }
             }
             break;
-        case HairStyle::Bun: piece({0.0f, 0.105f, -0.1f}, glm::vec3(0.1f)); break;
+        case HairStyle::Bun:
+            piece({0.0f, 0.105f, -0.1f}, glm::vec3(0.1f));
+            break;
         case HairStyle::Long:
             // Down the back of the head to the shoulders, and over the ears.
             piece({0.0f, -0.05f, -0.075f}, {0.2f, 0.3f, 0.1f});
@@ -117,32 +126,35 @@ void AddHairPieces(const FigureJoints& j, const FigureLook& look, InstanceBatche
             break;
         case HairStyle::Short:
         case HairStyle::Buzz:
-        case HairStyle::Bald: break;
+        case HairStyle::Bald:
+            break;
     }
 }
 
 void AddFace(const FigureJoints& j, const FigureLook& look, InstanceBatches& out) {
     // The shirt's collar, in its trim colour.
     const glm::vec3 up = j.chestFrame * glm::vec3(0, 1, 0);
-    out.of(Shape::Limb).push_back(Make(SegmentMatrix(j.neck + up * 0.035f, j.neck - up * 0.015f, 0.14f,
-                                                     j.chestFrame * glm::vec3(0, 0, 1), 0.0f),
-                                       look.second, look.second, Pattern::Plain));
+    out.of(Shape::Limb)
+        .push_back(Make(
+            SegmentMatrix(j.neck + up * 0.035f, j.neck - up * 0.015f, 0.14f, j.chestFrame * glm::vec3(0, 0, 1), 0.0f),
+            look.second, look.second, Pattern::Plain));
     const Rgb eye{0.06f, 0.05f, 0.05f};
     const Rgb brow = Mix(look.hair, look.skin, 0.2f);
     for (float side : {-1.0f, 1.0f}) {
-        out.of(Shape::Sphere).push_back(
-            Make(FrameMatrix(j.headCentre + j.headFrame * glm::vec3(side * 0.04f, 0.012f, 0.105f), j.headFrame,
-                             {0.026f, 0.03f, 0.018f}),
-                 eye, eye, Pattern::Plain));
-        out.of(Shape::Box).push_back(
-            Make(FrameMatrix(j.headCentre + j.headFrame * glm::vec3(side * 0.042f, 0.045f, 0.1f), j.headFrame,
-                             {0.045f, 0.009f, 0.012f}),
-                 brow, brow, Pattern::Plain));
+        out.of(Shape::Sphere)
+            .push_back(Make(FrameMatrix(j.headCentre + j.headFrame * glm::vec3(side * 0.04f, 0.012f, 0.105f),
+                                        j.headFrame, {0.026f, 0.03f, 0.018f}),
+                            eye, eye, Pattern::Plain));
+        out.of(Shape::Box)
+            .push_back(Make(FrameMatrix(j.headCentre + j.headFrame * glm::vec3(side * 0.042f, 0.045f, 0.1f),
+                                        j.headFrame, {0.045f, 0.009f, 0.012f}),
+                            brow, brow, Pattern::Plain));
     }
     // The nose, in the skin's colour: the light gives it its shape.
-    out.of(Shape::Sphere).push_back(Make(
-        FrameMatrix(j.headCentre + j.headFrame * glm::vec3(0.0f, -0.02f, 0.112f), j.headFrame, {0.03f, 0.045f, 0.035f}),
-        look.skin, look.skin, Pattern::Plain));
+    out.of(Shape::Sphere)
+        .push_back(Make(FrameMatrix(j.headCentre + j.headFrame * glm::vec3(0.0f, -0.02f, 0.112f), j.headFrame,
+                                    {0.03f, 0.045f, 0.035f}),
+                        look.skin, look.skin, Pattern::Plain));
 }
 
 }  // namespace
@@ -181,11 +193,16 @@ FigureIK IKFromAnimator(const engine::Animator& animator) {
 
 Pattern PatternFor(KitPatternEnum kitPattern) {
     switch (kitPattern) {
-        case KitPatternEnum::Stripes: return Pattern::Stripes;
-        case KitPatternEnum::Hoops: return Pattern::Hoops;
-        case KitPatternEnum::Halves: return Pattern::Halves;
-        case KitPatternEnum::Sash: return Pattern::Sash;
-        case KitPatternEnum::Plain: break;
+        case KitPatternEnum::Stripes:
+            return Pattern::Stripes;
+        case KitPatternEnum::Hoops:
+            return Pattern::Hoops;
+        case KitPatternEnum::Halves:
+            return Pattern::Halves;
+        case KitPatternEnum::Sash:
+            return Pattern::Sash;
+        case KitPatternEnum::Plain:
+            break;
     }
     return Pattern::Plain;
 }
@@ -208,8 +225,8 @@ FigureLook LookFor(const KitLook& kit, bool goalkeeper, std::uint32_t person) {
     return look;
 }
 
-void SolveTwoBone(const glm::vec3& root, glm::vec3& mid, glm::vec3& end, const glm::vec3& target,
-                  float weight, const glm::vec3& bendHint) {
+void SolveTwoBone(const glm::vec3& root, glm::vec3& mid, glm::vec3& end, const glm::vec3& target, float weight,
+                  const glm::vec3& bendHint) {
     weight = std::clamp(weight, 0.0f, 1.0f);
     if (weight <= 0.0f) return;
     const float a = glm::length(mid - root), b = glm::length(end - mid);
@@ -227,8 +244,8 @@ void SolveTwoBone(const glm::vec3& root, glm::vec3& mid, glm::vec3& end, const g
     end = root + u * d;
 }
 
-glm::mat4 SegmentMatrix(const glm::vec3& top, const glm::vec3& bottom, float diameter,
-                        const glm::vec3& forwardHint, float overlap) {
+glm::mat4 SegmentMatrix(const glm::vec3& top, const glm::vec3& bottom, float diameter, const glm::vec3& forwardHint,
+                        float overlap) {
     glm::vec3 down = bottom - top;
     float len = glm::length(down);
     down = len > 1e-5f ? down / len : glm::vec3(0, -1, 0);
@@ -341,12 +358,13 @@ void AddFigure(const FigureJoints& j, const FigureLook& look, InstanceBatches& o
     auto& boxes = out.of(Shape::Box);
 
     // Shirt with its pattern, shorts below it.
-    out.of(Shape::Torso).push_back(Make(FrameMatrix(j.spine - j.chestFrame * glm::vec3(0, 0.05f, 0), j.chestFrame,
-                                                    {0.40f, FigureSizes::Torso + 0.05f, 0.23f}),
-                                        look.shirt, look.second, look.shirtPattern));
-    limbs.push_back(Make(FrameMatrix(j.pelvis + j.pelvisFrame * glm::vec3(0, 0.12f, 0), j.pelvisFrame,
-                                     {0.35f, 0.24f, 0.23f}),
-                         look.shorts, look.shorts, Pattern::Plain));
+    out.of(Shape::Torso)
+        .push_back(Make(FrameMatrix(j.spine - j.chestFrame * glm::vec3(0, 0.05f, 0), j.chestFrame,
+                                    {0.40f, FigureSizes::Torso + 0.05f, 0.23f}),
+                        look.shirt, look.second, look.shirtPattern));
+    limbs.push_back(
+        Make(FrameMatrix(j.pelvis + j.pelvisFrame * glm::vec3(0, 0.12f, 0), j.pelvisFrame, {0.35f, 0.24f, 0.23f}),
+             look.shorts, look.shorts, Pattern::Plain));
     // Neck and head.
     limbs.push_back(Make(SegmentMatrix(j.neck + j.chestFrame * glm::vec3(0, 0.1f, 0), j.neck, 0.1f, fwdChest, 0.0f),
                          look.skin, look.skin, Pattern::Plain));
@@ -361,8 +379,8 @@ void AddFigure(const FigureJoints& j, const FigureLook& look, InstanceBatches& o
         limbs.push_back(Make(SegmentMatrix(j.elbow[s], j.wrist[s], 0.085f, fwdChest, 0.03f),
                              look.goalkeeper ? sleeve : look.skin, look.skin, Pattern::Plain));
         const float handSize = look.goalkeeper ? 0.12f : 0.09f;
-        spheres.push_back(Make(FrameMatrix(j.hand[s], j.chestFrame, glm::vec3(handSize)), look.gloves, look.gloves,
-                               Pattern::Plain));
+        spheres.push_back(
+            Make(FrameMatrix(j.hand[s], j.chestFrame, glm::vec3(handSize)), look.gloves, look.gloves, Pattern::Plain));
         // Legs: shorts over the thigh, skin, socks to below the knee.
         limbs.push_back(Make(SegmentMatrix(j.hip[s], j.knee[s], 0.155f, fwdBody, 0.05f), look.shorts, look.skin,
                              Pattern::Split, 0.42f));

@@ -94,7 +94,7 @@ struct IKTarget {
 struct FigureIK {
     IKTarget hand[2];  // left, right
     IKTarget foot[2];
-    IKTarget lookAt;   // the head turns towards it (as far as a neck turns)
+    IKTarget lookAt;  // the head turns towards it (as far as a neck turns)
 };
 
 // World positions of the joints, and the frames the segments are drawn in.
@@ -127,11 +127,11 @@ void AddFigure(const FigureJoints& joints, const FigureLook& look, InstanceBatch
 // Moves a two-segment chain (root, mid, end) so that its end reaches towards `target`
 // (`weight` 0 keeps it, 1 reaches it, as far as the segments allow), bending in the plane
 // the chain already bends in.
-void SolveTwoBone(const glm::vec3& root, glm::vec3& mid, glm::vec3& end, const glm::vec3& target,
-                  float weight, const glm::vec3& bendHint);
+void SolveTwoBone(const glm::vec3& root, glm::vec3& mid, glm::vec3& end, const glm::vec3& target, float weight,
+                  const glm::vec3& bendHint);
 
 // A limb mesh (from y = 0 down to y = -1, radius 0.5) stretched from `top` to `bottom`.
-glm::mat4 SegmentMatrix(const glm::vec3& top, const glm::vec3& bottom, float diameter,
-                        const glm::vec3& forwardHint, float overlap);
+glm::mat4 SegmentMatrix(const glm::vec3& top, const glm::vec3& bottom, float diameter, const glm::vec3& forwardHint,
+                        float overlap);
 
 }  // namespace render

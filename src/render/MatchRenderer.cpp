@@ -53,7 +53,6 @@ const Rgb kControlRingColour{1.0f, 0.84f, 0.15f};
 
 glm::vec3 G(const engine::Vec3& v) { return {v.x, v.y, v.z}; }
 
-
 // Kits for footballers whose team has not dressed them yet (a scene shown before a match
 // was set up): red at home, blue away, keepers in green and yellow.
 KitLook DefaultKit(bool home, bool goalkeeper) {
@@ -232,7 +231,8 @@ struct MatchRenderer::Overlay {
         ImFontConfig cfg;
         cfg.OversampleH = 2;
         cfg.OversampleV = 1;
-        if (std::filesystem::is_regular_file(path, ec)) font = io.Fonts->AddFontFromFileTTF(path.c_str(), kBakedSize, &cfg);
+        if (std::filesystem::is_regular_file(path, ec))
+            font = io.Fonts->AddFontFromFileTTF(path.c_str(), kBakedSize, &cfg);
         if (!font) {
             engine::Log::Warning("name plates: cannot load the font " + path + "; using ImGui's own");
             font = io.Fonts->AddFontDefault();
@@ -478,9 +478,9 @@ void MatchRenderer::GatherFootballers() {
             const engine::Animator* animator = player ? player->Animator() : nullptr;
             if (!animator) animator = object.GetComponent<engine::Animator>();
 
-            const bool keeper = player ? (player->_kit ? player->_wearsGoalKeeperKit
-                                                       : player->PlayerType() == PlayerTypes::Goalkeeper)
-                                       : i == 0;
+            const bool keeper =
+                player ? (player->_kit ? player->_wearsGoalKeeperKit : player->PlayerType() == PlayerTypes::Goalkeeper)
+                       : i == 0;
             KitLook kit = DefaultKit(side == 0, keeper);
             if (player && player->Kit())
                 kit = keeper ? player->Kit()->GoalKeeperKit() : player->Kit()->InFieldPlayerKit();
@@ -505,8 +505,8 @@ void MatchRenderer::GatherFootballers() {
             glm::vec3 along = headGround - glm::vec3(ground.x, 0.0f, ground.z);
             const float spread = glm::length(along);
             const glm::vec3 facing = G(object.transform().forward());
-            AddDecal(Pattern::Blob, ground + along * 0.3f, spread > 0.2f ? along : facing, 1.0f,
-                     1.0f + spread * 1.3f, Rgb{0.02f, 0.05f, 0.02f}, 0.5f);
+            AddDecal(Pattern::Blob, ground + along * 0.3f, spread > 0.2f ? along : facing, 1.0f, 1.0f + spread * 1.3f,
+                     Rgb{0.02f, 0.05f, 0.02f}, 0.5f);
 
             if (player && settings.drawInfoWidgets) AddInfoWidgets(*player, joints, facing);
         }
@@ -722,7 +722,7 @@ void DrawChevron(ImDrawList& dl, const ScreenRect& r, const Rgb& colour) {
 }  // namespace
 
 std::vector<std::optional<ScreenRect>> MatchRenderer::UserChevrons(float chevronWidth,
-                                                                 std::vector<ScreenRect>& keepOut) const {
+                                                                   std::vector<ScreenRect>& keepOut) const {
     const float chevronHeight = chevronWidth * 0.85f;
     std::vector<std::optional<ScreenRect>> chevrons(userMarks_.size());
     for (std::size_t m = 0; m < userMarks_.size(); ++m) {
@@ -797,7 +797,8 @@ std::vector<MatchRenderer::PlacedLabel> MatchRenderer::PlaceLabels(
             const float cx = (c->left + c->right) * 0.5f, half = textSize * 3.0f;
             keepOut.push_back({cx - half, c->top - 4.0f - plateHeight, cx + half, c->top});
         }
-    std::stable_sort(others.begin(), others.end(), [](const Wanted& a, const Wanted& b) { return a.anchorY > b.anchorY; });
+    std::stable_sort(others.begin(), others.end(),
+                     [](const Wanted& a, const Wanted& b) { return a.anchorY > b.anchorY; });
     place(others);
     return placed;
 }

@@ -60,9 +60,9 @@ struct RenderStats {
     std::size_t instances = 0;
     int footballers = 0;
     int sceneryFigures = 0;
-    int panels = 0;  // textured quads of the scenery (adverts, banners)
-    int labels = 0;       // name plates and meters drawn (a plate with no room is left out)
-    int userMarkers = 0;  // footballers shown as the human's
+    int panels = 0;                // textured quads of the scenery (adverts, banners)
+    int labels = 0;                // name plates and meters drawn (a plate with no room is left out)
+    int userMarkers = 0;           // footballers shown as the human's
     double cpuMilliseconds = 0.0;  // building and issuing the last frame
 };
 
@@ -123,8 +123,8 @@ private:
     std::vector<PlacedLabel> PlaceLabels(float textSize, const std::vector<std::optional<ScreenRect>>& chevrons,
                                          std::vector<ScreenRect> keepOut) const;
     void DrawOverlay(int width, int height);
-    void AddDecal(Pattern pattern, const glm::vec3& centre, const glm::vec3& forward, float width,
-                  float length, const Rgb& colour, float alpha);
+    void AddDecal(Pattern pattern, const glm::vec3& centre, const glm::vec3& forward, float width, float length,
+                  const Rgb& colour, float alpha);
 
     engine::Window* window_;
     int layerId_ = 0;

@@ -13,9 +13,7 @@ namespace render {
 
 namespace {
 
-std::uint8_t ToByte(float v) {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 Vertex MakeVertex(const glm::vec3& p, const glm::vec3& n, const Rgb& c, float lit) {
     return Vertex{p.x, p.y, p.z, n.x, n.y, n.z, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(lit)};
@@ -36,8 +34,8 @@ Rgb Mix(const Rgb& a, const Rgb& b, float t) {
 Rgb Scale(const Rgb& c, float s) { return {c.r * s, c.g * s, c.b * s}; }
 
 Rgb HexColour(std::uint32_t rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
-            static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f};
+    return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+            static_cast<float>(rgb & 0xff) / 255.0f};
 }
 
 void MeshData::Append(const MeshData& other) {
@@ -58,8 +56,8 @@ void MeshData::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices.push_back(c);
 }
 
-void MeshData::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
-                       const glm::vec3& d, const Rgb& colour, float lit) {
+void MeshData::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
+                       const Rgb& colour, float lit) {
     const glm::vec3 n = FaceNormal(a, b, c);
     const std::uint32_t i0 = AddVertex(a, n, colour, lit);
     const std::uint32_t i1 = AddVertex(b, n, colour, lit);
@@ -69,8 +67,7 @@ void MeshData::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& 
     AddTriangle(i0, i2, i3);
 }
 
-void MeshData::AddGroundQuad(float x0, float z0, float x1, float z1, float y, const Rgb& colour,
-                             float lit) {
+void MeshData::AddGroundQuad(float x0, float z0, float x1, float z1, float y, const Rgb& colour, float lit) {
     if (x1 < x0) std::swap(x0, x1);
     if (z1 < z0) std::swap(z0, z1);
     AddQuad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, colour, lit);
@@ -80,11 +77,9 @@ void MeshData::AddBox(const glm::vec3& centre, const glm::vec3& h, const Rgb& co
     AddBox(centre, h, glm::mat3(1.0f), colour, lit);
 }
 
-void MeshData::AddBox(const glm::vec3& centre, const glm::vec3& h, const glm::mat3& basis,
-                      const Rgb& colour, float lit) {
-    auto P = [&](float sx, float sy, float sz) {
-        return centre + basis * glm::vec3(sx * h.x, sy * h.y, sz * h.z);
-    };
+void MeshData::AddBox(const glm::vec3& centre, const glm::vec3& h, const glm::mat3& basis, const Rgb& colour,
+                      float lit) {
+    auto P = [&](float sx, float sy, float sz) { return centre + basis * glm::vec3(sx * h.x, sy * h.y, sz * h.z); };
     // Each face listed counter-clockwise seen from outside.
     AddQuad(P(1, -1, -1), P(1, 1, -1), P(1, 1, 1), P(1, -1, 1), colour, lit);      // +x
     AddQuad(P(-1, -1, 1), P(-1, 1, 1), P(-1, 1, -1), P(-1, -1, -1), colour, lit);  // -x
@@ -141,8 +136,7 @@ MeshData RoundPrism(int sides, float yTop, float yBottom, float rTop, float rBot
     for (int i = 0; i < sides; ++i) {
         const int j = (i + 1) % sides;
         m.AddTriangle(top, topRing[static_cast<std::size_t>(j)], topRing[static_cast<std::size_t>(i)]);
-        m.AddTriangle(bottom, bottomRing[static_cast<std::size_t>(i)],
-                      bottomRing[static_cast<std::size_t>(j)]);
+        m.AddTriangle(bottom, bottomRing[static_cast<std::size_t>(i)], bottomRing[static_cast<std::size_t>(j)]);
     }
     return m;
 }
@@ -155,14 +149,13 @@ MeshData MakeUnitTorso(int sides) { return RoundPrism(sides, 1.0f, 0.0f, 0.5f, 0
 
 MeshData MakeUnitSphere(int subdivisions) {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
-    std::vector<glm::vec3> p = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0},
-                                {0, -1, t}, {0, 1, t}, {0, -1, -t}, {0, 1, -t},
-                                {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
+    std::vector<glm::vec3> p = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                                {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
     for (auto& v : p) v = glm::normalize(v);
-    std::vector<std::array<std::uint32_t, 3>> faces = {
-        {0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
-        {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
-        {3, 8, 9},  {4, 9, 5},  {2, 4, 11},  {6, 2, 10}, {8, 6, 7},   {9, 8, 1}};
+    std::vector<std::array<std::uint32_t, 3>> faces = {{0, 11, 5}, {0, 5, 1},  {0, 1, 7},   {0, 7, 10}, {0, 10, 11},
+                                                       {1, 5, 9},  {5, 11, 4}, {11, 10, 2}, {10, 7, 6}, {7, 1, 8},
+                                                       {3, 9, 4},  {3, 4, 2},  {3, 2, 6},   {3, 6, 8},  {3, 8, 9},
+                                                       {4, 9, 5},  {2, 4, 11}, {6, 2, 10},  {8, 6, 7},  {9, 8, 1}};
     for (int s = 0; s < subdivisions; ++s) {
         std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> mid;
         auto Mid = [&](std::uint32_t a, std::uint32_t b) {

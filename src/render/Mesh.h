@@ -45,16 +45,14 @@ public:
     std::uint32_t AddVertex(const glm::vec3& p, const glm::vec3& n, const Rgb& c, float lit = 1.0f);
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // Corners in order around the quad; the face normal follows the corner order (a, b, c).
-    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                 const Rgb& colour, float lit = 1.0f);
+    void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const Rgb& colour,
+                 float lit = 1.0f);
     // A flat quad on a horizontal plane at height y, facing up.
-    void AddGroundQuad(float x0, float z0, float x1, float z1, float y, const Rgb& colour,
-                       float lit = 1.0f);
+    void AddGroundQuad(float x0, float z0, float x1, float z1, float y, const Rgb& colour, float lit = 1.0f);
     // An axis-aligned box (all six faces) or one turned by `basis` (columns: x, y, z axes).
-    void AddBox(const glm::vec3& centre, const glm::vec3& halfExtents, const Rgb& colour,
+    void AddBox(const glm::vec3& centre, const glm::vec3& halfExtents, const Rgb& colour, float lit = 1.0f);
+    void AddBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::mat3& basis, const Rgb& colour,
                 float lit = 1.0f);
-    void AddBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::mat3& basis,
-                const Rgb& colour, float lit = 1.0f);
 };
 
 // Line segments (pairs of points) drawn as GL lines: the nets.

@@ -16,8 +16,8 @@ constexpr float kPi = 3.14159265358979f;
 // Small deterministic noise for colour variation. The match's own random source is never
 // touched: drawing must not change what happens on the pitch.
 float Hash01(std::int32_t x, std::int32_t y, std::uint32_t seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
-                      seed * 2246822519u;
+    std::uint32_t h =
+        static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u + seed * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xffffff) / static_cast<float>(0xffffff);
@@ -59,8 +59,7 @@ void AddDisc(MeshData& m, glm::vec2 c, float r, float y, const Rgb& colour) {
 
 // A strip along a polyline, `width` wide and centred on it, mitred at the corners so that
 // it keeps its width (the curves here turn gently, the corners are right angles).
-void AddStrip(MeshData& m, const std::vector<glm::vec2>& points, float width, float y, const Rgb& colour,
-              bool closed) {
+void AddStrip(MeshData& m, const std::vector<glm::vec2>& points, float width, float y, const Rgb& colour, bool closed) {
     const std::size_t n = points.size();
     if (n < 2) return;
     const float half = width * 0.5f;
@@ -89,8 +88,7 @@ void AddStrip(MeshData& m, const std::vector<glm::vec2>& points, float width, fl
     }
 }
 
-void AddCylinder(MeshData& m, const glm::vec3& a, const glm::vec3& b, float radius, int sides,
-                 const Rgb& colour) {
+void AddCylinder(MeshData& m, const glm::vec3& a, const glm::vec3& b, float radius, int sides, const Rgb& colour) {
     const glm::vec3 axis = glm::normalize(b - a);
     const glm::vec3 helper = std::fabs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
     const glm::vec3 u = glm::normalize(glm::cross(axis, helper));
@@ -301,7 +299,7 @@ void BuildGoal(const GoalFrameLayout& g, MeshData& solids, LineData& nets) {
     const int nDeep = std::max(1, static_cast<int>(std::round(g.netDepth / mesh)));
     for (int i = 0; i <= nAcross; ++i) {
         const glm::vec3 p = lb + (rb - lb) * (static_cast<float>(i) / nAcross);
-        nets.Add(p + back, p + back + up * (height + r), net);         // back, vertical
+        nets.Add(p + back, p + back + up * (height + r), net);               // back, vertical
         nets.Add(p + back + up * (height + r), p + up * (height + r), net);  // roof, lengthwise
     }
     for (int j = 0; j <= nUp; ++j) {
@@ -323,9 +321,9 @@ MeshData BuildBoards(const PitchLayout& layout) {
     const float hl = layout.halfLength(), hw = layout.halfWidth();
     const float cx = layout.centre.x, cz = layout.centre.z, y = layout.centre.y;
     const float gapSide = 4.0f, gapEnd = 4.5f, height = 0.9f, thick = 0.08f, panel = 6.0f;
-    static const std::uint32_t kBrands[][2] = {
-        {0xd32f2f, 0xffffff}, {0x1565c0, 0xffeb3b}, {0x212121, 0xff9800}, {0x2e7d32, 0xffffff},
-        {0xffffff, 0x1a237e}, {0x6a1b9a, 0xffffff}, {0xf9a825, 0x212121}, {0x00838f, 0xffffff}};
+    static const std::uint32_t kBrands[][2] = {{0xd32f2f, 0xffffff}, {0x1565c0, 0xffeb3b}, {0x212121, 0xff9800},
+                                               {0x2e7d32, 0xffffff}, {0xffffff, 0x1a237e}, {0x6a1b9a, 0xffffff},
+                                               {0xf9a825, 0x212121}, {0x00838f, 0xffffff}};
     int brand = 0;
     // A run of panels from a to b (ground points); each panel a box with a lighter name
     // band on both faces.
@@ -339,8 +337,8 @@ MeshData BuildBoards(const PitchLayout& layout) {
             const auto& colours = kBrands[brand++ % 8];
             const glm::vec3 mid = a + dir * (step * (static_cast<float>(i) + 0.5f));
             const glm::mat3 basis(dir, glm::vec3(0, 1, 0), side);
-            m.AddBox(mid + glm::vec3(0, height * 0.5f, 0), {step * 0.5f - 0.02f, height * 0.5f, thick * 0.5f},
-                     basis, HexColour(colours[0]));
+            m.AddBox(mid + glm::vec3(0, height * 0.5f, 0), {step * 0.5f - 0.02f, height * 0.5f, thick * 0.5f}, basis,
+                     HexColour(colours[0]));
             // The name: a band a little proud of both faces.
             for (float f : {-1.0f, 1.0f}) {
                 const glm::vec3 face = mid + side * (f * (thick * 0.5f + 0.01f)) + glm::vec3(0, height * 0.5f, 0);
@@ -385,7 +383,8 @@ Image CrowdImage(int seats, std::uint32_t seed) {
     auto Put = [&](int x, int y, const Rgb& c) {
         if (x < 0 || y < 0 || x >= img.width || y >= img.height) return;
         std::uint8_t* px = &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                      static_cast<std::size_t>(x)) * 4];
+                                      static_cast<std::size_t>(x)) *
+                                     4];
         px[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
         px[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
         px[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);
@@ -502,10 +501,12 @@ void BuildStandsOf(const PitchLayout& layout, float nearSideX, MeshData& m, TexM
         const glm::vec3 B = A + awayX * deep + up * (top - base);
         const glm::vec3 T = B + awayZ * deep;
         const float u0 = (sz < 0 ? 400.0f : 450.0f) / kCrowdSeats, u1 = u0 + deep / seatWidth / kCrowdSeats;
-        crowd.AddQuad({A, B, T, A}, {glm::vec2(u0, 1.0f), glm::vec2(u0, 0.0f), glm::vec2(u1, 0.0f), glm::vec2(u0, 1.0f)},
+        crowd.AddQuad({A, B, T, A},
+                      {glm::vec2(u0, 1.0f), glm::vec2(u0, 0.0f), glm::vec2(u1, 0.0f), glm::vec2(u0, 1.0f)},
                       SunShade(glm::cross(B - A, T - A)));
         const glm::vec3 footB(B.x, 0.0f, B.z), footT(T.x, 0.0f, T.z);
-        m.AddQuad(footB + up * top, footB + up * (top + 3.0f), footT + up * (top + 3.0f), footT + up * top, concreteDark);
+        m.AddQuad(footB + up * top, footB + up * (top + 3.0f), footT + up * (top + 3.0f), footT + up * top,
+                  concreteDark);
         const glm::vec3 r0 = footB + up * (top + 3.0f), r1 = footT + up * (top + 3.0f);
         const glm::vec3 inward = -(awayX + awayZ) * (deep * 0.45f) + up * 0.8f;
         m.AddQuad(r0, r0 - awayX * (deep * 0.45f) + up * 0.8f, r1 + inward, r1, roofTop);

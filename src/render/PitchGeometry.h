@@ -111,9 +111,8 @@ Image CrowdImage(int seats, std::uint32_t seed);
 
 // `withBoards`: the boards round the pitch as part of the static geometry (a scene that
 // has boards of its own, with their adverts, leaves them out).
-StaticGeometry BuildStaticGeometry(const PitchLayout& layout,
-                                   const std::vector<GoalFrameLayout>& goals, float nearSideX,
-                                   bool withStands = true, bool withBoards = true);
+StaticGeometry BuildStaticGeometry(const PitchLayout& layout, const std::vector<GoalFrameLayout>& goals,
+                                   float nearSideX, bool withStands = true, bool withBoards = true);
 
 // The grass colours of the two mowing bands (tests look for them).
 Rgb GrassLight();

@@ -60,7 +60,7 @@ Instance FloorDisc(const glm::vec3& centre, float width, float depth, const Rgb&
 }  // namespace
 
 struct PreviewCharacterRenderer::Side {
-    GLuint texture = 0, spriteFbo = 0;   // what the widgets show
+    GLuint texture = 0, spriteFbo = 0;  // what the widgets show
     // A cleared side shows nothing, and a texel of nothing shows the same as a sprite's
     // worth: its texture keeps its name (the widgets know it by that) but not its pixels.
     bool full = false;
@@ -179,7 +179,8 @@ PreviewCharacterRenderer::PreviewCharacterRenderer(engine::Window& window, Previ
         registeredWith_ = ui;
     }
     RegisterSprites();
-    layerId_ = window.AddDrawLayer(drawOrder, [this](engine::Window&) { Draw(); }, [this] { return Prepare(); });
+    layerId_ = window.AddDrawLayer(
+        drawOrder, [this](engine::Window&) { Draw(); }, [this] { return Prepare(); });
 }
 
 PreviewCharacterRenderer::~PreviewCharacterRenderer() {

@@ -47,8 +47,8 @@ void AddFigure(const engine::GameObject& object, const FigureRenderer& f, const 
                InstanceBatches& shapes, std::vector<Instance>& shadows) {
     const engine::Animator* animator = object.GetComponent<engine::Animator>();
     if (animator && (!animator->enabled() || !animator->controller())) animator = nullptr;
-    const auto person = static_cast<std::uint32_t>(std::hash<std::string>{}(object.name()) ^
-                                                   std::hash<const void*>{}(&object));
+    const auto person =
+        static_cast<std::uint32_t>(std::hash<std::string>{}(object.name()) ^ std::hash<const void*>{}(&object));
     FigureLook look = LookFor(f.kit, f.goalkeeper, person);
     if (f.skin) look.skin = ToRgb(*f.skin);
     if (!f.goalkeeper) look.gloves = look.skin;
@@ -84,8 +84,9 @@ void AddFlag(const engine::GameObject& object, const FlagRenderer& f, double tim
     if (f.poleHeight > 0.0f) {
         const float d = std::max(0.035f, f.poleHeight * 0.012f);
         shapes.of(Shape::Limb)
-            .push_back(Solid(SegmentMatrix(World(0, f.poleHeight + d, 0), World(0, 0, 0), d, G(object.transform().forward()), 0.0f),
-                             Rgb{0.82f, 0.83f, 0.85f}));
+            .push_back(Solid(
+                SegmentMatrix(World(0, f.poleHeight + d, 0), World(0, 0, 0), d, G(object.transform().forward()), 0.0f),
+                Rgb{0.82f, 0.83f, 0.85f}));
     }
     const int columns = 12, rows = 6;
     const float top = f.poleHeight > 0.0f ? f.poleHeight : 0.0f;
@@ -116,8 +117,8 @@ void AddCables(const engine::GameObject& object, const CableRenderer& c, Instanc
         if (!anchor) continue;
         const glm::vec3 to = G(anchor->position());
         if (glm::length(to - from) < 1e-3f) continue;
-        shapes.of(Shape::Limb).push_back(Solid(SegmentMatrix(from, to, c.thickness, glm::vec3(0, 1, 0), 0.0f),
-                                               Rgb{0.08f, 0.08f, 0.09f}));
+        shapes.of(Shape::Limb)
+            .push_back(Solid(SegmentMatrix(from, to, c.thickness, glm::vec3(0, 1, 0), 0.0f), Rgb{0.08f, 0.08f, 0.09f}));
     }
 }
 
@@ -150,7 +151,8 @@ void AddMesh(const engine::GameObject& object, const engine::MeshRenderer& m, In
         shapes.of(Shape::Sphere).push_back(Solid(WorldMatrix(object.transform(), size), colour));
     } else if (m.mesh == "Cylinder") {
         // The unit limb hangs from y = 0 to y = -1: lift it by half its height.
-        const glm::mat4 world = WorldMatrix(object.transform(), size) * glm::translate(glm::mat4(1.0f), glm::vec3(0, 0.5f, 0));
+        const glm::mat4 world =
+            WorldMatrix(object.transform(), size) * glm::translate(glm::mat4(1.0f), glm::vec3(0, 0.5f, 0));
         shapes.of(Shape::Limb).push_back(Solid(world, colour));
     } else {
         shapes.of(Shape::Box).push_back(Solid(WorldMatrix(object.transform(), size), colour));

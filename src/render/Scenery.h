@@ -49,5 +49,4 @@ struct SceneryDraw {
 void GatherScenery(const engine::Scene& scene, double time, const glm::vec3& camera, InstanceBatches& shapes,
                    std::vector<Instance>& shadows, SceneryDraw& out);
 
-
 }  // namespace render

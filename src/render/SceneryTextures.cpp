@@ -70,8 +70,9 @@ const Glyph* Find(char c) {
 
 void Put(Image& img, int x, int y, const Rgb& c) {
     if (x < 0 || y < 0 || x >= img.width || y >= img.height) return;
-    std::uint8_t* px = &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) +
-                                  static_cast<std::size_t>(x)) * 4];
+    std::uint8_t* px =
+        &img.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(img.width) + static_cast<std::size_t>(x)) *
+                  4];
     px[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f);
     px[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f);
     px[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f);

@@ -237,8 +237,7 @@ unsigned Compile(unsigned type, const char* header, const char* body, const std:
 
 }  // namespace
 
-unsigned BuildProgram(const char* header, const char* vertexBody, const char* fragmentBody,
-                      const std::string& label) {
+unsigned BuildProgram(const char* header, const char* vertexBody, const char* fragmentBody, const std::string& label) {
     const engine::GLFunctions& gl = engine::GL();
     const unsigned vs = Compile(GL_VERTEX_SHADER, header, vertexBody, label);
     unsigned fs = 0;

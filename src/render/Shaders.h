@@ -19,7 +19,6 @@ extern const char* const kInstancedVertexShader;
 extern const char* const kInstancedFragmentShader;
 
 // Compiles and links `header` + each body; throws std::runtime_error with the driver's log.
-unsigned BuildProgram(const char* header, const char* vertexBody, const char* fragmentBody,
-                      const std::string& label);
+unsigned BuildProgram(const char* header, const char* vertexBody, const char* fragmentBody, const std::string& label);
 
 }  // namespace render

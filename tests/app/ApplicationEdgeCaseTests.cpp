@@ -66,10 +66,8 @@ TEST_F(ApplicationEdgeCases, EveryHomeButtonLeadsToItsScreenAndItsWayBackReturns
         const char* back;
     };
     const Case cases[] = {
-        {"BtnSettings", kSettings, "_btnBack"},
-        {"BtnTrophy", "TrophyMainState", "BtnCancelTrophy"},
-        {"BtnExit", "ExitMainState", "BtnCancelQuit"},
-        {"BtnKickOff", kSelectTeams, "_btnBack"},
+        {"BtnSettings", kSettings, "_btnBack"},        {"BtnTrophy", "TrophyMainState", "BtnCancelTrophy"},
+        {"BtnExit", "ExitMainState", "BtnCancelQuit"}, {"BtnKickOff", kSelectTeams, "_btnBack"},
         {"BtnKickOff2", kSelectTeams, "_btnBack"},
     };
     ASSERT_NO_FATAL_FAILURE(StartToHome());
@@ -94,7 +92,8 @@ TEST_F(ApplicationEdgeCases, BackFromThePreMatchInformationGoesToKitsAndTheInfor
     EXPECT_EQ(State(), kSelectKits) << "back from the information is kit selection, not team selection";
     Click("_btnContinue");
     ASSERT_EQ(State(), kPreMatch);
-    EXPECT_EQ(Controller().MatchDayMatchSettings->HalfLength(), Controller().DefaultSettings.MatchSettings().HalfLength())
+    EXPECT_EQ(Controller().MatchDayMatchSettings->HalfLength(),
+              Controller().DefaultSettings.MatchSettings().HalfLength())
         << "going back discards the match-day settings";
 }
 
@@ -145,7 +144,8 @@ TEST_F(ApplicationEdgeCases, TurningAChoiceToggleOffDoesNothing) {
     Click("BtnMatchSettings");
     ASSERT_EQ(State(), kMatchSettings);
     MatchSettingsDto& matchDay = *Controller().MatchDayMatchSettings;
-    turnOffQuietly(MatchSettings().DifficultySettings.BtnFirst, [&] { matchDay.SetMatchDifficulty(MatchDifficultyEnum::Hard); });
+    turnOffQuietly(MatchSettings().DifficultySettings.BtnFirst,
+                   [&] { matchDay.SetMatchDifficulty(MatchDifficultyEnum::Hard); });
     EXPECT_EQ(matchDay.MatchDifficulty(), MatchDifficultyEnum::Hard);
     turnOffQuietly(MatchSettings().HalfLengthSettings.BtnThird, [&] { matchDay.SetHalfLength(4.0f); });
     EXPECT_EQ(matchDay.HalfLength(), 4.0f);
@@ -198,7 +198,8 @@ TEST_F(ApplicationEdgeCases, AMatchSceneWithoutItsTimeManagerGoesBackHomeNamingT
     Click("_btnContinue");
     ASSERT_EQ(State(), kLoading);
     EXPECT_TRUE(RunUntil(kHome, 600)) << State();
-    EXPECT_TRUE(log.Contains(engine::AssetPath("scenes/GameOnScene.json") + ": at \"\": the match scene has no TimeManager"));
+    EXPECT_TRUE(
+        log.Contains(engine::AssetPath("scenes/GameOnScene.json") + ": at \"\": the match scene has no TimeManager"));
 }
 
 // The first run's bonus on top of a balance already stored: at the top of the range it
@@ -209,7 +210,12 @@ TEST_F(ApplicationEdgeCases, TheFirstRunBonusStopsAtTheLargestBalance) {
         int stored;
         int expected;
     } cases[] = {
-        {0, 500}, {-700, -200}, {kMax - 500, kMax}, {kMax - 499, kMax}, {kMax - 1, kMax}, {kMax, kMax},
+        {0, 500},
+        {-700, -200},
+        {kMax - 500, kMax},
+        {kMax - 499, kMax},
+        {kMax - 1, kMax},
+        {kMax, kMax},
         {std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 500},
     };
     engine::KeyValueStore& store = engine::KeyValueStore::Default();
@@ -310,18 +316,30 @@ TEST_F(ApplicationEdgeCases, TheTrophyPanelShowsTheStoredRecordAndAnUnusableOneA
     const char* some = TrophyPanelMenu::kRecordInfo;
     const std::vector<Case> cases = {
         {"nothing stored", [](S& s) { s.DeleteKey("winRecord"); }, {"0", "0", "0", "0", "0", "0", "None yet"}, none},
-        {"a record", [](S& s) { s.SetString("winRecord", "1 6 3 2 1 11 6 4 1 GMV"); },
-         {"6", "3", "2", "1", "11", "6", "4-1 v GMV"}, some},
-        {"a best win without its opponent", [](S& s) { s.SetString("winRecord", "1 1 1 0 0 2 0 2 0 -"); },
-         {"1", "1", "0", "0", "2", "0", "2-0"}, some},
-        {"draws only", [](S& s) { s.SetString("winRecord", "1 2 0 2 0 3 3 0 0 -"); },
-         {"2", "0", "2", "0", "3", "3", "None yet"}, some},
-        {"counts that do not add up", [](S& s) { s.SetString("winRecord", "1 6 3 2 9 11 6 4 1 GMV"); },
-         {"0", "0", "0", "0", "0", "0", "None yet"}, none},
-        {"a negative count", [](S& s) { s.SetString("winRecord", "1 -6 0 0 0 0 0 0 0 -"); },
-         {"0", "0", "0", "0", "0", "0", "None yet"}, none},
-        {"a number under the key", [](S& s) { s.SetInt("winRecord", 7); },
-         {"0", "0", "0", "0", "0", "0", "None yet"}, none},
+        {"a record",
+         [](S& s) { s.SetString("winRecord", "1 6 3 2 1 11 6 4 1 GMV"); },
+         {"6", "3", "2", "1", "11", "6", "4-1 v GMV"},
+         some},
+        {"a best win without its opponent",
+         [](S& s) { s.SetString("winRecord", "1 1 1 0 0 2 0 2 0 -"); },
+         {"1", "1", "0", "0", "2", "0", "2-0"},
+         some},
+        {"draws only",
+         [](S& s) { s.SetString("winRecord", "1 2 0 2 0 3 3 0 0 -"); },
+         {"2", "0", "2", "0", "3", "3", "None yet"},
+         some},
+        {"counts that do not add up",
+         [](S& s) { s.SetString("winRecord", "1 6 3 2 9 11 6 4 1 GMV"); },
+         {"0", "0", "0", "0", "0", "0", "None yet"},
+         none},
+        {"a negative count",
+         [](S& s) { s.SetString("winRecord", "1 -6 0 0 0 0 0 0 0 -"); },
+         {"0", "0", "0", "0", "0", "0", "None yet"},
+         none},
+        {"a number under the key",
+         [](S& s) { s.SetInt("winRecord", 7); },
+         {"0", "0", "0", "0", "0", "0", "None yet"},
+         none},
     };
     ASSERT_NO_FATAL_FAILURE(StartToHome());
     const TrophyPanelMenu& panel = *Graphics().TrophyPanel();

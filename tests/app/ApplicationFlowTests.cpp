@@ -59,7 +59,8 @@ protected:
     static bool Checked(const PlayerItem002* row) { return row->CheckMark && row->CheckMark->activeSelf(); }
     bool SwapButtonShown() { return UserWidget().SquadManagementWidget.SwapButton->gameObject().activeSelf(); }
     game_manager::prepare::PreMatchTeamManagement& TeamManagementState() {
-        return *Controller().Fsm->GetState<game_manager::PrepareForMatchMainState>()
+        return *Controller()
+                    .Fsm->GetState<game_manager::PrepareForMatchMainState>()
                     ->GetState<game_manager::prepare::PreMatch>()
                     ->GetState<game_manager::prepare::PreMatchTeamManagement>();
     }
@@ -152,7 +153,8 @@ TEST_F(ApplicationFlow, FromStartUpThroughEveryScreenToTheKickOffAndOutThroughTh
     EXPECT_EQ(Heading(), "PRE-MATCH");
     EXPECT_EQ(Info()._txtHalfLength->text(), "5mins");
     EXPECT_EQ(Info()._txtMatchDifficulty->text(), "Hard");
-    EXPECT_EQ(Controller().UserTeamMatchDayTeam.get(), Controller().TeamsData[static_cast<std::size_t>(userTeam)].get());
+    EXPECT_EQ(Controller().UserTeamMatchDayTeam.get(),
+              Controller().TeamsData[static_cast<std::size_t>(userTeam)].get());
 
     // --- match settings: four minutes for this match only ---
     Click("BtnMatchSettings");
@@ -225,7 +227,8 @@ TEST_F(ApplicationFlow, FromStartUpThroughEveryScreenToTheKickOffAndOutThroughTh
     EXPECT_EQ(started->HomeTeamData()->Kit().Color(), user.Kits()[0].Color());
     EXPECT_EQ(started->HomeTeamData()->Players()[1].KitName(), user.Players()[1].KitName()) << "the swap plays";
     EXPECT_EQ(started->ActualHalfLength(), 4.0f);
-    const MatchDifficultyTeamParam* cpuParams = Controller().GetMatchDifficultyTeamParam(false, MatchDifficultyEnum::Hard);
+    const MatchDifficultyTeamParam* cpuParams =
+        Controller().GetMatchDifficultyTeamParam(false, MatchDifficultyEnum::Hard);
     ASSERT_NE(cpuParams, nullptr);
     EXPECT_EQ(started->CpuTeamParams().AiUpdateFrequency(), cpuParams->AiUpdateFrequency());
 

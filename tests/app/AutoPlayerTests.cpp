@@ -75,24 +75,42 @@ struct DecisionCase {
 
 std::vector<DecisionCase> DecisionCases() {
     return {
-        {"ShootsFromCloseWithAClearView", Pitch().Me({3, 0, 32}, true).Opponent({12, 0, 40}), Action::Shoot, false,
+        {"ShootsFromCloseWithAClearView",
+         Pitch().Me({3, 0, 32}, true).Opponent({12, 0, 40}),
+         Action::Shoot,
+         false,
          {-3, 0, 18}},
         {"AnOpponentInTheLaneHoldsTheShotBack",
-         Pitch().Me({0, 0, 32}, true).Opponent({0.5f, 0, 40}).Opponent({-20, 0, 20}), Action::None, false, {}},
+         Pitch().Me({0, 0, 32}, true).Opponent({0.5f, 0, 40}).Opponent({-20, 0, 20}),
+         Action::None,
+         false,
+         {}},
         {"OutOfRangeRunsAtGoal", Pitch().Me({0, 0, 0}, true), Action::None, false, {0, 0, 1}},
         {"ClosedDownPassesToAFreeTeamMateAhead",
-         Pitch().Me({0, 0, 0}, true).Opponent({-1.5f, 0, 1.0f}).Mate({6, 0, 10}).Mate({-6, 0, -12}), Action::ShortPass,
-         false, {6, 0, 10}},
+         Pitch().Me({0, 0, 0}, true).Opponent({-1.5f, 0, 1.0f}).Mate({6, 0, 10}).Mate({-6, 0, -12}),
+         Action::ShortPass,
+         false,
+         {6, 0, 10}},
         {"ClosedDownLoftsTheBallToAFarTeamMate",
-         Pitch().Me({0, 0, 0}, true).Opponent({-1.5f, 0, 1.0f}).Mate({15, 0, 20}), Action::LongPass, false,
+         Pitch().Me({0, 0, 0}, true).Opponent({-1.5f, 0, 1.0f}).Mate({15, 0, 20}),
+         Action::LongPass,
+         false,
          {15, 0, 20}},
         {"ClosedDownWithOnlyATeamMateBehindKeepsTheBall",
-         Pitch().Me({0, 0, 0}, true).Opponent({1.6f, 0, 0}).Mate({0, 0, -10}), Action::None, false, {}},
+         Pitch().Me({0, 0, 0}, true).Opponent({1.6f, 0, 0}).Mate({0, 0, -10}),
+         Action::None,
+         false,
+         {}},
         {"ATackleAboutToComeSendsTheBallBack",
-         Pitch().Me({0, 0, 0}, true).Opponent({1.0f, 0, 0}).Mate({0, 0, -10}), Action::ShortPass, false,
+         Pitch().Me({0, 0, 0}, true).Opponent({1.0f, 0, 0}).Mate({0, 0, -10}),
+         Action::ShortPass,
+         false,
          {0, 0, -1}},
-        {"ChasesWithPressWhenTheBallIsNotAtItsFeet", Pitch().Me({0, 0, 0}, false).Ball({10, 0, 0}).Opponent({10, 0, 0.7f}),
-         Action::None, true, {1, 0, 0}},
+        {"ChasesWithPressWhenTheBallIsNotAtItsFeet",
+         Pitch().Me({0, 0, 0}, false).Ball({10, 0, 0}).Opponent({10, 0, 0.7f}),
+         Action::None,
+         true,
+         {1, 0, 0}},
         {"WithoutAMarkedFootballerTheFingerRests", Pitch().Mate({0, 0, 0}).Ball({0, 0, 0.8f}), Action::None, false, {}},
     };
 }
@@ -122,7 +140,8 @@ TEST(AutoPlayerDecisions, SprintsIntoSpaceAndStepsRoundAnOpponentInTheWay) {
     EXPECT_LT(StickOff(open, {0, 0, 1}), 1.0f);
 
     // An opponent four metres ahead, a little to the right (+x): step left, and no sprint.
-    const AutoPlayerIntent blocked = DecideOnPitch(Pitch().Me({0, 0, 0}, true).Opponent({0.5f, 0, 4}).view, params, 0.0f);
+    const AutoPlayerIntent blocked =
+        DecideOnPitch(Pitch().Me({0, 0, 0}, true).Opponent({0.5f, 0, 4}).view, params, 0.0f);
     EXPECT_FALSE(blocked.sprint);
     EXPECT_NEAR(StickOff(blocked, {0, 0, 1}), params.dodgeDegrees, 1.0f);
     EXPECT_LT(blocked.stick.x, 0.0f);

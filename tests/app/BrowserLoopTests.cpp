@@ -50,7 +50,11 @@ TEST(BrowserCallback, StepsWhatIsDueAndDrawsOnce) {
         {"behind by two: two undrawn catch-up frames, then the drawn one", {false, false, true}, {}, 1000, 3, true},
         {"caught up early: the wait stops the catch-up", {false, false, true}, {0, 0.01}, 1000, 1, true},
         {"a run that never draws (a screenshot's lead-in) stops at the cap",
-         std::vector<bool>(20, false), {}, 1000, kMaxFramesPerBrowserCallback, true},
+         std::vector<bool>(20, false),
+         {},
+         1000,
+         kMaxFramesPerBrowserCallback,
+         true},
         {"the run ending is reported", {false, false}, {}, 1, 1, false},
     };
     for (const Case& c : cases) {

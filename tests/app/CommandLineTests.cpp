@@ -95,13 +95,17 @@ TEST(CommandLine, ReadsTheRunItDescribes) {
     };
     using A = CommandLine::Action;
     const std::vector<Case> cases = {
-        {{}, [](const CommandLine& c) { return c.action == A::Run && !c.headless && !c.windowAsked(); },
+        {{},
+         [](const CommandLine& c) { return c.action == A::Run && !c.headless && !c.windowAsked(); },
          "no words: a run whose kind the display decides"},
-        {{}, [](const CommandLine& c) { return c.match.seed == kClockSeed && c.window.seed == kClockSeed; },
+        {{},
+         [](const CommandLine& c) { return c.match.seed == kClockSeed && c.window.seed == kClockSeed; },
          "no seed: the clock's, for the window too"},
-        {{"--seed", "4294967295"}, [](const CommandLine& c) { return c.match.seed == 4294967295u; },
+        {{"--seed", "4294967295"},
+         [](const CommandLine& c) { return c.match.seed == 4294967295u; },
          "the largest seed"},
-        {{"--help", "--frob"}, [](const CommandLine& c) { return c.action == A::Help; },
+        {{"--help", "--frob"},
+         [](const CommandLine& c) { return c.action == A::Help; },
          "--help answers before a later word is read"},
         {{"--version"}, [](const CommandLine& c) { return c.action == A::Version; }, "--version"},
         {{"--settings", "radar=off", "--seed"},
@@ -117,22 +121,21 @@ TEST(CommandLine, ReadsTheRunItDescribes) {
         {{"--headless", "--autoplayer"},
          [](const CommandLine& c) { return c.match.autoplayer && c.match.userSide == MatchSide::Home; },
          "the stand-in plays the user's side, the home side"},
-        {{"--user-side", "away"}, [](const CommandLine& c) { return c.match.userSide == MatchSide::Away; },
+        {{"--user-side", "away"},
+         [](const CommandLine& c) { return c.match.userSide == MatchSide::Away; },
          "a user side for the record"},
         {{"--watch", "--seed", "7", "--home", "GMV", "--away", "HRV", "--home-kit", "1", "--away-kit", "0",
           "--half-length", "5", "--difficulty", "Hard"},
          [](const CommandLine& c) {
              const WindowedOptions& w = c.window;
-             return w.watch && c.windowAsked() && w.seed == 7 && w.home == "GMV" && w.away == "HRV" &&
-                    w.homeKit == 1 && w.awayKit == 0 && w.halfLength == 5.0f &&
-                    w.difficulty == MatchDifficultyEnum::Hard;
+             return w.watch && c.windowAsked() && w.seed == 7 && w.home == "GMV" && w.away == "HRV" && w.homeKit == 1 &&
+                    w.awayKit == 0 && w.halfLength == 5.0f && w.difficulty == MatchDifficultyEnum::Hard;
          },
          "the match choices reach the window"},
         {{"--quick-match", "--events", "e.jsonl", "--quiet", "--max-game-seconds", "20", "--autoplayer"},
          [](const CommandLine& c) {
              const WindowedOptions& w = c.window;
-             return w.quickMatch && w.eventsFile == "e.jsonl" && w.quiet && w.maxGameSeconds == 20.0 &&
-                    w.autoplayer;
+             return w.quickMatch && w.eventsFile == "e.jsonl" && w.quiet && w.maxGameSeconds == 20.0 && w.autoplayer;
          },
          "logging, stopping and the stand-in reach the window"},
         {{"--window-size", "480x800"},
@@ -142,14 +145,15 @@ TEST(CommandLine, ReadsTheRunItDescribes) {
          "a window size asks for a window"},
         {{"--screen", "settings", "--screenshot", "s.png", "--at", "0"},
          [](const CommandLine& c) {
-             return c.window.screen == "settings" && c.window.screenshotPath == "s.png" &&
-                    c.window.screenshotAt == 0.0;
+             return c.window.screen == "settings" && c.window.screenshotPath == "s.png" && c.window.screenshotAt == 0.0;
          },
          "a picture of a screen"},
         {{"--fast"}, [](const CommandLine& c) { return c.window.fast && c.windowAsked(); }, "--fast asks for a window"},
-        {{"--frame-stats"}, [](const CommandLine& c) { return c.window.frameStats && c.windowAsked(); },
+        {{"--frame-stats"},
+         [](const CommandLine& c) { return c.window.frameStats && c.windowAsked(); },
          "--frame-stats asks for a window"},
-        {{"--input-script", "s.txt"}, [](const CommandLine& c) { return c.windowAsked(); },
+        {{"--input-script", "s.txt"},
+         [](const CommandLine& c) { return c.windowAsked(); },
          "an input script asks for a window"},
     };
     for (const Case& c : cases) {

@@ -123,14 +123,17 @@ TEST_F(GameOnFlow, TheLoadingScreenStaysFourSecondsHowEverFastTheSceneLoadsAndTa
     GameOnLoadMenu& loading = Menu().InitMenu.LoadMenu;
     EXPECT_TRUE(Shown(loading));
     EXPECT_TRUE(Graphics().BackgroundMainMenu()->gameObject().activeInHierarchy()) << "the backdrop covers the load";
-    EXPECT_EQ(Text(loading.MatchUp.TxtHomeName), Controller().UserTeamMatchDayTeam->Name()) << "the player's side at home";
+    EXPECT_EQ(Text(loading.MatchUp.TxtHomeName), Controller().UserTeamMatchDayTeam->Name())
+        << "the player's side at home";
     EXPECT_EQ(Text(loading.MatchUp.TxtAwayName), Controller().CpuTeamMatchDayTeam->Name());
     float lastFill = -1.0f;
     int frames = 0;
     // Keys, taps and clicks on the loading screen change nothing.
     while (State() == kLoading && frames < 60 * 10) {
-        if (frames % 20 == 0) Press(frames % 40 == 0 ? "tap 0.5 0.5" : "key Return");
-        else Frame();
+        if (frames % 20 == 0)
+            Press(frames % 40 == 0 ? "tap 0.5 0.5" : "key Return");
+        else
+            Frame();
         frames += frames % 20 == 0 ? 2 : 1;
         const float fill = loading.ImgProgress->fillAmount();
         EXPECT_GE(fill, lastFill) << "the bar only fills";
@@ -175,8 +178,10 @@ TEST_F(GameOnFlow, AFingerStillOnTheScreenStartsTheMatchAtOnceAndTheTapRecordsBo
 
     // The last match's sides, each slot under the key that names it.
     const engine::KeyValueStore& store = engine::KeyValueStore::Default();
-    EXPECT_EQ(store.GetInt(WaitForContinueToMatchOnInstruction::kUserTeamIndexKey, -1), Controller().SelectedUserTeamId);
-    EXPECT_EQ(store.GetInt(WaitForContinueToMatchOnInstruction::kUserTeamKitKey, -1), Controller().SelectedUserTeamKitId);
+    EXPECT_EQ(store.GetInt(WaitForContinueToMatchOnInstruction::kUserTeamIndexKey, -1),
+              Controller().SelectedUserTeamId);
+    EXPECT_EQ(store.GetInt(WaitForContinueToMatchOnInstruction::kUserTeamKitKey, -1),
+              Controller().SelectedUserTeamKitId);
     EXPECT_EQ(store.GetInt(WaitForContinueToMatchOnInstruction::kCpuTeamIndexKey, -1), Controller().SelectedCpuTeamId);
     EXPECT_EQ(store.GetInt(WaitForContinueToMatchOnInstruction::kCpuTeamKitKey, -1), Controller().SelectedCpuTeamKitId);
     EXPECT_NE(Controller().SelectedUserTeamId, Controller().SelectedCpuTeamId) << "the check tells the slots apart";
@@ -230,8 +235,10 @@ TEST_F(GameOnFlow, PausingAndResumingKeepTheScoreLineAndTheClockStandsStillInBet
     for (const char* how : {"button", "key"}) {
         SCOPED_TRACE(how);
         ASSERT_TRUE(UntilPlayRuns());
-        if (std::string(how) == "button") Click("BtnPauseMatch");
-        else Press("key Escape");
+        if (std::string(how) == "button")
+            Click("BtnPauseMatch");
+        else
+            Press("key Escape");
         ASSERT_EQ(State(), kPaused);
         const std::string clock = Text(PlayMenu().TxtTime);
         MatchPausedInfoMenu& paused = Menu().MatchPausedMenu.MatchPausedInfoMenu;
@@ -251,8 +258,10 @@ TEST_F(GameOnFlow, PausingAndResumingKeepTheScoreLineAndTheClockStandsStillInBet
         ASSERT_EQ(State(), kPaused);
         EXPECT_EQ(Text(paused.TxtInfo), line);
 
-        if (std::string(how) == "button") Click("BtnResume");
-        else Press("key Escape");
+        if (std::string(how) == "button")
+            Click("BtnResume");
+        else
+            Press("key Escape");
         ASSERT_EQ(State(), kInPlay);
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
         EXPECT_EQ(Text(PlayMenu().TxtScores), line) << "the score line is kept";
@@ -313,7 +322,8 @@ TEST_F(GameOnFlow, RestartFromHalfTimeLoadsAFreshMatchWithTheSameChoices) {
     EXPECT_EQ(Match().AwayTeamData()->ShortName(), away);
     EXPECT_EQ(Match().HomeTeamData()->Kit().Color(), homeKit);
     EXPECT_EQ(Match().UserTeamParams().AiUpdateFrequency(), userUpdates);
-    EXPECT_EQ(Controller().MatchDayMatchSettings->MatchDifficulty(), MatchDifficultyEnum::Hard) << "this match's choice";
+    EXPECT_EQ(Controller().MatchDayMatchSettings->MatchDifficulty(), MatchDifficultyEnum::Hard)
+        << "this match's choice";
     EXPECT_EQ(Match().TeamHome()->Goals + Match().TeamAway()->Goals, 0);
     ASSERT_NO_FATAL_FAILURE(StartTheMatch());
     EXPECT_EQ(Text(PlayMenu().TxtTime), "00:00") << "the new match's clock";

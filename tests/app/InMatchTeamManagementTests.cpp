@@ -104,8 +104,8 @@ void RebindWidget(const engine::GameObject& from, engine::GameObject& to, TeamMa
     s.SwapButton = Rebind(from, to, s.SwapButton);
     s.FirstElevenRoot = RebindObject(from, to, s.FirstElevenRoot);
     s.SubstitutesRoot = RebindObject(from, to, s.SubstitutesRoot);
-    for (TacticSetting* t : {&w._tacticsManagementWidget._attackTacticSetting,
-                             &w._tacticsManagementWidget._defenceTacticSetting}) {
+    for (TacticSetting* t :
+         {&w._tacticsManagementWidget._attackTacticSetting, &w._tacticsManagementWidget._defenceTacticSetting}) {
         t->BtnPrevButton = Rebind(from, to, t->BtnPrevButton);
         t->BtnNextButton = Rebind(from, to, t->BtnNextButton);
         t->TextCurrTactic = Rebind(from, to, t->TextCurrTactic);
@@ -181,7 +181,8 @@ protected:
         ASSERT_NE(match_, nullptr);
         const MatchDifficultyEnum level = gm.MatchDayMatchSettings->MatchDifficulty();
         match_->Init(*gm.GetMatchDifficultyTeamParam(false, level), *gm.GetMatchDifficultyTeamParam(true, level),
-                     *gm.MatchDayMatchSettings, MatchLauncher::BuildTeam(*gm.CpuTeamMatchDayTeam, gm.SelectedCpuTeamKitId),
+                     *gm.MatchDayMatchSettings,
+                     MatchLauncher::BuildTeam(*gm.CpuTeamMatchDayTeam, gm.SelectedCpuTeamKitId),
                      MatchLauncher::BuildTeam(*gm.UserTeamMatchDayTeam, gm.SelectedUserTeamKitId));
         match_->OnEnterWaitForMatchOnInstruction.Add([this] { goPending_ = true; });
         match_->OnEnterExhaustHalfState.Add([this] { playing_ = true; });
@@ -369,7 +370,7 @@ TEST_F(InMatchTeamManagement, AFormationChosenAtHalfTimeTakesTheFieldAtTheSecond
     const FormationManager& formations = *FormationManager::Instance();
     FormationItem001* pick = nullptr;
     for (FormationItem001* item : rows::Rows<FormationItem001>(user.FormationManagementWidget._formationsRoot,
-                                                              user.FormationManagementWidget._formationItemPrefab))
+                                                               user.FormationManagementWidget._formationItemPrefab))
         if (item->_formationId->text() != EnumToString(was) && !pick) pick = item;
     ASSERT_NE(pick, nullptr) << "the content offers another formation";
     const FormationTypeEnum chosen = *EnumFromString<FormationTypeEnum>(pick->_formationId->text());
@@ -381,8 +382,9 @@ TEST_F(InMatchTeamManagement, AFormationChosenAtHalfTimeTakesTheFieldAtTheSecond
     const Formation& newLayout = *formations.GetFormation(chosen);
     float largestMove = 0.0f;
     for (int i = 0; i < 11; ++i)
-        largestMove = std::max(largestMove, engine::Vec3::Distance(oldLayout.PositionsKickOffRoot()->GetChild(i)->localPosition(),
-                                                                   newLayout.PositionsKickOffRoot()->GetChild(i)->localPosition()));
+        largestMove = std::max(largestMove,
+                               engine::Vec3::Distance(oldLayout.PositionsKickOffRoot()->GetChild(i)->localPosition(),
+                                                      newLayout.PositionsKickOffRoot()->GetChild(i)->localPosition()));
     ASSERT_GT(largestMove, 2.0f);
 
     Click("_btnBack");
@@ -402,7 +404,8 @@ TEST_F(InMatchTeamManagement, AFormationChosenAtHalfTimeTakesTheFieldAtTheSecond
     const std::size_t placed = Home().HasKickOff ? 10 : 11;
     for (std::size_t i = 0; i < placed; ++i) {
         const engine::Vec3 spot = onThePitch.PositionsKickOffRoot()->GetChild(static_cast<int>(i))->position();
-        EXPECT_LT(engine::Vec3::Distance(Home().Players[i]->Player->Position(), engine::Vec3(spot.x, 0.0f, spot.z)), 0.5f)
+        EXPECT_LT(engine::Vec3::Distance(Home().Players[i]->Player->Position(), engine::Vec3(spot.x, 0.0f, spot.z)),
+                  0.5f)
             << "footballer " << i << " at the new formation's kick-off place";
     }
 

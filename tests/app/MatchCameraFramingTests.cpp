@@ -139,8 +139,8 @@ struct Framing {
     float smallestFootballer = 1e9f;  // px, the smallest of the three nearest the ball
     float largestStandsShare = 0.0f;
     float ballInsideLandscape = 1e9f, ballInsidePortrait = 1e9f;  // px, every frame
-    float ballInsideInCornerFlight = 1e9f;                          // px, 1280x720
-    float fastestBall = 0.0f;  // m/s, among the frames checked
+    float ballInsideInCornerFlight = 1e9f;                        // px, 1280x720
+    float fastestBall = 0.0f;                                     // m/s, among the frames checked
     float ballInsideAtFastest = 1e9f;
     std::vector<std::string> faults;
 
@@ -218,7 +218,8 @@ public:
             f_.fastestBall = speed;
             f_.ballInsideAtFastest = inside;
         }
-        if (inside < kBallMargin && !cornerFlight) f_.Fault("ball out of the 1280x720 picture" + Where(ball, landscape.position));
+        if (inside < kBallMargin && !cornerFlight)
+            f_.Fault("ball out of the 1280x720 picture" + Where(ball, landscape.position));
         if (insidePortrait < kBallMargin && !cornerFlight)
             f_.Fault("ball out of the 480x800 picture" + Where(ball, portrait.position));
         if (engine::Time::time() < nextSample_) return;
@@ -268,13 +269,14 @@ Framing WatchAHalf(std::uint32_t seed) {
 
 std::string Report(const Framing& f) {
     std::ostringstream s;
-    s << f.corners << " corners, " << f.throwIns << " throw-ins, " << f.goalKicks << " goal kicks; " << f.samples << " samples, " << f.frames << " frames (" << f.heldFrames
-      << " more with the camera held for a call, " << f.cornerFlightFrames
-      << " of them with the camera held on the box for a corner (ball inside by " << f.ballInsideInCornerFlight
-      << " px then), " << f.lostFrames << " with the ball lost beyond the stands); highest ball " << f.highestBall << " m; smallest footballer " << f.smallestFootballer
-      << " px; largest stands share " << f.largestStandsShare << "; ball inside by " << f.ballInsideLandscape
-      << " px (1280x720), " << f.ballInsidePortrait << " px (480x800); fastest ball " << f.fastestBall
-      << " m/s, inside by " << f.ballInsideAtFastest << " px then";
+    s << f.corners << " corners, " << f.throwIns << " throw-ins, " << f.goalKicks << " goal kicks; " << f.samples
+      << " samples, " << f.frames << " frames (" << f.heldFrames << " more with the camera held for a call, "
+      << f.cornerFlightFrames << " of them with the camera held on the box for a corner (ball inside by "
+      << f.ballInsideInCornerFlight << " px then), " << f.lostFrames
+      << " with the ball lost beyond the stands); highest ball " << f.highestBall << " m; smallest footballer "
+      << f.smallestFootballer << " px; largest stands share " << f.largestStandsShare << "; ball inside by "
+      << f.ballInsideLandscape << " px (1280x720), " << f.ballInsidePortrait << " px (480x800); fastest ball "
+      << f.fastestBall << " m/s, inside by " << f.ballInsideAtFastest << " px then";
     for (const std::string& fault : f.faults) s << "\n  " << fault;
     return s.str();
 }

@@ -42,9 +42,12 @@ protected:
         choice.homeUserControlled = false;
         match = &launcher->StartMatch(choice);
         // The application's answers: the go signal, the second half, extra time.
-        match->OnEnterWaitForMatchOnInstruction.Add([this] { answer = [this] { match->Instance_OnMessagedSwitchToMatchOn(); }; });
-        match->OnEnterHalfTimeState.Add([this](std::string) { answer = [this] { match->Instance_OnContinueToSecondHalf(); }; });
-        match->OnEnterNormalTimeIsOverState.Add([this](std::string) { answer = [this] { match->Invoke_OnContinueToNormalTime(); }; });
+        match->OnEnterWaitForMatchOnInstruction.Add(
+            [this] { answer = [this] { match->Instance_OnMessagedSwitchToMatchOn(); }; });
+        match->OnEnterHalfTimeState.Add(
+            [this](std::string) { answer = [this] { match->Instance_OnContinueToSecondHalf(); }; });
+        match->OnEnterNormalTimeIsOverState.Add(
+            [this](std::string) { answer = [this] { match->Invoke_OnContinueToNormalTime(); }; });
         match->OnEnterMatchOverState.Add([this](std::string) { over = true; });
         Count(*match->TeamHome(), 0);
         Count(*match->TeamAway(), 1);
@@ -129,7 +132,8 @@ TEST_F(WholeMatchStatistics, EachMatchHasItsOwnCount) {
         engine.StepFrame(kFrame);
         if (answer) std::exchange(answer, {})();
     }
-    ASSERT_GT(MatchStatisticsRecorder::Current()->Side(0).passes + MatchStatisticsRecorder::Current()->Side(1).passes, 0);
+    ASSERT_GT(MatchStatisticsRecorder::Current()->Side(0).passes + MatchStatisticsRecorder::Current()->Side(1).passes,
+              0);
     const MatchStatistics& again = MatchStatisticsRecorder::StartRecording(*match);
     EXPECT_EQ(MatchStatisticsRecorder::Current(), &again);
     EXPECT_EQ(again.Side(0).passes + again.Side(1).passes, 0);

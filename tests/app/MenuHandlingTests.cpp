@@ -64,7 +64,8 @@ protected:
         SCOPED_TRACE(cpuSlot ? "the computer's side" : "the player's side");
         const GameManager& c = Controller();
         const ScriptableTeam& team = Team(cpuSlot ? c.SelectedCpuTeamId : c.SelectedUserTeamId);
-        const KitDto& kit = team.Kits()[static_cast<std::size_t>(cpuSlot ? c.SelectedCpuTeamKitId : c.SelectedUserTeamKitId)];
+        const KitDto& kit =
+            team.Kits()[static_cast<std::size_t>(cpuSlot ? c.SelectedCpuTeamKitId : c.SelectedUserTeamKitId)];
         const auto& panel = cpuSlot ? Prepare().SelectKitsSubMenu.CpuControlledTeamInfo
                                     : Prepare().SelectKitsSubMenu.UserControlledTeamInfo;
         EXPECT_EQ(panel.TxtTeamName->text(), kit.Name()) << "the card";
@@ -86,15 +87,24 @@ TEST_F(MenuHandling, ThePreviewFootballersShowOnlyOnTheTeamAndKitScreens) {
         bool shown;
     };
     const Step walk[] = {
-        {"click BtnKickOff", kSelectTeams, true},   {"key Escape", kHome, false},
-        {"click BtnKickOff", kSelectTeams, true},   {"click _btnBack", kHome, false},
-        {"click BtnSettings", kSettings, false},    {"click _btnBack", kHome, false},
-        {"click BtnKickOff2", kSelectTeams, true},  {"click _btnContinue", kSelectKits, true},
-        {"key Escape", kSelectTeams, true},         {"click _btnContinue", kSelectKits, true},
-        {"click _btnBack", kSelectTeams, true},     {"click _btnContinue", kSelectKits, true},
-        {"click _btnContinue", kPreMatch, false},   {"click BtnMatchSettings", kMatchSettings, false},
-        {"key Escape", kPreMatch, false},           {"click _btnBack", kSelectKits, true},
-        {"key Escape", kSelectTeams, true},         {"key Escape", kHome, false},
+        {"click BtnKickOff", kSelectTeams, true},
+        {"key Escape", kHome, false},
+        {"click BtnKickOff", kSelectTeams, true},
+        {"click _btnBack", kHome, false},
+        {"click BtnSettings", kSettings, false},
+        {"click _btnBack", kHome, false},
+        {"click BtnKickOff2", kSelectTeams, true},
+        {"click _btnContinue", kSelectKits, true},
+        {"key Escape", kSelectTeams, true},
+        {"click _btnContinue", kSelectKits, true},
+        {"click _btnBack", kSelectTeams, true},
+        {"click _btnContinue", kSelectKits, true},
+        {"click _btnContinue", kPreMatch, false},
+        {"click BtnMatchSettings", kMatchSettings, false},
+        {"key Escape", kPreMatch, false},
+        {"click _btnBack", kSelectKits, true},
+        {"key Escape", kSelectTeams, true},
+        {"key Escape", kHome, false},
         {"click BtnTrophy", "TrophyMainState", false},
     };
     for (const Step& step : walk) {
@@ -220,7 +230,8 @@ TEST_F(MenuHandling, ARowOfChoicesKeepsItsChoiceWhenTheLitOneIsPressedAgain) {
     MatchSettingsDto& matchDay = *Controller().MatchDayMatchSettings;
     {
         SCOPED_TRACE("match settings");
-        pressLitTwice(ms.HalfLengthSettings.BtnFirst, [&matchDay] { return game_manager::ShortestDecimal(matchDay.HalfLength()); });
+        pressLitTwice(ms.HalfLengthSettings.BtnFirst,
+                      [&matchDay] { return game_manager::ShortestDecimal(matchDay.HalfLength()); });
         pressLitTwice(ms.DifficultySettings.BtnSecond,
                       [&matchDay] { return std::string(EnumToString(matchDay.MatchDifficulty())); });
     }

@@ -65,8 +65,8 @@ TEST(OpenPlay, TheSummaryLineIsWellFormedAndTheSameSeedGivesTheSameMatch) {
     options.maxGameSeconds = 45.0;
     HeadlessReport first = PlayHeadlessMatch(options);
     const auto& s = first.summary;
-    for (const char* key : {"result", "home", "away", "goals", "clock", "frames", "sim_seconds",
-                            "wall_seconds", "seed", "teams", "performance"})
+    for (const char* key : {"result", "home", "away", "goals", "clock", "frames", "sim_seconds", "wall_seconds", "seed",
+                            "teams", "performance"})
         EXPECT_TRUE(s.contains(key)) << key;
     for (const char* key : {"game_seconds_per_wall_second", "ms_per_frame", "peak_memory_mb"})
         EXPECT_GT(s["performance"].value(key, 0.0), 0.0) << key;
@@ -78,8 +78,7 @@ TEST(OpenPlay, TheSummaryLineIsWellFormedAndTheSameSeedGivesTheSameMatch) {
     for (const char* side : {"home", "away"})
         for (const char* key : {"shots", "passes", "passes_received", "tackles", "possession"})
             EXPECT_TRUE(s["teams"][side].contains(key)) << side << "." << key;
-    double possession = s["teams"]["home"]["possession"].get<double>() +
-                        s["teams"]["away"]["possession"].get<double>();
+    double possession = s["teams"]["home"]["possession"].get<double>() + s["teams"]["away"]["possession"].get<double>();
     EXPECT_NEAR(possession, 1.0, 0.01);
 
     HeadlessReport again = PlayHeadlessMatch(options);

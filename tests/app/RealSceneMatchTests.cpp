@@ -114,8 +114,7 @@ TEST_F(RealScene, TheKickOffIsLinedUpTakenToATeamMateAndStartsTheClock) {
     ASSERT_NE(receiver, nullptr);
     EXPECT_EQ(receiver->Team(), taker) << "the kick-off goes to a team-mate";
     EXPECT_LE(Vec3::Distance(passFrom, receiver->Position()), 20.5f);
-    EXPECT_LE(Vec3::Distance(passFrom, match->TransformCentreSpot()->position()), 0.5f)
-        << "from the centre spot";
+    EXPECT_LE(Vec3::Distance(passFrom, match->TransformCentreSpot()->position()), 0.5f) << "from the centre spot";
     // The team with the ball attacks, the other defends.
     ASSERT_TRUE(RunUntil([&] { return taker->FSM->IsCurrentState<team::AttackMainState>(); }, 1.0));
     EXPECT_TRUE(taker->Opponent()->FSM->IsCurrentState<team::DefendMainState>());
@@ -174,9 +173,12 @@ TEST_F(RealScene, EveryFootballerHoldsItsInformationWidgetsAndThePlatesFaceTheCa
 }
 
 TEST_F(RealScene, PauseFreezesTheMatchAndResumeRestoresIt) {
-    ASSERT_TRUE(RunUntil([&] { return home->FSM->IsCurrentState<team::AttackMainState>() ||
-                                      home->FSM->IsCurrentState<team::DefendMainState>(); },
-                         10.0));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return home->FSM->IsCurrentState<team::AttackMainState>() ||
+                   home->FSM->IsCurrentState<team::DefendMainState>();
+        },
+        10.0));
     RunUntil([] { return false; }, 1.0);
     std::string pausedText;
     match->OnEnterMatchPausedState.Add([&](std::string s) { pausedText = s; });

@@ -71,13 +71,34 @@ TEST_F(SettingsCommand, RefusesBadKeysAndValuesWithoutTouchingTheFile) {
     ASSERT_EQ(Settings({"music=0.5"}).code, 0);
     const std::string before = ReadBytes(SettingsPath());
     const std::vector<std::vector<std::string>> cases = {
-        {"volume=1"}, {"radar"}, {"radar=yes"}, {"radar=ON"}, {"half-length=0"}, {"half-length=45.5"},
-        {"half-length=-3"}, {"half-length=nan"}, {"half-length=inf"}, {"half-length=3min"}, {"half-length= 3"},
-        {"half-length="}, {"difficulty=easy"}, {"difficulty=Medium"}, {"sound=1"}, {"music=1.01"}, {"sfx=-0.1"},
-        {"sfx=0x1"}, {"--quiet"}, {"music=0.2", "sfx=2"},
+        {"volume=1"},
+        {"radar"},
+        {"radar=yes"},
+        {"radar=ON"},
+        {"half-length=0"},
+        {"half-length=45.5"},
+        {"half-length=-3"},
+        {"half-length=nan"},
+        {"half-length=inf"},
+        {"half-length=3min"},
+        {"half-length= 3"},
+        {"half-length="},
+        {"difficulty=easy"},
+        {"difficulty=Medium"},
+        {"sound=1"},
+        {"music=1.01"},
+        {"sfx=-0.1"},
+        {"sfx=0x1"},
+        {"--quiet"},
+        {"music=0.2", "sfx=2"},
         // Half lengths the menus cannot show: only 3, 4 and 5 are made here.
-        {"half-length=2.5"}, {"half-length=3.5"}, {"half-length=45"}, {"half-length=1e-40"}, {"half-length=6"},
-        {"half-length=2"}, {"half-length=4.001"},
+        {"half-length=2.5"},
+        {"half-length=3.5"},
+        {"half-length=45"},
+        {"half-length=1e-40"},
+        {"half-length=6"},
+        {"half-length=2"},
+        {"half-length=4.001"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.back());
@@ -109,7 +130,8 @@ TEST_F(SettingsCommand, TakesTheThreeHalfLengthsOfTheMenusAndKeepsAStoredOtherOn
 
 TEST_F(SettingsCommand, ABrokenFileShowsTheDefaultsWithTheReasonAndStaysUntilASave) {
     fs::create_directories(dir_ / "Data");
-    const std::string broken = WriteSettingsGraph(Record(true, 4, MatchDifficultyEnum::Easy, true, 1, 1)).substr(0, 120);
+    const std::string broken =
+        WriteSettingsGraph(Record(true, 4, MatchDifficultyEnum::Easy, true, 1, 1)).substr(0, 120);
     WriteBytes(SettingsPath(), broken);
     Outcome r = Settings({});
     ASSERT_EQ(r.code, 0);

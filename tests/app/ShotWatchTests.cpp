@@ -52,12 +52,11 @@ TEST_P(UnguardedGoal, TheBallsFlightDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnguardedGoal,
-    ::testing::Values(
-        Flight{"InsideThePost", {0, 0, -25}, {3.3f, 0.5f, -45.5f}, ShotOutcome::Goal},
-        Flight{"UnderTheBar", {0, 0, -25}, {-1.0f, 2.2f, -45.5f}, ShotOutcome::Goal},
-        Flight{"WideOfThePost", {0, 0, -25}, {4.2f, 0.5f, -45.5f}, ShotOutcome::Wide},
-        Flight{"WideOfTheFarPost", {10, 0, -30}, {-4.5f, 1.0f, -45.5f}, ShotOutcome::Wide},
-        Flight{"OverTheBar", {0, 0, -25}, {0.0f, 3.0f, -45.5f}, ShotOutcome::Wide}),
+    ::testing::Values(Flight{"InsideThePost", {0, 0, -25}, {3.3f, 0.5f, -45.5f}, ShotOutcome::Goal},
+                      Flight{"UnderTheBar", {0, 0, -25}, {-1.0f, 2.2f, -45.5f}, ShotOutcome::Goal},
+                      Flight{"WideOfThePost", {0, 0, -25}, {4.2f, 0.5f, -45.5f}, ShotOutcome::Wide},
+                      Flight{"WideOfTheFarPost", {10, 0, -30}, {-4.5f, 1.0f, -45.5f}, ShotOutcome::Wide},
+                      Flight{"OverTheBar", {0, 0, -25}, {0.0f, 3.0f, -45.5f}, ShotOutcome::Wide}),
     [](const ::testing::TestParamInfo<Flight>& p) { return std::string(p.param.name); });
 
 TEST_F(ShotWatchTest, AShotTheGoalKeeperHoldsIsOnTargetAndASave) {

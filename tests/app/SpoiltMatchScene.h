@@ -21,7 +21,6 @@ inline void RegisterMatchSceneWithout(engine::Engine& engine, const std::string&
     const std::size_t at = text->find(entry);
     ASSERT_NE(at, std::string::npos) << component << " is not where this test expects it";
     text->erase(at, entry.size());
-    engine.scenes().Register("GameOnScene", [path, spoilt = *text](engine::Scene& scene) {
-        engine::LoadSceneText(scene, spoilt, path);
-    });
+    engine.scenes().Register(
+        "GameOnScene", [path, spoilt = *text](engine::Scene& scene) { engine::LoadSceneText(scene, spoilt, path); });
 }

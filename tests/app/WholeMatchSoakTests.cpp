@@ -64,8 +64,7 @@ TEST_P(WholeMatch, ReachesTheEndWithNoStoppageLongerThan30Seconds) {
     HeadlessReport report = PlayHeadlessMatch(options);
     ASSERT_EQ(report.exitCode, 0) << report.summary.dump();
     std::string result = report.summary["result"];
-    EXPECT_TRUE(result == "Home Team Won" || result == "Away Team Won" || result == "Draw")
-        << result;
+    EXPECT_TRUE(result == "Home Team Won" || result == "Away Team Won" || result == "Draw") << result;
     MatchTally t = Tally(report);
     EXPECT_LE(t.longestStoppage, 30.0) << t.longestStoppageAt;
     if (result == "Home Team Won") {
@@ -99,8 +98,8 @@ TEST(WholeMatches, AcrossTheSeedsEveryRestartKindOfOpenPlayOccurs) {
             if (!seen.count(kind)) return false;
         return true;
     };
-    for (std::uint32_t seed = kFirstSeed;
-         seed < kFirstSeed + kSeeds || (!allSeen() && seed < kFirstSeed + kMaxSeeds); ++seed) {
+    for (std::uint32_t seed = kFirstSeed; seed < kFirstSeed + kSeeds || (!allSeen() && seed < kFirstSeed + kMaxSeeds);
+         ++seed) {
         if (!Tallies().count(seed)) {
             HeadlessOptions options;
             options.seed = seed;

@@ -246,15 +246,15 @@ TEST_F(UsersMarker, OnlyTheFootballerTheHumanSteersWearsItAndOtherHoldersKeepThe
                 Player& p = *tp->Player;
                 const render::FootballerMarks marks = render::MarksOf(p);
                 const bool steered = Steered(p);
-                ASSERT_EQ(marks.user, steered)
-                    << "t=" << engine::Time::time() << " " << p.PlayerName() << (team == match->TeamHome() ? " (home)" : " (away)");
+                ASSERT_EQ(marks.user, steered) << "t=" << engine::Time::time() << " " << p.PlayerName()
+                                               << (team == match->TeamHome() ? " (home)" : " (away)");
                 EXPECT_FALSE(marks.user && marks.control) << "one marker or the other";
                 if (marks.user) {
                     EXPECT_EQ(team, match->TeamHome()) << "only the human's side";
                     ++users;
                 }
-                if (team == match->TeamAway() && Ball::Instance()->CurrentOwner == &p &&
-                    p.InFieldPlayerFSM && p.InFieldPlayerFSM->IsCurrentState<infield::ControlBallMainState>()) {
+                if (team == match->TeamAway() && Ball::Instance()->CurrentOwner == &p && p.InFieldPlayerFSM &&
+                    p.InFieldPlayerFSM->IsCurrentState<infield::ControlBallMainState>()) {
                     EXPECT_TRUE(marks.control) << "the computer's holder shows the plain ring";
                     ++framesWithOtherHolder;
                 }

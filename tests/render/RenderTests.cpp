@@ -120,9 +120,9 @@ TEST_P(PitchMarkingsTest, EveryMarkingSitsAtItsDistance) {
             if (p.filled || p.closed || p.points.size() != 4) continue;
             const glm::vec2 front0 = p.points[1] - centre, front1 = p.points[2] - centre;
             const glm::vec2 line0 = p.points[0] - centre;
-            if (std::fabs(std::fabs(front0.x) - halfWidth) < kEps && std::fabs(std::fabs(front1.x) - halfWidth) < kEps &&
-                std::fabs(front0.y - s * (hl - depth)) < kEps && std::fabs(front1.y - s * (hl - depth)) < kEps &&
-                std::fabs(line0.y - s * (hl - in)) < kEps)
+            if (std::fabs(std::fabs(front0.x) - halfWidth) < kEps &&
+                std::fabs(std::fabs(front1.x) - halfWidth) < kEps && std::fabs(front0.y - s * (hl - depth)) < kEps &&
+                std::fabs(front1.y - s * (hl - depth)) < kEps && std::fabs(line0.y - s * (hl - in)) < kEps)
                 return true;
         }
         return false;
@@ -394,8 +394,8 @@ TEST(Rig, TwoBoneChainsReachWhatTheyCanAndKeepTheirLengths) {
         glm::vec3 target;
         float weight;
     };
-    for (const Case& c : {Case{{0.3f, 1.2f, 0.3f}, 1.0f}, Case{{0.0f, 1.4f, 2.0f}, 1.0f}, Case{{0.4f, 0.9f, 0.1f}, 0.5f},
-                          Case{{0.0f, 1.4f, 0.05f}, 1.0f}}) {
+    for (const Case& c : {Case{{0.3f, 1.2f, 0.3f}, 1.0f}, Case{{0.0f, 1.4f, 2.0f}, 1.0f},
+                          Case{{0.4f, 0.9f, 0.1f}, 0.5f}, Case{{0.0f, 1.4f, 0.05f}, 1.0f}}) {
         glm::vec3 mid(0, 1.1f, 0.05f), end(0, 0.85f, 0.2f);
         const float a = glm::length(mid - root), b = glm::length(end - mid);
         const glm::vec3 startEnd = end;
@@ -467,7 +467,8 @@ TEST(Rig, AFigureIsDrawnInItsKit) {
         for (const auto& list : batches.shapes)
             for (const Instance& i : list)
                 for (const glm::vec4& col : {i.colourA, i.colourB})
-                    if (std::fabs(col.r - c.r) < 1e-4f && std::fabs(col.g - c.g) < 1e-4f && std::fabs(col.b - c.b) < 1e-4f)
+                    if (std::fabs(col.r - c.r) < 1e-4f && std::fabs(col.g - c.g) < 1e-4f &&
+                        std::fabs(col.b - c.b) < 1e-4f)
                         return true;
         return false;
     };
@@ -503,7 +504,8 @@ Rgb8 ToRgb8(const Color& c) {
             static_cast<int>(std::lround(c.b * 255))};
 }
 
-int CountNear(const engine::Picture& pic, glm::vec2 at, int radius, const std::function<bool(const engine::Picture::Pixel&)>& f) {
+int CountNear(const engine::Picture& pic, glm::vec2 at, int radius,
+              const std::function<bool(const engine::Picture::Pixel&)>& f) {
     int n = 0;
     for (int y = static_cast<int>(at.y) - radius; y <= static_cast<int>(at.y) + radius; ++y)
         for (int x = static_cast<int>(at.x) - radius; x <= static_cast<int>(at.x) + radius; ++x)
@@ -627,7 +629,8 @@ TEST_F(MatchPictureTest, AtKickOffThePictureIsGrassWithBothKitsAndTheLines) {
     for (const glm::vec3& w : onLines) {
         glm::vec2 at;
         ASSERT_TRUE(renderer->WorldToScreen(w, at));
-        EXPECT_GE(CountNear(pic, at, 2, IsWhite), 1) << "line at " << w.x << ", " << w.z << " (pixel " << at.x << ", " << at.y << ")";
+        EXPECT_GE(CountNear(pic, at, 2, IsWhite), 1)
+            << "line at " << w.x << ", " << w.z << " (pixel " << at.x << ", " << at.y << ")";
     }
     // Both goals stand at their places: white crossbars over the middle of the mouths.
     for (Team* team : {match->TeamHome(), match->TeamAway()}) {

@@ -325,7 +325,8 @@ TEST_F(WalkOutPicture, EachShotIsSeenThroughItsCameraWithBothKitsAndTheMatchsFoo
     Step(60);
     Draw();
     const engine::Vec3 broadcast = CameraController::Instance()->Position();
-    EXPECT_NEAR(glm::length(renderer->cameraPosition() - glm::vec3(broadcast.x, broadcast.y, broadcast.z)), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(renderer->cameraPosition() - glm::vec3(broadcast.x, broadcast.y, broadcast.z)), 0.0f,
+                1e-3f);
     EXPECT_EQ(renderer->stats().footballers, 22);
     EXPECT_EQ(renderer->stats().sceneryFigures, 0) << "the set is struck";
     EXPECT_GT(renderer->stats().panels, 3) << "the boards' adverts";

@@ -79,13 +79,20 @@ std::size_t Animator::EnabledCount() {
 
 const char* HumanBodyBoneName(HumanBodyBones bone) {
     switch (bone) {
-        case HumanBodyBones::Hips: return "Hips";
-        case HumanBodyBones::Spine: return "Spine";
-        case HumanBodyBones::Head: return "Head";
-        case HumanBodyBones::LeftHand: return "LeftHand";
-        case HumanBodyBones::RightHand: return "RightHand";
-        case HumanBodyBones::LeftFoot: return "LeftFoot";
-        case HumanBodyBones::RightFoot: return "RightFoot";
+        case HumanBodyBones::Hips:
+            return "Hips";
+        case HumanBodyBones::Spine:
+            return "Spine";
+        case HumanBodyBones::Head:
+            return "Head";
+        case HumanBodyBones::LeftHand:
+            return "LeftHand";
+        case HumanBodyBones::RightHand:
+            return "RightHand";
+        case HumanBodyBones::LeftFoot:
+            return "LeftFoot";
+        case HumanBodyBones::RightFoot:
+            return "RightFoot";
     }
     return "";
 }
@@ -113,8 +120,7 @@ Animator::~Animator() {
 
 void Animator::Awake() {
     awake_ = true;
-    if (!controller_ && !controllerName_.empty())
-        SetController(AnimatorControllerLibrary::Get(controllerName_));
+    if (!controller_ && !controllerName_.empty()) SetController(AnimatorControllerLibrary::Get(controllerName_));
 }
 
 void Animator::OnEnable() {
@@ -137,8 +143,7 @@ void Animator::SetControllerName(std::string name) {
     layers_.clear();
     params_.clear();
     ++buildSerial_;
-    if (awake_ && !controllerName_.empty())
-        SetController(AnimatorControllerLibrary::Get(controllerName_));
+    if (awake_ && !controllerName_.empty()) SetController(AnimatorControllerLibrary::Get(controllerName_));
 }
 
 void Animator::SetController(AnimatorControllerPtr controller) {
@@ -179,9 +184,8 @@ void Animator::Build() {
                 std::unique_ptr<StateMachineBehaviour> b = CreateBehaviour(bd.type);
                 if (!b) {
                     Warn("behaviour:" + bd.type + "@" + def.states[si].fullName,
-                         "animator controller '" + c.name + "': behaviour '" + bd.type +
-                             "' on state '" + def.states[si].fullName +
-                             "' is not registered; the state plays without it");
+                         "animator controller '" + c.name + "': behaviour '" + bd.type + "' on state '" +
+                             def.states[si].fullName + "' is not registered; the state plays without it");
                     continue;
                 }
                 b->Configure(bd.params);
@@ -204,15 +208,14 @@ void Animator::Warn(const std::string& key, const std::string& message) const {
 
 int Animator::Param(std::string_view name, AnimatorParameterType type, const char* call) const {
     if (!controller_) {
-        Warn("", std::string("an animator without a controller ignores ") + call + "(\"" +
-                     std::string(name) + "\")");
+        Warn("", std::string("an animator without a controller ignores ") + call + "(\"" + std::string(name) + "\")");
         return -1;
     }
     int idx = controller_->FindParameter(name);
     if (idx < 0) {
         const std::string n(name);
-        Warn("missing:" + n, "animator controller '" + controller_->name + "' has no parameter '" +
-                                 n + "'; " + call + " ignored");
+        Warn("missing:" + n,
+             "animator controller '" + controller_->name + "' has no parameter '" + n + "'; " + call + " ignored");
         return -1;
     }
     return Suits(idx, type, call) ? idx : -1;
@@ -220,15 +223,14 @@ int Animator::Param(std::string_view name, AnimatorParameterType type, const cha
 
 int Animator::Param(int id, AnimatorParameterType type, const char* call) const {
     if (!controller_) {
-        Warn("", std::string("an animator without a controller ignores ") + call + "(id " +
-                     std::to_string(id) + ")");
+        Warn("", std::string("an animator without a controller ignores ") + call + "(id " + std::to_string(id) + ")");
         return -1;
     }
     int idx = controller_->FindParameter(id);
     if (idx < 0) {
         const std::string n = std::to_string(id);
-        Warn("missing:#" + n, "animator controller '" + controller_->name +
-                                  "' has no parameter with id " + n + "; " + call + " ignored");
+        Warn("missing:#" + n, "animator controller '" + controller_->name + "' has no parameter with id " + n + "; " +
+                                  call + " ignored");
         return -1;
     }
     return Suits(idx, type, call) ? idx : -1;
@@ -237,10 +239,10 @@ int Animator::Param(int id, AnimatorParameterType type, const char* call) const 
 bool Animator::Suits(int index, AnimatorParameterType type, const char* call) const {
     const AnimatorParameterDef& d = controller_->parameters[static_cast<std::size_t>(index)];
     if (d.type == type) return true;
-    Warn(std::string("type:") + call + ":" + d.name,
-         "animator controller '" + controller_->name + "': parameter '" + d.name + "' is a " +
-             AnimatorParameterTypeName(d.type) + ", not a " + AnimatorParameterTypeName(type) +
-             "; " + call + " ignored");
+    Warn(std::string("type:") + call + ":" + d.name, "animator controller '" + controller_->name + "': parameter '" +
+                                                         d.name + "' is a " + AnimatorParameterTypeName(d.type) +
+                                                         ", not a " + AnimatorParameterTypeName(type) + "; " + call +
+                                                         " ignored");
     return false;
 }
 
@@ -311,9 +313,7 @@ void Animator::SetTrigger(int id) { WriteTrigger(Param(id, AnimatorParameterType
 void Animator::ResetTrigger(std::string_view name) {
     WriteTrigger(Param(name, AnimatorParameterType::Trigger, "ResetTrigger"), false);
 }
-void Animator::ResetTrigger(int id) {
-    WriteTrigger(Param(id, AnimatorParameterType::Trigger, "ResetTrigger"), false);
-}
+void Animator::ResetTrigger(int id) { WriteTrigger(Param(id, AnimatorParameterType::Trigger, "ResetTrigger"), false); }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
     int i = Param(name, AnimatorParameterType::Trigger, "IsTriggerSet");
@@ -371,10 +371,10 @@ bool Animator::HasParameter(std::string_view name) const {
 
 void Animator::CheckLayer(int layerIndex, const char* call) const {
     if (layerIndex < 0 || layerIndex >= layerCount())
-        throw std::out_of_range(std::string("Animator::") + call + ": layer " +
-                                std::to_string(layerIndex) + " does not exist (the controller '" +
-                                (controller_ ? controller_->name : std::string("<none>")) +
-                                "' has " + std::to_string(layerCount()) + ")");
+        throw std::out_of_range(std::string("Animator::") + call + ": layer " + std::to_string(layerIndex) +
+                                " does not exist (the controller '" +
+                                (controller_ ? controller_->name : std::string("<none>")) + "' has " +
+                                std::to_string(layerCount()) + ")");
 }
 
 const AnimatorLayerDef& Animator::LayerDef(int layerIndex) const {
@@ -438,8 +438,8 @@ void Animator::Play(const std::string& stateName, int layerIndex, float normaliz
     const AnimatorLayerDef& def = LayerDef(layerIndex);
     int idx = def.FindState(stateName);
     if (idx < 0) {
-        Warn("play:" + stateName, "animator controller '" + controller_->name + "': layer '" +
-                                      def.name + "' has no state '" + stateName + "'; Play ignored");
+        Warn("play:" + stateName, "animator controller '" + controller_->name + "': layer '" + def.name +
+                                      "' has no state '" + stateName + "'; Play ignored");
         return;
     }
     LayerRuntime& layer = layers_[static_cast<std::size_t>(layerIndex)];
@@ -482,8 +482,7 @@ AnimatorLayerPose Animator::GetLayerPose(int layerIndex) const {
     if (layer.inTransition) {
         pose.current = poseOf(layer.next);
         pose.previous = poseOf(layer.cur);
-        pose.currentWeight =
-            layer.duration > 0.0f ? Mathf::Clamp01(layer.elapsed / layer.duration) : 1.0f;
+        pose.currentWeight = layer.duration > 0.0f ? Mathf::Clamp01(layer.elapsed / layer.duration) : 1.0f;
     } else {
         pose.current = poseOf(layer.cur);
     }
@@ -516,8 +515,7 @@ void Animator::SetLookAtPosition(const Vec3& position) {
     lookAt_.value.position = position;
     lookAt_.touched = true;
 }
-void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight,
-                               float clampWeight) {
+void Animator::SetLookAtWeight(float weight, float bodyWeight, float headWeight, float eyesWeight, float clampWeight) {
     AnimatorLookAt& l = lookAt_.value;
     l.weight = Mathf::Clamp01(weight);
     l.bodyWeight = Mathf::Clamp01(bodyWeight);
@@ -594,8 +592,7 @@ void Animator::FireEvents(int layerIndex, const Playback& pb) {
     const unsigned serial = buildSerial_;
     const unsigned generation = layers_[static_cast<std::size_t>(layerIndex)].generation;
     auto interrupted = [&] {
-        return !StillRunning(serial) ||
-               layers_[static_cast<std::size_t>(layerIndex)].generation != generation;
+        return !StillRunning(serial) || layers_[static_cast<std::size_t>(layerIndex)].generation != generation;
     };
     if (!s.loop) {
         for (const AnimationEventDef& e : s.events) {
@@ -637,9 +634,8 @@ void Animator::Dispatch(int layerIndex, const AnimatorState& s, const AnimationE
         if (auto* r = dynamic_cast<AnimationEventReceiver*>(c)) handled |= r->OnAnimationEvent(e.function, ev);
     }
     if (!handled)
-        Warn("event:" + e.function,
-             "animation event '" + e.function + "' of state '" + s.fullName + "' (controller '" +
-                 controller_->name + "') has no receiver on '" + gameObject().name() + "'");
+        Warn("event:" + e.function, "animation event '" + e.function + "' of state '" + s.fullName + "' (controller '" +
+                                        controller_->name + "') has no receiver on '" + gameObject().name() + "'");
 }
 
 bool Animator::ConditionsHold(const AnimatorTransition& t) const {
@@ -649,16 +645,24 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
             controller_->parameters[static_cast<std::size_t>(c.parameter)].type == AnimatorParameterType::Float;
         bool ok = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: ok = v.b; break;
-            case AnimatorConditionMode::IfNot: ok = !v.b; break;
+            case AnimatorConditionMode::If:
+                ok = v.b;
+                break;
+            case AnimatorConditionMode::IfNot:
+                ok = !v.b;
+                break;
             case AnimatorConditionMode::Greater:
                 ok = isFloat ? v.f > c.threshold : static_cast<float>(v.i) > c.threshold;
                 break;
             case AnimatorConditionMode::Less:
                 ok = isFloat ? v.f < c.threshold : static_cast<float>(v.i) < c.threshold;
                 break;
-            case AnimatorConditionMode::Equals: ok = v.i == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: ok = v.i != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::Equals:
+                ok = v.i == static_cast<int>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                ok = v.i != static_cast<int>(c.threshold);
+                break;
         }
         if (!ok) return false;
     }
@@ -690,8 +694,8 @@ bool Animator::ExitTimeReached(const AnimatorTransition& t, const Playback& pb, 
     return true;
 }
 
-const AnimatorTransition* Animator::FindTransition(const LayerRuntime& layer, int layerIndex,
-                                                   float dt, float& carry, bool& onlyConditions) const {
+const AnimatorTransition* Animator::FindTransition(const LayerRuntime& layer, int layerIndex, float dt, float& carry,
+                                                   bool& onlyConditions) const {
     onlyConditions = true;
     const AnimatorLayerDef& def = LayerDef(layerIndex);
     for (const AnimatorTransition& t : def.anyStateTransitions) {
@@ -770,8 +774,7 @@ void Animator::UpdateLayer(int layerIndex, float dt) {
         if (layer.elapsed + kDurationTolerance >= layer.duration) CompleteTransition(layerIndex);
         return;
     }
-    if (layer.turnedDown && layer.turnedDownState == layer.cur.state && layer.turnedDownAt == conditionChanges_)
-        return;
+    if (layer.turnedDown && layer.turnedDownState == layer.cur.state && layer.turnedDownAt == conditionChanges_) return;
     float carry = 0.0f;
     bool onlyConditions = true;
     if (const AnimatorTransition* t = FindTransition(layer, layerIndex, dt, carry, onlyConditions)) {
@@ -804,8 +807,7 @@ void Animator::UpdateCurves() {
                 acc += w * def;  // a state without the curve pulls towards the default
             };
             if (layer.inTransition) {
-                const float wNext =
-                    layer.duration > 0.0f ? Mathf::Clamp01(layer.elapsed / layer.duration) : 1.0f;
+                const float wNext = layer.duration > 0.0f ? Mathf::Clamp01(layer.elapsed / layer.duration) : 1.0f;
                 add(layer.cur, 1.0f - wNext);
                 add(layer.next, wNext);
             } else {

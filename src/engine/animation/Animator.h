@@ -167,8 +167,8 @@ public:
     Quat GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
     float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
     void SetLookAtPosition(const Vec3& position);
-    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f,
-                         float eyesWeight = 0.0f, float clampWeight = 0.5f);
+    void SetLookAtWeight(float weight, float bodyWeight = 0.0f, float headWeight = 1.0f, float eyesWeight = 0.0f,
+                         float clampWeight = 0.5f);
     const AnimatorIKGoalState& ikGoal(AvatarIKGoal goal) const { return Goal(goal); }
     const AnimatorLookAt& lookAt() const { return lookAt_.value; }
 
@@ -215,10 +215,10 @@ private:
     };
     struct Playback {
         int state = -1;
-        float time = 0.0f;      // normalised, passes included
-        float prevTime = 0.0f;  // time before the last advance
-        bool fresh = true;      // the next advance's interval includes its start
-        bool inclusive = false; // the last advance's interval included its start
+        float time = 0.0f;       // normalised, passes included
+        float prevTime = 0.0f;   // time before the last advance
+        bool fresh = true;       // the next advance's interval includes its start
+        bool inclusive = false;  // the last advance's interval included its start
         float effectiveLength = 1.0f;
         std::vector<float> weights;
     };
@@ -228,7 +228,7 @@ private:
         float elapsed = 0.0f;
         float duration = 0.0f;
         float weight = 1.0f;
-        bool started = false;  // the default state's OnStateEnter has run
+        bool started = false;     // the default state's OnStateEnter has run
         unsigned generation = 0;  // bumped on every state change
         // The last search for a transition out of `turnedDownState` found every candidate
         // turned down by its conditions alone; while no parameter a condition reads has
@@ -264,21 +264,18 @@ private:
     void Warn(const std::string& key, const std::string& message) const;
     const AnimatorLayerDef& LayerDef(int layerIndex) const;
     void CheckLayer(int layerIndex, const char* call) const;
-    const AnimatorIKGoalState& Goal(AvatarIKGoal goal) const {
-        return goals_[static_cast<int>(goal)].value;
-    }
+    const AnimatorIKGoalState& Goal(AvatarIKGoal goal) const { return goals_[static_cast<int>(goal)].value; }
 
     void StartPlayback(Playback& pb, int layerIndex, int state, float normalizedTime);
     void Advance(Playback& pb, const AnimatorState& s, float dt);
     void FireEvents(int layerIndex, const Playback& pb);
     void Dispatch(int layerIndex, const AnimatorState& s, const AnimationEventDef& e);
     bool ConditionsHold(const AnimatorTransition& t) const;
-    bool ExitTimeReached(const AnimatorTransition& t, const Playback& pb, bool loop, float dt,
-                         float& carry) const;
+    bool ExitTimeReached(const AnimatorTransition& t, const Playback& pb, bool loop, float dt, float& carry) const;
     // `onlyConditions` is left true when every candidate failed on its conditions (none
     // waited for its exit time).
-    const AnimatorTransition* FindTransition(const LayerRuntime& layer, int layerIndex,
-                                             float dt, float& carry, bool& onlyConditions) const;
+    const AnimatorTransition* FindTransition(const LayerRuntime& layer, int layerIndex, float dt, float& carry,
+                                             bool& onlyConditions) const;
     void BeginTransition(int layerIndex, const AnimatorTransition& t, float carry);
     void CompleteTransition(int layerIndex);
     void UpdateLayer(int layerIndex, float dt);

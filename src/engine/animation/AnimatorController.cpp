@@ -7,10 +7,14 @@ namespace engine {
 
 const char* AnimatorParameterTypeName(AnimatorParameterType type) {
     switch (type) {
-        case AnimatorParameterType::Float: return "float";
-        case AnimatorParameterType::Int: return "int";
-        case AnimatorParameterType::Bool: return "bool";
-        case AnimatorParameterType::Trigger: return "trigger";
+        case AnimatorParameterType::Float:
+            return "float";
+        case AnimatorParameterType::Int:
+            return "int";
+        case AnimatorParameterType::Bool:
+            return "bool";
+        case AnimatorParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -122,8 +126,8 @@ void AnimatorController::Finalize() {
         // Two names with one id would make one of them unreachable by id.
         if (FindParameter(id) >= 0)
             throw std::invalid_argument("animator controller '" + name + "': parameters '" +
-                                        parameters[static_cast<std::size_t>(FindParameter(id))].name +
-                                        "' and '" + parameters[i].name + "' share an id");
+                                        parameters[static_cast<std::size_t>(FindParameter(id))].name + "' and '" +
+                                        parameters[i].name + "' share an id");
         parameterIds_.emplace_back(id, static_cast<int>(i));
     }
     for (auto& p : parameters) p.curveDriven = p.inCondition = false;

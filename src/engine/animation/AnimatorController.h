@@ -66,9 +66,9 @@ struct AnimatorTransition {
 // One pose of a state; a state without a blend has exactly one.
 struct AnimatorMotion {
     std::string pose;
-    float threshold = 0.0f;       // 1D blend position
-    float x = 0.0f, y = 0.0f;     // 2D blend position
-    float length = 0.0f;          // seconds of this pose's cycle (the state's length if not authored)
+    float threshold = 0.0f;    // 1D blend position
+    float x = 0.0f, y = 0.0f;  // 2D blend position
+    float length = 0.0f;       // seconds of this pose's cycle (the state's length if not authored)
 };
 
 enum class AnimatorBlendType { None, Blend1D, Blend2D };
@@ -158,7 +158,7 @@ public:
             if (hash == id) return index;
         return -1;
     }
-    int FindLayer(const std::string& name) const;      // -1 when absent
+    int FindLayer(const std::string& name) const;  // -1 when absent
     // Builds the lookups; the loader calls it once the data are complete.
     void Finalize();
 
@@ -182,8 +182,7 @@ using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;
 
 // Parses and validates a controller; throws ContentError naming `sourceName`, the JSON
 // pointer and the fault.
-AnimatorControllerPtr ParseAnimatorController(const std::string& jsonText,
-                                              const std::string& sourceName);
+AnimatorControllerPtr ParseAnimatorController(const std::string& jsonText, const std::string& sourceName);
 // Reads a controller file; throws ContentError when it cannot be read or is invalid.
 AnimatorControllerPtr LoadAnimatorControllerFile(const std::string& path);
 

@@ -30,15 +30,12 @@ public:
         throw ContentError(source_, pointer, reason);
     }
 
-    static std::string Join(const std::string& pointer, const std::string& key) {
-        return pointer + "/" + key;
-    }
+    static std::string Join(const std::string& pointer, const std::string& key) { return pointer + "/" + key; }
     static std::string Join(const std::string& pointer, std::size_t index) {
         return pointer + "/" + std::to_string(index);
     }
 
-    void ExpectObject(const json& j, const std::string& p,
-                      std::initializer_list<const char*> allowed) const {
+    void ExpectObject(const json& j, const std::string& p, std::initializer_list<const char*> allowed) const {
         if (!j.is_object()) Fail(p, "expected an object");
         for (auto it = j.begin(); it != j.end(); ++it) {
             if (it.key() == "notes") continue;  // free text for whoever edits the file
@@ -47,8 +44,7 @@ public:
             if (!known) {
                 std::string list;
                 for (const char* k : allowed) list += std::string(list.empty() ? "" : ", ") + k;
-                Fail(Join(p, it.key()), "unknown key '" + it.key() + "' (expected one of: " +
-                                            list + ", notes)");
+                Fail(Join(p, it.key()), "unknown key '" + it.key() + "' (expected one of: " + list + ", notes)");
             }
         }
     }
@@ -82,8 +78,7 @@ public:
         return static_cast<float>(d);
     }
 
-    float Number(const json& obj, const std::string& p, const char* key, bool required,
-                 float fallback = 0.0f) const {
+    float Number(const json& obj, const std::string& p, const char* key, bool required, float fallback = 0.0f) const {
         const json* v = Find(obj, key);
         if (!v) {
             if (required) Fail(Join(p, key), "missing required number '" + std::string(key) + "'");
@@ -128,17 +123,14 @@ public:
         c->name = r_.String(root, "", "name", false, std::filesystem::path(source_).stem().string());
 
         const json& params = r_.Array(root, "", "parameters");
-        for (std::size_t i = 0; i < params.size(); ++i)
-            ParseParameter(params[i], Reader::Join("/parameters", i));
+        for (std::size_t i = 0; i < params.size(); ++i) ParseParameter(params[i], Reader::Join("/parameters", i));
         c->Finalize();  // parameter lookups for the layers below
 
         const json& layers = r_.Array(root, "", "layers");
         if (layers.empty()) r_.Fail("/layers", "a controller needs at least one layer");
         // States first (transitions may point forward), then everything that refers to them.
-        for (std::size_t i = 0; i < layers.size(); ++i)
-            DeclareLayer(layers[i], Reader::Join("/layers", i));
-        for (std::size_t i = 0; i < layers.size(); ++i)
-            FillLayer(layers[i], Reader::Join("/layers", i), c->layers[i]);
+        for (std::size_t i = 0; i < layers.size(); ++i) DeclareLayer(layers[i], Reader::Join("/layers", i));
+        for (std::size_t i = 0; i < layers.size(); ++i) FillLayer(layers[i], Reader::Join("/layers", i), c->layers[i]);
         c->Finalize();
         return c;
     }
@@ -149,8 +141,7 @@ private:
         AnimatorParameterDef def;
         def.name = r_.NonEmptyString(j, p, "name");
         for (const auto& other : c_->parameters)
-            if (other.name == def.name)
-                r_.Fail(Reader::Join(p, "name"), "duplicate parameter '" + def.name + "'");
+            if (other.name == def.name) r_.Fail(Reader::Join(p, "name"), "duplicate parameter '" + def.name + "'");
         std::string type = r_.NonEmptyString(j, p, "type");
         const json* d = r_.Find(j, "default");
         const std::string dp = Reader::Join(p, "default");
@@ -180,13 +171,11 @@ private:
     }
 
     void DeclareLayer(const json& j, const std::string& p) {
-        r_.ExpectObject(j, p, {"name", "weight", "ikPass", "defaultState", "states",
-                               "anyStateTransitions"});
+        r_.ExpectObject(j, p, {"name", "weight", "ikPass", "defaultState", "states", "anyStateTransitions"});
         AnimatorLayerDef layer;
         layer.name = r_.NonEmptyString(j, p, "name");
         for (const auto& other : c_->layers)
-            if (other.name == layer.name)
-                r_.Fail(Reader::Join(p, "name"), "duplicate layer '" + layer.name + "'");
+            if (other.name == layer.name) r_.Fail(Reader::Join(p, "name"), "duplicate layer '" + layer.name + "'");
         layer.weight = r_.Number(j, p, "weight", false, 1.0f);
         if (layer.weight < 0.0f || layer.weight > 1.0f)
             r_.Fail(Reader::Join(p, "weight"), "a layer weight lies in [0, 1]");
@@ -199,33 +188,30 @@ private:
             AnimatorState s;
             s.name = r_.NonEmptyString(states[i], sp, "name");
             if (layer.FindState(s.name) >= 0)
-                r_.Fail(Reader::Join(sp, "name"),
-                        "duplicate state '" + s.name + "' in layer '" + layer.name + "'");
+                r_.Fail(Reader::Join(sp, "name"), "duplicate state '" + s.name + "' in layer '" + layer.name + "'");
             layer.states.push_back(std::move(s));
         }
         std::string def = r_.String(j, p, "defaultState", false, layer.states.front().name);
         layer.defaultState = layer.FindState(def);
         if (layer.defaultState < 0)
-            r_.Fail(Reader::Join(p, "defaultState"),
-                    "unknown state '" + def + "' in layer '" + layer.name + "'");
+            r_.Fail(Reader::Join(p, "defaultState"), "unknown state '" + def + "' in layer '" + layer.name + "'");
         c_->layers.push_back(std::move(layer));
     }
 
     void FillLayer(const json& j, const std::string& p, AnimatorLayerDef& layer) {
         const json& states = j.at("states");
         for (std::size_t i = 0; i < states.size(); ++i)
-            ParseState(states[i], Reader::Join(Reader::Join(p, "states"), i), layer,
-                       layer.states[i]);
+            ParseState(states[i], Reader::Join(Reader::Join(p, "states"), i), layer, layer.states[i]);
         const json& any = r_.Array(j, p, "anyStateTransitions");
         for (std::size_t i = 0; i < any.size(); ++i)
-            layer.anyStateTransitions.push_back(ParseTransition(
-                any[i], Reader::Join(Reader::Join(p, "anyStateTransitions"), i), layer, true));
+            layer.anyStateTransitions.push_back(
+                ParseTransition(any[i], Reader::Join(Reader::Join(p, "anyStateTransitions"), i), layer, true));
     }
 
-    void ParseState(const json& j, const std::string& p, const AnimatorLayerDef& layer,
-                    AnimatorState& s) {
-        r_.ExpectObject(j, p, {"name", "empty", "length", "speed", "loop", "tag", "pose", "blend",
-                               "events", "curves", "behaviours", "transitions"});
+    void ParseState(const json& j, const std::string& p, const AnimatorLayerDef& layer, AnimatorState& s) {
+        r_.ExpectObject(j, p,
+                        {"name", "empty", "length", "speed", "loop", "tag", "pose", "blend", "events", "curves",
+                         "behaviours", "transitions"});
         s.empty = r_.Bool(j, p, "empty", false);
         s.tag = r_.String(j, p, "tag", false);
         s.speed = r_.Number(j, p, "speed", false, 1.0f);
@@ -234,16 +220,14 @@ private:
         const bool hasPose = r_.Find(j, "pose") != nullptr;
         const bool hasBlend = r_.Find(j, "blend") != nullptr;
         if (s.empty) {
-            if (hasPose || hasBlend)
-                r_.Fail(p, "an empty state plays nothing: it has no pose or blend");
+            if (hasPose || hasBlend) r_.Fail(p, "an empty state plays nothing: it has no pose or blend");
             if (!r_.Array(j, p, "events").empty())
                 r_.Fail(Reader::Join(p, "events"), "an empty state has no clip to carry events");
             if (!r_.Array(j, p, "curves").empty())
                 r_.Fail(Reader::Join(p, "curves"), "an empty state has no clip to carry curves");
             s.length = r_.Number(j, p, "length", false, 1.0f);
         } else {
-            if (hasPose == hasBlend)
-                r_.Fail(p, "state '" + s.name + "' needs exactly one of 'pose' or 'blend'");
+            if (hasPose == hasBlend) r_.Fail(p, "state '" + s.name + "' needs exactly one of 'pose' or 'blend'");
             s.length = r_.Number(j, p, "length", true);
         }
         if (!(s.length > 0.0f)) r_.Fail(Reader::Join(p, "length"), "a clip length is above 0 s");
@@ -269,13 +253,12 @@ private:
 
         const json& behaviours = r_.Array(j, p, "behaviours");
         for (std::size_t i = 0; i < behaviours.size(); ++i)
-            s.behaviours.push_back(
-                ParseBehaviour(behaviours[i], Reader::Join(Reader::Join(p, "behaviours"), i)));
+            s.behaviours.push_back(ParseBehaviour(behaviours[i], Reader::Join(Reader::Join(p, "behaviours"), i)));
 
         const json& transitions = r_.Array(j, p, "transitions");
         for (std::size_t i = 0; i < transitions.size(); ++i)
-            s.transitions.push_back(ParseTransition(
-                transitions[i], Reader::Join(Reader::Join(p, "transitions"), i), layer, false));
+            s.transitions.push_back(
+                ParseTransition(transitions[i], Reader::Join(Reader::Join(p, "transitions"), i), layer, false));
     }
 
     int FloatParameter(const json& obj, const std::string& p, const char* key) {
@@ -347,8 +330,7 @@ private:
         AnimationEventDef e;
         e.time = r_.Number(j, p, "time", true);
         if (e.time < 0.0f || e.time > s.length)
-            r_.Fail(Reader::Join(p, "time"), "event time lies outside the clip [0, " +
-                                                 Format(s.length) + "] s");
+            r_.Fail(Reader::Join(p, "time"), "event time lies outside the clip [0, " + Format(s.length) + "] s");
         e.normalizedTime = e.time / s.length;
         e.function = r_.NonEmptyString(j, p, "function");
         e.stringParameter = r_.String(j, p, "string", false);
@@ -367,7 +349,8 @@ private:
         for (const auto& other : s.curves)
             if (other.parameter == c.parameter)
                 r_.Fail(Reader::Join(p, "parameter"), "this state already has a curve for '" +
-                                                          c_->parameters[static_cast<std::size_t>(c.parameter)].name + "'");
+                                                          c_->parameters[static_cast<std::size_t>(c.parameter)].name +
+                                                          "'");
         c.smooth = r_.Bool(j, p, "smooth", false);
         const json& keys = r_.Array(j, p, "keys");
         if (keys.empty()) r_.Fail(Reader::Join(p, "keys"), "a curve needs at least one key");
@@ -408,11 +391,10 @@ private:
         return b;
     }
 
-    AnimatorTransition ParseTransition(const json& j, const std::string& p,
-                                       const AnimatorLayerDef& layer, bool fromAnyState) {
+    AnimatorTransition ParseTransition(const json& j, const std::string& p, const AnimatorLayerDef& layer,
+                                       bool fromAnyState) {
         if (fromAnyState)
-            r_.ExpectObject(j, p, {"to", "conditions", "exitTime", "duration", "offset",
-                                   "canTransitionToSelf"});
+            r_.ExpectObject(j, p, {"to", "conditions", "exitTime", "duration", "offset", "canTransitionToSelf"});
         else
             r_.ExpectObject(j, p, {"to", "conditions", "exitTime", "duration", "offset"});
         AnimatorTransition t;
@@ -421,8 +403,7 @@ private:
         if (t.destination < 0)
             r_.Fail(Reader::Join(p, "to"), "unknown state '" + to + "' in layer '" + layer.name + "'");
         if (const json* e = r_.Find(j, "exitTime")) {
-            if (fromAnyState)
-                r_.Fail(Reader::Join(p, "exitTime"), "an any-state transition has no source to time");
+            if (fromAnyState) r_.Fail(Reader::Join(p, "exitTime"), "an any-state transition has no source to time");
             t.hasExitTime = true;
             t.exitTime = r_.Number(*e, Reader::Join(p, "exitTime"));
             if (t.exitTime < 0.0f) r_.Fail(Reader::Join(p, "exitTime"), "an exit time is 0 or more");
@@ -451,17 +432,19 @@ private:
         const bool switchLike = type == AnimatorParameterType::Trigger || type == AnimatorParameterType::Bool;
         std::string mode = r_.String(j, p, "mode", !switchLike, "if");
         static const std::map<std::string, AnimatorConditionMode> modes = {
-            {"if", AnimatorConditionMode::If},         {"ifNot", AnimatorConditionMode::IfNot},
+            {"if", AnimatorConditionMode::If},           {"ifNot", AnimatorConditionMode::IfNot},
             {"greater", AnimatorConditionMode::Greater}, {"less", AnimatorConditionMode::Less},
-            {"equals", AnimatorConditionMode::Equals}, {"notEqual", AnimatorConditionMode::NotEqual}};
+            {"equals", AnimatorConditionMode::Equals},   {"notEqual", AnimatorConditionMode::NotEqual}};
         auto it = modes.find(mode);
         if (it == modes.end())
-            r_.Fail(Reader::Join(p, "mode"), "unknown mode '" + mode +
-                                                 "' (expected if, ifNot, greater, less, equals or notEqual)");
+            r_.Fail(Reader::Join(p, "mode"),
+                    "unknown mode '" + mode + "' (expected if, ifNot, greater, less, equals or notEqual)");
         c.mode = it->second;
         bool allowed = false;
         switch (type) {
-            case AnimatorParameterType::Trigger: allowed = c.mode == AnimatorConditionMode::If; break;
+            case AnimatorParameterType::Trigger:
+                allowed = c.mode == AnimatorConditionMode::If;
+                break;
             case AnimatorParameterType::Bool:
                 allowed = c.mode == AnimatorConditionMode::If || c.mode == AnimatorConditionMode::IfNot;
                 break;
@@ -473,12 +456,13 @@ private:
                 break;
         }
         if (!allowed)
-            r_.Fail(Reader::Join(p, "mode"), "mode '" + mode + "' does not apply to the " +
-                                                 AnimatorParameterTypeName(type) + " '" + name + "'");
+            r_.Fail(Reader::Join(p, "mode"),
+                    "mode '" + mode + "' does not apply to the " + AnimatorParameterTypeName(type) + " '" + name + "'");
         const json* th = r_.Find(j, "threshold");
         if (switchLike) {
-            if (th) r_.Fail(Reader::Join(p, "threshold"), "a " + std::string(AnimatorParameterTypeName(type)) +
-                                                              " condition has no threshold");
+            if (th)
+                r_.Fail(Reader::Join(p, "threshold"),
+                        "a " + std::string(AnimatorParameterTypeName(type)) + " condition has no threshold");
         } else {
             if (!th) r_.Fail(Reader::Join(p, "threshold"), "missing required number 'threshold'");
             c.threshold = r_.Number(*th, Reader::Join(p, "threshold"));
@@ -515,8 +499,7 @@ std::map<std::string, AnimatorControllerPtr>& Cache() {
 
 }  // namespace
 
-AnimatorControllerPtr ParseAnimatorController(const std::string& jsonText,
-                                              const std::string& sourceName) {
+AnimatorControllerPtr ParseAnimatorController(const std::string& jsonText, const std::string& sourceName) {
     const json root = ParseContentJson(jsonText, sourceName, "not valid JSON");
     return ControllerParser(sourceName).Parse(root);
 }

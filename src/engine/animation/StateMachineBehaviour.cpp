@@ -15,8 +15,7 @@ float BehaviourParams::GetFloat(const std::string& name, float fallback) const {
 int BehaviourParams::GetInt(const std::string& name, int fallback) const {
     auto it = values_.find(name);
     if (it == values_.end()) return fallback;
-    if (const double* d = std::get_if<double>(&it->second))
-        return static_cast<int>(std::lround(*d));
+    if (const double* d = std::get_if<double>(&it->second)) return static_cast<int>(std::lround(*d));
     return fallback;
 }
 
@@ -27,8 +26,7 @@ bool BehaviourParams::GetBool(const std::string& name, bool fallback) const {
     return fallback;
 }
 
-std::string BehaviourParams::GetString(const std::string& name,
-                                       const std::string& fallback) const {
+std::string BehaviourParams::GetString(const std::string& name, const std::string& fallback) const {
     auto it = values_.find(name);
     if (it == values_.end()) return fallback;
     if (const std::string* s = std::get_if<std::string>(&it->second)) return *s;
@@ -48,9 +46,7 @@ void RegisterBehaviourFactory(const std::string& typeName, BehaviourFactory fact
 
 void UnregisterBehaviour(const std::string& typeName) { Registry().erase(typeName); }
 
-bool IsBehaviourRegistered(const std::string& typeName) {
-    return Registry().count(typeName) != 0;
-}
+bool IsBehaviourRegistered(const std::string& typeName) { return Registry().count(typeName) != 0; }
 
 std::unique_ptr<StateMachineBehaviour> CreateBehaviour(const std::string& typeName) {
     auto it = Registry().find(typeName);

@@ -50,14 +50,11 @@ public:
     virtual void Configure(const BehaviourParams& /*params*/) {}
 
     // The state starts playing (the frame a transition into it begins).
-    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
-                              int /*layerIndex*/) {}
+    virtual void OnStateEnter(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
     // Every animator update while the state plays, including while it fades in or out.
-    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
-                               int /*layerIndex*/) {}
+    virtual void OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
     // The state has stopped playing (the frame the transition out of it completes).
-    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/,
-                             int /*layerIndex*/) {}
+    virtual void OnStateExit(Animator& /*animator*/, const AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {}
 };
 
 using BehaviourFactory = std::function<std::unique_ptr<StateMachineBehaviour>()>;

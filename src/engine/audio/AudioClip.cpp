@@ -73,8 +73,7 @@ std::optional<double> OggVorbisSeconds(std::string_view bytes) {
     constexpr std::size_t kPageHeader = 27;
     if (bytes.size() < kPageHeader || bytes.substr(0, 4) != "OggS") return std::nullopt;
     const std::size_t packet = kPageHeader + static_cast<unsigned char>(bytes[26]);
-    if (bytes.size() < packet + 16 || bytes.substr(packet, 7) != std::string_view("\x01vorbis", 7))
-        return std::nullopt;
+    if (bytes.size() < packet + 16 || bytes.substr(packet, 7) != std::string_view("\x01vorbis", 7)) return std::nullopt;
     const std::uint64_t rate = LittleEndian(bytes, packet + 12, 4);
     const std::size_t last = bytes.rfind("OggS");
     if (rate == 0 || last == std::string_view::npos || last == 0 || bytes.size() < last + 14) return std::nullopt;

@@ -91,8 +91,10 @@ int AudioDevice::AcquireChannel() {
     int channel = 0;
     while (channel < static_cast<int>(channelInUse_.size()) && channelInUse_[static_cast<std::size_t>(channel)])
         ++channel;
-    if (channel == static_cast<int>(channelInUse_.size())) channelInUse_.push_back(true);
-    else channelInUse_[static_cast<std::size_t>(channel)] = true;
+    if (channel == static_cast<int>(channelInUse_.size()))
+        channelInUse_.push_back(true);
+    else
+        channelInUse_[static_cast<std::size_t>(channel)] = true;
     if (channel >= allocatedChannels_) EnsureMixerChannels(std::max(allocatedChannels_ * 2, channel + 1));
     return channel;
 }

@@ -22,8 +22,7 @@ public:
     const std::string& reason() const { return reason_; }
 
 private:
-    static std::string Format(const std::string& file, const std::string& pointer,
-                              const std::string& reason) {
+    static std::string Format(const std::string& file, const std::string& pointer, const std::string& reason) {
         return file + ": at \"" + pointer + "\": " + reason;
     }
 

@@ -135,7 +135,8 @@ json ParseContentJson(std::string_view text, const std::string& file, const std:
         json::sax_parse(text, &tracker);
         std::string reason = wording + ": " + LibraryText(e);
         // Syntax errors say where already; a number out of range does not.
-        if (!dynamic_cast<const json::parse_error*>(&e)) reason += " (" + LineAndColumn(text, tracker.errorPosition) + ")";
+        if (!dynamic_cast<const json::parse_error*>(&e))
+            reason += " (" + LineAndColumn(text, tracker.errorPosition) + ")";
         throw ContentError(file, tracker.errorPointer, reason);
     }
 }

@@ -73,8 +73,8 @@ public:
 
     // Subscribes any callable; the returned token removes it.
     template <class F>
-        requires std::is_invocable_v<std::decay_t<F>&, Args...>
-    EventToken Add(F&& f) {
+    requires std::is_invocable_v < std::decay_t<F>
+    &, Args... > EventToken Add(F&& f) {
         using Stored = std::decay_t<F>;
         EventToken t = detail::NextEventToken();
         const CallbackKey key{nullptr, nullptr, t};
@@ -113,7 +113,7 @@ public:
 private:
     struct Entry {
         CallbackKey key;
-        Callback callback;                      // small callables, kept in place
+        Callback callback;                       // small callables, kept in place
         std::shared_ptr<const Callback> shared;  // the others
     };
     using List = std::vector<Entry>;
@@ -141,9 +141,7 @@ private:
         }
         return *entries_;
     }
-    void Append(const CallbackKey& key, Callback cb) {
-        Writable().push_back(Entry{key, std::move(cb), nullptr});
-    }
+    void Append(const CallbackKey& key, Callback cb) { Writable().push_back(Entry{key, std::move(cb), nullptr}); }
     void RemoveKey(const CallbackKey& key) {
         if (!entries_) return;
         for (std::size_t i = entries_->size(); i-- > 0;) {

@@ -19,10 +19,14 @@ LogState& State() {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -60,9 +64,7 @@ void Log::SetFile(const std::string& path) {
 
 LogCapture::LogCapture() : previousLevel_(Log::MinimumLevel()) {
     Log::SetMinimumLevel(LogLevel::Debug);
-    previous_ = Log::SetSink([this](LogLevel level, const std::string& text) {
-        lines_.push_back(Line{level, text});
-    });
+    previous_ = Log::SetSink([this](LogLevel level, const std::string& text) { lines_.push_back(Line{level, text}); });
 }
 
 LogCapture::~LogCapture() {

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float deltaTime, float maxSpeed) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
+                        float maxSpeed) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * deltaTime;
@@ -53,13 +53,9 @@ Vec3 Vec3::Project(const Vec3& v, const Vec3& onNormal) {
     return onNormal * (Dot(v, onNormal) / sqr);
 }
 
-Vec3 Vec3::ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) {
-    return v - Project(v, planeNormal);
-}
+Vec3 Vec3::ProjectOnPlane(const Vec3& v, const Vec3& planeNormal) { return v - Project(v, planeNormal); }
 
-Vec3 Vec3::Lerp(const Vec3& a, const Vec3& b, float t) {
-    return LerpUnclamped(a, b, Mathf::Clamp01(t));
-}
+Vec3 Vec3::Lerp(const Vec3& a, const Vec3& b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
 Vec3 Vec3::LerpUnclamped(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 
@@ -75,13 +71,9 @@ Vec3 Vec3::ClampMagnitude(const Vec3& v, float maxLength) {
     return v;
 }
 
-Vec3 Vec3::Min(const Vec3& a, const Vec3& b) {
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
-}
+Vec3 Vec3::Min(const Vec3& a, const Vec3& b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
 
-Vec3 Vec3::Max(const Vec3& a, const Vec3& b) {
-    return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-}
+Vec3 Vec3::Max(const Vec3& a, const Vec3& b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
 
 Vec3 Vec3::Reflect(const Vec3& direction, const Vec3& normal) {
     return direction - normal * (2.0f * Dot(normal, direction));
@@ -132,9 +124,7 @@ Quat Quat::FromToRotation(const Vec3& from, const Vec3& to) {
 
 float Quat::Dot(const Quat& a, const Quat& b) { return glm::dot(a.q, b.q); }
 
-Quat Quat::Slerp(const Quat& a, const Quat& b, float t) {
-    return Quat(glm::slerp(a.q, b.q, Mathf::Clamp01(t)));
-}
+Quat Quat::Slerp(const Quat& a, const Quat& b, float t) { return Quat(glm::slerp(a.q, b.q, Mathf::Clamp01(t))); }
 
 Quat Quat::Lerp(const Quat& a, const Quat& b, float t) {
     t = Mathf::Clamp01(t);

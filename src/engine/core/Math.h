@@ -20,9 +20,7 @@ inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) {
-    return a != b ? Clamp01((v - a) / (b - a)) : 0.0f;
-}
+inline float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.0f; }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 inline float Abs(float v) { return std::fabs(v); }
 inline float Sqrt(float v) { return std::sqrt(v); }
@@ -41,8 +39,8 @@ inline float Repeat360(float degrees) {
     return r;
 }
 // Critically damped approach of `current` to `target` (the common game-engine smoothing).
-float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                 float deltaTime, float maxSpeed = INFINITY);
+float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float deltaTime,
+                 float maxSpeed = INFINITY);
 }  // namespace Mathf
 
 struct Vec3 {
@@ -75,10 +73,30 @@ struct Vec3 {
     Vec3 operator-() const { return {-x, -y, -z}; }
     Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    Vec3& operator-=(const Vec3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-    Vec3& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+    Vec3& operator+=(const Vec3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    Vec3& operator-=(const Vec3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
+    Vec3& operator/=(float s) {
+        x /= s;
+        y /= s;
+        z /= s;
+        return *this;
+    }
     // Approximate equality with the usual engine tolerance (squared distance < 1e-10).
     bool operator==(const Vec3& o) const { return (*this - o).sqrMagnitude() < 9.99999944e-11f; }
     bool operator!=(const Vec3& o) const { return !(*this == o); }

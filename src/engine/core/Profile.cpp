@@ -11,15 +11,14 @@ constexpr std::size_t kSections = static_cast<std::size_t>(ProfileSection::Count
 struct State {
     std::array<std::int64_t, kSections> ns{};
     std::array<ProfileSection, kDepth> stack{};
-    int depth = 0;  // stack[depth] is the running section; stack[0] stays Other
+    int depth = 0;     // stack[depth] is the running section; stack[0] stays Other
     int overflow = 0;  // scopes entered beyond the stack: their time stays with the top
     std::int64_t mark = 0;
 };
 State g_state;
 
 std::int64_t Now() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 

@@ -64,8 +64,7 @@ private:
 
     template <auto Member, class C, class... Args>
     static void RemoveMember(void* event, const void* object, EventToken) {
-        static_cast<Event<Args...>*>(event)->template Remove<Member>(
-            static_cast<C*>(const_cast<void*>(object)));
+        static_cast<Event<Args...>*>(event)->template Remove<Member>(static_cast<C*>(const_cast<void*>(object)));
     }
     template <class... Args>
     static void RemoveToken(void* event, const void*, EventToken token) {

@@ -13,7 +13,10 @@ namespace {
 constexpr double kWaitTolerance = 1e-6;
 }  // namespace
 
-TaskScheduler::~TaskScheduler() { StopAll(); Reap(); }
+TaskScheduler::~TaskScheduler() {
+    StopAll();
+    Reap();
+}
 
 TaskHandle TaskScheduler::Start(Task task, const Component* owner) {
     auto e = std::make_unique<Entry>();
@@ -81,8 +84,7 @@ void TaskScheduler::ResumeDue(float deltaTime, std::int64_t frame) {
         Entry& e = *entries_[i];
         if (e.stopRequested || e.suspendedFrame >= frame) continue;
         if (e.owner) {
-            if (e.ownerLife.expired() || !e.owner->IsAlive() ||
-                !e.owner->gameObject().activeInHierarchy()) {
+            if (e.ownerLife.expired() || !e.owner->IsAlive() || !e.owner->gameObject().activeInHierarchy()) {
                 e.stopRequested = true;
                 continue;
             }
@@ -131,16 +133,13 @@ Task AfterOnce(float seconds, std::function<void()> action) {
 }  // namespace
 
 namespace Tasks {
-TaskHandle Start(Task task, const Component* owner) {
-    return Engine::Current().tasks().Start(std::move(task), owner);
-}
+TaskHandle Start(Task task, const Component* owner) { return Engine::Current().tasks().Start(std::move(task), owner); }
 void Stop(TaskHandle& handle) {
     if (handle) Engine::Current().tasks().Stop(handle);
     handle = TaskHandle{};
 }
 bool IsRunning(TaskHandle handle) { return Engine::Current().tasks().IsRunning(handle); }
-TaskHandle Every(std::function<float()> interval, std::function<void()> tick,
-                 const Component* owner) {
+TaskHandle Every(std::function<float()> interval, std::function<void()> tick, const Component* owner) {
     return Start(EveryLoop(std::move(interval), std::move(tick)), owner);
 }
 TaskHandle After(float seconds, std::function<void()> action, const Component* owner) {

@@ -139,8 +139,7 @@ TaskHandle Start(Task task, const Component* owner = nullptr);
 void Stop(TaskHandle& handle);  // also clears the handle
 bool IsRunning(TaskHandle handle);
 // Calls `tick` at once, then again every `interval()` seconds (read before each wait).
-TaskHandle Every(std::function<float()> interval, std::function<void()> tick,
-                 const Component* owner = nullptr);
+TaskHandle Every(std::function<float()> interval, std::function<void()> tick, const Component* owner = nullptr);
 // Calls `action` once after `seconds` of game time.
 TaskHandle After(float seconds, std::function<void()> action, const Component* owner = nullptr);
 }  // namespace Tasks

@@ -9,8 +9,8 @@ namespace engine {
 
 std::string QualifiedTypeName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     if (status != 0 || !demangled) return type.name();
     return demangled.get();
 }
@@ -22,8 +22,10 @@ std::string UnqualifiedTypeName(const std::type_info& type) {
     std::size_t start = 0;
     for (std::size_t i = 0; i < full.size(); ++i) {
         char c = full[i];
-        if (c == '<') ++depth;
-        else if (c == '>') --depth;
+        if (c == '<')
+            ++depth;
+        else if (c == '>')
+            --depth;
         else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') {
             start = i + 2;
             ++i;

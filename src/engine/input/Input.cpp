@@ -12,8 +12,7 @@ namespace {
 Input* g_current = nullptr;
 
 constexpr const char* kAxisNames[kInputAxisCount] = {"Horizontal", "Vertical"};
-constexpr const char* kButtonNames[kInputButtonCount] = {"ShortPass/Press", "LongPass", "Shoot",
-                                                         "Sprint"};
+constexpr const char* kButtonNames[kInputButtonCount] = {"ShortPass/Press", "LongPass", "Shoot", "Sprint"};
 
 float ClampAxis(float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; }
 
@@ -210,8 +209,7 @@ void TouchControls::PointerDown(std::int64_t id, float x, float y, bool isFinger
                 break;
             }
         }
-        if (p.button < 0 && !stickPointer_ &&
-            Inside(StickPlace(), x, y, layout.stickCaptureScale)) {
+        if (p.button < 0 && !stickPointer_ && Inside(StickPlace(), x, y, layout.stickCaptureScale)) {
             p.stick = true;
             stickPointer_ = id;
             UpdateStick(x, y);
@@ -227,15 +225,13 @@ void TouchControls::PointerMove(std::int64_t id, float x, float y) {
     if (!enabled_) return;
     if (p->stick) {
         UpdateStick(x, y);
-    } else if (p->button >= 0 &&
-               !Inside(ButtonPlace(static_cast<InputButton>(p->button)), x, y, layout.buttonSlop)) {
+    } else if (p->button >= 0 && !Inside(ButtonPlace(static_cast<InputButton>(p->button)), x, y, layout.buttonSlop)) {
         p->button = -1;
     }
 }
 
 void TouchControls::PointerUp(std::int64_t id, float /*x*/, float /*y*/) {
-    auto it = std::find_if(pointers_.begin(), pointers_.end(),
-                           [id](const Pointer& p) { return p.id == id; });
+    auto it = std::find_if(pointers_.begin(), pointers_.end(), [id](const Pointer& p) { return p.id == id; });
     if (it == pointers_.end()) return;
     if (it->stick) {
         stickPointer_.reset();
@@ -252,13 +248,12 @@ void TouchControls::ReleaseAll() {
 
 bool TouchControls::ButtonHeld(InputButton button) const {
     const int b = static_cast<int>(button);
-    return std::any_of(pointers_.begin(), pointers_.end(),
-                       [b](const Pointer& p) { return p.button == b; });
+    return std::any_of(pointers_.begin(), pointers_.end(), [b](const Pointer& p) { return p.button == b; });
 }
 
 int TouchControls::fingers() const {
-    return static_cast<int>(std::count_if(pointers_.begin(), pointers_.end(),
-                                          [](const Pointer& p) { return p.finger; }));
+    return static_cast<int>(
+        std::count_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.finger; }));
 }
 
 void TouchControls::OtherDeviceUsed() {
@@ -310,9 +305,7 @@ void Input::AddSource(InputSource& source) { sources_.push_back(&source); }
 void Input::RemoveSource(InputSource& source) {
     sources_.erase(std::remove(sources_.begin(), sources_.end(), &source), sources_.end());
     owned_.erase(std::remove_if(owned_.begin(), owned_.end(),
-                                [&source](const std::unique_ptr<InputSource>& s) {
-                                    return s.get() == &source;
-                                }),
+                                [&source](const std::unique_ptr<InputSource>& s) { return s.get() == &source; }),
                  owned_.end());
 }
 

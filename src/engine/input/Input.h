@@ -282,9 +282,7 @@ public:
 
     // What to show next to each button ("J / A"); set by whoever installs the keyboard and
     // gamepad, read by the on-screen controls and the help texts.
-    const std::string& ButtonLabel(InputButton button) const {
-        return labels_[static_cast<std::size_t>(button)];
-    }
+    const std::string& ButtonLabel(InputButton button) const { return labels_[static_cast<std::size_t>(button)]; }
     void SetButtonLabel(InputButton button, std::string label) {
         labels_[static_cast<std::size_t>(button)] = std::move(label);
     }

@@ -178,12 +178,7 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-enum CollisionFlags : unsigned {
-    CollisionNone = 0,
-    CollisionSides = 1,
-    CollisionAbove = 2,
-    CollisionBelow = 4
-};
+enum CollisionFlags : unsigned { CollisionNone = 0, CollisionSides = 1, CollisionAbove = 2, CollisionBelow = 4 };
 
 // A kinematic capsule moved by Move(delta): it collides with static geometry and other
 // controllers and slides along them. It does not fall by itself. Rigid bodies (the ball) do
@@ -221,20 +216,18 @@ public:
     // maxDistance < 0 means unlimited (1 km, far beyond any stadium). Casts ignore colliders
     // they start inside of (a footballer's capsule cast does not find the footballer) and
     // report the closest hit; `mask` selects the layers that can be hit.
-    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit,
-                        float maxDistance = -1.0f, LayerMask mask = Layers::kEverything,
+    static bool Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance = -1.0f,
+                        LayerMask mask = Layers::kEverything,
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
-    static std::vector<RaycastHit> RaycastAll(
-        const Vec3& origin, const Vec3& direction, float maxDistance = -1.0f,
-        LayerMask mask = Layers::kEverything,
-        QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
+    static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance = -1.0f,
+                                              LayerMask mask = Layers::kEverything,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     static bool SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
                            float maxDistance = -1.0f, LayerMask mask = Layers::kEverything,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Capsule between the centres of its two end spheres.
-    static bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
-                            const Vec3& direction, RaycastHit& hit, float maxDistance = -1.0f,
-                            LayerMask mask = Layers::kEverything,
+    static bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
+                            RaycastHit& hit, float maxDistance = -1.0f, LayerMask mask = Layers::kEverything,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::Ignore);
     // Queries see transforms as they were at the last physics step or the first query of
     // the frame, whichever came later (bodies teleported through Rigidbody::SetPosition and

@@ -37,25 +37,19 @@ Capsule CapsuleOf(const physics::ShapeKey& key, const Vec3& position, const Quat
 // Only static, solid geometry stops a controller in a sweep; controllers are handled apart
 // and bodies are pushed by the physics step instead.
 struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
-    StaticSweep(const btVector3& from, const btVector3& to, const Collider& self,
-                const btVector3& dir, const btVector3& boundsMin, const btVector3& boundsMax)
-        : ClosestConvexResultCallback(from, to),
-          self_(self),
-          dir_(dir),
-          boundsMin_(boundsMin),
-          boundsMax_(boundsMax) {}
+    StaticSweep(const btVector3& from, const btVector3& to, const Collider& self, const btVector3& dir,
+                const btVector3& boundsMin, const btVector3& boundsMax)
+        : ClosestConvexResultCallback(from, to), self_(self), dir_(dir), boundsMin_(boundsMin), boundsMax_(boundsMax) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         // Only what the swept capsule's box meets goes on to the exact sweep.
-        if (!TestAabbAgainstAabb2(boundsMin_, boundsMax_, proxy->m_aabbMin, proxy->m_aabbMax))
-            return false;
+        if (!TestAabbAgainstAabb2(boundsMin_, boundsMax_, proxy->m_aabbMin, proxy->m_aabbMax)) return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* c = o ? static_cast<const Collider*>(o->getUserPointer()) : nullptr;
         if (!c || c == &self_) return false;
         const Collider::Impl& i = *c->impl();
         if (i.role != physics::Role::Static) return false;
-        if (!physics::LayersCollide(self_.gameObject().layer(), c->gameObject().layer()))
-            return false;
+        if (!physics::LayersCollide(self_.gameObject().layer(), c->gameObject().layer())) return false;
         // The ground under a footballer running across it is not in the way.
         if (i.key.type == physics::ShapeType::Plane) {
             const btVector3 up = o->getWorldTransform().getBasis().getColumn(1);
@@ -66,8 +60,7 @@ struct StaticSweep : btCollisionWorld::ClosestConvexResultCallback {
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         const btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                                r.m_hitNormalLocal;
+                                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.dot(dir_) >= kParallel) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(r, normalInWorld);
     }
@@ -78,8 +71,7 @@ private:
     btVector3 boundsMin_, boundsMax_;
 };
 
-Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, const Vec3& position,
-                       const Vec3& move) {
+Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, const Vec3& position, const Vec3& move) {
     Obstacle best;
     const float length = move.magnitude();
     const Vec3 dir = move / length;
@@ -98,8 +90,7 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
     sweptMax.setMax(to);
     if (world.StaticSolidNear(sweptMin - reachOut, sweptMax + reachOut, physics::ToBt(dir))) {
         const btCapsuleShape shape(me.radius, std::max(0.0f, 2.0f * (me.halfHeight - me.radius)));
-        StaticSweep cb(from, to, self, physics::ToBt(dir), sweptMin - reachOut,
-                       sweptMax + reachOut);
+        StaticSweep cb(from, to, self, physics::ToBt(dir), sweptMin - reachOut, sweptMax + reachOut);
         btTransform a(btQuaternion::getIdentity(), from);
         btTransform b(btQuaternion::getIdentity(), to);
         world.world().convexSweepTest(&shape, a, b, cb);
@@ -110,8 +101,7 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
             best.normal = physics::FromBt(cb.m_hitNormalWorld).normalized();
             // The sweep's normal off an upright face carries a little numerical tilt; left
             // in, every slide along a wall would lift the footballer a fraction.
-            if (std::fabs(best.normal.y) < 0.01f)
-                best.normal = Vec3(best.normal.x, 0, best.normal.z).normalized();
+            if (std::fabs(best.normal.y) < 0.01f) best.normal = Vec3(best.normal.x, 0, best.normal.z).normalized();
         }
     }
 
@@ -158,8 +148,7 @@ Obstacle FirstObstacle(PhysicsWorld::Impl& world, CharacterController& self, con
         best.collider = c;
         best.distance = d;
         best.normal = normal;
-        best.point =
-            Vec3(them.center.x, me.center.y + t * move.y, them.center.z) + normal * them.radius;
+        best.point = Vec3(them.center.x, me.center.y + t * move.y, them.center.z) + normal * them.radius;
     }
     return best;
 }
@@ -232,8 +221,7 @@ unsigned CharacterController::Move(const Vec3& delta) {
         const std::size_t n = components.size();
         for (std::size_t i = 0; i < n && i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (c->IsAlive() && c->enabled())
-                c->OnControllerColliderHit(hits[static_cast<std::size_t>(k)]);
+            if (c->IsAlive() && c->enabled()) c->OnControllerColliderHit(hits[static_cast<std::size_t>(k)]);
             if (alive.expired() || impl_->world != world || impl_->id != selfId) return flags;
         }
     }

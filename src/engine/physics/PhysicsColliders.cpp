@@ -114,9 +114,7 @@ btCollisionObject* Collider::Impl::bt() const {
     return object.get();
 }
 
-Collider::Collider() : impl_(std::make_unique<Impl>()) {
-    impl_->owner = this;
-}
+Collider::Collider() : impl_(std::make_unique<Impl>()) { impl_->owner = this; }
 
 Collider::~Collider() {
     if (impl_ && impl_->world) impl_->world->Unregister(*this);
@@ -132,8 +130,7 @@ void Collider::OnDisable() {
 
 Rigidbody* Collider::attachedRigidbody() const {
     for (const auto& c : gameObject().components())
-        if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && b->IsAlive() && b->enabled())
-            return b;
+        if (auto* b = dynamic_cast<Rigidbody*>(c.get()); b && b->IsAlive() && b->enabled()) return b;
     return nullptr;
 }
 
@@ -164,20 +161,10 @@ Vec3 Collider::boundsMax() const {
 
 // --- hit records ---
 
-GameObject* RaycastHit::gameObject() const {
-    return collider ? &collider->gameObject() : nullptr;
-}
-Transform* RaycastHit::transform() const {
-    return collider ? &collider->transform() : nullptr;
-}
-GameObject* Collision::gameObject() const {
-    return collider ? &collider->gameObject() : nullptr;
-}
-GameObject* ControllerColliderHit::gameObject() const {
-    return collider ? &collider->gameObject() : nullptr;
-}
-Rigidbody* ControllerColliderHit::rigidbody() const {
-    return collider ? collider->attachedRigidbody() : nullptr;
-}
+GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
+GameObject* Collision::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* ControllerColliderHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+Rigidbody* ControllerColliderHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
 
 }  // namespace engine

@@ -18,21 +18,13 @@
 namespace engine {
 namespace physics {
 
-inline btVector3 ToBt(const Vec3& v) {
-    return btVector3(v.x, v.y, v.z);
-}
-inline Vec3 FromBt(const btVector3& v) {
-    return Vec3(v.x(), v.y(), v.z());
-}
-inline btQuaternion ToBt(const Quat& r) {
-    return btQuaternion(r.q.x, r.q.y, r.q.z, r.q.w);
-}
-inline Quat FromBt(const btQuaternion& r) {
-    return Quat(r.x(), r.y(), r.z(), r.w());
-}
+inline btVector3 ToBt(const Vec3& v) { return btVector3(v.x, v.y, v.z); }
+inline Vec3 FromBt(const btVector3& v) { return Vec3(v.x(), v.y(), v.z()); }
+inline btQuaternion ToBt(const Quat& r) { return btQuaternion(r.q.x, r.q.y, r.q.z, r.q.w); }
+inline Quat FromBt(const btQuaternion& r) { return Quat(r.x(), r.y(), r.z(), r.w()); }
 inline bool SamePose(const Vec3& a, const Quat& ra, const Vec3& b, const Quat& rb) {
-    return a.x == b.x && a.y == b.y && a.z == b.z && ra.q.x == rb.q.x && ra.q.y == rb.q.y &&
-           ra.q.z == rb.q.z && ra.q.w == rb.q.w;
+    return a.x == b.x && a.y == b.y && a.z == b.z && ra.q.x == rb.q.x && ra.q.y == rb.q.y && ra.q.z == rb.q.z &&
+           ra.q.w == rb.q.w;
 }
 
 // What a collider is to the simulation. The world decides it whenever components come or go.
@@ -56,9 +48,9 @@ struct ShapeKey {
     Vec3 center;
     bool isTrigger = false;
     bool operator==(const ShapeKey& o) const {
-        return type == o.type && isTrigger == o.isTrigger && a == o.a && b == o.b && c == o.c &&
-               scale.x == o.scale.x && scale.y == o.scale.y && scale.z == o.scale.z &&
-               center.x == o.center.x && center.y == o.center.y && center.z == o.center.z;
+        return type == o.type && isTrigger == o.isTrigger && a == o.a && b == o.b && c == o.c && scale.x == o.scale.x &&
+               scale.y == o.scale.y && scale.z == o.scale.z && center.x == o.center.x && center.y == o.center.y &&
+               center.z == o.center.z;
     }
 };
 
@@ -66,16 +58,13 @@ struct ShapeKey {
 ShapeKey KeyOf(const Collider& collider, const Vec3* scale = nullptr);
 std::unique_ptr<btCollisionShape> BuildShape(const ShapeKey& key);
 // Offset of the shape from the object's origin, in the object's rotated frame (scaled).
-inline Vec3 ScaledCenter(const ShapeKey& key) {
-    return Vec3::Scale(key.center, key.scale);
-}
+inline Vec3 ScaledCenter(const ShapeKey& key) { return Vec3::Scale(key.center, key.scale); }
 
 // Bit j of row i set: layers i and j do not collide.
 extern std::array<std::uint32_t, Layers::kMaxLayers> g_ignoredLayers;
 // Inline: a controller's move asks it of every other footballer.
 inline bool LayersCollide(int layer1, int layer2) {
-    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
-        return true;
+    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers) return true;
     return ((g_ignoredLayers[static_cast<std::size_t>(layer1)] >> layer2) & 1u) == 0;
 }
 
@@ -86,8 +75,7 @@ struct UprightCapsule {
     float radius;
     float halfHeight;
 };
-inline UprightCapsule ControllerCapsule(const ShapeKey& key, const Vec3& position,
-                                        const Quat& rotation) {
+inline UprightCapsule ControllerCapsule(const ShapeKey& key, const Vec3& position, const Quat& rotation) {
     const float r = std::max(1e-4f, key.a * std::max(key.scale.x, key.scale.z));
     const float h = std::max(2.0f * r, key.b * key.scale.y);
     return {position + rotation.normalized() * ScaledCenter(key), r, 0.5f * h};
@@ -174,7 +162,7 @@ struct Collider::Impl {
     int layer = -1;              // as last seen; a change makes Bullet look at its pairs again
     btVector3 aabbMin, aabbMax;  // static solids: world bounds as last placed
     bool posed = false;
-    bool boundsStale = false;  // moved since the broad phase last saw its bounds
+    bool boundsStale = false;       // moved since the broad phase last saw its bounds
     std::int64_t syncedFrame = -1;  // frame of its last sync to Bullet
 
     btCollisionObject* bt() const;
@@ -243,7 +231,7 @@ public:
         Collider* collider = nullptr;
         const Transform* transform = nullptr;
         const GameObject* object = nullptr;  // its layer is read live
-        std::uint32_t changes = 0;            // the transform's change count when read
+        std::uint32_t changes = 0;           // the transform's change count when read
         bool read = false;
         Vec3 position;
         physics::UprightCapsule capsule{};

@@ -23,8 +23,7 @@ struct QueryFilter {
     btVector3 boundsMin, boundsMax;
     bool skipControllers = false;  // met in closed form instead (SweepControllers)
     bool Accepts(const btBroadphaseProxy* proxy) const {
-        if (!TestAabbAgainstAabb2(boundsMin, boundsMax, proxy->m_aabbMin, proxy->m_aabbMax))
-            return false;
+        if (!TestAabbAgainstAabb2(boundsMin, boundsMax, proxy->m_aabbMin, proxy->m_aabbMax)) return false;
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* c = o ? static_cast<const Collider*>(o->getUserPointer()) : nullptr;
         if (!c) return false;
@@ -80,9 +79,7 @@ btVector3 RayMax(const btVector3& from, const btVector3& to) {
     return m;
 }
 
-float Reach(float maxDistance) {
-    return maxDistance < 0.0f ? kUnlimitedDistance : maxDistance;
-}
+float Reach(float maxDistance) { return maxDistance < 0.0f ? kUnlimitedDistance : maxDistance; }
 
 bool InMask(const Collider& c, LayerMask mask) {
     const int layer = c.gameObject().layer();
@@ -100,8 +97,8 @@ struct UprightCast {
 
 // First contact of the level sweep with a controller after the start (one the shape begins
 // inside of is passed, as the convex sweep passes it).
-bool SweepControllers(const PhysicsWorld::Impl& w, const UprightCast& cast, const Vec3& dir,
-                      float reach, LayerMask mask, RaycastHit& best) {
+bool SweepControllers(const PhysicsWorld::Impl& w, const UprightCast& cast, const Vec3& dir, float reach,
+                      LayerMask mask, RaycastHit& best) {
     bool found = false;
     const float mx = dir.x * reach, mz = dir.z * reach;
     const float a = mx * mx + mz * mz;
@@ -153,9 +150,9 @@ bool SweepControllers(const PhysicsWorld::Impl& w, const UprightCast& cast, cons
     return found;
 }
 
-bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientation,
-           const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
-           QueryTriggerInteraction triggers, const UprightCast* upright = nullptr) {
+bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientation, const Vec3& direction,
+           RaycastHit& hit, float maxDistance, LayerMask mask, QueryTriggerInteraction triggers,
+           const UprightCast* upright = nullptr) {
     PhysicsWorld::Impl* w = QueryWorld(mask);
     const Vec3 dir = direction.normalized();
     const float reach = Reach(maxDistance);
@@ -169,12 +166,10 @@ bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientati
     shape.getAabb(btTransform(r, to), toMin, toMax);
     mn.setMin(toMin);
     mx.setMax(toMax);
-    ClosestSweep cb(from, to,
-                    {mask, triggers == QueryTriggerInteraction::Collide, mn, mx, levelUpright});
+    ClosestSweep cb(from, to, {mask, triggers == QueryTriggerInteraction::Collide, mn, mx, levelUpright});
     w->world().convexSweepTest(&shape, btTransform(r, from), btTransform(r, to), cb);
     RaycastHit controllerHit;
-    const bool metController =
-        levelUpright && SweepControllers(*w, *upright, dir, reach, mask, controllerHit);
+    const bool metController = levelUpright && SweepControllers(*w, *upright, dir, reach, mask, controllerHit);
     const float sweptDistance = cb.hasHit() ? cb.m_closestHitFraction * reach : 0.0f;
     if (metController && (!cb.hasHit() || controllerHit.distance < sweptDistance)) {
         hit = controllerHit;
@@ -190,8 +185,8 @@ bool Sweep(const btConvexShape& shape, const Vec3& origin, const Quat& orientati
 
 }  // namespace
 
-bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                      LayerMask mask, QueryTriggerInteraction triggers) {
+bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
+                      QueryTriggerInteraction triggers) {
     Profile::Scope profile(ProfileSection::Physics);
     PhysicsWorld::Impl* w = QueryWorld(mask);
     const Vec3 dir = direction.normalized();
@@ -209,9 +204,8 @@ bool Physics::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit
     return true;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction,
-                                            float maxDistance, LayerMask mask,
-                                            QueryTriggerInteraction triggers) {
+std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                            LayerMask mask, QueryTriggerInteraction triggers) {
     Profile::Scope profile(ProfileSection::Physics);
     std::vector<RaycastHit> hits;
     PhysicsWorld::Impl* w = QueryWorld(mask);
@@ -230,42 +224,38 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
         h.distance = cb.m_hitFractions[i] * reach;
         // One hit per collider, its nearest (a plane is two triangles for Bullet, and a ray
         // along their shared edge meets both).
-        auto same = std::find_if(hits.begin(), hits.end(),
-                                 [&](const RaycastHit& o) { return o.collider == h.collider; });
+        auto same =
+            std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& o) { return o.collider == h.collider; });
         if (same == hits.end())
             hits.push_back(h);
         else if (h.distance < same->distance)
             *same = h;
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
-        return a.distance < b.distance;
-    });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
-bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit,
-                         float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
+bool Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction, RaycastHit& hit, float maxDistance,
+                         LayerMask mask, QueryTriggerInteraction triggers) {
     Profile::Scope profile(ProfileSection::Physics);
     const btSphereShape shape(std::max(radius, 1e-4f));
     const UprightCast sphere{origin, std::max(radius, 1e-4f), 0.0f};
-    return Sweep(shape, origin, Quat::identity(), direction, hit, maxDistance, mask, triggers,
-                 &sphere);
+    return Sweep(shape, origin, Quat::identity(), direction, hit, maxDistance, mask, triggers, &sphere);
 }
 
-bool Physics::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
-                          const Vec3& direction, RaycastHit& hit, float maxDistance, LayerMask mask,
-                          QueryTriggerInteraction triggers) {
+bool Physics::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction, RaycastHit& hit,
+                          float maxDistance, LayerMask mask, QueryTriggerInteraction triggers) {
     Profile::Scope profile(ProfileSection::Physics);
     const Vec3 axis = point2 - point1;
     const float length = axis.magnitude();
     const btCapsuleShape shape(std::max(radius, 1e-4f), length);
     // Bullet's capsule lies along y; turn it onto the axis between the two end spheres.
-    const Quat orientation =
-        length > 1e-5f ? Quat::FromToRotation(Vec3::up(), axis / length) : Quat::identity();
+    const Quat orientation = length > 1e-5f ? Quat::FromToRotation(Vec3::up(), axis / length) : Quat::identity();
     const bool upright = std::fabs(axis.x) <= 1e-5f * length && std::fabs(axis.z) <= 1e-5f * length;
     const UprightCast capsule{(point1 + point2) * 0.5f, std::max(radius, 1e-4f), 0.5f * length};
-    return Sweep(shape, (point1 + point2) * 0.5f, orientation, direction, hit, maxDistance, mask,
-                 triggers, upright || length <= 1e-5f ? &capsule : nullptr);
+    return Sweep(shape, (point1 + point2) * 0.5f, orientation, direction, hit, maxDistance, mask, triggers,
+                 upright || length <= 1e-5f ? &capsule : nullptr);
 }
 
 }  // namespace engine

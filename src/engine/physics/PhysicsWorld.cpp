@@ -46,9 +46,7 @@ constexpr btScalar kWorldHalfSize = 2000.0f;
 constexpr unsigned kMaxBroadphaseObjects = 4096;
 constexpr int kMaxSubSteps = 16;
 
-Collider* ColliderOf(const btCollisionObject* o) {
-    return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
-}
+Collider* ColliderOf(const btCollisionObject* o) { return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr; }
 
 float Combine(float a, float b, PhysicMaterialCombine mode) {
     switch (mode) {
@@ -80,9 +78,7 @@ btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject
                    std::max(ca->material.bounceCombine, cb->material.bounceCombine));
 }
 
-btScalar NoRollingFriction(const btCollisionObject*, const btCollisionObject*) {
-    return 0.0f;
-}
+btScalar NoRollingFriction(const btCollisionObject*, const btCollisionObject*) { return 0.0f; }
 
 bool ShouldPairObjects(const btCollisionObject* a, const btCollisionObject* b) {
     Collider* ca = ColliderOf(a);
@@ -114,8 +110,7 @@ struct FilteringDispatcher : btCollisionDispatcher {
     // areas and the other volumes, which cost deep-penetration solves every time.
     bool laterSubStep = false;
 
-    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                             const btDispatcherInfo& info) {
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
         auto& self = static_cast<FilteringDispatcher&>(dispatcher);
         const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
@@ -154,8 +149,8 @@ private:
         btTransform poseA, poseB;
 
         static RestingPair Of(const btCollisionObject* a, const btCollisionObject* b) {
-            return {a, b, a->getCollisionShape(), b->getCollisionShape(), a->getWorldTransform(),
-                    b->getWorldTransform()};
+            return {
+                a, b, a->getCollisionShape(), b->getCollisionShape(), a->getWorldTransform(), b->getWorldTransform()};
         }
         static bool Same(const btTransform& x, const btTransform& y) {
             const btMatrix3x3& p = x.getBasis();
@@ -165,9 +160,8 @@ private:
             return x.getOrigin() == y.getOrigin();
         }
         bool Matches(const btCollisionObject* x, const btCollisionObject* y) const {
-            return x == a && y == b && x->getCollisionShape() == shapeA &&
-                   y->getCollisionShape() == shapeB && Same(x->getWorldTransform(), poseA) &&
-                   Same(y->getWorldTransform(), poseB);
+            return x == a && y == b && x->getCollisionShape() == shapeA && y->getCollisionShape() == shapeB &&
+                   Same(x->getWorldTransform(), poseA) && Same(y->getWorldTransform(), poseB);
         }
     };
     std::unordered_map<const btCollisionAlgorithm*, RestingPair> resting_;
@@ -177,11 +171,10 @@ struct SweepAndPrune : bt32BitAxisSweep3 {
     using bt32BitAxisSweep3::bt32BitAxisSweep3;
     // Bullet's sweep and prune leaves a new proxy's box unset until its first update, and
     // static geometry never has one; the queries read it.
-    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax,
-                                   int shapeType, void* owner, int group, int mask,
-                                   btDispatcher* dispatcher) override {
-        btBroadphaseProxy* proxy = bt32BitAxisSweep3::createProxy(aabbMin, aabbMax, shapeType,
-                                                                  owner, group, mask, dispatcher);
+    btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* owner,
+                                   int group, int mask, btDispatcher* dispatcher) override {
+        btBroadphaseProxy* proxy =
+            bt32BitAxisSweep3::createProxy(aabbMin, aabbMax, shapeType, owner, group, mask, dispatcher);
         proxy->m_aabbMin = aabbMin;
         proxy->m_aabbMax = aabbMax;
         return proxy;
@@ -201,8 +194,7 @@ struct SweepAndPrune : bt32BitAxisSweep3 {
         for (unsigned i = 1; i < m_numHandles * 2 + 1; ++i) {
             if (!edges[i].IsMax()) continue;
             Handle* handle = getHandle(edges[i].m_handle);
-            if (TestAabbAgainstAabb2(mn, mx, handle->m_aabbMin, handle->m_aabbMax))
-                callback.process(handle);
+            if (TestAabbAgainstAabb2(mn, mx, handle->m_aabbMin, handle->m_aabbMax)) callback.process(handle);
         }
     }
 };
@@ -221,8 +213,7 @@ void Deliver(PhysicsWorld::Impl& world, Collider& self, F&& message) {
         message(*c);
         // A handler may have unloaded the scene (the collider is gone then) or switched the
         // object off.
-        if (alive.expired() || self.impl()->world != &world || self.impl()->id != selfId ||
-            !o.activeInHierarchy())
+        if (alive.expired() || self.impl()->world != &world || self.impl()->id != selfId || !o.activeInHierarchy())
             return;
     }
 }
@@ -297,8 +288,7 @@ void Rigidbody::Impl::ApplyProperties(const btVector3& gravity) {
     b.updateInertiaTensor();
     b.setActivationState(DISABLE_DEACTIVATION);
     // Drag as an exponential decay rate per second.
-    b.setDamping(1.0f - std::exp(-std::max(0.0f, owner->drag)),
-                 1.0f - std::exp(-std::max(0.0f, owner->angularDrag)));
+    b.setDamping(1.0f - std::exp(-std::max(0.0f, owner->drag)), 1.0f - std::exp(-std::max(0.0f, owner->angularDrag)));
     b.setAngularFactor(owner->freezeRotation ? 0.0f : 1.0f);
     if (owner->freezeRotation) b.setAngularVelocity(btVector3(0, 0, 0));
     if (owner->useGravity() && !kinematic) {
@@ -340,18 +330,14 @@ void Rigidbody::OnDisable() {
     if (impl_->world) impl_->world->Unregister(*this);
 }
 
-Vec3 Rigidbody::velocity() const {
-    return physics::FromBt(impl_->body->getLinearVelocity());
-}
+Vec3 Rigidbody::velocity() const { return physics::FromBt(impl_->body->getLinearVelocity()); }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
     impl_->body->setLinearVelocity(physics::ToBt(v));
     impl_->body->activate(true);
 }
 
-Vec3 Rigidbody::angularVelocity() const {
-    return physics::FromBt(impl_->body->getAngularVelocity());
-}
+Vec3 Rigidbody::angularVelocity() const { return physics::FromBt(impl_->body->getAngularVelocity()); }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
     impl_->body->setAngularVelocity(freezeRotation ? btVector3(0, 0, 0) : physics::ToBt(w));
@@ -388,8 +374,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
             break;
         case ForceMode::Acceleration:
             // An angular acceleration whatever the inertia, over one fixed step.
-            b.setAngularVelocity(b.getAngularVelocity() +
-                                 physics::ToBt(torque * Time::fixedDeltaTime()));
+            b.setAngularVelocity(b.getAngularVelocity() + physics::ToBt(torque * Time::fixedDeltaTime()));
             break;
         case ForceMode::Impulse:
             b.applyTorqueImpulse(physics::ToBt(torque));
@@ -439,9 +424,7 @@ void Rigidbody::SetPosition(const Vec3& p) {
     }
 }
 
-Vec3 Rigidbody::position() const {
-    return transform().position();
-}
+Vec3 Rigidbody::position() const { return transform().position(); }
 
 // ------------------------------------------------------------------ PhysicsWorld::Impl
 
@@ -454,13 +437,12 @@ PhysicsWorld::Impl::Impl(PhysicsWorld& owner) : owner_(owner), gravity_(g_defaul
     // where a bounding-volume tree takes it out and puts it back (and allocates) every step.
     // Queries test the boxes themselves (see PhysicsQueries), so the tree Bullet would keep
     // for rays alongside is not built.
-    broadphase_ = std::make_unique<SweepAndPrune>(
-        btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
-        btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize), kMaxBroadphaseObjects,
-        nullptr, true);
+    broadphase_ = std::make_unique<SweepAndPrune>(btVector3(-kWorldHalfSize, -kWorldHalfSize, -kWorldHalfSize),
+                                                  btVector3(kWorldHalfSize, kWorldHalfSize, kWorldHalfSize),
+                                                  kMaxBroadphaseObjects, nullptr, true);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<physics::SteppedWorld>(dispatcher_.get(), broadphase_.get(),
-                                                     solver_.get(), config_.get());
+    world_ =
+        std::make_unique<physics::SteppedWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     world_->setInternalTickCallback(&Impl::AfterSubStep, this);
     // Static geometry sleeps and has its bounds updated when it is moved; every sub-step
     // refreshes only what moves.
@@ -509,11 +491,10 @@ void PhysicsWorld::Impl::Unregister(Collider& c) {
     }
     Remove(c);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), &c), colliders_.end());
-    controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), &c),
-                       controllers_.end());
-    neighbours_.erase(std::remove_if(neighbours_.begin(), neighbours_.end(),
-                                     [&c](const Neighbour& n) { return n.collider == &c; }),
-                      neighbours_.end());
+    controllers_.erase(std::remove(controllers_.begin(), controllers_.end(), &c), controllers_.end());
+    neighbours_.erase(
+        std::remove_if(neighbours_.begin(), neighbours_.end(), [&c](const Neighbour& n) { return n.collider == &c; }),
+        neighbours_.end());
     ForgetPairs(i.id);
     i.world = nullptr;
     i.role = physics::Role::None;
@@ -570,8 +551,8 @@ bool PhysicsWorld::Impl::HasRoom(const Component& c) {
     if (world_->getNumCollisionObjects() < static_cast<int>(kMaxBroadphaseObjects)) return true;
     if (!warnedFull_) {
         warnedFull_ = true;
-        Log::Error("the physics world holds at most " + std::to_string(kMaxBroadphaseObjects) +
-                   " objects; '" + c.gameObject().name() + "' and any further ones are left out");
+        Log::Error("the physics world holds at most " + std::to_string(kMaxBroadphaseObjects) + " objects; '" +
+                   c.gameObject().name() + "' and any further ones are left out");
     }
     return false;
 }
@@ -587,12 +568,10 @@ void PhysicsWorld::Impl::Place(Collider& c) {
     }
     btRigidBody& o = *i.object;
     o.setUserPointer(&c);
-    int flags = o.getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
-                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    int flags = o.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                          btCollisionObject::CF_NO_CONTACT_RESPONSE);
     const bool kinematic = i.role == Role::Follower || i.role == Role::Controller;
-    flags |=
-        kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    flags |= kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (i.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
     // Static geometry and controllers sleep: Bullet then leaves their bounds alone in every
@@ -609,8 +588,7 @@ void PhysicsWorld::Impl::Place(Collider& c) {
     i.poseChanges = t.changeCount();
     i.ranSinceStep = Vec3::zero();
     i.posed = true;
-    btTransform pose =
-        physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key));
+    btTransform pose = physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key));
     o.setWorldTransform(pose);
     o.setInterpolationWorldTransform(pose);
     if (!HasRoom(c)) return;
@@ -631,8 +609,7 @@ void PhysicsWorld::Impl::Rebuild() {
         Collider* chosen = nullptr;
         for (const auto& comp : b->gameObject().components()) {
             auto* c = dynamic_cast<Collider*>(comp.get());
-            if (!c || !registered(c) || c->isTrigger || dynamic_cast<CharacterController*>(c))
-                continue;
+            if (!c || !registered(c) || c->isTrigger || dynamic_cast<CharacterController*>(c)) continue;
             chosen = c;
             break;
         }
@@ -640,8 +617,7 @@ void PhysicsWorld::Impl::Rebuild() {
     }
     auto bodyOn = [this](const GameObject& o) -> Rigidbody* {
         for (const auto& comp : o.components())
-            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->IsAlive() && b->impl()->world == this)
-                return b;
+            if (auto* b = dynamic_cast<Rigidbody*>(comp.get()); b && b->IsAlive() && b->impl()->world == this) return b;
         return nullptr;
     };
 
@@ -662,8 +638,8 @@ void PhysicsWorld::Impl::Rebuild() {
             role = c->isTrigger ? Role::Trigger : Role::Static;
         }
         const bool trigger = role != Role::Controller && role != Role::BodyShape && c->isTrigger;
-        const bool changed = role != i.role || body != i.body || trigger != i.trigger ||
-                             i.shapeChanged || (role != Role::BodyShape && !i.inWorld);
+        const bool changed = role != i.role || body != i.body || trigger != i.trigger || i.shapeChanged ||
+                             (role != Role::BodyShape && !i.inWorld);
         i.bodied = role == Role::BodyShape || role == Role::Follower;
         i.dynamic = role == Role::BodyShape && !body->isKinematic();
         if (!changed) continue;
@@ -677,8 +653,7 @@ void PhysicsWorld::Impl::Rebuild() {
     for (Rigidbody* b : bodies_) {
         Rigidbody::Impl& i = *b->impl();
         Collider* sc = i.nextShape;
-        const bool changed = !i.inWorld || sc != i.shapeCollider ||
-                             b->isKinematic() != i.addedKinematic ||
+        const bool changed = !i.inWorld || sc != i.shapeCollider || b->isKinematic() != i.addedKinematic ||
                              (sc && sc->impl()->shapeChanged);
         if (!changed) continue;
         Remove(*b);
@@ -752,8 +727,7 @@ void PhysicsWorld::Impl::GatherStaticBoxes() const {
     staticBoxesStale_ = false;
 }
 
-bool PhysicsWorld::Impl::StaticSolidNear(const btVector3& mn, const btVector3& mx,
-                                         const btVector3& dir) const {
+bool PhysicsWorld::Impl::StaticSolidNear(const btVector3& mn, const btVector3& mx, const btVector3& dir) const {
     if (staticBoxesStale_) GatherStaticBoxes();
     for (const btCollisionObject* o : staticPlanes_) {
         // Only a plane the move runs into can be in the way.
@@ -761,8 +735,8 @@ bool PhysicsWorld::Impl::StaticSolidNear(const btVector3& mn, const btVector3& m
         if (up.dot(dir) < -1e-4f) return true;
     }
     for (const StaticBox& b : staticBoxes_) {
-        if (mn.x() <= b.max.x() && mx.x() >= b.min.x() && mn.y() <= b.max.y() &&
-            mx.y() >= b.min.y() && mn.z() <= b.max.z() && mx.z() >= b.min.z())
+        if (mn.x() <= b.max.x() && mx.x() >= b.min.x() && mn.y() <= b.max.y() && mx.y() >= b.min.y() &&
+            mn.z() <= b.max.z() && mx.z() >= b.min.z())
             return true;
     }
     return false;
@@ -803,8 +777,7 @@ void PhysicsWorld::Impl::SyncToBullet() {
         const int layer = c->gameObject().layer();
         if (layer == i.layer && !matrixChanged) continue;
         i.layer = layer;
-        if (btCollisionObject* o = i.bt(); o && o->getBroadphaseHandle())
-            world_->refreshBroadphaseProxy(o);
+        if (btCollisionObject* o = i.bt(); o && o->getBroadphaseHandle()) world_->refreshBroadphaseProxy(o);
     }
 
     const std::int64_t frame = Time::frameCount();
@@ -816,8 +789,8 @@ void PhysicsWorld::Impl::SyncToBullet() {
     for (Rigidbody* b : bodies_) {
         Rigidbody::Impl& i = *b->impl();
         if (!i.inWorld) continue;
-        if (i.appliedMass != b->mass || i.appliedDrag != b->drag ||
-            i.appliedAngularDrag != b->angularDrag || i.appliedFreeze != b->freezeRotation)
+        if (i.appliedMass != b->mass || i.appliedDrag != b->drag || i.appliedAngularDrag != b->angularDrag ||
+            i.appliedFreeze != b->freezeRotation)
             i.ApplyProperties(physics::ToBt(gravity_));
         SyncPose(*b);
         i.velocityBeforeStep = physics::FromBt(i.body->getLinearVelocity());
@@ -918,8 +891,7 @@ void PhysicsWorld::Impl::UpdateControllerPose(Collider& c) {
     i.lastRotation = t.rotation();
     i.poseChanges = t.changeCount();
     i.posed = true;
-    i.object->setWorldTransform(
-        physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key)));
+    i.object->setWorldTransform(physics::ShapePose(i.lastPosition, i.lastRotation, physics::ScaledCenter(i.key)));
     MarkBoundsStale(*i.object, i.boundsStale);
 }
 
@@ -995,9 +967,8 @@ void PhysicsWorld::Impl::SyncFromBullet() {
 int PhysicsWorld::Impl::SubStepsFor(float dt) const {
     // With no simulated body (the ball in a goalkeeper's hands) nothing moves between
     // sub-steps: one finds all there is.
-    const bool anySimulated = std::any_of(bodies_.begin(), bodies_.end(), [](const Rigidbody* b) {
-        return b->impl()->inWorld && !b->isKinematic();
-    });
+    const bool anySimulated = std::any_of(bodies_.begin(), bodies_.end(),
+                                          [](const Rigidbody* b) { return b->impl()->inWorld && !b->isKinematic(); });
     if (!anySimulated) return 1;
     int n = kMinSubSteps;
     for (const Rigidbody* b : bodies_) {
@@ -1010,8 +981,7 @@ int PhysicsWorld::Impl::SubStepsFor(float dt) const {
         const float g2 = g.length2();
         if (g2 > 0.0f && std::fabs(v.dot(g)) > kAirborneSpeed * std::sqrt(g2))
             needed = std::max(needed, static_cast<float>(kAirborneSubSteps));
-        if (needed > static_cast<float>(n))
-            n = static_cast<int>(std::min(needed, static_cast<float>(kMaxSubSteps)));
+        if (needed > static_cast<float>(n)) n = static_cast<int>(std::min(needed, static_cast<float>(kMaxSubSteps)));
     }
     return n;
 }
@@ -1041,18 +1011,15 @@ void PhysicsWorld::Impl::Step(float dt) {
 }
 
 Collider* PhysicsWorld::Impl::FindCollider(std::uint64_t id) const {
-    auto it =
-        std::lower_bound(colliders_.begin(), colliders_.end(), id,
-                         [](const Collider* c, std::uint64_t v) { return c->impl()->id < v; });
+    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                               [](const Collider* c, std::uint64_t v) { return c->impl()->id < v; });
     return it != colliders_.end() && (*it)->impl()->id == id ? *it : nullptr;
 }
 
 void PhysicsWorld::Impl::ForgetPairs(std::uint64_t id) {
     auto involves = [id](const PairState& p) { return p.a == id || p.b == id; };
-    triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), triggerPairs_.end(), involves),
-                        triggerPairs_.end());
-    contactPairs_.erase(std::remove_if(contactPairs_.begin(), contactPairs_.end(), involves),
-                        contactPairs_.end());
+    triggerPairs_.erase(std::remove_if(triggerPairs_.begin(), triggerPairs_.end(), involves), triggerPairs_.end());
+    contactPairs_.erase(std::remove_if(contactPairs_.begin(), contactPairs_.end(), involves), contactPairs_.end());
 }
 
 void PhysicsWorld::Impl::DropScene(Scene& scene) {
@@ -1084,8 +1051,7 @@ void PhysicsWorld::Impl::CollectTouches() {
         if (!physics::ShouldPair(ia, ib)) continue;
         int deepest = 0;
         for (int j = 1; j < n; ++j)
-            if (manifold->getContactPoint(j).getDistance() <
-                manifold->getContactPoint(deepest).getDistance())
+            if (manifold->getContactPoint(j).getDistance() < manifold->getContactPoint(deepest).getDistance())
                 deepest = j;
         const btManifoldPoint& pt = manifold->getContactPoint(deepest);
         Touch t;
@@ -1124,14 +1090,13 @@ void PhysicsWorld::Impl::RaiseMessages() {
         if (k > 0 && touches_[k - 1].key == t.key) continue;  // deepest of the pair came first
         std::vector<PairState>& before = t.trigger ? triggerPairs_ : contactPairs_;
         const bool was = std::binary_search(before.begin(), before.end(), t.key);
-        const float limit =
-            t.trigger ? (was ? kTriggerStay : kTriggerEnter) : (was ? kContactStay : kContactEnter);
+        const float limit = t.trigger ? (was ? kTriggerStay : kTriggerEnter) : (was ? kContactStay : kContactEnter);
         if (t.distance > limit) continue;
         (t.trigger ? triggers : contacts).push_back(t.key);
         if (!was) (t.trigger ? triggerEnters : contactEnters).push_back(t);
     }
-    std::set_difference(triggerPairs_.begin(), triggerPairs_.end(), triggers.begin(),
-                        triggers.end(), std::back_inserter(triggerExits));
+    std::set_difference(triggerPairs_.begin(), triggerPairs_.end(), triggers.begin(), triggers.end(),
+                        std::back_inserter(triggerExits));
     triggerPairs_.swap(triggers);
     contactPairs_.swap(contacts);
 
@@ -1208,23 +1173,15 @@ PhysicsWorld::~PhysicsWorld() {
     if (g_currentWorld == this) g_currentWorld = nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Current() {
-    return g_currentWorld;
-}
+PhysicsWorld* PhysicsWorld::Current() { return g_currentWorld; }
 
-void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
-    impl_->Step(fixedDeltaTime);
-}
+void PhysicsWorld::PhysicsStep(float fixedDeltaTime) { impl_->Step(fixedDeltaTime); }
 
-void PhysicsWorld::OnSceneUnloading(Scene& scene) {
-    impl_->DropScene(scene);
-}
+void PhysicsWorld::OnSceneUnloading(Scene& scene) { impl_->DropScene(scene); }
 
 // ------------------------------------------------------------------ Physics (settings)
 
-Vec3 Physics::gravity() {
-    return g_currentWorld ? g_currentWorld->impl().gravity() : g_defaultGravity;
-}
+Vec3 Physics::gravity() { return g_currentWorld ? g_currentWorld->impl().gravity() : g_defaultGravity; }
 
 void Physics::SetGravity(const Vec3& g) {
     g_defaultGravity = g;
@@ -1232,8 +1189,7 @@ void Physics::SetGravity(const Vec3& g) {
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers)
-        return;
+    if (layer1 < 0 || layer2 < 0 || layer1 >= Layers::kMaxLayers || layer2 >= Layers::kMaxLayers) return;
     auto set = [ignore](int row, int col) {
         std::uint32_t& bits = physics::g_ignoredLayers[static_cast<std::size_t>(row)];
         const std::uint32_t bit = 1u << col;
@@ -1244,9 +1200,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     ++g_layerMatrixVersion;
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-    return !physics::LayersCollide(layer1, layer2);
-}
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !physics::LayersCollide(layer1, layer2); }
 
 void Physics::SyncTransforms() {
     if (g_currentWorld) g_currentWorld->impl().SyncToBullet();

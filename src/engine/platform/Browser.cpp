@@ -33,14 +33,14 @@ constexpr const char* kCanvas = "#canvas";
 }  // namespace
 
 bool InBrowser() {
-    return EM_ASM_INT({ return (typeof window !== 'undefined' && typeof document !== 'undefined') ? 1 : 0; }) != 0;
+    return EM_ASM_INT({ return (typeof window != = 'undefined' && typeof document != = 'undefined') ? 1 : 0; }) != 0;
 }
 
 void InstallBrowserStorage() {
     if (!InBrowser()) return;
     SetSaveListener([](const std::string&) {
         EM_ASM({
-            if (typeof Module.elevensPersist === 'function') Module.elevensPersist();
+            if (typeof Module.elevensPersist == = 'function') Module.elevensPersist();
         });
     });
 }

@@ -13,11 +13,10 @@ bool LoadGLFunctions(GLProcLookup lookup, const char** missing) {
     const char* firstMissing = nullptr;
     // Casting from void* to a function pointer is what every GL loader does; GCC accepts
     // it through reinterpret_cast on the platforms we build for.
-#define ELEVENS_GL_LOAD_REQUIRED(type, member, name)                      \
-    table.member = reinterpret_cast<type>(lookup(#name));                 \
+#define ELEVENS_GL_LOAD_REQUIRED(type, member, name)      \
+    table.member = reinterpret_cast<type>(lookup(#name)); \
     if (!table.member && !firstMissing) firstMissing = #name;
-#define ELEVENS_GL_LOAD_OPTIONAL(type, member, name) \
-    table.member = reinterpret_cast<type>(lookup(#name));
+#define ELEVENS_GL_LOAD_OPTIONAL(type, member, name) table.member = reinterpret_cast<type>(lookup(#name));
     ELEVENS_GL_REQUIRED(ELEVENS_GL_LOAD_REQUIRED)
     ELEVENS_GL_OPTIONAL(ELEVENS_GL_LOAD_OPTIONAL)
 #undef ELEVENS_GL_LOAD_REQUIRED

@@ -54,8 +54,7 @@ bool ValidControlPath(const std::string& path) {
 // Empty when the line is good.
 std::string ParseAction(const std::vector<std::string>& words, InputScriptAction& a) {
     if (words.size() < 2) return "expected 'SECONDS key NAME', 'SECONDS click CONTROL' or 'SECONDS tap X Y'";
-    if (!ParseNumber(words[0], a.at) || a.at < 0.0)
-        return "'" + words[0] + "' is not a number of seconds (0 or more)";
+    if (!ParseNumber(words[0], a.at) || a.at < 0.0) return "'" + words[0] + "' is not a number of seconds (0 or more)";
     const std::string& verb = words[1];
     if (verb == "key") {
         if (words.size() < 3) return "key needs an SDL key name";
@@ -83,8 +82,7 @@ std::string ParseAction(const std::vector<std::string>& words, InputScriptAction
         double x = 0.0, y = 0.0;
         if (words.size() != 4 || !ParseNumber(words[2], x) || !ParseNumber(words[3], y))
             return "tap needs two numbers X Y";
-        if (x < 0.0 || x > 1.0 || y < 0.0 || y > 1.0)
-            return "tap X Y are fractions of the window, each from 0 to 1";
+        if (x < 0.0 || x > 1.0 || y < 0.0 || y > 1.0) return "tap X Y are fractions of the window, each from 0 to 1";
         a.kind = InputScriptAction::Kind::Tap;
         a.x = static_cast<float>(x);
         a.y = static_cast<float>(y);

@@ -88,8 +88,10 @@ void InputScriptPlayer::Update(double now) {
         const bool pointer = a.kind != InputScriptAction::Kind::Key;
         const bool keyHeld = !pointer && std::find(heldKeys_.begin(), heldKeys_.end(), a.scancode) != heldKeys_.end();
         if ((pointer && pointerHeld_) || keyHeld) break;
-        if (pointer) pointerHeld_ = true;
-        else heldKeys_.push_back(a.scancode);
+        if (pointer)
+            pointerHeld_ = true;
+        else
+            heldKeys_.push_back(a.scancode);
         ++next_;
         Fire(a);
     }
@@ -97,19 +99,19 @@ void InputScriptPlayer::Update(double now) {
 
 void InputScriptPlayer::Fire(const InputScriptAction& a) {
     switch (a.kind) {
-    case InputScriptAction::Kind::Key:
-        deliver_(KeyEvent(a, true));
-        releases_.push_back([this, a] { deliver_(KeyEvent(a, false)); });
-        break;
-    case InputScriptAction::Kind::Click:
-        Click(a);
-        break;
-    case InputScriptAction::Kind::Tap: {
-        const float x = a.x, y = a.y;
-        deliver_(FingerEvent(true, x, y));
-        releases_.push_back([this, x, y] { deliver_(FingerEvent(false, x, y)); });
-        break;
-    }
+        case InputScriptAction::Kind::Key:
+            deliver_(KeyEvent(a, true));
+            releases_.push_back([this, a] { deliver_(KeyEvent(a, false)); });
+            break;
+        case InputScriptAction::Kind::Click:
+            Click(a);
+            break;
+        case InputScriptAction::Kind::Tap: {
+            const float x = a.x, y = a.y;
+            deliver_(FingerEvent(true, x, y));
+            releases_.push_back([this, x, y] { deliver_(FingerEvent(false, x, y)); });
+            break;
+        }
     }
 }
 

@@ -18,14 +18,22 @@ float AxisValue(Sint16 raw) { return std::max(-1.0f, static_cast<float>(raw) / 3
 
 const char* PadButtonName(int button) {
     switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return "A";
-    case SDL_CONTROLLER_BUTTON_B: return "B";
-    case SDL_CONTROLLER_BUTTON_X: return "X";
-    case SDL_CONTROLLER_BUTTON_Y: return "Y";
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "LB";
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "RB";
-    case SDL_CONTROLLER_BUTTON_START: return "Start";
-    default: return "?";
+        case SDL_CONTROLLER_BUTTON_A:
+            return "A";
+        case SDL_CONTROLLER_BUTTON_B:
+            return "B";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "X";
+        case SDL_CONTROLLER_BUTTON_Y:
+            return "Y";
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "LB";
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return "RB";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "Start";
+        default:
+            return "?";
     }
 }
 
@@ -40,8 +48,7 @@ KeyboardMapping KeyboardMapping::Default() {
     m.buttons[static_cast<std::size_t>(InputButton::ShortPassPress)] = {SDL_SCANCODE_J};
     m.buttons[static_cast<std::size_t>(InputButton::LongPass)] = {SDL_SCANCODE_K};
     m.buttons[static_cast<std::size_t>(InputButton::Shoot)] = {SDL_SCANCODE_L};
-    m.buttons[static_cast<std::size_t>(InputButton::Sprint)] = {SDL_SCANCODE_LSHIFT,
-                                                                SDL_SCANCODE_RSHIFT};
+    m.buttons[static_cast<std::size_t>(InputButton::Sprint)] = {SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT};
     m.pause = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_P};
     return m;
 }
@@ -102,8 +109,7 @@ SdlInputSource::Pad& SdlInputSource::PadFor(int instance) {
 }
 
 bool SdlInputSource::KeyHeld(const std::vector<int>& scancodes) const {
-    return std::any_of(scancodes.begin(), scancodes.end(),
-                       [this](int s) { return Contains(keysHeld_, s); });
+    return std::any_of(scancodes.begin(), scancodes.end(), [this](int s) { return Contains(keysHeld_, s); });
 }
 
 void SdlInputSource::ReleaseKeysAndMouse() {
@@ -118,124 +124,118 @@ void SdlInputSource::OtherDeviceUsed() {
 
 void SdlInputSource::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_KEYDOWN: {
-        if (e.key.repeat) break;  // held keys repeat; a press is the first one only
-        const int sc = static_cast<int>(e.key.keysym.scancode);
-        if (Contains(keysHeld_, sc)) break;
-        keysHeld_.push_back(sc);
-        ++anyPresses_;
-        OtherDeviceUsed();
-        for (std::size_t b = 0; b < keys.buttons.size(); ++b)
-            if (Contains(keys.buttons[b], sc)) ++presses_[b];
-        if (Contains(keys.pause, sc)) ++pauseRequests_;
-        break;
-    }
-    case SDL_KEYUP:
-        Erase(keysHeld_, static_cast<int>(e.key.keysym.scancode));
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger, handled below
-        ++mouseButtonsHeld_;
-        if (touch && mouseButtonsHeld_ == 1)  // the touch controls count the press themselves
-            touch->PointerDown(TouchControls::kMousePointer,
-                               static_cast<float>(e.button.x) / pointsWidth_,
-                               static_cast<float>(e.button.y) / pointsHeight_, false);
-        else
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;  // held keys repeat; a press is the first one only
+            const int sc = static_cast<int>(e.key.keysym.scancode);
+            if (Contains(keysHeld_, sc)) break;
+            keysHeld_.push_back(sc);
             ++anyPresses_;
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID) break;
-        mouseButtonsHeld_ = std::max(mouseButtonsHeld_ - 1, 0);
-        if (touch && mouseButtonsHeld_ == 0)
-            touch->PointerUp(TouchControls::kMousePointer,
-                             static_cast<float>(e.button.x) / pointsWidth_,
-                             static_cast<float>(e.button.y) / pointsHeight_);
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !touch || mouseButtonsHeld_ == 0) break;
-        touch->PointerMove(TouchControls::kMousePointer,
-                           static_cast<float>(e.motion.x) / pointsWidth_,
-                           static_cast<float>(e.motion.y) / pointsHeight_);
-        break;
-    case SDL_FINGERDOWN:
-        if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, handled above
-        // Finger ids are only unique per touch device.
-        if (touch)
-            touch->PointerDown(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x,
-                               e.tfinger.y, true);
-        else
-            ++anyPresses_;
-        break;
-    case SDL_FINGERMOTION:
-        if (touch && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
-            touch->PointerMove(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x,
-                               e.tfinger.y);
-        break;
-    case SDL_FINGERUP:
-        if (touch && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
-            touch->PointerUp(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x,
-                             e.tfinger.y);
-        break;
-    case SDL_CONTROLLERDEVICEADDED: {
-        if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) break;
-        SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);
-        if (!c) break;
-        const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-        Pad& p = PadFor(instance);
-        if (p.controller)
-            SDL_GameControllerClose(c);  // the same device announced twice
-        else
-            p.controller = c;
-        break;
-    }
-    case SDL_CONTROLLERDEVICEREMOVED: {
-        auto it = std::find_if(pads_.begin(), pads_.end(),
-                               [&e](const Pad& p) { return p.instance == e.cdevice.which; });
-        if (it != pads_.end()) {
-            if (it->controller) SDL_GameControllerClose(it->controller);
-            pads_.erase(it);
+            OtherDeviceUsed();
+            for (std::size_t b = 0; b < keys.buttons.size(); ++b)
+                if (Contains(keys.buttons[b], sc)) ++presses_[b];
+            if (Contains(keys.pause, sc)) ++pauseRequests_;
+            break;
         }
-        break;
-    }
-    case SDL_CONTROLLERAXISMOTION: {
-        Pad& p = PadFor(e.caxis.which);
-        const float v = AxisValue(e.caxis.value);
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) p.leftX = v;
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) p.leftY = v;
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-            const bool was = p.rightTrigger > pad.triggerSprintThreshold;
-            p.rightTrigger = v;
-            if (!was && v > pad.triggerSprintThreshold) {
-                ++presses_[static_cast<std::size_t>(InputButton::Sprint)];
+        case SDL_KEYUP:
+            Erase(keysHeld_, static_cast<int>(e.key.keysym.scancode));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;  // a finger, handled below
+            ++mouseButtonsHeld_;
+            if (touch && mouseButtonsHeld_ == 1)  // the touch controls count the press themselves
+                touch->PointerDown(TouchControls::kMousePointer, static_cast<float>(e.button.x) / pointsWidth_,
+                                   static_cast<float>(e.button.y) / pointsHeight_, false);
+            else
                 ++anyPresses_;
-                OtherDeviceUsed();
-            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            mouseButtonsHeld_ = std::max(mouseButtonsHeld_ - 1, 0);
+            if (touch && mouseButtonsHeld_ == 0)
+                touch->PointerUp(TouchControls::kMousePointer, static_cast<float>(e.button.x) / pointsWidth_,
+                                 static_cast<float>(e.button.y) / pointsHeight_);
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !touch || mouseButtonsHeld_ == 0) break;
+            touch->PointerMove(TouchControls::kMousePointer, static_cast<float>(e.motion.x) / pointsWidth_,
+                               static_cast<float>(e.motion.y) / pointsHeight_);
+            break;
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse, handled above
+            // Finger ids are only unique per touch device.
+            if (touch)
+                touch->PointerDown(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x, e.tfinger.y, true);
+            else
+                ++anyPresses_;
+            break;
+        case SDL_FINGERMOTION:
+            if (touch && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                touch->PointerMove(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x, e.tfinger.y);
+            break;
+        case SDL_FINGERUP:
+            if (touch && e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+                touch->PointerUp(e.tfinger.fingerId ^ (e.tfinger.touchId << 16), e.tfinger.x, e.tfinger.y);
+            break;
+        case SDL_CONTROLLERDEVICEADDED: {
+            if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) break;
+            SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);
+            if (!c) break;
+            const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+            Pad& p = PadFor(instance);
+            if (p.controller)
+                SDL_GameControllerClose(c);  // the same device announced twice
+            else
+                p.controller = c;
+            break;
         }
-        // A stick pushed past the dead zone is the gamepad in use; its drift is not.
-        if (std::sqrt(p.leftX * p.leftX + p.leftY * p.leftY) >= pad.deadZone) OtherDeviceUsed();
-        break;
-    }
-    case SDL_CONTROLLERBUTTONDOWN: {
-        Pad& p = PadFor(e.cbutton.which);
-        const int button = e.cbutton.button;
-        if (Contains(p.held, button)) break;
-        p.held.push_back(button);
-        ++anyPresses_;
-        OtherDeviceUsed();
-        for (std::size_t b = 0; b < pad.buttons.size(); ++b)
-            if (pad.buttons[b] == button) ++presses_[b];
-        if (button == pad.pause) ++pauseRequests_;
-        break;
-    }
-    case SDL_CONTROLLERBUTTONUP:
-        Erase(PadFor(e.cbutton.which).held, e.cbutton.button);
-        break;
-    case SDL_WINDOWEVENT:
-        // Keys let go while another window has the focus never arrive as key-ups.
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseKeysAndMouse();
-        break;
-    default:
-        break;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            auto it =
+                std::find_if(pads_.begin(), pads_.end(), [&e](const Pad& p) { return p.instance == e.cdevice.which; });
+            if (it != pads_.end()) {
+                if (it->controller) SDL_GameControllerClose(it->controller);
+                pads_.erase(it);
+            }
+            break;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            Pad& p = PadFor(e.caxis.which);
+            const float v = AxisValue(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) p.leftX = v;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) p.leftY = v;
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+                const bool was = p.rightTrigger > pad.triggerSprintThreshold;
+                p.rightTrigger = v;
+                if (!was && v > pad.triggerSprintThreshold) {
+                    ++presses_[static_cast<std::size_t>(InputButton::Sprint)];
+                    ++anyPresses_;
+                    OtherDeviceUsed();
+                }
+            }
+            // A stick pushed past the dead zone is the gamepad in use; its drift is not.
+            if (std::sqrt(p.leftX * p.leftX + p.leftY * p.leftY) >= pad.deadZone) OtherDeviceUsed();
+            break;
+        }
+        case SDL_CONTROLLERBUTTONDOWN: {
+            Pad& p = PadFor(e.cbutton.which);
+            const int button = e.cbutton.button;
+            if (Contains(p.held, button)) break;
+            p.held.push_back(button);
+            ++anyPresses_;
+            OtherDeviceUsed();
+            for (std::size_t b = 0; b < pad.buttons.size(); ++b)
+                if (pad.buttons[b] == button) ++presses_[b];
+            if (button == pad.pause) ++pauseRequests_;
+            break;
+        }
+        case SDL_CONTROLLERBUTTONUP:
+            Erase(PadFor(e.cbutton.which).held, e.cbutton.button);
+            break;
+        case SDL_WINDOWEVENT:
+            // Keys let go while another window has the focus never arrive as key-ups.
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseKeysAndMouse();
+            break;
+        default:
+            break;
     }
 }
 
@@ -257,10 +257,8 @@ void SdlInputSource::Collect(InputFeed& feed) {
             if (std::fabs(p.leftX) > std::fabs(h)) h = p.leftX;
             if (std::fabs(p.leftY) > std::fabs(v)) v = -p.leftY;  // SDL's y grows downwards
         }
-        for (std::size_t b = 0; b < held.size(); ++b)
-            held[b] = held[b] || Contains(p.held, pad.buttons[b]);
-        if (p.rightTrigger > pad.triggerSprintThreshold)
-            held[static_cast<std::size_t>(InputButton::Sprint)] = true;
+        for (std::size_t b = 0; b < held.size(); ++b) held[b] = held[b] || Contains(p.held, pad.buttons[b]);
+        if (p.rightTrigger > pad.triggerSprintThreshold) held[static_cast<std::size_t>(InputButton::Sprint)] = true;
         padHeld = padHeld || !p.held.empty();
     }
     feed.axis(InputAxis::Horizontal) = h;

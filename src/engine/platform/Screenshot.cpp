@@ -11,8 +11,8 @@ namespace engine {
 
 Picture::Pixel Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {};
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                           static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
     return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
 
@@ -36,16 +36,14 @@ Picture ReadFramebuffer(int width, int height) {
 
 bool WritePng(const std::string& path, const Picture& picture) {
     if (picture.empty()) return false;
-    const std::size_t n = static_cast<std::size_t>(picture.width) *
-                          static_cast<std::size_t>(picture.height);
+    const std::size_t n = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     std::vector<std::uint8_t> rgb(n * 3);
     for (std::size_t i = 0; i < n; ++i) {
         rgb[i * 3] = picture.rgba[i * 4];
         rgb[i * 3 + 1] = picture.rgba[i * 4 + 1];
         rgb[i * 3 + 2] = picture.rgba[i * 4 + 2];
     }
-    return stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(),
-                          picture.width * 3) != 0;
+    return stbi_write_png(path.c_str(), picture.width, picture.height, 3, rgb.data(), picture.width * 3) != 0;
 }
 
 Picture ReadPng(const std::string& path) {

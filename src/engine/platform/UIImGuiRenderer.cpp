@@ -119,8 +119,7 @@ UIImGuiRenderer::~UIImGuiRenderer() {
     gl.DeleteProgram(program_);
 }
 
-unsigned UIImGuiRenderer::CreateTexture(const std::uint8_t* rgba, int width, int height,
-                                        bool smooth) {
+unsigned UIImGuiRenderer::CreateTexture(const std::uint8_t* rgba, int width, int height, bool smooth) {
     const GLFunctions& gl = GL();
     GLuint tex = 0;
     gl.GenTextures(1, &tex);
@@ -179,10 +178,9 @@ void UIImGuiRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) 
     const float T = data.DisplayPos.y;
     const float B = data.DisplayPos.y + data.DisplaySize.y;
     const float projection[16] = {
-        2.0f / (R - L),    0.0f,              0.0f,  0.0f,
-        0.0f,              2.0f / (T - B),    0.0f,  0.0f,
-        0.0f,              0.0f,              -1.0f, 0.0f,
-        (R + L) / (L - R), (T + B) / (B - T), 0.0f,  1.0f,
+        2.0f / (R - L), 0.0f, 0.0f, 0.0f,  0.0f, 2.0f / (T - B),    0.0f,
+        0.0f,           0.0f, 0.0f, -1.0f, 0.0f, (R + L) / (L - R), (T + B) / (B - T),
+        0.0f,           1.0f,
     };
     gl.UseProgram(program_);
     gl.UniformMatrix4fv(projLocation_, 1, GL_FALSE, projection);
@@ -198,20 +196,17 @@ void UIImGuiRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) 
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList* list = data.CmdLists[n];
         gl.BufferData(GL_ARRAY_BUFFER,
-                      static_cast<GLsizeiptr>(list->VtxBuffer.Size) *
-                          static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
+                      static_cast<GLsizeiptr>(list->VtxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawVert)),
                       list->VtxBuffer.Data, GL_STREAM_DRAW);
         gl.BufferData(GL_ELEMENT_ARRAY_BUFFER,
-                      static_cast<GLsizeiptr>(list->IdxBuffer.Size) *
-                          static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
+                      static_cast<GLsizeiptr>(list->IdxBuffer.Size) * static_cast<GLsizeiptr>(sizeof(ImDrawIdx)),
                       list->IdxBuffer.Data, GL_STREAM_DRAW);
         unsigned currentVtxOffset = ~0u;
         GLuint currentTexture = ~0u;
         for (int c = 0; c < list->CmdBuffer.Size; ++c) {
             const ImDrawCmd& cmd = list->CmdBuffer[c];
             if (cmd.UserCallback) {
-                if (cmd.UserCallback != ImDrawCallback_ResetRenderState)
-                    cmd.UserCallback(list, &cmd);
+                if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(list, &cmd);
                 continue;
             }
             const float x0 = (cmd.ClipRect.x - clipOff.x) * clipScale.x;
@@ -228,14 +223,14 @@ void UIImGuiRenderer::Render(const ImDrawData& data, int fbWidth, int fbHeight) 
             const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(cmd.GetTexID()));
             if (texture != currentTexture) {
                 gl.BindTexture(GL_TEXTURE_2D, texture);
-                const bool coverage = std::find(coverageTextures_.begin(), coverageTextures_.end(), texture) !=
-                                      coverageTextures_.end();
+                const bool coverage =
+                    std::find(coverageTextures_.begin(), coverageTextures_.end(), texture) != coverageTextures_.end();
                 gl.Uniform1f(coverageLocation_, coverage ? 1.0f : 0.0f);
                 currentTexture = texture;
             }
-            gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
-                            reinterpret_cast<const void*>(
-                                static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
+            gl.DrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount), indexType,
+                reinterpret_cast<const void*>(static_cast<std::uintptr_t>(cmd.IdxOffset * sizeof(ImDrawIdx))));
         }
     }
     gl.BindVertexArray(0);

@@ -62,8 +62,7 @@ void UISystem::EnsureRenderer() {
     EnsureFonts();
     if (renderer_) return;
     const char* header = window_ ? window_->ShaderHeader()
-                                 : (Window::Current() ? Window::Current()->ShaderHeader()
-                                                      : "#version 330 core\n");
+                                 : (Window::Current() ? Window::Current()->ShaderHeader() : "#version 330 core\n");
     renderer_ = std::shared_ptr<UIImGuiRenderer>(new UIImGuiRenderer(header), [this](UIImGuiRenderer* r) {
         // Without its window the context is gone: nothing left to delete in GL.
         if (!Window::Current()) r->Abandon();
@@ -181,97 +180,124 @@ void UISystem::HandleSdlEvent(const SDL_Event& e) {
         e.tfinger.touchId == SDL_MOUSE_TOUCHID)
         return;
     switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            PointerDown(kMousePointer, static_cast<float>(e.button.x) * ppp,
-                        static_cast<float>(e.button.y) * ppp);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            PointerUp(kMousePointer, static_cast<float>(e.button.x) * ppp,
-                      static_cast<float>(e.button.y) * ppp);
-        break;
-    case SDL_MOUSEWHEEL:
-        if (e.wheel.which != SDL_TOUCH_MOUSEID)
-            WheelAt(mouseX_, mouseY_,
-                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
-        break;
-    case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            PointerMove(kMousePointer, static_cast<float>(e.motion.x) * ppp,
-                        static_cast<float>(e.motion.y) * ppp);
-        break;
-    case SDL_FINGERDOWN:
-        PointerDown(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
-        break;
-    case SDL_FINGERMOTION:
-        PointerMove(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
-        break;
-    case SDL_FINGERUP:
-        PointerUp(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
-        break;
-    default:
-        break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                PointerDown(kMousePointer, static_cast<float>(e.button.x) * ppp, static_cast<float>(e.button.y) * ppp);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+                PointerUp(kMousePointer, static_cast<float>(e.button.x) * ppp, static_cast<float>(e.button.y) * ppp);
+            break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                WheelAt(mouseX_, mouseY_,
+                        static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                PointerMove(kMousePointer, static_cast<float>(e.motion.x) * ppp, static_cast<float>(e.motion.y) * ppp);
+            break;
+        case SDL_FINGERDOWN:
+            PointerDown(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
+            break;
+        case SDL_FINGERMOTION:
+            PointerMove(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
+            break;
+        case SDL_FINGERUP:
+            PointerUp(fingerId(e.tfinger), e.tfinger.x * w, e.tfinger.y * h);
+            break;
+        default:
+            break;
     }
 }
 
 bool UISystem::HandleNavigationEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_KEYDOWN: {
-        focusOutlined_ = true;
-        // Held arrows and Tab repeat; Enter and Escape act once per press.
-        const bool repeat = e.key.repeat != 0;
-        switch (e.key.keysym.scancode) {
-        case SDL_SCANCODE_LEFT: Navigate(NavDirection::Left); break;
-        case SDL_SCANCODE_RIGHT: Navigate(NavDirection::Right); break;
-        case SDL_SCANCODE_UP: Navigate(NavDirection::Up); break;
-        case SDL_SCANCODE_DOWN: Navigate(NavDirection::Down); break;
-        case SDL_SCANCODE_TAB: NavigateNext((e.key.keysym.mod & KMOD_SHIFT) != 0); break;
-        case SDL_SCANCODE_PAGEUP: ScrollPage(-1); break;
-        case SDL_SCANCODE_PAGEDOWN: ScrollPage(1); break;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-        case SDL_SCANCODE_SPACE:
-            if (!repeat) Submit();
-            break;
-        case SDL_SCANCODE_ESCAPE:
-            if (!repeat) Back();
-            break;
-        default: break;
+        case SDL_KEYDOWN: {
+            focusOutlined_ = true;
+            // Held arrows and Tab repeat; Enter and Escape act once per press.
+            const bool repeat = e.key.repeat != 0;
+            switch (e.key.keysym.scancode) {
+                case SDL_SCANCODE_LEFT:
+                    Navigate(NavDirection::Left);
+                    break;
+                case SDL_SCANCODE_RIGHT:
+                    Navigate(NavDirection::Right);
+                    break;
+                case SDL_SCANCODE_UP:
+                    Navigate(NavDirection::Up);
+                    break;
+                case SDL_SCANCODE_DOWN:
+                    Navigate(NavDirection::Down);
+                    break;
+                case SDL_SCANCODE_TAB:
+                    NavigateNext((e.key.keysym.mod & KMOD_SHIFT) != 0);
+                    break;
+                case SDL_SCANCODE_PAGEUP:
+                    ScrollPage(-1);
+                    break;
+                case SDL_SCANCODE_PAGEDOWN:
+                    ScrollPage(1);
+                    break;
+                case SDL_SCANCODE_RETURN:
+                case SDL_SCANCODE_KP_ENTER:
+                case SDL_SCANCODE_SPACE:
+                    if (!repeat) Submit();
+                    break;
+                case SDL_SCANCODE_ESCAPE:
+                    if (!repeat) Back();
+                    break;
+                default:
+                    break;
+            }
+            return true;
         }
-        return true;
-    }
-    case SDL_KEYUP:
-        return true;
-    case SDL_CONTROLLERBUTTONDOWN:
-        focusOutlined_ = true;
-        switch (e.cbutton.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: Navigate(NavDirection::Left); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: Navigate(NavDirection::Right); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: Navigate(NavDirection::Up); break;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: Navigate(NavDirection::Down); break;
-        case SDL_CONTROLLER_BUTTON_A: Submit(); break;
-        case SDL_CONTROLLER_BUTTON_B: Back(); break;
-        default: break;
+        case SDL_KEYUP:
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+            focusOutlined_ = true;
+            switch (e.cbutton.button) {
+                case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                    Navigate(NavDirection::Left);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                    Navigate(NavDirection::Right);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                    Navigate(NavDirection::Up);
+                    break;
+                case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                    Navigate(NavDirection::Down);
+                    break;
+                case SDL_CONTROLLER_BUTTON_A:
+                    Submit();
+                    break;
+                case SDL_CONTROLLER_BUTTON_B:
+                    Back();
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        case SDL_CONTROLLERAXISMOTION: {
+            const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            if (!x && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
+            const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
+            int& pushed = x ? stickPushX_ : stickPushY_;
+            if (std::fabs(v) < kStickRelease) pushed = 0;
+            const int side = v > 0.0f ? 1 : -1;
+            if (std::fabs(v) < kStickPush || pushed == side) return true;
+            pushed = side;
+            focusOutlined_ = true;
+            // SDL's stick y grows downwards, as the screen's does.
+            if (x)
+                Navigate(v > 0.0f ? NavDirection::Right : NavDirection::Left);
+            else
+                Navigate(v > 0.0f ? NavDirection::Down : NavDirection::Up);
+            return true;
         }
-        return true;
-    case SDL_CONTROLLERAXISMOTION: {
-        const bool x = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
-        if (!x && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
-        const float v = std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f);
-        int& pushed = x ? stickPushX_ : stickPushY_;
-        if (std::fabs(v) < kStickRelease) pushed = 0;
-        const int side = v > 0.0f ? 1 : -1;
-        if (std::fabs(v) < kStickPush || pushed == side) return true;
-        pushed = side;
-        focusOutlined_ = true;
-        // SDL's stick y grows downwards, as the screen's does.
-        if (x) Navigate(v > 0.0f ? NavDirection::Right : NavDirection::Left);
-        else Navigate(v > 0.0f ? NavDirection::Down : NavDirection::Up);
-        return true;
-    }
-    default:
-        return false;
+        default:
+            return false;
     }
 }
 

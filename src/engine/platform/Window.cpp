@@ -68,9 +68,8 @@ Window::Window(const WindowSettings& settings) {
         SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
-                                   flags);
+        window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   settings.width, settings.height, flags);
         if (!window_) {
             failures += std::string(" window: ") + SDL_GetError() + ";";
             return false;
@@ -112,8 +111,8 @@ Window::Window(const WindowSettings& settings) {
     };
     glVersion_ = str(GL_VERSION);
     glRenderer_ = str(GL_RENDERER);
-    Log::Info("window " + std::to_string(settings.width) + "x" + std::to_string(settings.height) +
-              " on " + SDL_GetCurrentVideoDriver() + ", " + glRenderer_ + ", " + glVersion_);
+    Log::Info("window " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " on " +
+              SDL_GetCurrentVideoDriver() + ", " + glRenderer_ + ", " + glVersion_);
     UpdateSize();
     g_window = this;
 }
@@ -134,8 +133,7 @@ Window::~Window() {
 Window* Window::Current() { return g_window; }
 
 const char* Window::ShaderHeader() const {
-    return isES_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n"
-                 : "#version 330 core\n";
+    return isES_ ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
 }
 
 void Window::MakeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
@@ -165,8 +163,7 @@ void Window::SetSize(int widthPoints, int heightPoints) {
 }
 
 bool Window::isFullscreen() const {
-    return (SDL_GetWindowFlags(window_) &
-            (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 void Window::SetFullscreen(bool fullscreen) {
@@ -179,44 +176,51 @@ void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, ti
 
 void Window::HandleWindowEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        closeRequested_ = true;
-        onCloseRequested.Invoke();
-        if (quitEngineOnClose && Engine::Exists()) Engine::Current().Quit();
-        break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            e.window.event == SDL_WINDOWEVENT_RESIZED)
-            UpdateSize();
-        // What the display showed of the window may be gone.
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-            e.window.event == SDL_WINDOWEVENT_RESTORED)
-            redrawDue_ = true;
-        FollowVisibility(e);
-        break;
-    case SDL_KEYDOWN: {
-        if (e.key.repeat) break;
-        const SDL_Keycode key = e.key.keysym.sym;
-        const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
-            ToggleFullscreen();
-        break;
-    }
-    default:
-        break;
+        case SDL_QUIT:
+            closeRequested_ = true;
+            onCloseRequested.Invoke();
+            if (quitEngineOnClose && Engine::Exists()) Engine::Current().Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                UpdateSize();
+            // What the display showed of the window may be gone.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+                redrawDue_ = true;
+            FollowVisibility(e);
+            break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const SDL_Keycode key = e.key.keysym.sym;
+            const bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) ToggleFullscreen();
+            break;
+        }
+        default:
+            break;
     }
 }
 
 void Window::FollowVisibility(const SDL_Event& e) {
     switch (e.window.event) {
-    case SDL_WINDOWEVENT_HIDDEN:
-    case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = true; break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
-    default: return;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            hidden_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            hidden_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            unfocused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            unfocused_ = false;
+            break;
+        default:
+            return;
     }
     if (reportsBackground_) AppServices::SetInBackground(away());
 }
@@ -248,16 +252,15 @@ int Window::AddDrawLayer(int order, DrawCallback draw, ChangeCallback changed) {
     const int id = nextLayerId_++;
     Layer layer{id, order, std::move(draw), std::move(changed)};
     redrawDue_ = true;
-    auto at = std::upper_bound(layers_.begin(), layers_.end(), order,
-                               [](int o, const Layer& l) { return o < l.order; });
+    auto at =
+        std::upper_bound(layers_.begin(), layers_.end(), order, [](int o, const Layer& l) { return o < l.order; });
     layers_.insert(at, std::move(layer));
     return id;
 }
 
 void Window::RemoveDrawLayer(int id) {
     redrawDue_ = true;
-    layers_.erase(std::remove_if(layers_.begin(), layers_.end(),
-                                 [id](const Layer& l) { return l.id == id; }),
+    layers_.erase(std::remove_if(layers_.begin(), layers_.end(), [id](const Layer& l) { return l.id == id; }),
                   layers_.end());
 }
 

@@ -38,7 +38,7 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Elevens";
-    int width = 1280;   // in screen points
+    int width = 1280;  // in screen points
     int height = 720;
     bool resizable = true;
     bool fullscreen = false;

@@ -69,16 +69,14 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
         r.Float("radius", c.radius);
         r.Float("height", c.height);
     });
-    registry.Register<PlaneCollider>("PlaneCollider",
-                                     [](PlaneCollider& c, FieldReader& r) { ReadCollider(c, r); });
-    registry.Register<CharacterController>("CharacterController",
-                                           [](CharacterController& c, FieldReader& r) {
-                                               ReadCollider(c, r);
-                                               r.Float("radius", c.radius);
-                                               r.Float("height", c.height);
-                                               r.Float("skinWidth", c.skinWidth);
-                                               r.Float("stepOffset", c.stepOffset);
-                                           });
+    registry.Register<PlaneCollider>("PlaneCollider", [](PlaneCollider& c, FieldReader& r) { ReadCollider(c, r); });
+    registry.Register<CharacterController>("CharacterController", [](CharacterController& c, FieldReader& r) {
+        ReadCollider(c, r);
+        r.Float("radius", c.radius);
+        r.Float("height", c.height);
+        r.Float("skinWidth", c.skinWidth);
+        r.Float("stepOffset", c.stepOffset);
+    });
 }
 
 }  // namespace engine

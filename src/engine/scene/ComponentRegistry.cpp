@@ -29,8 +29,6 @@ std::vector<std::string> ComponentRegistry::TypeNames() const {
     return names;
 }
 
-void ComponentRegistry::Clear() {
-    entries_.clear();
-}
+void ComponentRegistry::Clear() { entries_.clear(); }
 
 }  // namespace engine

@@ -51,21 +51,16 @@ public:
     bool Euler(std::string_view name, engine::Quat& out, FieldUse use = FieldUse::Optional);
     // [x, y, z, w]
     bool Quat(std::string_view name, engine::Quat& out, FieldUse use = FieldUse::Optional);
-    bool FloatList(std::string_view name, std::vector<float>& out,
-                   FieldUse use = FieldUse::Optional);
+    bool FloatList(std::string_view name, std::vector<float>& out, FieldUse use = FieldUse::Optional);
     bool IntList(std::string_view name, std::vector<int>& out, FieldUse use = FieldUse::Optional);
-    bool StringList(std::string_view name, std::vector<std::string>& out,
-                    FieldUse use = FieldUse::Optional);
-    bool Vec3List(std::string_view name, std::vector<engine::Vec3>& out,
-                  FieldUse use = FieldUse::Optional);
+    bool StringList(std::string_view name, std::vector<std::string>& out, FieldUse use = FieldUse::Optional);
+    bool Vec3List(std::string_view name, std::vector<engine::Vec3>& out, FieldUse use = FieldUse::Optional);
 
     // References by path; JSON null gives nullptr.
     bool RefObject(std::string_view name, GameObject*& out, FieldUse use = FieldUse::Optional);
     bool RefTransform(std::string_view name, Transform*& out, FieldUse use = FieldUse::Optional);
-    bool RefObjectList(std::string_view name, std::vector<GameObject*>& out,
-                       FieldUse use = FieldUse::Optional);
-    bool RefTransformList(std::string_view name, std::vector<Transform*>& out,
-                          FieldUse use = FieldUse::Optional);
+    bool RefObjectList(std::string_view name, std::vector<GameObject*>& out, FieldUse use = FieldUse::Optional);
+    bool RefTransformList(std::string_view name, std::vector<Transform*>& out, FieldUse use = FieldUse::Optional);
     // The component of type T on the object at the path; an object without one is an error.
     template <class T>
     bool Ref(std::string_view name, T*& out, FieldUse use = FieldUse::Optional) {
@@ -80,8 +75,7 @@ public:
         if (!RefObjectList(name, objects, use)) return false;
         out.clear();
         for (std::size_t i = 0; i < objects.size(); ++i)
-            out.push_back(objects[i] ? RequireComponent<T>(*objects[i], name, static_cast<int>(i))
-                                     : nullptr);
+            out.push_back(objects[i] ? RequireComponent<T>(*objects[i], name, static_cast<int>(i)) : nullptr);
         return true;
     }
 
@@ -89,8 +83,7 @@ public:
     bool Object(std::string_view name, const std::function<void(FieldReader&)>& read,
                 FieldUse use = FieldUse::Optional);
     // A list of nested records; `read` gets each record's reader and its index.
-    bool ObjectList(std::string_view name,
-                    const std::function<void(FieldReader&, std::size_t)>& read,
+    bool ObjectList(std::string_view name, const std::function<void(FieldReader&, std::size_t)>& read,
                     FieldUse use = FieldUse::Optional);
 
     bool Has(std::string_view name) const;
@@ -111,8 +104,7 @@ private:
         if (T* c = object.GetComponent<T>()) return c;
         FailMissingComponent(name, index, TypeNameOf<T>());
     }
-    [[noreturn]] void FailMissingComponent(std::string_view name, int index,
-                                           const std::string& typeName) const;
+    [[noreturn]] void FailMissingComponent(std::string_view name, int index, const std::string& typeName) const;
 
     std::unique_ptr<Impl> impl_;
 };
@@ -137,9 +129,7 @@ public:
         Entry e;
         e.create = [] { return MakeComponent<T>(); };
         if (reader)
-            e.read = [reader = std::move(reader)](Component& c, FieldReader& r) {
-                reader(static_cast<T&>(c), r);
-            };
+            e.read = [reader = std::move(reader)](Component& c, FieldReader& r) { reader(static_cast<T&>(c), r); };
         Add(typeName, std::move(e));
     }
 

@@ -37,14 +37,12 @@ void Component::SetEnabled(bool value) {
 }
 
 std::unique_ptr<Component> Component::Clone() const {
-    throw std::logic_error("component " + UnqualifiedTypeName(typeid(*this)) +
-                           " cannot be cloned");
+    throw std::logic_error("component " + UnqualifiedTypeName(typeid(*this)) + " cannot be cloned");
 }
 
 // --- GameObject ---
 
-GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() = default;
 

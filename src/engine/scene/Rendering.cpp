@@ -27,9 +27,7 @@ TextureOffset Material::GetTextureOffset(const std::string& property) const {
     return it == offsets_.end() ? TextureOffset{} : it->second;
 }
 
-void Material::SetTextureOffset(const std::string& property, TextureOffset offset) {
-    offsets_[property] = offset;
-}
+void Material::SetTextureOffset(const std::string& property, TextureOffset offset) { offsets_[property] = offset; }
 
 Camera* Camera::Current() {
     if (!Engine::Exists()) return nullptr;

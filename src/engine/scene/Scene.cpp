@@ -97,8 +97,7 @@ void Scene::FlushDestroyed() {
             }
             if (c->awoken_) c->OnDestroy();
         }
-        comps.erase(std::remove_if(comps.begin(), comps.end(),
-                                   [](const auto& c) { return c->destroyRequested_; }),
+        comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyRequested_; }),
                     comps.end());
         MarkComponentListsStale();
         NoteComponentsDeleted();
@@ -123,8 +122,7 @@ void Scene::FlushDestroyed() {
         Transform* p = o->transform().parent();
         if (p && !p->gameObject().destroyRequested_) o->transform().DetachFromParent();
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const auto& o) { return o->destroyRequested_; }),
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyRequested_; }),
                    objects_.end());
     MarkComponentListsStale();
     NoteComponentsDeleted();
@@ -173,8 +171,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
         std::vector<GameObject*>& created;
         CloneMap& map;
         GameObject& Clone(const GameObject& src, Transform* newParent, bool isRoot) {
-            GameObject& dst =
-                scene.CreateGameObject(isRoot ? src.name() + "(Clone)" : src.name(), nullptr);
+            GameObject& dst = scene.CreateGameObject(isRoot ? src.name() + "(Clone)" : src.name(), nullptr);
             created.push_back(&dst);
             map.Add(src, dst);
             dst.SetTag(src.tag());
@@ -192,8 +189,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent) {
                 copy.ticks_ = c->ticks_;
                 map.Add(*c, copy);
             }
-            for (Transform* child : st.children())
-                Clone(child->gameObject(), &dst.transform(), false);
+            for (Transform* child : st.children()) Clone(child->gameObject(), &dst.transform(), false);
             return dst;
         }
     } cloner{scene, created, map};
@@ -318,9 +314,7 @@ void SceneManager::UnloadAll() {
     asyncLoads_.clear();
 }
 
-Scene* SceneManager::GetActiveScene() const {
-    return scenes_.empty() ? nullptr : scenes_.front().get();
-}
+Scene* SceneManager::GetActiveScene() const { return scenes_.empty() ? nullptr : scenes_.front().get(); }
 
 void SceneManager::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.transform().root()->gameObject();
@@ -346,8 +340,7 @@ GameObject* SceneManager::Find(const std::string& pathOrName) const {
         if (GameObject* o = s->Find(pathOrName)) return o;
         if (pathOrName.find('/') == std::string::npos)
             for (const auto& o : s->objects())
-                if (!o->IsDestroyed() && o->activeInHierarchy() && o->name() == pathOrName)
-                    return o.get();
+                if (!o->IsDestroyed() && o->activeInHierarchy() && o->name() == pathOrName) return o.get();
     }
     return nullptr;
 }

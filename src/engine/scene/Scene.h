@@ -133,9 +133,7 @@ private:
     // The loaded scenes in order, then the scene of objects that survive loads. Walked by
     // index, so that a walk sees scenes come and go safely and allocates nothing.
     std::size_t SearchedSceneCount() const { return scenes_.size() + 1; }
-    Scene* SearchedScene(std::size_t i) const {
-        return i < scenes_.size() ? scenes_[i].get() : persistent_.get();
-    }
+    Scene* SearchedScene(std::size_t i) const { return i < scenes_.size() ? scenes_[i].get() : persistent_.get(); }
     void EndOfFrame();  // deferred loads, async activation, destruction
     Scene& Activate(std::unique_ptr<Scene> scene);
     const Builder& BuilderFor(const std::string& name) const;

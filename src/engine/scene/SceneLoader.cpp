@@ -56,8 +56,7 @@ struct LoadContext {
         if (!j.is_array() || j.size() != 3)
             Fail(pointer, std::string("expected [x, y, z] (3 numbers), found ") + KindOf(j) +
                               (j.is_array() ? " of " + std::to_string(j.size()) : ""));
-        return {Number(j[0], Child(pointer, 0)), Number(j[1], Child(pointer, 1)),
-                Number(j[2], Child(pointer, 2))};
+        return {Number(j[0], Child(pointer, 0)), Number(j[1], Child(pointer, 1)), Number(j[2], Child(pointer, 2))};
     }
     GameObject* Resolve(const json& j, const std::string& pointer) const {
         if (j.is_null()) return nullptr;
@@ -81,8 +80,7 @@ struct FieldReader::Impl {
     std::string pointer;
     std::vector<std::string> consumed;
 
-    Impl(const LoadContext& c, const json& r, std::string p)
-        : ctx(c), record(r), pointer(std::move(p)) {}
+    Impl(const LoadContext& c, const json& r, std::string p) : ctx(c), record(r), pointer(std::move(p)) {}
 
     std::string PointerOf(std::string_view name) const { return Child(pointer, name); }
 
@@ -92,16 +90,14 @@ struct FieldReader::Impl {
         auto it = record.find(name);
         if (it == record.end()) {
             if (use == FieldUse::Required)
-                ctx.Fail(PointerOf(name),
-                         "required field \"" + std::string(name) + "\" is missing");
+                ctx.Fail(PointerOf(name), "required field \"" + std::string(name) + "\" is missing");
             return nullptr;
         }
         return &*it;
     }
 
     const json& Array(const json& j, std::string_view name) const {
-        if (!j.is_array())
-            ctx.Fail(PointerOf(name), std::string("expected an array, found ") + KindOf(j));
+        if (!j.is_array()) ctx.Fail(PointerOf(name), std::string("expected an array, found ") + KindOf(j));
         return j;
     }
 
@@ -109,8 +105,7 @@ struct FieldReader::Impl {
         for (auto it = record.begin(); it != record.end(); ++it) {
             bool known = false;
             for (const std::string& c : consumed) known |= (c == it.key());
-            if (!known)
-                ctx.Fail(PointerOf(it.key()), "unknown field \"" + it.key() + "\" of " + what);
+            if (!known) ctx.Fail(PointerOf(it.key()), "unknown field \"" + it.key() + "\" of " + what);
         }
     }
 };
@@ -129,11 +124,9 @@ bool FieldReader::Int(std::string_view name, int& out, FieldUse use) {
     const json* j = impl_->Get(name, use);
     if (!j) return false;
     if (!j->is_number_integer())
-        Fail(name, std::string("expected an integer, found ") +
-                       (j->is_number() ? "a fractional number" : KindOf(*j)));
+        Fail(name, std::string("expected an integer, found ") + (j->is_number() ? "a fractional number" : KindOf(*j)));
     auto v = j->get<long long>();
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        Fail(name, "integer out of range");
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) Fail(name, "integer out of range");
     out = static_cast<int>(v);
     return true;
 }
@@ -189,8 +182,7 @@ bool FieldReader::FloatList(std::string_view name, std::vector<float>& out, Fiel
     const json& a = impl_->Array(*j, name);
     std::string p = impl_->PointerOf(name);
     std::vector<float> values;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        values.push_back(impl_->ctx.Number(a[i], Child(p, i)));
+    for (std::size_t i = 0; i < a.size(); ++i) values.push_back(impl_->ctx.Number(a[i], Child(p, i)));
     out = std::move(values);
     return true;
 }
@@ -220,8 +212,7 @@ bool FieldReader::StringList(std::string_view name, std::vector<std::string>& ou
     std::string p = impl_->PointerOf(name);
     std::vector<std::string> values;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].is_string())
-            impl_->ctx.Fail(Child(p, i), std::string("expected a string, found ") + KindOf(a[i]));
+        if (!a[i].is_string()) impl_->ctx.Fail(Child(p, i), std::string("expected a string, found ") + KindOf(a[i]));
         values.push_back(a[i].get<std::string>());
     }
     out = std::move(values);
@@ -235,8 +226,7 @@ bool FieldReader::Vec3List(std::string_view name, std::vector<engine::Vec3>& out
     std::string p = impl_->PointerOf(name);
     std::vector<engine::Vec3> values;
     values.reserve(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
-        values.push_back(impl_->ctx.Vector(a[i], Child(p, i)));
+    for (std::size_t i = 0; i < a.size(); ++i) values.push_back(impl_->ctx.Vector(a[i], Child(p, i)));
     out = std::move(values);
     return true;
 }
@@ -255,21 +245,18 @@ bool FieldReader::RefTransform(std::string_view name, Transform*& out, FieldUse 
     return true;
 }
 
-bool FieldReader::RefObjectList(std::string_view name, std::vector<GameObject*>& out,
-                                FieldUse use) {
+bool FieldReader::RefObjectList(std::string_view name, std::vector<GameObject*>& out, FieldUse use) {
     const json* j = impl_->Get(name, use);
     if (!j) return false;
     const json& a = impl_->Array(*j, name);
     std::string p = impl_->PointerOf(name);
     std::vector<GameObject*> objects;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        objects.push_back(impl_->ctx.Resolve(a[i], Child(p, i)));
+    for (std::size_t i = 0; i < a.size(); ++i) objects.push_back(impl_->ctx.Resolve(a[i], Child(p, i)));
     out = std::move(objects);
     return true;
 }
 
-bool FieldReader::RefTransformList(std::string_view name, std::vector<Transform*>& out,
-                                   FieldUse use) {
+bool FieldReader::RefTransformList(std::string_view name, std::vector<Transform*>& out, FieldUse use) {
     std::vector<GameObject*> objects;
     if (!RefObjectList(name, objects, use)) return false;
     out.clear();
@@ -277,8 +264,7 @@ bool FieldReader::RefTransformList(std::string_view name, std::vector<Transform*
     return true;
 }
 
-bool FieldReader::Object(std::string_view name, const std::function<void(FieldReader&)>& read,
-                         FieldUse use) {
+bool FieldReader::Object(std::string_view name, const std::function<void(FieldReader&)>& read, FieldUse use) {
     const json* j = impl_->Get(name, use);
     if (!j) return false;
     if (!j->is_object()) Fail(name, std::string("expected an object, found ") + KindOf(*j));
@@ -290,16 +276,14 @@ bool FieldReader::Object(std::string_view name, const std::function<void(FieldRe
     return true;
 }
 
-bool FieldReader::ObjectList(std::string_view name,
-                             const std::function<void(FieldReader&, std::size_t)>& read,
+bool FieldReader::ObjectList(std::string_view name, const std::function<void(FieldReader&, std::size_t)>& read,
                              FieldUse use) {
     const json* j = impl_->Get(name, use);
     if (!j) return false;
     const json& a = impl_->Array(*j, name);
     std::string p = impl_->PointerOf(name);
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (!a[i].is_object())
-            impl_->ctx.Fail(Child(p, i), std::string("expected an object, found ") + KindOf(a[i]));
+        if (!a[i].is_object()) impl_->ctx.Fail(Child(p, i), std::string("expected an object, found ") + KindOf(a[i]));
         auto impl = std::make_unique<Impl>(impl_->ctx, a[i], Child(p, i));
         Impl& nested = *impl;
         FieldReader reader(std::move(impl));
@@ -309,39 +293,27 @@ bool FieldReader::ObjectList(std::string_view name,
     return true;
 }
 
-bool FieldReader::Has(std::string_view name) const {
-    return impl_->record.find(name) != impl_->record.end();
-}
+bool FieldReader::Has(std::string_view name) const { return impl_->record.find(name) != impl_->record.end(); }
 
-void FieldReader::Ignore(std::string_view name) {
-    impl_->consumed.emplace_back(name);
-}
+void FieldReader::Ignore(std::string_view name) { impl_->consumed.emplace_back(name); }
 
 void FieldReader::Fail(std::string_view name, const std::string& reason) const {
     impl_->ctx.Fail(impl_->PointerOf(name), reason);
 }
 
-void FieldReader::FailMissingComponent(std::string_view name, int index,
-                                       const std::string& typeName) const {
+void FieldReader::FailMissingComponent(std::string_view name, int index, const std::string& typeName) const {
     std::string p = impl_->PointerOf(name);
     const json* j = &impl_->record.at(std::string(name));
     if (index >= 0) {
         p = Child(p, static_cast<std::size_t>(index));
         j = &(*j)[static_cast<std::size_t>(index)];
     }
-    impl_->ctx.Fail(p,
-                    "object \"" + j->get<std::string>() + "\" has no " + typeName + " component");
+    impl_->ctx.Fail(p, "object \"" + j->get<std::string>() + "\" has no " + typeName + " component");
 }
 
-const std::string& FieldReader::file() const {
-    return impl_->ctx.file;
-}
-std::string FieldReader::pointer() const {
-    return impl_->pointer;
-}
-Scene& FieldReader::scene() const {
-    return impl_->ctx.scene;
-}
+const std::string& FieldReader::file() const { return impl_->ctx.file; }
+std::string FieldReader::pointer() const { return impl_->pointer; }
+Scene& FieldReader::scene() const { return impl_->ctx.scene; }
 
 // --- building ---
 
@@ -360,12 +332,10 @@ public:
     explicit Builder(const LoadContext& ctx) : ctx_(ctx) {}
 
     void Build(const json& doc) {
-        if (!doc.is_object())
-            ctx_.Fail("", std::string("a scene file holds an object, found ") + KindOf(doc));
+        if (!doc.is_object()) ctx_.Fail("", std::string("a scene file holds an object, found ") + KindOf(doc));
         for (auto it = doc.begin(); it != doc.end(); ++it)
             if (it.key() != "objects")
-                ctx_.Fail(Child("", it.key()),
-                          "unknown key \"" + it.key() + "\" (a scene file has \"objects\")");
+                ctx_.Fail(Child("", it.key()), "unknown key \"" + it.key() + "\" (a scene file has \"objects\")");
         auto objects = doc.find("objects");
         if (objects == doc.end()) ctx_.Fail("", "the scene has no \"objects\" array");
         BuildList(*objects, "/objects", nullptr);
@@ -383,18 +353,14 @@ public:
 
 private:
     void BuildList(const json& list, const std::string& pointer, Transform* parent) {
-        if (!list.is_array())
-            ctx_.Fail(pointer, std::string("expected an array, found ") + KindOf(list));
-        for (std::size_t i = 0; i < list.size(); ++i)
-            BuildObject(list[i], Child(pointer, i), parent);
+        if (!list.is_array()) ctx_.Fail(pointer, std::string("expected an array, found ") + KindOf(list));
+        for (std::size_t i = 0; i < list.size(); ++i) BuildObject(list[i], Child(pointer, i), parent);
     }
 
     void BuildObject(const json& j, const std::string& pointer, Transform* parent) {
-        if (!j.is_object())
-            ctx_.Fail(pointer, std::string("expected an object, found ") + KindOf(j));
-        static const char* const kKeys[] = {"name",   "tag",        "layer",
-                                            "active", "position",   "rotation",
-                                            "scale",  "components", "children"};
+        if (!j.is_object()) ctx_.Fail(pointer, std::string("expected an object, found ") + KindOf(j));
+        static const char* const kKeys[] = {"name",     "tag",   "layer",      "active",  "position",
+                                            "rotation", "scale", "components", "children"};
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool known = false;
             for (const char* k : kKeys) known |= (it.key() == k);
@@ -408,9 +374,8 @@ private:
         auto name = j.find("name");
         if (name == j.end()) ctx_.Fail(pointer, "the object has no \"name\"");
         if (!name->is_string() || name->get_ref<const std::string&>().empty())
-            ctx_.Fail(Child(pointer, "name"),
-                      std::string("expected a non-empty string, found ") +
-                          (name->is_string() ? "an empty one" : KindOf(*name)));
+            ctx_.Fail(Child(pointer, "name"), std::string("expected a non-empty string, found ") +
+                                                  (name->is_string() ? "an empty one" : KindOf(*name)));
         const std::string& objectName = name->get_ref<const std::string&>();
         if (objectName.find('/') != std::string::npos)
             ctx_.Fail(Child(pointer, "name"), "an object name cannot contain '/' (paths use it)");
@@ -418,57 +383,45 @@ private:
         GameObject& o = ctx_.scene.CreateGameObject(objectName, parent);
         if (auto tag = j.find("tag"); tag != j.end()) {
             if (!tag->is_string())
-                ctx_.Fail(Child(pointer, "tag"),
-                          std::string("expected a string, found ") + KindOf(*tag));
+                ctx_.Fail(Child(pointer, "tag"), std::string("expected a string, found ") + KindOf(*tag));
             o.SetTag(tag->get<std::string>());
         }
         if (auto layer = j.find("layer"); layer != j.end()) {
             if (!layer->is_string())
-                ctx_.Fail(Child(pointer, "layer"),
-                          std::string("expected a layer name, found ") + KindOf(*layer));
+                ctx_.Fail(Child(pointer, "layer"), std::string("expected a layer name, found ") + KindOf(*layer));
             int index = Layers::NameToLayer(layer->get<std::string>());
-            if (index < 0)
-                ctx_.Fail(Child(pointer, "layer"),
-                          "unknown layer \"" + layer->get<std::string>() + "\"");
+            if (index < 0) ctx_.Fail(Child(pointer, "layer"), "unknown layer \"" + layer->get<std::string>() + "\"");
             o.SetLayer(index);
         }
         if (auto active = j.find("active"); active != j.end()) {
             if (!active->is_boolean())
-                ctx_.Fail(Child(pointer, "active"),
-                          std::string("expected true or false, found ") + KindOf(*active));
+                ctx_.Fail(Child(pointer, "active"), std::string("expected true or false, found ") + KindOf(*active));
             o.SetActive(active->get<bool>());
         }
         Transform& t = o.transform();
-        if (auto p = j.find("position"); p != j.end())
-            t.SetLocalPosition(ctx_.Vector(*p, Child(pointer, "position")));
+        if (auto p = j.find("position"); p != j.end()) t.SetLocalPosition(ctx_.Vector(*p, Child(pointer, "position")));
         if (auto r = j.find("rotation"); r != j.end())
             t.SetLocalRotation(Quat::Euler(ctx_.Vector(*r, Child(pointer, "rotation"))));
-        if (auto s = j.find("scale"); s != j.end())
-            t.SetLocalScale(ctx_.Vector(*s, Child(pointer, "scale")));
+        if (auto s = j.find("scale"); s != j.end()) t.SetLocalScale(ctx_.Vector(*s, Child(pointer, "scale")));
 
         if (auto comps = j.find("components"); comps != j.end()) {
             std::string cp = Child(pointer, "components");
-            if (!comps->is_array())
-                ctx_.Fail(cp, std::string("expected an array, found ") + KindOf(*comps));
-            for (std::size_t i = 0; i < comps->size(); ++i)
-                AddComponent(o, (*comps)[i], Child(cp, i));
+            if (!comps->is_array()) ctx_.Fail(cp, std::string("expected an array, found ") + KindOf(*comps));
+            for (std::size_t i = 0; i < comps->size(); ++i) AddComponent(o, (*comps)[i], Child(cp, i));
         }
         if (auto children = j.find("children"); children != j.end())
             BuildList(*children, Child(pointer, "children"), &t);
     }
 
     void AddComponent(GameObject& o, const json& j, const std::string& pointer) {
-        if (!j.is_object())
-            ctx_.Fail(pointer, std::string("expected an object, found ") + KindOf(j));
+        if (!j.is_object()) ctx_.Fail(pointer, std::string("expected an object, found ") + KindOf(j));
         auto type = j.find("type");
         if (type == j.end()) ctx_.Fail(pointer, "the component has no \"type\"");
         if (!type->is_string())
-            ctx_.Fail(Child(pointer, "type"),
-                      std::string("expected a component type name, found ") + KindOf(*type));
+            ctx_.Fail(Child(pointer, "type"), std::string("expected a component type name, found ") + KindOf(*type));
         const std::string& typeName = type->get_ref<const std::string&>();
         const ComponentRegistry::Entry* entry = ctx_.registry.Find(typeName);
-        if (!entry)
-            ctx_.Fail(Child(pointer, "type"), "unknown component type \"" + typeName + "\"");
+        if (!entry) ctx_.Fail(Child(pointer, "type"), "unknown component type \"" + typeName + "\"");
         Component& c = o.AddComponent(entry->create());
         pending_.push_back(PendingComponent{&c, entry, typeName, &j, pointer});
     }
@@ -498,8 +451,7 @@ void LoadSceneFile(Scene& scene, const std::string& path, const ComponentRegistr
     LoadSceneText(scene, text.str(), path, registry);
 }
 
-void RegisterSceneFile(SceneManager& scenes, const std::string& sceneName,
-                       const std::string& path) {
+void RegisterSceneFile(SceneManager& scenes, const std::string& sceneName, const std::string& path) {
     scenes.Register(sceneName, [path](Scene& scene) { LoadSceneFile(scene, path); });
 }
 

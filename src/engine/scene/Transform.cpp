@@ -27,8 +27,8 @@ void Transform::UpdateWorld() const {
         parent_->UpdateWorld();
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         worldScale_ = Vec3::Scale(parent_->worldScale_, localScale_);
-        worldPosition_ = parent_->worldPosition_ +
-                         parent_->worldRotation_ * Vec3::Scale(parent_->worldScale_, localPosition_);
+        worldPosition_ =
+            parent_->worldPosition_ + parent_->worldRotation_ * Vec3::Scale(parent_->worldScale_, localPosition_);
     } else {
         worldRotation_ = localRotation_;
         worldScale_ = localScale_;
@@ -36,8 +36,7 @@ void Transform::UpdateWorld() const {
     }
     worldDirty_ = false;
     // Up to date now, so the subtrees above hold one that is not marked.
-    for (const Transform* p = parent_; p && p->subtreeMarked_; p = p->parent_)
-        p->subtreeMarked_ = false;
+    for (const Transform* p = parent_; p && p->subtreeMarked_; p = p->parent_) p->subtreeMarked_ = false;
 }
 
 void Transform::DetachFromParent() {
@@ -70,8 +69,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount())
-        throw std::out_of_range("Transform child out of bounds");
+    if (index < 0 || index >= childCount()) throw std::out_of_range("Transform child out of bounds");
     return children_[static_cast<std::size_t>(index)];
 }
 
@@ -104,8 +102,7 @@ Transform* Transform::Find(const std::string& nameOrPath) const {
     std::size_t start = 0;
     while (current) {
         std::size_t slash = nameOrPath.find('/', start);
-        std::string part = nameOrPath.substr(start, slash == std::string::npos ? std::string::npos
-                                                                               : slash - start);
+        std::string part = nameOrPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const Transform* next = nullptr;
         for (Transform* c : current->children_)
             if (c->gameObject_->name() == part) {
@@ -152,13 +149,9 @@ void Transform::SetLocalScale(const Vec3& s) {
     MarkChanged();
 }
 
-void Transform::SetPosition(const Vec3& p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(const Vec3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
-void Transform::SetRotation(const Quat& r) {
-    SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * r : r);
-}
+void Transform::SetRotation(const Quat& r) { SetLocalRotation(parent_ ? Quat::Inverse(parent_->rotation()) * r : r); }
 
 void Transform::SetPositionAndRotation(const Vec3& p, const Quat& r) {
     SetPosition(p);

@@ -75,17 +75,13 @@ public:
     Vec3 InverseTransformPoint(const Vec3& world) const;
     // Directions: rotation only.
     Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
-    Vec3 InverseTransformDirection(const Vec3& world) const {
-        return Quat::Inverse(rotation()) * world;
-    }
+    Vec3 InverseTransformDirection(const Vec3& world) const { return Quat::Inverse(rotation()) * world; }
     // Vectors: rotation and scale, no translation.
     Vec3 TransformVector(const Vec3& local) const;
 
     // Turns so that forward points at the target.
     void LookAt(const Vec3& worldTarget, const Vec3& worldUp = Vec3::up());
-    void LookAt(const Transform& target, const Vec3& worldUp = Vec3::up()) {
-        LookAt(target.position(), worldUp);
-    }
+    void LookAt(const Transform& target, const Vec3& worldUp = Vec3::up()) { LookAt(target.position(), worldUp); }
     // Rotation by euler degrees, in local space (default) or world space.
     void Rotate(const Vec3& eulerDegrees, bool worldSpace = false);
     void Rotate(const Vec3& axis, float degrees, bool worldSpace = false);

@@ -52,9 +52,12 @@ void AppServices::SetInBackground(bool inBackground) {
 
 bool AppServices::IsWebAddress(const std::string& url) {
     std::size_t hostStart = 0;
-    if (StartsWithNoCase(url, "https://")) hostStart = 8;
-    else if (StartsWithNoCase(url, "http://")) hostStart = 7;
-    else return false;
+    if (StartsWithNoCase(url, "https://"))
+        hostStart = 8;
+    else if (StartsWithNoCase(url, "http://"))
+        hostStart = 7;
+    else
+        return false;
     // The address goes to a helper program; spaces and control characters have no place
     // in a real address and could change what that program is asked to do.
     bool clean = std::none_of(url.begin(), url.end(), [](char c) {

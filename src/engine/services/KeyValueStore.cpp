@@ -22,8 +22,7 @@ std::optional<int> AsInt(const Json& value) {
         return static_cast<int>(u);
     }
     auto i = value.get<std::int64_t>();
-    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max())
-        return std::nullopt;
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(i);
 }
 }  // namespace
@@ -109,8 +108,10 @@ void KeyValueStore::DeleteAll() {
 bool KeyValueStore::Save() {
     Json doc = Json::object();
     for (const auto& [key, value] : values_) {
-        if (const int* i = std::get_if<int>(&value)) doc[key] = *i;
-        else doc[key] = std::get<std::string>(value);
+        if (const int* i = std::get_if<int>(&value))
+            doc[key] = *i;
+        else
+            doc[key] = std::get<std::string>(value);
     }
     // Text that is not UTF-8 is saved with replacement characters rather than not at all.
     std::string bytes = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -82,8 +82,7 @@ std::function<void(const std::string&)>& SaveListener() {
 std::string PersistentDataPath() {
     if (std::string dir = EnvOrEmpty("ELEVENS_DATA_DIR"); !dir.empty()) return dir;
     // The XDG rules ignore relative values.
-    if (std::string xdg = EnvOrEmpty("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/')
-        return xdg + "/elevens";
+    if (std::string xdg = EnvOrEmpty("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/') return xdg + "/elevens";
     std::string home = EnvOrEmpty("HOME");
     if (home.empty()) home = ".";
     return home + "/.local/share/elevens";
@@ -169,7 +168,9 @@ std::optional<std::string> KeepAside(const std::string& path, const std::string&
     const std::string base = path + ".unreadable-" + UtcStamp();
     std::string aside = base;
     std::error_code ec;
-    auto taken = [&] { return std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found; };
+    auto taken = [&] {
+        return std::filesystem::symlink_status(aside, ec).type() != std::filesystem::file_type::not_found;
+    };
     for (int n = 2; taken() && n <= 1000; ++n) aside = base + "-" + std::to_string(n);
     if (taken()) {
         SetError(error, "cannot keep the unreadable '" + path + "' aside: no free name beside it");

@@ -41,7 +41,6 @@ int RemoveAbandonedTemporaryFiles(const std::string& path);
 // it: renamed beside itself as "<name>.unreadable-<UTC time>" (with "-2", "-3", ... when
 // that name is taken), with a line in the log saying why. The new name, or none with
 // `error` filled when the rename fails (the file is then still where it was).
-std::optional<std::string> KeepAside(const std::string& path, const std::string& why,
-                                     std::string* error = nullptr);
+std::optional<std::string> KeepAside(const std::string& path, const std::string& why, std::string* error = nullptr);
 
 }  // namespace engine

@@ -71,7 +71,8 @@ std::string FontProblem(std::string_view bytes) {
         if (offset + length > bytes.size())
             return "the font's table '" + tag + "' ends past the end of the file (cut short?)";
         const std::string_view table = bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(length));
-        if (TableChecksum(table, tag == "head") != checksum) return "the font's table '" + tag + "' is damaged (checksum)";
+        if (TableChecksum(table, tag == "head") != checksum)
+            return "the font's table '" + tag + "' is damaged (checksum)";
         present.insert(tag);
     }
     for (const char* needed : {"cmap", "head", "hhea", "hmtx", "maxp"})

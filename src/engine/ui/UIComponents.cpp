@@ -111,8 +111,8 @@ void RegisterUIComponents(ComponentRegistry& registry) {
             RectTransform moved = t;  // what it does not give stays as it is
             n.Bool("hidden", t.hiddenWhenNarrow);
             ReadPlacement(moved, n);
-            t.narrow = RectTransform::Placement{moved.anchorMin, moved.anchorMax, moved.pivot,
-                                                moved.anchoredPosition, moved.sizeDelta};
+            t.narrow = RectTransform::Placement{moved.anchorMin, moved.anchorMax, moved.pivot, moved.anchoredPosition,
+                                                moved.sizeDelta};
         });
     });
     registry.Register<ScrollRect>("ScrollRect", [](ScrollRect& s, FieldReader& r) {
@@ -181,14 +181,10 @@ void RegisterUIComponents(ComponentRegistry& registry) {
         ReadColor(r, "fillColor", s.fillColor);
         ReadColor(r, "handleColor", s.handleColor);
     });
-    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g,
-                                                                     FieldReader& r) {
-        ReadLayoutGroup(g, r);
-    });
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                           [](VerticalLayoutGroup& g, FieldReader& r) { ReadLayoutGroup(g, r); });
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
-                                             [](HorizontalLayoutGroup& g, FieldReader& r) {
-                                                 ReadLayoutGroup(g, r);
-                                             });
+                                             [](HorizontalLayoutGroup& g, FieldReader& r) { ReadLayoutGroup(g, r); });
 }
 
 }  // namespace engine

@@ -49,15 +49,11 @@ struct UIColor {
     static constexpr UIColor Black() { return {0, 0, 0, 1}; }
     static constexpr UIColor Clear() { return {0, 0, 0, 0}; }
     // Component-wise product (tints).
-    constexpr UIColor operator*(const UIColor& o) const {
-        return {r * o.r, g * o.g, b * o.b, a * o.a};
-    }
+    constexpr UIColor operator*(const UIColor& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr UIColor WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     // 0xAABBGGRR, the packing Dear ImGui draws with.
     std::uint32_t Packed() const {
-        auto c = [](float v) {
-            return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-        };
+        auto c = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         return c(r) | (c(g) << 8) | (c(b) << 16) | (c(a) << 24);
     }
     constexpr bool operator==(const UIColor&) const = default;

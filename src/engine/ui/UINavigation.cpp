@@ -52,9 +52,7 @@ bool AncestorsMatch(const GameObject& o, const std::vector<std::string_view>& qu
 }
 
 // How far apart two intervals are (0 when they overlap).
-float Gap(float aMin, float aMax, float bMin, float bMax) {
-    return std::max({0.0f, bMin - aMax, aMin - bMax});
-}
+float Gap(float aMin, float aMax, float bMin, float bMax) { return std::max({0.0f, bMin - aMax, aMin - bMax}); }
 
 }  // namespace
 
@@ -139,8 +137,10 @@ void UISystem::Reveal(const Selectable& control) {
         if (!view) continue;
         const UIRect& v = view->screen;
         float shift = 0.0f;  // screen pixels the content moves up
-        if (r.y < v.y) shift = r.y - v.y;
-        else if (r.yMax() > v.yMax()) shift = std::min(r.yMax() - v.yMax(), r.y - v.y);
+        if (r.y < v.y)
+            shift = r.y - v.y;
+        else if (r.yMax() > v.yMax())
+            shift = std::min(r.yMax() - v.yMax(), r.y - v.y);
         const float before = scroll->position();
         scroll->ScrollBy(shift / view->scale);
         r.y -= (scroll->position() - before) * view->scale;

@@ -10,8 +10,7 @@ UIVec2 RectTransform::offsetMin() const {
 }
 
 UIVec2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x),
-            anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
+    return {anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x), anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)};
 }
 
 void RectTransform::SetOffsets(UIVec2 min, UIVec2 max) {
@@ -123,9 +122,7 @@ UIRect LayoutGroup::ChildRect(const UIRect& inside, float& cursor, UIVec2 childS
     return r;
 }
 
-std::unique_ptr<Component> VerticalLayoutGroup::Clone() const {
-    return std::make_unique<VerticalLayoutGroup>(*this);
-}
+std::unique_ptr<Component> VerticalLayoutGroup::Clone() const { return std::make_unique<VerticalLayoutGroup>(*this); }
 
 std::unique_ptr<Component> HorizontalLayoutGroup::Clone() const {
     return std::make_unique<HorizontalLayoutGroup>(*this);

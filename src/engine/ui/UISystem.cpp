@@ -29,9 +29,8 @@ constexpr float kFontSizes[] = {18.0f, 32.0f, 64.0f};
 // Latin-1 and Latin Extended-A (the names of European footballers) and the common
 // punctuation of General Punctuation (dashes, quotes, ellipsis), and the few symbols menus
 // draw as icons: arrows, play and back triangles, a star, a gear, ticks and crosses.
-const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A,
-                                0x2190, 0x2199, 0x21C4, 0x21C6, 0x25B2, 0x25C0, 0x2605, 0x2605,
-                                0x2699, 0x2699, 0x2713, 0x2716, 0};
+const ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x2010, 0x2027, 0x2030, 0x203A, 0x2190, 0x2199, 0x21C4,
+                                0x21C6, 0x25B2, 0x25C0, 0x2605, 0x2605, 0x2699, 0x2699, 0x2713, 0x2716, 0};
 
 // Corner radius of the "panel" shape, as a share of the screen height.
 constexpr float kPanelCorner = 14.0f / 720.0f;
@@ -58,9 +57,7 @@ ImVec2 RectEdgePoint(const UIRect& r, float a) {
 
 }  // namespace
 
-UISystem::UISystem() : fontPath(AssetPath("fonts/DejaVuSans.ttf")), previous_(g_current) {
-    g_current = this;
-}
+UISystem::UISystem() : fontPath(AssetPath("fonts/DejaVuSans.ttf")), previous_(g_current) { g_current = this; }
 
 UISystem::~UISystem() {
     Detach();
@@ -239,14 +236,12 @@ Selectable* UISystem::HitTest(float x, float y) const {
         const GameObject& o = *it->object;
         bool catches = FirstEnabled<Selectable>(o) != nullptr;
         if (!catches)
-            for (Graphic* g : o.GetComponents<Graphic>())
-                catches = catches || (g->enabled() && g->raycastTarget);
+            for (Graphic* g : o.GetComponents<Graphic>()) catches = catches || (g->enabled() && g->raycastTarget);
         if (!catches || !it->Shows(x, y)) continue;
         // The click belongs to the nearest clickable widget on this object or above it; a
         // plain picture on top swallows it.
         for (const Transform* t = &o.transform(); t; t = t->parent()) {
-            if (Selectable* s = FirstEnabled<Selectable>(t->gameObject()))
-                return s->IsInteractable() ? s : nullptr;
+            if (Selectable* s = FirstEnabled<Selectable>(t->gameObject())) return s->IsInteractable() ? s : nullptr;
             if (t->gameObject().GetComponent<Canvas>()) break;
         }
         return nullptr;
@@ -358,8 +353,8 @@ void UISystem::PointerMove(std::int64_t pointer, float x, float y) {
 }
 
 bool UISystem::PointerUp(std::int64_t pointer, float x, float y) {
-    auto it = std::find_if(captures_.begin(), captures_.end(),
-                           [pointer](const Capture& c) { return c.pointer == pointer; });
+    auto it =
+        std::find_if(captures_.begin(), captures_.end(), [pointer](const Capture& c) { return c.pointer == pointer; });
     if (it == captures_.end()) return false;
     WeakRef<Selectable> target = it->target;
     const bool dragged = it->dragging;
@@ -535,15 +530,14 @@ void UISystem::DrawNodeParts(ImDrawList& dl, const Node& node) {
     }
 }
 
-void UISystem::DrawShape(ImDrawList& dl, const std::string& sprite, const UIRect& r,
-                         std::uint32_t col) {
+void UISystem::DrawShape(ImDrawList& dl, const std::string& sprite, const UIRect& r, std::uint32_t col) {
     const ImVec2 a = V(r.x, r.y), b = V(r.xMax(), r.yMax());
     const UIVec2 c = r.center();
     const float radius = std::min(r.width, r.height) * 0.5f;
     if (auto it = sprites_.find(sprite); it != sprites_.end()) {
         const Sprite& s = it->second;
-        dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(s.texture)), a, b,
-                    V(s.uv0.x, s.uv0.y), V(s.uv1.x, s.uv1.y), col);
+        dl.AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(s.texture)), a, b, V(s.uv0.x, s.uv0.y),
+                    V(s.uv1.x, s.uv1.y), col);
     } else if (sprite == "circle") {
         dl.AddCircleFilled(V(c.x, c.y), radius, col, 0);
     } else if (sprite == "ring") {
@@ -639,9 +633,7 @@ void UISystem::DrawRadial(ImDrawList& dl, const Image& image, const UIRect& r, s
             }
         // At most four corners: order them along the sweep by hand.
         for (int k = 1; k < nb; ++k)
-            for (int m = k; m > 0 && (a1 > a0 ? between[m] < between[m - 1]
-                                              : between[m] > between[m - 1]);
-                 --m)
+            for (int m = k; m > 0 && (a1 > a0 ? between[m] < between[m - 1] : between[m] > between[m - 1]); --m)
                 std::swap(between[m], between[m - 1]);
         for (int k = 0; k < nb; ++k) pts[n++] = RectEdgePoint(r, between[k]);
         pts[n++] = RectEdgePoint(r, a1);
@@ -654,8 +646,7 @@ void UISystem::DrawRadial(ImDrawList& dl, const Image& image, const UIRect& r, s
             const auto base = static_cast<ImDrawIdx>(dl._VtxCurrentIdx);
             for (int k = 0; k < n; ++k) {
                 const float u = (pts[k].x - r.x) / r.width, v = (pts[k].y - r.y) / r.height;
-                dl.PrimWriteVtx(pts[k], V(s.uv0.x + (s.uv1.x - s.uv0.x) * u, s.uv0.y + (s.uv1.y - s.uv0.y) * v),
-                                col);
+                dl.PrimWriteVtx(pts[k], V(s.uv0.x + (s.uv1.x - s.uv0.x) * u, s.uv0.y + (s.uv1.y - s.uv0.y) * v), col);
             }
             for (int k = 1; k + 1 < n; ++k) {
                 dl.PrimWriteIdx(base);
@@ -684,8 +675,7 @@ void UISystem::DrawText(ImDrawList& dl, const Text& text, const UIRect& r, float
     if (text.bestFit) {
         const float minSize = std::max(1.0f, text.minFontSize * scale);
         while (size > minSize &&
-               (static_cast<float>(lines.size()) * size * text.lineSpacing > r.height ||
-                blockWidth() > r.width)) {
+               (static_cast<float>(lines.size()) * size * text.lineSpacing > r.height || blockWidth() > r.width)) {
             size = std::max(minSize, size * 0.92f);
             font = FontFor(size);
             BreakLines(font, size, s, text.wrap ? r.width : 0.0f, lines);
@@ -699,8 +689,7 @@ void UISystem::DrawText(ImDrawList& dl, const Text& text, const UIRect& r, float
     if (row == 1) y = r.y + (r.height - blockHeight) * 0.5f;
     if (row == 2) y = r.yMax() - blockHeight;
     const std::uint32_t col = text.color().Packed();
-    const std::uint32_t outline =
-        text.outlineColor.WithAlpha(text.outlineColor.a * text.color().a).Packed();
+    const std::uint32_t outline = text.outlineColor.WithAlpha(text.outlineColor.a * text.color().a).Packed();
     const float o = std::max(1.0f, size / 18.0f);
     for (const Line& l : lines) {
         float x = r.x;
@@ -708,10 +697,8 @@ void UISystem::DrawText(ImDrawList& dl, const Text& text, const UIRect& r, float
         if (column == 2) x = r.xMax() - l.width;
         if (l.begin != l.end) {
             if (text.outline) {
-                const float offsets[8][2] = {{-o, -o}, {0, -o}, {o, -o}, {-o, 0},
-                                             {o, 0},   {-o, o}, {0, o},  {o, o}};
-                for (const auto& d : offsets)
-                    dl.AddText(font, size, V(x + d[0], y + d[1]), outline, l.begin, l.end);
+                const float offsets[8][2] = {{-o, -o}, {0, -o}, {o, -o}, {-o, 0}, {o, 0}, {-o, o}, {0, o}, {o, o}};
+                for (const auto& d : offsets) dl.AddText(font, size, V(x + d[0], y + d[1]), outline, l.begin, l.end);
             }
             dl.AddText(font, size, V(x, y), col, l.begin, l.end);
         }
@@ -724,10 +711,9 @@ void UISystem::DrawSlider(ImDrawList& dl, const Slider& slider, const UIRect& r)
     const float cy = r.y + r.height * 0.5f;
     const float trackHalf = std::max(1.0f, r.height * 0.18f);
     const float handleX = r.x + r.width * slider.normalizedValue();
-    dl.AddRectFilled(V(r.x, cy - trackHalf), V(r.xMax(), cy + trackHalf),
-                     (slider.trackColor * tint).Packed(), trackHalf);
-    dl.AddRectFilled(V(r.x, cy - trackHalf), V(handleX, cy + trackHalf),
-                     (slider.fillColor * tint).Packed(), trackHalf);
+    dl.AddRectFilled(V(r.x, cy - trackHalf), V(r.xMax(), cy + trackHalf), (slider.trackColor * tint).Packed(),
+                     trackHalf);
+    dl.AddRectFilled(V(r.x, cy - trackHalf), V(handleX, cy + trackHalf), (slider.fillColor * tint).Packed(), trackHalf);
     dl.AddCircleFilled(V(handleX, cy), r.height * 0.45f, (slider.handleColor * tint).Packed(), 0);
 }
 
@@ -743,8 +729,7 @@ void UISystem::DrawTouchControls(ImDrawList& dl) {
     dl.AddCircleFilled(sc, sr, UIColor(1, 1, 1, 0.14f).Packed(), 0);
     dl.AddCircle(sc, sr, UIColor(1, 1, 1, 0.45f).Packed(), 0, std::max(2.0f, sr * 0.04f));
     const ImVec2 knob = V(sc.x + tc->knobHorizontal() * sr, sc.y - tc->knobVertical() * sr);
-    dl.AddCircleFilled(knob, sr * 0.42f,
-                       UIColor(1, 1, 1, tc->knobMoved() ? 0.75f : 0.45f).Packed(), 0);
+    dl.AddCircleFilled(knob, sr * 0.42f, UIColor(1, 1, 1, tc->knobMoved() ? 0.75f : 0.45f).Packed(), 0);
 
     static const char* kNames[kInputButtonCount] = {"Pass", "Long", "Shoot", "Sprint"};
     static const UIColor kColors[kInputButtonCount] = {
@@ -759,15 +744,15 @@ void UISystem::DrawTouchControls(ImDrawList& dl) {
         const float nameSize = r * 0.5f;
         ImFont* font = FontFor(nameSize);
         const ImVec2 ns = font->CalcTextSizeA(nameSize, FLT_MAX, 0.0f, kNames[i]);
-        dl.AddText(font, nameSize, V(c.x - ns.x * 0.5f, c.y - ns.y * 0.5f - r * 0.12f),
-                   UIColor::White().Packed(), kNames[i]);
+        dl.AddText(font, nameSize, V(c.x - ns.x * 0.5f, c.y - ns.y * 0.5f - r * 0.12f), UIColor::White().Packed(),
+                   kNames[i]);
         const std::string& hint = input->ButtonLabel(static_cast<InputButton>(i));
         if (!hint.empty()) {
             const float hintSize = r * 0.3f;
             ImFont* hf = FontFor(hintSize);
             const ImVec2 hs = hf->CalcTextSizeA(hintSize, FLT_MAX, 0.0f, hint.c_str());
-            dl.AddText(hf, hintSize, V(c.x - hs.x * 0.5f, c.y + r * 0.32f),
-                       UIColor(1, 1, 1, 0.85f).Packed(), hint.c_str());
+            dl.AddText(hf, hintSize, V(c.x - hs.x * 0.5f, c.y + r * 0.32f), UIColor(1, 1, 1, 0.85f).Packed(),
+                       hint.c_str());
         }
     }
 }

@@ -177,8 +177,7 @@ public:
     // Whose on-screen controls to draw; nullptr: Input::Current().
     void SetInput(Input* input) { input_ = input; }
     // Pictures for Image.sprite, by name: a GL texture and the part of it to show.
-    void RegisterSprite(const std::string& name, unsigned texture, UIVec2 uv0 = {0, 0},
-                        UIVec2 uv1 = {1, 1});
+    void RegisterSprite(const std::string& name, unsigned texture, UIVec2 uv0 = {0, 0}, UIVec2 uv1 = {1, 1});
     // Uploads a picture (needs the window) and registers it. Returns the texture.
     unsigned AddSprite(const std::string& name, const Picture& picture);
     bool HasSprite(const std::string& name) const { return sprites_.count(name) != 0; }
@@ -253,8 +252,7 @@ private:
     void EnsureFonts();
     void EnsureRenderer();
     ImFont* FontFor(float pixelSize) const;
-    void BreakLines(ImFont* font, float size, const std::string& text, float wrapWidth,
-                    std::vector<Line>& out) const;
+    void BreakLines(ImFont* font, float size, const std::string& text, float wrapWidth, std::vector<Line>& out) const;
     void DrawNode(ImDrawList& dl, const Node& node);
     void DrawNodeParts(ImDrawList& dl, const Node& node);
     void DrawImage(ImDrawList& dl, const Image& image, const UIRect& r, const UIColor& tint);

@@ -14,9 +14,7 @@ Graphic::Graphic(const Graphic& other)
 
 std::unique_ptr<Component> Image::Clone() const { return std::make_unique<Image>(*this); }
 
-void Image::SetFillAmount(float amount) {
-    fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
-}
+void Image::SetFillAmount(float amount) { fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
 
 std::unique_ptr<Component> Text::Clone() const { return std::make_unique<Text>(*this); }
 
@@ -74,8 +72,8 @@ void Toggle::Set(bool value, bool notify) {
     const bool inGroup = g && registered_ && g->isActiveAndEnabled() && isActiveAndEnabled();
     if (inGroup && !value && !g->allowSwitchOff) {
         const auto& members = g->toggles();
-        const bool anotherOn = std::any_of(members.begin(), members.end(),
-                                           [this](const Toggle* t) { return t != this && t->isOn_; });
+        const bool anotherOn =
+            std::any_of(members.begin(), members.end(), [this](const Toggle* t) { return t != this && t->isOn_; });
         if (!anotherOn) return;  // the group keeps one on
     }
     isOn_ = value;
@@ -118,13 +116,10 @@ void Toggle::OnDestroy() {
 
 // ---------------------------------------------------------------- ToggleGroup
 
-std::unique_ptr<Component> ToggleGroup::Clone() const {
-    return std::unique_ptr<Component>(new ToggleGroup(*this));
-}
+std::unique_ptr<Component> ToggleGroup::Clone() const { return std::unique_ptr<Component>(new ToggleGroup(*this)); }
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {
-    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end())
-        toggles_.push_back(&toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
     toggle.registered_ = true;
 }
 

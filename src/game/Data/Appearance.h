@@ -29,8 +29,7 @@ enum class KitPatternEnum : std::int32_t {
 };
 template <>
 struct EnumNames<KitPatternEnum> {
-    static constexpr std::array<std::string_view, 5> names{"plain", "stripes", "hoops", "halves",
-                                                           "sash"};
+    static constexpr std::array<std::string_view, 5> names{"plain", "stripes", "hoops", "halves", "sash"};
 };
 
 // Stands in for a footballer's body texture (and for a preview character's kit material).

@@ -39,17 +39,17 @@ MatchDifficultyTeamParam ReadParams(const json& value, const Place& place) {
     p.SetSpeed(r.Float("Speed", 0.1f, 15));
     r.Finish();
     if (p.DistancePassMin() >= p.DistancePassMax())
-        place.Fail("DistancePassMin (" + Number(p.DistancePassMin()) +
-                   ") must be below DistancePassMax (" + Number(p.DistancePassMax()) + ")");
+        place.Fail("DistancePassMin (" + Number(p.DistancePassMin()) + ") must be below DistancePassMax (" +
+                   Number(p.DistancePassMax()) + ")");
     if (p.DistanceThreatMax() >= p.DistanceThreatMin())
         place.Fail("DistanceThreatMax (" + Number(p.DistanceThreatMax()) +
-                   "), the inner threat radius, must be below DistanceThreatMin (" +
-                   Number(p.DistanceThreatMin()) + ")");
+                   "), the inner threat radius, must be below DistanceThreatMin (" + Number(p.DistanceThreatMin()) +
+                   ")");
     // Sprint speed is jog speed + (top speed - jog speed) x rating: a top speed at or below
     // jog speed would make the best sprinters the slowest.
     if (p.Speed() <= p.JogSpeed())
-        place.Fail("Speed (" + Number(p.Speed()) + "), the top speed, must be above JogSpeed (" +
-                   Number(p.JogSpeed()) + ")");
+        place.Fail("Speed (" + Number(p.Speed()) + "), the top speed, must be above JogSpeed (" + Number(p.JogSpeed()) +
+                   ")");
     return p;
 }
 
@@ -85,8 +85,7 @@ std::vector<MatchDifficulty> ParseMatchDifficulties(const std::string& text, con
     // A level without a row leaves the match without numbers.
     for (std::size_t v = 0; v < EnumCount<MatchDifficultyEnum>(); ++v)
         if (!seen.count(static_cast<MatchDifficultyEnum>(v)))
-            rowsPlace.Fail("no row for level " +
-                           Quoted(EnumToString(static_cast<MatchDifficultyEnum>(v))));
+            rowsPlace.Fail("no row for level " + Quoted(EnumToString(static_cast<MatchDifficultyEnum>(v))));
     return table;
 }
 

@@ -8,6 +8,6 @@
 #include "game/Data/MatchDifficulty.h"
 
 // nullptr when the table has no row for the level (the match cannot be set up then).
-const MatchDifficultyTeamParam* GetMatchDifficultyTeamParam(
-    const std::vector<MatchDifficulty>& matchDifficulties, bool isTeamUserControlled,
-    MatchDifficultyEnum matchDifficultyEnum);
+const MatchDifficultyTeamParam* GetMatchDifficultyTeamParam(const std::vector<MatchDifficulty>& matchDifficulties,
+                                                            bool isTeamUserControlled,
+                                                            MatchDifficultyEnum matchDifficultyEnum);

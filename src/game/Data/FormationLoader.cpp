@@ -22,14 +22,14 @@ constexpr int kPositions = 11;
 engine::Vec3 ReadPoint(Reader& r, const std::string& key) {
     const engine::Vec3 p = r.Vec3(key);
     if (std::fabs(p.x) > kHalfWidth || std::fabs(p.z) > kHalfLength)
-        r.PlaceOf(key).Fail(key + " marker (" + Number(p.x) + ", " + Number(p.y) + ", " +
-                            Number(p.z) + ") lies off the pitch (x within 30, z within 45)");
+        r.PlaceOf(key).Fail(key + " marker (" + Number(p.x) + ", " + Number(p.y) + ", " + Number(p.z) +
+                            ") lies off the pitch (x within 30, z within 45)");
     return p;
 }
 
 FormationLayout ReadFormation(const json& value, const Place& at, std::size_t index) {
-    const auto type = Reader(value, at.Entry("formation " + std::to_string(index)))
-                          .Enum<FormationTypeEnum>("FormationType");
+    const auto type =
+        Reader(value, at.Entry("formation " + std::to_string(index))).Enum<FormationTypeEnum>("FormationType");
     const Place place = at.Entry("formation " + Quoted(EnumToString(type)));
     Reader r(value, place);
     FormationLayout layout;
@@ -40,8 +40,7 @@ FormationLayout ReadFormation(const json& value, const Place& at, std::size_t in
     const json& positions = r.Array("Positions");
     const Place positionsPlace = r.PlaceOf("Positions");
     if (positions.size() != kPositions)
-        positionsPlace.Fail(std::to_string(positions.size()) + " position(s), expected " +
-                            std::to_string(kPositions));
+        positionsPlace.Fail(std::to_string(positions.size()) + " position(s), expected " + std::to_string(kPositions));
     std::map<std::string, std::size_t> labels;
     bool kickOffPartner = false;
     for (std::size_t i = 0; i < positions.size(); ++i) {
@@ -65,14 +64,13 @@ FormationLayout ReadFormation(const json& value, const Place& at, std::size_t in
         // side that does not kick off.
         if (kickOff.z >= 0.0f)
             pr.PlaceOf("KickOff").Fail("kick-off marker must be in the own half (z below 0), z is " +
-                                      Number(kickOff.z));
+                                       Number(kickOff.z));
         const float fromCentre = std::hypot(kickOff.x, kickOff.z);
         if (fromCentre < kCentreCircleRadius)
             pr.PlaceOf("KickOff").Fail("kick-off marker is " + Number(fromCentre) +
-                                      " m from the centre spot, inside the centre circle (" +
-                                      Number(kCentreCircleRadius) + " m)");
-        if (static_cast<int>(i) != kKickOffTakerIndex && fromCentre <= kKickOffPartnerReach)
-            kickOffPartner = true;
+                                       " m from the centre spot, inside the centre circle (" +
+                                       Number(kCentreCircleRadius) + " m)");
+        if (static_cast<int>(i) != kKickOffTakerIndex && fromCentre <= kKickOffPartnerReach) kickOffPartner = true;
 
         layout.Attacking.push_back({name, attacking, 0.0f});
         layout.Defending.push_back({name, defending, 0.0f});
@@ -81,8 +79,7 @@ FormationLayout ReadFormation(const json& value, const Place& at, std::size_t in
     }
     if (!kickOffPartner)
         positionsPlace.Fail("no kick-off marker other than the taker's (position " +
-                            std::to_string(kKickOffTakerIndex) + ") within " +
-                            Number(kKickOffPartnerReach) +
+                            std::to_string(kKickOffTakerIndex) + ") within " + Number(kKickOffPartnerReach) +
                             " m of the centre spot: the kick-off pass would find nobody");
     r.Finish();
     return layout;
@@ -102,15 +99,15 @@ std::vector<FormationLayout> ParseFormationLayouts(const std::string& text, cons
     for (std::size_t i = 0; i < formations.size(); ++i) {
         FormationLayout layout = ReadFormation(formations[i], listPlace.At(i), i);
         if (auto [it, fresh] = seen.emplace(layout.FormationType, i); !fresh)
-            listPlace.At(i).Entry("formation " + std::to_string(i))
-                .Fail("type " + Quoted(EnumToString(layout.FormationType)) +
-                      " is already used by formation " + std::to_string(it->second));
+            listPlace.At(i)
+                .Entry("formation " + std::to_string(i))
+                .Fail("type " + Quoted(EnumToString(layout.FormationType)) + " is already used by formation " +
+                      std::to_string(it->second));
         layouts.push_back(std::move(layout));
     }
     for (std::size_t v = 0; v < EnumCount<FormationTypeEnum>(); ++v)
         if (!seen.count(static_cast<FormationTypeEnum>(v)))
-            listPlace.Fail("no formation of type " +
-                           Quoted(EnumToString(static_cast<FormationTypeEnum>(v))));
+            listPlace.Fail("no formation of type " + Quoted(EnumToString(static_cast<FormationTypeEnum>(v))));
     return layouts;
 }
 

@@ -8,9 +8,7 @@ class InGameKitDto {
 public:
     InGameKitDto() = default;
     explicit InGameKitDto(const KitDto& kit)
-        : _color(kit.Color()),
-          _goalKeeperKit(kit.GoalKeeperKit()),
-          _inFieldPlayerKit(kit.InFieldPlayerKit()) {}
+        : _color(kit.Color()), _goalKeeperKit(kit.GoalKeeperKit()), _inFieldPlayerKit(kit.InFieldPlayerKit()) {}
 
     const ::Color& Color() const { return _color; }
     void SetColor(const ::Color& v) { _color = v; }

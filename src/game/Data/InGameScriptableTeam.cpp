@@ -3,8 +3,7 @@
 #include "game/Data/KitDto.h"
 #include "game/Data/ScriptableTeam.h"
 
-InGameScriptableTeam::InGameScriptableTeam(const ::AttackTactic& attackTactic,
-                                           const ::DefendTactic& defendTactic,
+InGameScriptableTeam::InGameScriptableTeam(const ::AttackTactic& attackTactic, const ::DefendTactic& defendTactic,
                                            ::Formation* formation, const KitDto& kitDto,
                                            const ScriptableTeam& scriptableTeam)
     : _leftSideCornerKickTaker(scriptableTeam.LeftSideCornerKickTaker()),

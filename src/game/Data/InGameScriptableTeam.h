@@ -21,9 +21,8 @@ class ScriptableTeam;
 class InGameScriptableTeam {
 public:
     // formation is the template the team instantiates when it initialises.
-    InGameScriptableTeam(const ::AttackTactic& attackTactic, const ::DefendTactic& defendTactic,
-                         ::Formation* formation, const KitDto& kitDto,
-                         const ScriptableTeam& scriptableTeam);
+    InGameScriptableTeam(const ::AttackTactic& attackTactic, const ::DefendTactic& defendTactic, ::Formation* formation,
+                         const KitDto& kitDto, const ScriptableTeam& scriptableTeam);
 
     std::int32_t LeftSideCornerKickTaker() const { return _leftSideCornerKickTaker; }
     void SetLeftSideCornerKickTaker(std::int32_t v) { _leftSideCornerKickTaker = v; }

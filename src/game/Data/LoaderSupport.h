@@ -65,8 +65,10 @@ Color ReadColor(const J& value, const Place& place, const std::string& what) {
             for (std::size_t c = 0; c < (text.size() - 1) / 2; ++c) {
                 const int hi = hexDigit(text[1 + 2 * c]);
                 const int lo = hexDigit(text[2 + 2 * c]);
-                if (hi < 0 || lo < 0) ok = false;
-                else channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+                if (hi < 0 || lo < 0)
+                    ok = false;
+                else
+                    channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
             }
             if (ok) return {channels[0], channels[1], channels[2], channels[3]};
         }
@@ -114,9 +116,7 @@ public:
         return *v;
     }
 
-    float Float(const std::string& key, float min, float max) {
-        return CheckFloat(key, Required(key), min, max);
-    }
+    float Float(const std::string& key, float min, float max) { return CheckFloat(key, Required(key), min, max); }
     // A missing member gives fallback.
     float Float(const std::string& key, float min, float max, float fallback) {
         const J* v = Optional(key);
@@ -127,8 +127,8 @@ public:
         if (!v.is_number_integer()) PlaceOf(key).Fail(Name(key) + " must be a whole number");
         const std::int64_t n = v.template get<std::int64_t>();
         if (n < min || n > max)
-            PlaceOf(key).Fail(Name(key) + " is " + std::to_string(n) + ", expected " +
-                              std::to_string(min) + " to " + std::to_string(max));
+            PlaceOf(key).Fail(Name(key) + " is " + std::to_string(n) + ", expected " + std::to_string(min) + " to " +
+                              std::to_string(max));
         return static_cast<std::int32_t>(n);
     }
     bool Bool(const std::string& key) {
@@ -180,8 +180,7 @@ private:
         if (!v.is_number()) PlaceOf(key).Fail(Name(key) + " must be a number");
         const double d = v.template get<double>();
         if (!(d >= min && d <= max))
-            PlaceOf(key).Fail(Name(key) + " is " + Number(d) + ", expected " + Number(min) +
-                              " to " + Number(max));
+            PlaceOf(key).Fail(Name(key) + " is " + Number(d) + ", expected " + Number(min) + " to " + Number(max));
         return static_cast<float>(d);
     }
 

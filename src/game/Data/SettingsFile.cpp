@@ -79,8 +79,7 @@ constexpr ClassLayout kSettingsClass{"SettingsDto", kSettingsMembers};
 constexpr ClassLayout kMatchClass{"MatchSettingsDto", kMatchMembers};
 constexpr ClassLayout kSoundClass{"SoundSettingsDto", kSoundMembers};
 constexpr ClassLayout kDifficultyClass{"MatchDifficultyEnum", kDifficultyMembers};
-constexpr std::array<const ClassLayout*, 4> kClasses{&kSettingsClass, &kMatchClass, &kSoundClass,
-                                                   &kDifficultyClass};
+constexpr std::array<const ClassLayout*, 4> kClasses{&kSettingsClass, &kMatchClass, &kSoundClass, &kDifficultyClass};
 
 const ClassLayout* FindClass(std::string_view name) {
     for (const ClassLayout* c : kClasses)
@@ -90,10 +89,14 @@ const ClassLayout* FindClass(std::string_view name) {
 
 std::uint8_t PrimitiveOf(Kind kind) {
     switch (kind) {
-        case Kind::Boolean: return BooleanPrim;
-        case Kind::Single: return SinglePrim;
-        case Kind::Int32: return Int32Prim;
-        case Kind::Class: break;
+        case Kind::Boolean:
+            return BooleanPrim;
+        case Kind::Single:
+            return SinglePrim;
+        case Kind::Int32:
+            return Int32Prim;
+        case Kind::Class:
+            break;
     }
     return 0;
 }
@@ -239,8 +242,7 @@ bool GraphReader::Byte(std::uint8_t& v) {
 bool GraphReader::Int32(std::int32_t& v) {
     if (!Need(4)) return false;
     std::uint32_t u = 0;
-    for (int i = 0; i < 4; ++i)
-        u |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(data_[pos_++])) << (8 * i);
+    for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(data_[pos_++])) << (8 * i);
     v = static_cast<std::int32_t>(u);
     return true;
 }
@@ -302,7 +304,8 @@ bool GraphReader::MemberTypes(const ClassLayout& layout, std::vector<Value>& val
     for (std::uint8_t& t : binaryTypes) Byte(t);
     for (std::size_t i = 0; i < count; ++i) {
         const MemberLayout& m = layout.members[i];
-        const std::string wrongType = "member " + Quote(m.name) + " of " + std::string(layout.name) + " has another type";
+        const std::string wrongType =
+            "member " + Quote(m.name) + " of " + std::string(layout.name) + " has another type";
         Value& v = values[i];
         v.kind = m.kind;
         if (m.kind != Kind::Class) {
@@ -332,9 +335,12 @@ bool GraphReader::MemberValue(const MemberLayout& member, int nesting, Value& v)
             v.boolean = b == 1;
             return true;
         }
-        case Kind::Single: return Single(v.single);
-        case Kind::Int32: return Int32(v.int32);
-        case Kind::Class: break;
+        case Kind::Single:
+            return Single(v.single);
+        case Kind::Int32:
+            return Int32(v.int32);
+        case Kind::Class:
+            break;
     }
     std::uint8_t type = 0;
     if (!Byte(type)) return false;
@@ -411,25 +417,28 @@ bool GraphReader::Build(SettingsDto& settings) {
     auto root = byId_.find(rootId_);
     if (root == byId_.end()) return Fail("the root object " + std::to_string(rootId_) + " is not in the file");
     Object& top = objects_[root->second];
-    if (top.layout != &kSettingsClass) return Fail("the root is a " + std::string(top.layout->name) + ", not a SettingsDto");
+    if (top.layout != &kSettingsClass)
+        return Fail("the root is a " + std::string(top.layout->name) + ", not a SettingsDto");
     top.used = true;
     const Object* match = Resolve(top.values[0], kMatchClass, kSettingsMembers[0].name);
     const Object* sound = match ? Resolve(top.values[1], kSoundClass, kSettingsMembers[1].name) : nullptr;
     const Object* level = match && sound ? Resolve(match->values[2], kDifficultyClass, kMatchMembers[2].name) : nullptr;
     if (!level) return false;
     for (const Object& o : objects_)
-        if (!o.used) return Fail("the file holds a " + std::string(o.layout->name) + " that is not part of the settings");
+        if (!o.used)
+            return Fail("the file holds a " + std::string(o.layout->name) + " that is not part of the settings");
 
     const std::int32_t difficulty = level->values[0].int32;
     if (difficulty < 0 || difficulty >= static_cast<std::int32_t>(EnumCount<MatchDifficultyEnum>()))
         return Fail("MatchDifficultyEnum has no value " + std::to_string(difficulty));
     const float halfLength = match->values[1].single;
-    if (!IsUsableHalfLength(halfLength)) return Fail("the half length " + std::to_string(halfLength) + " is not usable");
+    if (!IsUsableHalfLength(halfLength))
+        return Fail("the half length " + std::to_string(halfLength) + " is not usable");
     const float music = sound->values[1].single, sfx = sound->values[2].single;
     if (!IsUsableVolume(music) || !IsUsableVolume(sfx)) return Fail("a volume lies outside 0 to 1");
 
-    settings.SetMatchSettings(MatchSettingsDto(match->values[0].boolean, halfLength,
-                                               static_cast<MatchDifficultyEnum>(difficulty)));
+    settings.SetMatchSettings(
+        MatchSettingsDto(match->values[0].boolean, halfLength, static_cast<MatchDifficultyEnum>(difficulty)));
     // isSoundEnabled is read and dropped: nothing in the game keeps it.
     settings.SetSoundSettings(SoundSettingsDto(sound->values[0].boolean, music, sfx));
     return true;

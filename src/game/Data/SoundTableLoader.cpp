@@ -27,8 +27,7 @@ AudioSourceComponentDto ReadSound(const json& value, const Place& place) {
     Reader r(value, Labelled(value, place));
     r.String("Name", std::string());
     AudioSourceComponentDto sound;
-    sound.SetId(r.Int("Id", std::numeric_limits<std::int32_t>::min(),
-                      std::numeric_limits<std::int32_t>::max()));
+    sound.SetId(r.Int("Id", std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     sound.SetAudioClip(r.String("AudioClip"));
     sound.SetSoundype(r.Enum<SoundTypeEnum>("Soundype"));
     sound.SetVolume(r.Float("Volume", 0, 1));
@@ -40,8 +39,7 @@ AudioSourceComponentDto ReadSound(const json& value, const Place& place) {
 
 }  // namespace
 
-std::vector<AudioSourceComponentDto> ParseSoundTable(const std::string& text,
-                                                     const std::string& fileName) {
+std::vector<AudioSourceComponentDto> ParseSoundTable(const std::string& text, const std::string& fileName) {
     const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     const json& list = root.Array("Sounds");

@@ -14,6 +14,5 @@
 
 #include "game/Data/AudioSourceComponentDto.h"
 
-std::vector<AudioSourceComponentDto> ParseSoundTable(const std::string& text,
-                                                     const std::string& fileName);
+std::vector<AudioSourceComponentDto> ParseSoundTable(const std::string& text, const std::string& fileName);
 std::vector<AudioSourceComponentDto> LoadSoundTable(const std::string& path);

@@ -18,8 +18,7 @@ constexpr float kMaxDelay = 10.0f;
 
 // Reads one list of tactics and checks that every type of E appears exactly once.
 template <class E, class T, class ReadOne>
-std::vector<T> ReadList(Reader& root, const std::string& key, const std::string& kind,
-                        ReadOne readOne) {
+std::vector<T> ReadList(Reader& root, const std::string& key, const std::string& kind, ReadOne readOne) {
     const json& list = root.Array(key);
     const Place listPlace = root.PlaceOf(key);
     std::vector<T> result;
@@ -28,8 +27,10 @@ std::vector<T> ReadList(Reader& root, const std::string& key, const std::string&
         const Place place = listPlace.At(i).Entry(kind + " " + std::to_string(i));
         T tactic = readOne(list[i], place);
         const E type = [&] {
-            if constexpr (std::is_same_v<T, AttackTactic>) return tactic.AttackType();
-            else return tactic.DefendType();
+            if constexpr (std::is_same_v<T, AttackTactic>)
+                return tactic.AttackType();
+            else
+                return tactic.DefendType();
         }();
         if (auto [it, fresh] = seen.emplace(type, i); !fresh)
             place.Fail("type " + Quoted(EnumToString(type)) + " is already used by " + kind + " " +
@@ -74,14 +75,11 @@ AuthoredTactics ParseTactics(const std::string& text, const std::string& fileNam
     const json document = engine::ParseContentJson(text, fileName);
     Reader root(document, Place{fileName, "", ""});
     AuthoredTactics tactics;
-    tactics.AttackTactics =
-        ReadList<AttackTypeEnum, AttackTactic>(root, "AttackTactics", "attack tactic", ReadAttack);
+    tactics.AttackTactics = ReadList<AttackTypeEnum, AttackTactic>(root, "AttackTactics", "attack tactic", ReadAttack);
     tactics.DefendTactics =
         ReadList<DefenceTypeEnum, DefendTactic>(root, "DefendTactics", "defence tactic", ReadDefend);
     root.Finish();
     return tactics;
 }
 
-AuthoredTactics LoadTactics(const std::string& path) {
-    return ParseTactics(content::ReadTextFile(path), path);
-}
+AuthoredTactics LoadTactics(const std::string& path) { return ParseTactics(content::ReadTextFile(path), path); }

@@ -38,8 +38,7 @@ PlayerDto ReadPlayer(const json& value, const Place& place) {
     p.SetTackling(ratings.Float("Tackling", 0, 1));
     ratings.Finish();
     // A goalkeeper's reaction count-down divides by it.
-    if (p.GoalKeeping() <= 0.0f)
-        ratings.PlaceOf("GoalKeeping").Fail("rating 'GoalKeeping' must be above 0");
+    if (p.GoalKeeping() <= 0.0f) ratings.PlaceOf("GoalKeeping").Fail("rating 'GoalKeeping' must be above 0");
     r.Finish();
     return p;
 }
@@ -50,14 +49,14 @@ KitDto ReadKit(const json& value, const Place& place) {
     kit.SetName(r.String("Name"));
     kit.SetColor(r.Color("Color"));
     kit.SetImgIcon(content::ReadImageLook(r.Required("ImgIcon"), r.PlaceOf("ImgIcon")));
-    kit.SetInFieldPlayerKit(
-        content::ReadKitLook(r.Required("InFieldPlayerKit"), r.PlaceOf("InFieldPlayerKit")));
-    kit.SetGoalKeeperKit(
-        content::ReadKitLook(r.Required("GoalKeeperKit"), r.PlaceOf("GoalKeeperKit")));
+    kit.SetInFieldPlayerKit(content::ReadKitLook(r.Required("InFieldPlayerKit"), r.PlaceOf("InFieldPlayerKit")));
+    kit.SetGoalKeeperKit(content::ReadKitLook(r.Required("GoalKeeperKit"), r.PlaceOf("GoalKeeperKit")));
     // Left out, the preview wears the outfield look; null says the kit has none.
     if (const json* preview = r.Optional("PreviewCharacterKit")) {
-        if (preview->is_null()) kit.SetPreviewCharacterKit(std::nullopt);
-        else kit.SetPreviewCharacterKit(content::ReadKitLook(*preview, r.PlaceOf("PreviewCharacterKit")));
+        if (preview->is_null())
+            kit.SetPreviewCharacterKit(std::nullopt);
+        else
+            kit.SetPreviewCharacterKit(content::ReadKitLook(*preview, r.PlaceOf("PreviewCharacterKit")));
     } else {
         kit.SetPreviewCharacterKit(kit.InFieldPlayerKit());
     }
@@ -89,8 +88,7 @@ std::shared_ptr<ScriptableTeam> ReadTeam(const json& value, const Place& at, std
     // Kits: two at least, so that a side always has a change kit.
     const json& kits = t.Array("Kits");
     const Place kitsPlace = t.PlaceOf("Kits");
-    if (kits.size() < 2)
-        kitsPlace.Fail(std::to_string(kits.size()) + " kit(s), expected at least 2");
+    if (kits.size() < 2) kitsPlace.Fail(std::to_string(kits.size()) + " kit(s), expected at least 2");
     std::vector<KitDto> kitList;
     for (std::size_t k = 0; k < kits.size(); ++k)
         kitList.push_back(ReadKit(kits[k], kitsPlace.At(k).Entry(place.entry + " kit " + std::to_string(k))));
@@ -103,8 +101,7 @@ std::shared_ptr<ScriptableTeam> ReadTeam(const json& value, const Place& at, std
     // Squad: the starting eleven (goalkeeper first), then the substitutes.
     const json& players = t.Array("Players");
     const Place playersPlace = t.PlaceOf("Players");
-    if (players.size() < 11)
-        playersPlace.Fail(std::to_string(players.size()) + " footballer(s), expected at least 11");
+    if (players.size() < 11) playersPlace.Fail(std::to_string(players.size()) + " footballer(s), expected at least 11");
     std::vector<PlayerDto> squad;
     std::map<std::int32_t, std::size_t> ids;
     std::map<std::string, std::size_t> numbers;
@@ -118,8 +115,8 @@ std::shared_ptr<ScriptableTeam> ReadTeam(const json& value, const Place& at, std
             playerPlace.Fail("id " + std::to_string(player.Id()) + " is already used by player " +
                              std::to_string(it->second));
         if (auto [it, fresh] = numbers.emplace(player.KitNumber(), p); !fresh)
-            playerPlace.Fail("shirt number " + Quoted(player.KitNumber()) +
-                             " is already used by player " + std::to_string(it->second));
+            playerPlace.Fail("shirt number " + Quoted(player.KitNumber()) + " is already used by player " +
+                             std::to_string(it->second));
         squad.push_back(std::move(player));
     }
     team->SetPlayers(std::move(squad));
@@ -149,9 +146,9 @@ TeamsCollection ParseTeamsCollection(const std::string& text, const std::string&
         auto team = ReadTeam(teams[i], teamsPlace.At(i), i);
         // The shell finds teams by short name, so two teams must not share one.
         if (auto [it, fresh] = shortNames.emplace(team->ShortName(), team->Name()); !fresh)
-            teamsPlace.At(i).Entry("team " + Quoted(team->Name()))
-                .Fail("short name " + Quoted(team->ShortName()) + " is already used by team " +
-                      Quoted(it->second));
+            teamsPlace.At(i)
+                .Entry("team " + Quoted(team->Name()))
+                .Fail("short name " + Quoted(team->ShortName()) + " is already used by team " + Quoted(it->second));
         collection.Teams().push_back(std::move(team));
     }
     return collection;

@@ -90,8 +90,8 @@ bool WinRecord::Add(int goalsFor, int goalsAgainst, const std::string& opponent)
 
 std::string WinRecord::Format() const {
     std::string line(kFormatVersion);
-    for (int n : {Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst, Best ? Best->GoalsFor : 0,
-                  Best ? Best->GoalsAgainst : 0})
+    for (int n :
+         {Played, Won, Drawn, Lost, GoalsFor, GoalsAgainst, Best ? Best->GoalsFor : 0, Best ? Best->GoalsAgainst : 0})
         line += ' ' + std::to_string(n);
     line += ' ';
     line += Best && !Best->Opponent.empty() ? std::string_view(Best->Opponent) : kNoOpponent;

@@ -15,16 +15,13 @@ void Ball::Awake() {
     Rigidbody = GetComponent<engine::Rigidbody>();
     SphereCollider = GetComponent<engine::SphereCollider>();
     if (!Rigidbody || !SphereCollider)
-        engine::Log::Error("Ball '" + gameObject().name() +
-                           "' needs a Rigidbody and a SphereCollider on its object");
+        engine::Log::Error("Ball '" + gameObject().name() + "' needs a Rigidbody and a SphereCollider on its object");
     _groundMask = static_cast<int>(engine::Layers::GetMask(_groundMaskName));
     _rayCastDistance = Radius() + 0.05f;
     if (_friction >= 0.0f) _friction = -_friction;
 }
 
-void Ball::FixedUpdate() {
-    ApplyFriction();
-}
+void Ball::FixedUpdate() { ApplyFriction(); }
 
 void Ball::Update() {
     if (!_isAutoRotatingBall || !Rigidbody || !BallModel) return;
@@ -32,13 +29,9 @@ void Ball::Update() {
     RotateBallModel(BallModel->transform().right(), s > 0.01f ? s * 200.0f : 0.0f);
 }
 
-float Ball::Radius() const {
-    return SphereCollider ? SphereCollider->radius : 0.0f;
-}
+float Ball::Radius() const { return SphereCollider ? SphereCollider->radius : 0.0f; }
 
-Vec3 Ball::Position() const {
-    return transform().position();
-}
+Vec3 Ball::Position() const { return transform().position(); }
 
 void Ball::SetPosition(const Vec3& position) {
     if (Rigidbody)
@@ -47,13 +40,9 @@ void Ball::SetPosition(const Vec3& position) {
         transform().SetPosition(position);
 }
 
-Vec3 Ball::NormalizedPosition() const {
-    return Position().Flat();
-}
+Vec3 Ball::NormalizedPosition() const { return Position().Flat(); }
 
-void Ball::SetNormalizedPosition(const Vec3& position) {
-    SetPosition(position.Flat());
-}
+void Ball::SetNormalizedPosition(const Vec3& position) { SetPosition(position.Flat()); }
 
 void Ball::SetVelocity(const Vec3& v) {
     if (Rigidbody) Rigidbody->SetVelocity(v);
@@ -63,8 +52,7 @@ void Ball::ApplyFriction() {
     if (!Rigidbody) return;
     const Vec3 v = Rigidbody->velocity();
     const float speed = v.magnitude();
-    _frictionVector =
-        speed > 0.00001f ? Vec3(v.x / speed, 0.0f, v.z / speed) * _friction : Vec3::zero();
+    _frictionVector = speed > 0.00001f ? Vec3(v.x / speed, 0.0f, v.z / speed) * _friction : Vec3::zero();
 
     engine::RaycastHit hit;
     const Vec3 origin = Position() + Vec3::up() * Radius();
@@ -145,9 +133,8 @@ void Ball::LaunchToPoint(const Vec3& final, float power) {
         return;
     }
     const float g = engine::Physics::gravity().y;
-    SetVelocity(Vec3(a * ux / flightTime,
-                     (final.y - initial.y) / flightTime - 0.5f * g * flightTime,
-                     a * uz / flightTime));
+    SetVelocity(
+        Vec3(a * ux / flightTime, (final.y - initial.y) / flightTime - 0.5f * g * flightTime, a * uz / flightTime));
     OnBallLaunched.Invoke(flightTime, power, initial, final);
 }
 
@@ -158,12 +145,10 @@ Vec3 Ball::FuturePosition(float time) const {
     const float ux = h > 0.00001f ? v.x / h : 0.0f;
     const float uz = h > 0.00001f ? v.z / h : 0.0f;
     const float g = engine::Physics::gravity().y;
-    return Vec3(p.x + h * ux * time, p.y + v.y * time + 0.5f * g * time * time,
-                p.z + h * uz * time);
+    return Vec3(p.x + h * ux * time, p.y + v.y * time + 0.5f * g * time * time, p.z + h * uz * time);
 }
 
-float Ball::TimeToCoverDistance(const Vec3& from, const Vec3& to, float initialVelocity,
-                                bool factorInFriction) const {
+float Ball::TimeToCoverDistance(const Vec3& from, const Vec3& to, float initialVelocity, bool factorInFriction) const {
     const float d = Vec3::Distance(from, to);
     const float u = initialVelocity;
     if (!factorInFriction || _friction == 0.0f) return d / u;

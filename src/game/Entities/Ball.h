@@ -99,8 +99,7 @@ public:
     Vec3 FuturePosition(float time) const;
     // Seconds for a ball kicked at `initialVelocity` to get from `from` to `to`; -1 when
     // friction stops it first.
-    float TimeToCoverDistance(const Vec3& from, const Vec3& to, float initialVelocity,
-                              bool factorInFriction) const;
+    float TimeToCoverDistance(const Vec3& from, const Vec3& to, float initialVelocity, bool factorInFriction) const;
     // Kick speed that decelerates to `finalVelocity` exactly at `to`.
     float FindPower(const Vec3& from, const Vec3& to, float finalVelocity) const;
 

@@ -11,8 +11,7 @@ namespace {
 
 // Sibling indices leading from the object that holds `owner` down to `t`. False when t is
 // not below that object.
-bool PathBelowOwner(const engine::Component& owner, const engine::Transform* t,
-                    std::vector<int>& path) {
+bool PathBelowOwner(const engine::Component& owner, const engine::Transform* t, std::vector<int>& path) {
     path.clear();
     for (const engine::Transform* cur = t; cur; cur = cur->parent()) {
         for (const auto& c : cur->gameObject().components())
@@ -39,8 +38,8 @@ engine::Transform* Follow(engine::Transform& top, const std::vector<int>& path) 
     return cur;
 }
 
-const char* const kRootNames[4] = {"PositionsAttacking", "PositionsDefending",
-                                   "PositionsCurrentHome", "PositionsKickOff"};
+const char* const kRootNames[4] = {"PositionsAttacking", "PositionsDefending", "PositionsCurrentHome",
+                                   "PositionsKickOff"};
 
 }  // namespace
 
@@ -49,12 +48,10 @@ Formation::Formation(const Formation& other)
       _formationName(other._formationName),
       _formationType(other._formationType),
       _icon(other._icon) {
-    engine::Transform* const roots[4] = {other._positionsAttackingRoot,
-                                         other._positionsDefendingRoot,
-                                         other._positionCurrentHomeRoot,
-                                         other._positionsKickOffRoot};
-    engine::Transform** const mine[4] = {&_positionsAttackingRoot, &_positionsDefendingRoot,
-                                         &_positionCurrentHomeRoot, &_positionsKickOffRoot};
+    engine::Transform* const roots[4] = {other._positionsAttackingRoot, other._positionsDefendingRoot,
+                                         other._positionCurrentHomeRoot, other._positionsKickOffRoot};
+    engine::Transform** const mine[4] = {&_positionsAttackingRoot, &_positionsDefendingRoot, &_positionCurrentHomeRoot,
+                                         &_positionsKickOffRoot};
     for (int i = 0; i < 4; ++i) {
         _rootPaths[i] = other._rootPaths[i];
         if (!roots[i]) continue;
@@ -71,28 +68,24 @@ Formation::Formation(const Formation& other)
 }
 
 void Formation::Awake() {
-    if (!_positionsAttackingRoot || !_positionsDefendingRoot || !_positionCurrentHomeRoot ||
-        !_positionsKickOffRoot)
+    if (!_positionsAttackingRoot || !_positionsDefendingRoot || !_positionCurrentHomeRoot || !_positionsKickOffRoot)
         BindMarkerRoots();
 }
 
 void Formation::BindMarkerRoots() {
-    engine::Transform** const mine[4] = {&_positionsAttackingRoot, &_positionsDefendingRoot,
-                                         &_positionCurrentHomeRoot, &_positionsKickOffRoot};
+    engine::Transform** const mine[4] = {&_positionsAttackingRoot, &_positionsDefendingRoot, &_positionCurrentHomeRoot,
+                                         &_positionsKickOffRoot};
     for (int i = 0; i < 4; ++i)
         if (!*mine[i] && _rootPaths[i]) *mine[i] = Follow(transform(), *_rootPaths[i]);
 }
 
 const std::string& Formation::GetPosition(int index) const {
-    if (!_positionsKickOffRoot)
-        throw std::logic_error("Formation '" + _formationName + "' has no kick-off positions");
+    if (!_positionsKickOffRoot) throw std::logic_error("Formation '" + _formationName + "' has no kick-off positions");
     return _positionsKickOffRoot->GetChild(index)->gameObject().name();
 }
 
-Formation& BuildFormationTemplate(engine::Scene& scene, engine::Transform* parent,
-                                  const FormationLayout& layout) {
-    engine::GameObject& object =
-        scene.CreateGameObject(std::string(EnumToString(layout.FormationType)), parent);
+Formation& BuildFormationTemplate(engine::Scene& scene, engine::Transform* parent, const FormationLayout& layout) {
+    engine::GameObject& object = scene.CreateGameObject(std::string(EnumToString(layout.FormationType)), parent);
     // Templates never tick; only their instances do.
     object.SetActive(false);
     Formation& formation = object.AddComponent<Formation>();
@@ -100,8 +93,8 @@ Formation& BuildFormationTemplate(engine::Scene& scene, engine::Transform* paren
     formation.SetFormationType(layout.FormationType);
     formation.SetIcon(layout.Icon);
 
-    const std::vector<FormationMarker>* const sets[4] = {&layout.Attacking, &layout.Defending,
-                                                         &layout.CurrentHome, &layout.KickOff};
+    const std::vector<FormationMarker>* const sets[4] = {&layout.Attacking, &layout.Defending, &layout.CurrentHome,
+                                                         &layout.KickOff};
     engine::Transform* roots[4] = {};
     for (int i = 0; i < 4; ++i) {
         engine::GameObject& root = scene.CreateGameObject(kRootNames[i], &object.transform());
@@ -119,8 +112,7 @@ Formation& BuildFormationTemplate(engine::Scene& scene, engine::Transform* paren
     return formation;
 }
 
-Formation& CreateFormationInstance(engine::Transform& rootFormations,
-                                   const Formation& formationTemplate) {
+Formation& CreateFormationInstance(engine::Transform& rootFormations, const Formation& formationTemplate) {
     engine::GameObject& copy = engine::Instantiate(formationTemplate.gameObject(), &rootFormations);
     copy.transform().SetPositionAndRotation(engine::Vec3::zero(), rootFormations.rotation());
     Formation& formation = *copy.GetComponent<Formation>();

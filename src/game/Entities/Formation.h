@@ -92,8 +92,7 @@ struct FormationLayout {
 
 // Builds an inactive template object for the layout (in parent's scene when a parent is
 // given) and returns its Formation.
-Formation& BuildFormationTemplate(engine::Scene& scene, engine::Transform* parent,
-                                  const FormationLayout& layout);
+Formation& BuildFormationTemplate(engine::Scene& scene, engine::Transform* parent, const FormationLayout& layout);
 
 // A team's own formation: a copy of the template under rootFormations, at the world origin
 // with rootFormations' rotation, activated.

@@ -15,16 +15,16 @@ std::string Number(float v) {
 
 std::string Point(const engine::Vec3& v) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x),
-                  static_cast<double>(v.y), static_cast<double>(v.z));
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
+                  static_cast<double>(v.z));
     return buf;
 }
 
 }  // namespace
 
 std::string KickRecordText(float ballTimeToTarget, float kickPower, std::string_view typeLabel,
-                           std::string_view typeName, const engine::Vec3& fromPosition,
-                           const engine::Vec3& toPosition, const Player* receiver) {
+                           std::string_view typeName, const engine::Vec3& fromPosition, const engine::Vec3& toPosition,
+                           const Player* receiver) {
     std::string s = "BallTimeToTarget-" + Number(ballTimeToTarget);
     s += " n/ KickPower-" + Number(kickPower);
     s += " n/ ";
@@ -39,9 +39,8 @@ std::string KickRecordText(float ballTimeToTarget, float kickPower, std::string_
     return s;
 }
 
-void Pass::Init(float ballTimeToTarget, float kickPower, PassTypesEnum passTypesEnum,
-                const engine::Vec3& fromPosition, const engine::Vec3& toPosition,
-                Player* receiver) {
+void Pass::Init(float ballTimeToTarget, float kickPower, PassTypesEnum passTypesEnum, const engine::Vec3& fromPosition,
+                const engine::Vec3& toPosition, Player* receiver) {
     _ballTimeToTarget = ballTimeToTarget;
     _kickPower = kickPower;
     _passType = passTypesEnum;
@@ -51,6 +50,6 @@ void Pass::Init(float ballTimeToTarget, float kickPower, PassTypesEnum passTypes
 }
 
 std::string Pass::ToString() const {
-    return KickRecordText(_ballTimeToTarget, _kickPower, "PassType", EnumToString(_passType),
-                          _fromPosition, _toPosition, _receiver);
+    return KickRecordText(_ballTimeToTarget, _kickPower, "PassType", EnumToString(_passType), _fromPosition,
+                          _toPosition, _receiver);
 }

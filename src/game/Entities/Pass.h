@@ -13,8 +13,8 @@ class Player;
 
 class Pass {
 public:
-    void Init(float ballTimeToTarget, float kickPower, PassTypesEnum passTypesEnum,
-              const engine::Vec3& fromPosition, const engine::Vec3& toPosition, Player* receiver);
+    void Init(float ballTimeToTarget, float kickPower, PassTypesEnum passTypesEnum, const engine::Vec3& fromPosition,
+              const engine::Vec3& toPosition, Player* receiver);
 
     float BallTimeToTarget() const { return _ballTimeToTarget; }
     void SetBallTimeToTarget(float v) { _ballTimeToTarget = v; }
@@ -43,5 +43,5 @@ private:
 
 // The debug text of a pass or shot record; `typeLabel` names the third field ("PassType").
 std::string KickRecordText(float ballTimeToTarget, float kickPower, std::string_view typeLabel,
-                           std::string_view typeName, const engine::Vec3& fromPosition,
-                           const engine::Vec3& toPosition, const Player* receiver);
+                           std::string_view typeName, const engine::Vec3& fromPosition, const engine::Vec3& toPosition,
+                           const Player* receiver);

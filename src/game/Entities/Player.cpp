@@ -46,14 +46,12 @@ void Player::OnCollisionEnter(const engine::Collision& collision) {
         if (Ball* ball = Ball::Instance()) ball->OwnerWithLastTouch = this;
 }
 
-void Player::Init(float aiUpdateFrequency, float distancePassMax, float distancePassMin,
-                  float distanceShotValidMax, float distanceTendGoal, float distanceThreatMax,
-                  float distanceThreatMin, float distanceThreatTrack, float distanceWonderMax,
-                  float velocityLongPassArrive, float velocityShortPassArrive,
-                  float velocityShotArrive, float diveDistance, float diveSpeed, float jogSpeed,
-                  float jumpHeight, float forwardRunFrequency, float longBallFrequency,
-                  float tightPressFrequency, float power, float reach, float speed,
-                  const ::PitchRegions& pitchRegion, const InGameKitDto* kit,
+void Player::Init(float aiUpdateFrequency, float distancePassMax, float distancePassMin, float distanceShotValidMax,
+                  float distanceTendGoal, float distanceThreatMax, float distanceThreatMin, float distanceThreatTrack,
+                  float distanceWonderMax, float velocityLongPassArrive, float velocityShortPassArrive,
+                  float velocityShotArrive, float diveDistance, float diveSpeed, float jogSpeed, float jumpHeight,
+                  float forwardRunFrequency, float longBallFrequency, float tightPressFrequency, float power,
+                  float reach, float speed, const ::PitchRegions& pitchRegion, const InGameKitDto* kit,
                   const InGamePlayerDto& playerDto, ::Team* team) {
     // 1. Both machines, when present, tick at the team's interval.
     for (IFSM* machine : {GoalKeeperFSM, InFieldPlayerFSM}) {
@@ -148,12 +146,10 @@ void Player::MakePass(const ::Pass& pass) {
     else if (pass.PassType() == PassTypesEnum::Long)
         ball->LaunchToPoint(pass.ToPosition(), pass.KickPower());
     if (Player* receiver = pass.Receiver())
-        ActionUtility::Invoke_Action(pass.BallTimeToTarget(), pass.ToPosition(),
-                                     receiver->OnInstructedToReceiveBall);
+        ActionUtility::Invoke_Action(pass.BallTimeToTarget(), pass.ToPosition(), receiver->OnInstructedToReceiveBall);
 }
 
-void Player::MakePass(const Vec3& /*from*/, const Vec3& to, Player* receiver, float power,
-                      float time) {
+void Player::MakePass(const Vec3& /*from*/, const Vec3& to, Player* receiver, float power, float time) {
     Ball* ball = Ball::Instance();
     if (Pass.PassType() == PassTypesEnum::Short)
         ball->KickToPoint(to, power);
@@ -183,8 +179,7 @@ void Player::SetRotation(const engine::Quat& r) { transform().SetRotation(r); }
 
 // ------------------------------------------------------------------ predicates
 
-bool Player::IsPositionWithinDistance(const Vec3& center, const Vec3& position,
-                                      float distance) const {
+bool Player::IsPositionWithinDistance(const Vec3& center, const Vec3& position, float distance) const {
     return Vec3::Distance(center, position) <= distance;
 }
 
@@ -194,9 +189,7 @@ bool Player::IsWithinDistanceRange(const Vec3& center, const Vec3& position, flo
     return minDistance < d && d <= maxDistance;
 }
 
-bool Player::IsAtTarget(const Vec3& position) const {
-    return IsPositionWithinDistance(Position(), position, 0.1f);
-}
+bool Player::IsAtTarget(const Vec3& position) const { return IsPositionWithinDistance(Position(), position, 0.1f); }
 
 namespace {
 // A dribbled ball is carried exactly at the edge of the footballer's reach; the millimetre
@@ -210,13 +203,10 @@ bool Player::IsBallWithinControllableDistance() const {
 }
 
 bool Player::IsBallWithinControllableDistance(const Vec3& from, const Vec3& to) const {
-    return IsPositionWithinDistance(from, to,
-                                    BallContrallableDistance() + Radius() + kReachTolerance);
+    return IsPositionWithinDistance(from, to, BallContrallableDistance() + Radius() + kReachTolerance);
 }
 
-bool Player::IsBallWithinControllableHeight() const {
-    return Ball::Instance()->Position().y <= Height;
-}
+bool Player::IsBallWithinControllableHeight() const { return Ball::Instance()->Position().y <= Height; }
 
 bool Player::IsBallContrallable() const {
     return IsBallWithinControllableDistance() && IsBallWithinControllableHeight();
@@ -227,9 +217,7 @@ bool Player::IsBallWithinTacklableDistance() const {
                                     _ballTacklableDistance + Radius());
 }
 
-bool Player::IsBallTacklable() const {
-    return IsBallWithinTacklableDistance() && IsBallWithinControllableHeight();
-}
+bool Player::IsBallTacklable() const { return IsBallWithinTacklableDistance() && IsBallWithinControllableHeight(); }
 
 bool Player::IsInfrontOfPlayer(const Vec3& position, float angle) const {
     return Vec3::Angle(transform().forward(), position - Position()) <= angle;
@@ -249,9 +237,7 @@ bool Player::IsTooFarFromGoalMouth() const {
     return Vec3::Distance(Position(), _teamGoal->Position()) > Globals::MaxWanderDistanceFromGoal;
 }
 
-bool Player::IsBallPositionThreateningGoal() const {
-    return IsPositionThreateningGoal(Ball::Instance()->Position());
-}
+bool Player::IsBallPositionThreateningGoal() const { return IsPositionThreateningGoal(Ball::Instance()->Position()); }
 
 bool Player::IsPositionThreateningGoal(const Vec3& position) const {
     return IsPositionWithinDistance(_teamGoal->Position(), position, 50.0f);
@@ -274,8 +260,7 @@ bool Player::IsTeamMemberWithinDistance(float distance, const Vec3& position) co
 std::vector<Player*> Player::GetTeamMembersInRadius(float radius) const {
     std::vector<Player*> out;
     for (Player* m : _teamMembers)
-        if (m != this && IsPositionWithinDistance(Position(), m->Position(), radius))
-            out.push_back(m);
+        if (m != this && IsPositionWithinDistance(Position(), m->Position(), radius)) out.push_back(m);
     return out;
 }
 
@@ -313,20 +298,15 @@ Player* Player::GetTeamMemberClosestToPosition(const Vec3& position) const {
     return best;
 }
 
-bool Player::IsPickedOut(const Player* player) const {
-    return SupportSpot && SupportSpot->IsPickedOut(player);
-}
+bool Player::IsPickedOut(const Player* player) const { return SupportSpot && SupportSpot->IsPickedOut(player); }
 
 bool Player::IsTeamMate(const Player* other) const {
-    return other && other != this &&
-           std::find(_teamMembers.begin(), _teamMembers.end(), other) != _teamMembers.end();
+    return other && other != this && std::find(_teamMembers.begin(), _teamMembers.end(), other) != _teamMembers.end();
 }
 
 // ------------------------------------------------------------------ events
 
-void Player::Invoke_OnBecameTheClosestPlayerToBall() {
-    ActionUtility::Invoke_Action(OnBecameTheClosestPlayerToBall);
-}
+void Player::Invoke_OnBecameTheClosestPlayerToBall() { ActionUtility::Invoke_Action(OnBecameTheClosestPlayerToBall); }
 void Player::Invoke_OnIsNoLongerTheClosestPlayerToBall() {
     ActionUtility::Invoke_Action(OnIsNoLongerClosestPlayerToBall);
 }
@@ -343,28 +323,14 @@ void Player::Invoke_OnTeamLostControl() {
 void Player::Invoke_OnControlBall() { ActionUtility::Invoke_Action(this, OnControlBall); }
 void Player::Invoke_OnTackled() { ActionUtility::Invoke_Action(OnTackled); }
 void Player::Invoke_OnBallTakenOver() { ActionUtility::Invoke_Action(OnBallTakenOver); }
-void Player::Invoke_OnInstructedToInteractWithBall() {
-    ActionUtility::Invoke_Action(OnInstructedToInteractWithBall);
-}
+void Player::Invoke_OnInstructedToInteractWithBall() { ActionUtility::Invoke_Action(OnInstructedToInteractWithBall); }
 void Player::Invoke_OnShotTaken(const ::Shot& shot) { ActionUtility::Invoke_Action(shot, OnShotTaken); }
-void Player::Invoke_OnInstructedToTakeKickOff() {
-    ActionUtility::Invoke_Action(OnInstructedToTakeKickOff);
-}
-void Player::Invoke_OnInstructedToTakeThrowIn() {
-    ActionUtility::Invoke_Action(OnInstructedToTakeThrowIn);
-}
-void Player::Invoke_OnInstructedToTakeCornerKick() {
-    ActionUtility::Invoke_Action(OnInstructedToTakeCornerKick);
-}
-void Player::Invoke_OnInstructedToSupportCornerKick() {
-    ActionUtility::Invoke_Action(OnInstructedToSupportCornerKick);
-}
-void Player::Invoke_OnInstructedToDefendCornerKick() {
-    ActionUtility::Invoke_Action(OnInstructedToDefendCornerKick);
-}
-void Player::Invoke_OnInstructedToTakeGoalKick() {
-    ActionUtility::Invoke_Action(OnInstructedToTakeGoalKick);
-}
+void Player::Invoke_OnInstructedToTakeKickOff() { ActionUtility::Invoke_Action(OnInstructedToTakeKickOff); }
+void Player::Invoke_OnInstructedToTakeThrowIn() { ActionUtility::Invoke_Action(OnInstructedToTakeThrowIn); }
+void Player::Invoke_OnInstructedToTakeCornerKick() { ActionUtility::Invoke_Action(OnInstructedToTakeCornerKick); }
+void Player::Invoke_OnInstructedToSupportCornerKick() { ActionUtility::Invoke_Action(OnInstructedToSupportCornerKick); }
+void Player::Invoke_OnInstructedToDefendCornerKick() { ActionUtility::Invoke_Action(OnInstructedToDefendCornerKick); }
+void Player::Invoke_OnInstructedToTakeGoalKick() { ActionUtility::Invoke_Action(OnInstructedToTakeGoalKick); }
 void Player::Invoke_OnInstructedToPutBallBackIntoPlay() {
     ActionUtility::Invoke_Action(OnInstructedToPutBallBackIntoPlay);
 }

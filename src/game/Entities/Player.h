@@ -44,15 +44,13 @@ public:
     void Awake() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
-    void Init(float aiUpdateFrequency, float distancePassMax, float distancePassMin,
-              float distanceShotValidMax, float distanceTendGoal, float distanceThreatMax,
-              float distanceThreatMin, float distanceThreatTrack, float distanceWonderMax,
-              float velocityLongPassArrive, float velocityShortPassArrive,
-              float velocityShotArrive, float diveDistance, float diveSpeed, float jogSpeed,
-              float jumpHeight, float forwardRunFrequency, float longBallFrequency,
-              float tightPressFrequency, float power, float reach, float speed,
-              const ::PitchRegions& pitchRegion, const InGameKitDto* kit,
-              const InGamePlayerDto& playerDto, ::Team* team);
+    void Init(float aiUpdateFrequency, float distancePassMax, float distancePassMin, float distanceShotValidMax,
+              float distanceTendGoal, float distanceThreatMax, float distanceThreatMin, float distanceThreatTrack,
+              float distanceWonderMax, float velocityLongPassArrive, float velocityShortPassArrive,
+              float velocityShotArrive, float diveDistance, float diveSpeed, float jogSpeed, float jumpHeight,
+              float forwardRunFrequency, float longBallFrequency, float tightPressFrequency, float power, float reach,
+              float speed, const ::PitchRegions& pitchRegion, const InGameKitDto* kit, const InGamePlayerDto& playerDto,
+              ::Team* team);
     // Derives the effective values from the ratings (once per match: it multiplies in place).
     void Init();
     // The name plate ("7. Name") and the name the footballer is drawn as: the squad entry
@@ -74,8 +72,7 @@ public:
 
     // ---------------------------------------------------------------- predicates
     bool IsPositionWithinDistance(const Vec3& center, const Vec3& position, float distance) const;
-    bool IsWithinDistanceRange(const Vec3& center, const Vec3& position, float minDistance,
-                               float maxDistance) const;
+    bool IsWithinDistanceRange(const Vec3& center, const Vec3& position, float minDistance, float maxDistance) const;
     bool IsAtTarget(const Vec3& position) const;
     bool IsBallWithinControllableDistance() const;
     bool IsBallWithinControllableDistance(const Vec3& from, const Vec3& to) const;
@@ -101,64 +98,48 @@ public:
 
     // ---------------------------------------------------------------- kick evaluation
     float TimeToTarget(const Vec3& from, const Vec3& to, float velocityInitial) const;
-    float TimeToTarget(const Vec3& initial, const Vec3& target, float velocityInitial,
-                       float acceleration) const;
+    float TimeToTarget(const Vec3& initial, const Vec3& target, float velocityInitial, float acceleration) const;
     float TimeToTravel(float initialVelocity, float finalVelocity, float acceleration) const;
     float FindPower(const Vec3& from, const Vec3& to, float arriveVelocity, float friction) const;
     float FindPower(const Vec3& from, const Vec3& to, float arrivalVelocity) const;
-    bool CanBallReachPoint(const Vec3& from, const Vec3& to, float power, float& time,
-                           bool useFriction) const;
+    bool CanBallReachPoint(const Vec3& from, const Vec3& to, float power, float& time, bool useFriction) const;
     bool CanBallReachPoint(const Vec3& to, float power, float& time) const;
     // The position itself, then eight points around it (kept in place: passes are weighed
     // several times a second and allocate nothing).
     using PassPositionOptions = std::array<Vec3, 9>;
     PassPositionOptions GetPassPositionOptions(const Vec3& position) const;
-    bool CanMakeShortPass(const Vec3& from, const Vec3& to, Player* receiver,
-                          float& ballTimeToTarget, float& kickPower, bool considerPassDist,
-                          bool considerPassSafety) const;
-    bool CanMakeShortPass(const Vec3& from, const Vec3& to, bool considerPassSafety,
-                          Player* receiver) const;
-    bool CanMakeLongPass(const Vec3& from, const Vec3& to, Player* receiver,
-                         float& ballTimeToTarget, float& kickPower,
+    bool CanMakeShortPass(const Vec3& from, const Vec3& to, Player* receiver, float& ballTimeToTarget, float& kickPower,
+                          bool considerPassDist, bool considerPassSafety) const;
+    bool CanMakeShortPass(const Vec3& from, const Vec3& to, bool considerPassSafety, Player* receiver) const;
+    bool CanMakeLongPass(const Vec3& from, const Vec3& to, Player* receiver, float& ballTimeToTarget, float& kickPower,
                          bool considerPassSafety) const;
     bool IsPositionWithinLongPassRange(const Vec3& position) const;
-    bool IsShortBallKickSafeFromAllOpponents(const Vec3& from,
-                                             const std::optional<Vec3>& receiverPosition,
+    bool IsShortBallKickSafeFromAllOpponents(const Vec3& from, const std::optional<Vec3>& receiverPosition,
                                              const Vec3& to, float initialBallVelocity) const;
-    bool IsShortBallKickSafeFromOpponent(const Vec3& from, const Vec3& to,
-                                         const Vec3& opponentPosition,
-                                         const std::optional<Vec3>& receiverPosition,
-                                         float initialBallVelocity) const;
-    bool IsLongPassSafeFromAllOpponents(const Vec3& initialPosition,
-                                        const std::optional<Vec3>& receiverPosition,
-                                        const Vec3& target, float initialBallVelocity,
-                                        float time) const;
-    bool IsLongPassSafeFromOpponent(const Vec3& initialPosition, const Vec3& target,
-                                    const Vec3& opponentPosition,
-                                    const std::optional<Vec3>& receiverPosition,
-                                    float initialBallVelocity, float time) const;
-    std::optional<::Pass> FindBestShortPass(const Vec3& from, std::span<const Vec3> options,
-                                          Player* receiver, bool considerPassDist,
-                                          bool considerPassSafety) const;
-    std::optional<::Pass> FindBestLongPass(const Vec3& from, std::span<const Vec3> options,
-                                         Player* receiver, bool considerPassSafety) const;
-    std::optional<::Pass> FindBestPass(Player* receiver, bool considerPassSafety,
-                                     bool considerPlayerClosestToMe) const;
-    std::optional<::Pass> FindBestPass(const Vec3& toPosition, Player* receiver,
-                                     bool considerPassSafety, bool considerPlayerClosestToMe) const;
+    bool IsShortBallKickSafeFromOpponent(const Vec3& from, const Vec3& to, const Vec3& opponentPosition,
+                                         const std::optional<Vec3>& receiverPosition, float initialBallVelocity) const;
+    bool IsLongPassSafeFromAllOpponents(const Vec3& initialPosition, const std::optional<Vec3>& receiverPosition,
+                                        const Vec3& target, float initialBallVelocity, float time) const;
+    bool IsLongPassSafeFromOpponent(const Vec3& initialPosition, const Vec3& target, const Vec3& opponentPosition,
+                                    const std::optional<Vec3>& receiverPosition, float initialBallVelocity,
+                                    float time) const;
+    std::optional<::Pass> FindBestShortPass(const Vec3& from, std::span<const Vec3> options, Player* receiver,
+                                            bool considerPassDist, bool considerPassSafety) const;
+    std::optional<::Pass> FindBestLongPass(const Vec3& from, std::span<const Vec3> options, Player* receiver,
+                                           bool considerPassSafety) const;
+    std::optional<::Pass> FindBestPass(Player* receiver, bool considerPassSafety, bool considerPlayerClosestToMe) const;
+    std::optional<::Pass> FindBestPass(const Vec3& toPosition, Player* receiver, bool considerPassSafety,
+                                       bool considerPlayerClosestToMe) const;
     bool CanPass(std::optional<::Pass>& pass, bool considerPassSafety) const;
     bool CanShortPassInDirection(const Vec3& direction, std::optional<::Pass>& pass) const;
     bool CanLongPassInDirection(const Vec3& direction, std::optional<::Pass>& pass) const;
-    bool CanScore(std::optional<::Shot>& shot, bool considerGoalDistance,
-                  bool considerShotSafety) const;
+    bool CanScore(std::optional<::Shot>& shot, bool considerGoalDistance, bool considerShotSafety) const;
     Vec3 FindRandomShot() const;
-    bool CanMakeThrowIn(bool limitFiledOfView, const Vec3& direction,
-                        std::optional<::Pass>& pass) const;
+    bool CanMakeThrowIn(bool limitFiledOfView, const Vec3& direction, std::optional<::Pass>& pass) const;
     bool CanMakeCornerKick(std::optional<::Pass>& pass) const;
     bool IsPlayerAThreat(const Player* player) const;
     bool IsThreatened() const;
-    bool IsPositionCloserThanPosition(const Vec3& target, const Vec3& position001,
-                                      const Vec3& position002) const;
+    bool IsPositionCloserThanPosition(const Vec3& target, const Vec3& position001, const Vec3& position002) const;
     bool IsPositionBetweenTwoPoints(const Vec3& a, const Vec3& b, const Vec3& point) const;
     Vec3 GetPointOrthogonalToLine(const Vec3& from, const Vec3& to, const Vec3& point) const;
     bool IsPositionInDirection(const Vec3& forward, const Vec3& position, float angle) const;

@@ -27,15 +27,13 @@ bool IsTacklingOrTackled(const Player& p) {
     return fsm && (fsm->IsCurrentState<infield::TackleMainState>() || fsm->IsCurrentState<infield::TackledMainState>());
 }
 
-::Pass NewPass(float t, float power, PassTypesEnum type, const Vec3& from, const Vec3& to,
-               Player* receiver) {
+::Pass NewPass(float t, float power, PassTypesEnum type, const Vec3& from, const Vec3& to, Player* receiver) {
     ::Pass p;
     p.Init(t, power, type, from, to, receiver);
     return p;
 }
 
-::Shot NewShot(float t, float power, ShotTypesEnum type, const Vec3& from, const Vec3& to,
-               Player* receiver) {
+::Shot NewShot(float t, float power, ShotTypesEnum type, const Vec3& from, const Vec3& to, Player* receiver) {
     ::Shot s;
     s.Init(t, power, type, from, to, receiver);
     return s;
@@ -63,8 +61,7 @@ float Player::TimeToTarget(const Vec3& from, const Vec3& to, float velocityIniti
     return Vec3::Distance(from, to) / velocityInitial;
 }
 
-float Player::TimeToTarget(const Vec3& initial, const Vec3& target, float velocityInitial,
-                           float acceleration) const {
+float Player::TimeToTarget(const Vec3& initial, const Vec3& target, float velocityInitial, float acceleration) const {
     float d = Vec3::Distance(initial, target);
     float disc = velocityInitial * velocityInitial + 2.0f * acceleration * d;
     if (disc <= 0.0f) return -1.0f;
@@ -75,8 +72,7 @@ float Player::TimeToTravel(float initialVelocity, float finalVelocity, float acc
     return (finalVelocity - initialVelocity) / acceleration;
 }
 
-float Player::FindPower(const Vec3& from, const Vec3& to, float arriveVelocity,
-                        float friction) const {
+float Player::FindPower(const Vec3& from, const Vec3& to, float arriveVelocity, float friction) const {
     float d = Vec3::Distance(from, to);
     return std::sqrt(arriveVelocity * arriveVelocity - 2.0f * friction * d);
 }
@@ -85,13 +81,11 @@ float Player::FindPower(const Vec3& from, const Vec3& to, float arrivalVelocity)
     return TheBall().FindPower(from, to, arrivalVelocity);
 }
 
-bool Player::CanBallReachPoint(const Vec3& from, const Vec3& to, float power, float& time,
-                               bool useFriction) const {
+bool Player::CanBallReachPoint(const Vec3& from, const Vec3& to, float power, float& time, bool useFriction) const {
     // With no friction configured the accelerated form would divide by zero; a ball that
     // does not slow down reaches every point.
     float friction = TheBall().Friction();
-    time = useFriction && friction != 0.0f ? TimeToTarget(from, to, power, friction)
-                                           : TimeToTarget(from, to, power);
+    time = useFriction && friction != 0.0f ? TimeToTarget(from, to, power, friction) : TimeToTarget(from, to, power);
     return time > 0.0f;
 }
 
@@ -107,58 +101,48 @@ Player::PassPositionOptions Player::GetPassPositionOptions(const Vec3& position)
     Vec3 forward = transform().forward();
     for (int k = 0; k < 8; ++k) {
         Vec3 dir = Vec3::RotateAboutY(forward, static_cast<float>(k) * 45.0f);
-        options[static_cast<std::size_t>(k) + 1] =
-            position + dir * _distancePassMin * engine::Random::value();
+        options[static_cast<std::size_t>(k) + 1] = position + dir * _distancePassMin * engine::Random::value();
     }
     return options;
 }
 
-bool Player::CanMakeShortPass(const Vec3& from, const Vec3& to, Player* receiver,
-                              float& ballTimeToTarget, float& kickPower, bool considerPassDist,
-                              bool considerPassSafety) const {
+bool Player::CanMakeShortPass(const Vec3& from, const Vec3& to, Player* receiver, float& ballTimeToTarget,
+                              float& kickPower, bool considerPassDist, bool considerPassSafety) const {
     ballTimeToTarget = 0.0f;
     kickPower = 0.0f;
-    if (considerPassDist && !IsWithinDistanceRange(from, to, _distancePassMin, _distancePassMax))
-        return false;
-    kickPower = engine::Mathf::Clamp(
-        FindPower(from, to, _ballShortPassArriveVelocity, TheBall().Friction()), 0.0f, ActualPower);
+    if (considerPassDist && !IsWithinDistanceRange(from, to, _distancePassMin, _distancePassMax)) return false;
+    kickPower = engine::Mathf::Clamp(FindPower(from, to, _ballShortPassArriveVelocity, TheBall().Friction()), 0.0f,
+                                     ActualPower);
     if (!CanBallReachPoint(from, to, kickPower, ballTimeToTarget, true)) return false;
     if (receiver) {
         float runTime = Vec3::Distance(receiver->Position(), to) / ActualSprintSpeed;
         if (runTime > ballTimeToTarget) return false;
-        return !considerPassSafety ||
-               IsShortBallKickSafeFromAllOpponents(from, receiver->Position(), to, kickPower);
+        return !considerPassSafety || IsShortBallKickSafeFromAllOpponents(from, receiver->Position(), to, kickPower);
     }
-    return !considerPassSafety ||
-           IsShortBallKickSafeFromAllOpponents(from, std::nullopt, to, kickPower);
+    return !considerPassSafety || IsShortBallKickSafeFromAllOpponents(from, std::nullopt, to, kickPower);
 }
 
-bool Player::CanMakeShortPass(const Vec3& from, const Vec3& to, bool considerPassSafety,
-                              Player* receiver) const {
+bool Player::CanMakeShortPass(const Vec3& from, const Vec3& to, bool considerPassSafety, Player* receiver) const {
     float t = 0.0f, p = 0.0f;
     return CanMakeShortPass(from, to, receiver, t, p, considerPassSafety, true);
 }
 
-bool Player::CanMakeLongPass(const Vec3& from, const Vec3& to, Player* receiver,
-                             float& ballTimeToTarget, float& kickPower,
-                             bool considerPassSafety) const {
+bool Player::CanMakeLongPass(const Vec3& from, const Vec3& to, Player* receiver, float& ballTimeToTarget,
+                             float& kickPower, bool considerPassSafety) const {
     ballTimeToTarget = 0.0f;
     kickPower = 0.0f;
     if (!IsPositionWithinLongPassRange(to)) return false;
     Vec3 upField = (_oppGoal->Position() - _teamGoal->Position()).normalized();
     if (Vec3::Dot((to - from).normalized(), upField) < 0.3f) return false;
-    kickPower =
-        engine::Mathf::Clamp(FindPower(from, to, _ballLongPassArriveVelocity, 0.0f), 0.0f, ActualPower);
+    kickPower = engine::Mathf::Clamp(FindPower(from, to, _ballLongPassArriveVelocity, 0.0f), 0.0f, ActualPower);
     if (!CanBallReachPoint(from, to, kickPower, ballTimeToTarget, false)) return false;
     if (receiver) {
         float runTime = Vec3::Distance(receiver->Position(), to) / ActualSprintSpeed;
         if (runTime > ballTimeToTarget) return false;
         return !considerPassSafety ||
-               IsLongPassSafeFromAllOpponents(from, receiver->Position(), to, kickPower,
-                                              ballTimeToTarget);
+               IsLongPassSafeFromAllOpponents(from, receiver->Position(), to, kickPower, ballTimeToTarget);
     }
-    return !considerPassSafety ||
-           IsLongPassSafeFromAllOpponents(from, std::nullopt, to, kickPower, ballTimeToTarget);
+    return !considerPassSafety || IsLongPassSafeFromAllOpponents(from, std::nullopt, to, kickPower, ballTimeToTarget);
 }
 
 bool Player::IsPositionWithinLongPassRange(const Vec3& position) const {
@@ -167,18 +151,15 @@ bool Player::IsPositionWithinLongPassRange(const Vec3& position) const {
 
 // ------------------------------------------------------------------ interception
 
-bool Player::IsShortBallKickSafeFromAllOpponents(const Vec3& from,
-                                                 const std::optional<Vec3>& receiverPosition,
+bool Player::IsShortBallKickSafeFromAllOpponents(const Vec3& from, const std::optional<Vec3>& receiverPosition,
                                                  const Vec3& to, float initialBallVelocity) const {
     for (const Player* opponent : _oppositionMembers)
-        if (!IsShortBallKickSafeFromOpponent(from, to, opponent->Position(), receiverPosition,
-                                             initialBallVelocity))
+        if (!IsShortBallKickSafeFromOpponent(from, to, opponent->Position(), receiverPosition, initialBallVelocity))
             return false;
     return true;
 }
 
-bool Player::IsShortBallKickSafeFromOpponent(const Vec3& from, const Vec3& to,
-                                             const Vec3& opponentPosition,
+bool Player::IsShortBallKickSafeFromOpponent(const Vec3& from, const Vec3& to, const Vec3& opponentPosition,
                                              const std::optional<Vec3>& receiverPosition,
                                              float initialBallVelocity) const {
     const Vec3& o = opponentPosition;
@@ -198,20 +179,17 @@ bool Player::IsShortBallKickSafeFromOpponent(const Vec3& from, const Vec3& to,
     return ballTime < opponentTime;
 }
 
-bool Player::IsLongPassSafeFromAllOpponents(const Vec3& initialPosition,
-                                            const std::optional<Vec3>& receiverPosition,
-                                            const Vec3& target, float initialBallVelocity,
-                                            float time) const {
+bool Player::IsLongPassSafeFromAllOpponents(const Vec3& initialPosition, const std::optional<Vec3>& receiverPosition,
+                                            const Vec3& target, float initialBallVelocity, float time) const {
     for (const Player* opponent : _oppositionMembers)
-        if (!IsLongPassSafeFromOpponent(initialPosition, target, opponent->Position(),
-                                        receiverPosition, initialBallVelocity, time))
+        if (!IsLongPassSafeFromOpponent(initialPosition, target, opponent->Position(), receiverPosition,
+                                        initialBallVelocity, time))
             return false;
     return true;
 }
 
 bool Player::IsLongPassSafeFromOpponent(const Vec3& /*initialPosition*/, const Vec3& target,
-                                        const Vec3& opponentPosition,
-                                        const std::optional<Vec3>& receiverPosition,
+                                        const Vec3& opponentPosition, const std::optional<Vec3>& receiverPosition,
                                         float /*initialBallVelocity*/, float /*time*/) const {
     // A lofted ball can only be cut out where it comes down.
     if (IsPositionWithinDistance(target, opponentPosition, _distanceThreatMax)) return false;
@@ -221,9 +199,8 @@ bool Player::IsLongPassSafeFromOpponent(const Vec3& /*initialPosition*/, const V
 
 // ------------------------------------------------------------------ best pass
 
-std::optional<::Pass> Player::FindBestShortPass(const Vec3& from, std::span<const Vec3> options,
-                                                Player* receiver, bool considerPassDist,
-                                                bool considerPassSafety) const {
+std::optional<::Pass> Player::FindBestShortPass(const Vec3& from, std::span<const Vec3> options, Player* receiver,
+                                                bool considerPassDist, bool considerPassSafety) const {
     float best = 100.0f;
     std::optional<::Pass> result;
     for (const Vec3& o : options) {
@@ -237,14 +214,13 @@ std::optional<::Pass> Player::FindBestShortPass(const Vec3& from, std::span<cons
     return result;
 }
 
-std::optional<::Pass> Player::FindBestLongPass(const Vec3& from, std::span<const Vec3> options,
-                                               Player* receiver, bool considerPassSafety) const {
+std::optional<::Pass> Player::FindBestLongPass(const Vec3& from, std::span<const Vec3> options, Player* receiver,
+                                               bool considerPassSafety) const {
     float best = 100.0f;
     std::optional<::Pass> result;
     for (const Vec3& o : options) {
         float t = 0.0f, p = 0.0f;
-        if (CanMakeLongPass(from, o, receiver, t, p, considerPassSafety) &&
-            Vec3::Distance(from, o) < best) {
+        if (CanMakeLongPass(from, o, receiver, t, p, considerPassSafety) && Vec3::Distance(from, o) < best) {
             result = NewPass(t, p, PassTypesEnum::Long, from, o, receiver);
             best = Vec3::Distance(from, o);
         }
@@ -257,8 +233,7 @@ std::optional<::Pass> Player::FindBestPass(Player* receiver, bool /*considerPass
     return FindBestPass(receiver->Position(), receiver, false, false);
 }
 
-std::optional<::Pass> Player::FindBestPass(const Vec3& toPosition, Player* receiver,
-                                           bool /*considerPassSafety*/,
+std::optional<::Pass> Player::FindBestPass(const Vec3& toPosition, Player* receiver, bool /*considerPassSafety*/,
                                            bool /*considerPlayerClosestToMe*/) const {
     Ball& ball = TheBall();
     Vec3 towardBall = (ball.NormalizedPosition() - receiver->Position()).normalized();
@@ -268,8 +243,7 @@ std::optional<::Pass> Player::FindBestPass(const Vec3& toPosition, Player* recei
         if (Vec3::Dot(towardBall, (o - receiver->Position()).normalized()) > 0.0f) kept[n++] = o;
     kept[n++] = toPosition;
     const std::span<const Vec3> options(kept.data(), n);
-    if (engine::Random::value() <= LongBallFrequency)
-        return FindBestLongPass(ball.Position(), options, receiver, true);
+    if (engine::Random::value() <= LongBallFrequency) return FindBestLongPass(ball.Position(), options, receiver, true);
     return FindBestShortPass(ball.Position(), options, receiver, false, true);
 }
 
@@ -307,8 +281,8 @@ std::vector<Player*> ReceiversInDirection(const Player& self, const Vec3& direct
 }
 
 // Every option around the receiver plus the receiver's own spot, unfiltered.
-std::array<Vec3, std::tuple_size_v<Player::PassPositionOptions> + 1> OptionsAroundAndAt(
-    const Player& self, const Player& receiver) {
+std::array<Vec3, std::tuple_size_v<Player::PassPositionOptions> + 1> OptionsAroundAndAt(const Player& self,
+                                                                                        const Player& receiver) {
     std::array<Vec3, std::tuple_size_v<Player::PassPositionOptions> + 1> options;
     const Player::PassPositionOptions around = self.GetPassPositionOptions(receiver.Position());
     std::copy(around.begin(), around.end(), options.begin());
@@ -331,12 +305,11 @@ bool Player::CanShortPassInDirection(const Vec3& direction, std::optional<::Pass
     }
     std::vector<::Pass> candidates;
     for (Player* m : receivers) {
-        std::optional<::Pass> c =
-            FindBestShortPass(ball.Position(), OptionsAroundAndAt(*this, *m), m, false, true);
+        std::optional<::Pass> c = FindBestShortPass(ball.Position(), OptionsAroundAndAt(*this, *m), m, false, true);
         if (!c) {
             float v = engine::Mathf::Clamp(
-                FindPower(ball.Position(), m->Position(), _ballShortPassArriveVelocity, ball.Friction()),
-                0.0f, ActualPower);
+                FindPower(ball.Position(), m->Position(), _ballShortPassArriveVelocity, ball.Friction()), 0.0f,
+                ActualPower);
             float t = ball.TimeToCoverDistance(ball.Position(), m->Position(), v, true);
             c = NewPass(t, v, PassTypesEnum::Short, ball.Position(), m->Position(), m);
         }
@@ -359,8 +332,7 @@ bool Player::CanLongPassInDirection(const Vec3& direction, std::optional<::Pass>
     }
     std::vector<::Pass> candidates;
     for (Player* m : receivers) {
-        std::optional<::Pass> c =
-            FindBestLongPass(ball.Position(), OptionsAroundAndAt(*this, *m), m, true);
+        std::optional<::Pass> c = FindBestLongPass(ball.Position(), OptionsAroundAndAt(*this, *m), m, true);
         if (!c) {
             float v = _ballLongPassArriveVelocity;
             float t = ball.TimeToCoverDistance(ball.Position(), m->Position(), v, false);
@@ -374,15 +346,13 @@ bool Player::CanLongPassInDirection(const Vec3& direction, std::optional<::Pass>
 
 // ------------------------------------------------------------------ shooting
 
-bool Player::CanScore(std::optional<::Shot>& shot, bool considerGoalDistance,
-                      bool considerShotSafety) const {
+bool Player::CanScore(std::optional<::Shot>& shot, bool considerGoalDistance, bool considerShotSafety) const {
     shot.reset();
-    if (considerGoalDistance && Vec3::Distance(_oppGoal->Position(), Position()) > _distanceShotMaxValid)
-        return false;
+    if (considerGoalDistance && Vec3::Distance(_oppGoal->Position(), Position()) > _distanceShotMaxValid) return false;
     Ball& ball = TheBall();
     Vec3 to = FindRandomShot();
-    float v = engine::Mathf::Clamp(ball.FindPower(ball.NormalizedPosition(), to, _ballShotArriveVelocity),
-                                   0.0f, ActualPower);
+    float v =
+        engine::Mathf::Clamp(ball.FindPower(ball.NormalizedPosition(), to, _ballShotArriveVelocity), 0.0f, ActualPower);
     float t = 0.0f;
     // The last-resort variant (considerShotSafety false) makes the same search, but the
     // reach test no longer fails it: the ball is struck at the capped power at the drawn
@@ -394,23 +364,20 @@ bool Player::CanScore(std::optional<::Shot>& shot, bool considerGoalDistance,
     // The record says where the shot is struck from: the goalkeeper plans its
     // interception from it, and a zero start would have it plan every shot as one from
     // the centre spot.
-    shot = NewShot(t2, v, ShotTypesEnum::Default, ball.NormalizedPosition(), Vec3(to.x, h, to.z),
-                   nullptr);
+    shot = NewShot(t2, v, ShotTypesEnum::Default, ball.NormalizedPosition(), Vec3(to.x, h, to.z), nullptr);
     return true;
 }
 
 Vec3 Player::FindRandomShot() const {
     const engine::Transform& goal = _oppGoal->transform();
     Vec3 local = goal.InverseTransformPoint(_oppGoal->ShotTargetReferencePoint());
-    float x = engine::Random::Range(_oppGoal->BottomLeftRelativePosition.x,
-                                    _oppGoal->BottomRightRelativePosition.x);
+    float x = engine::Random::Range(_oppGoal->BottomLeftRelativePosition.x, _oppGoal->BottomRightRelativePosition.x);
     return goal.TransformPoint(Vec3(x, local.y, local.z));
 }
 
 // ------------------------------------------------------------------ set pieces
 
-bool Player::CanMakeThrowIn(bool limitFiledOfView, const Vec3& direction,
-                            std::optional<::Pass>& pass) const {
+bool Player::CanMakeThrowIn(bool limitFiledOfView, const Vec3& direction, std::optional<::Pass>& pass) const {
     struct Option {
         float t, v;
         Vec3 to;
@@ -441,8 +408,8 @@ bool Player::CanMakeThrowIn(bool limitFiledOfView, const Vec3& direction,
     }
     const Recorded& chosen =
         recorded[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(recorded.size())))];
-    const Option& o = chosen.options[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(chosen.options.size())))];
+    const Option& o =
+        chosen.options[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(chosen.options.size())))];
     pass = NewPass(o.t, o.v, PassTypesEnum::Long, Position(), o.to, chosen.mate);
     return true;
 }
@@ -453,8 +420,7 @@ bool Player::CanMakeCornerKick(std::optional<::Pass>& pass) const {
     for (Player* m : _teamMembers)
         if (m != this && Vec3::Distance(Position(), m->Position()) <= 43.0f) candidates.push_back(m);
     if (candidates.empty()) return false;
-    Player* m = candidates[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    Player* m = candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     float v = _ballLongPassArriveVelocity;
     float t = Vec3::Distance(TheBall().NormalizedPosition(), m->Position()) / v;
     pass = NewPass(t, v, PassTypesEnum::Long, Position(), m->Position(), m);
@@ -473,8 +439,7 @@ bool Player::IsThreatened() const {
     return false;
 }
 
-bool Player::IsPositionCloserThanPosition(const Vec3& target, const Vec3& position001,
-                                          const Vec3& position002) const {
+bool Player::IsPositionCloserThanPosition(const Vec3& target, const Vec3& position001, const Vec3& position002) const {
     return Vec3::Distance(position001, target) < Vec3::Distance(position002, target);
 }
 

@@ -3,9 +3,8 @@
 #include "game/Entities/Pass.h"
 #include "game/Utilities/EnumNames.h"
 
-void Shot::Init(float ballTimeToTarget, float kickPower, ShotTypesEnum shotTypeEnum,
-                const engine::Vec3& fromPosition, const engine::Vec3& toPosition,
-                Player* receiver) {
+void Shot::Init(float ballTimeToTarget, float kickPower, ShotTypesEnum shotTypeEnum, const engine::Vec3& fromPosition,
+                const engine::Vec3& toPosition, Player* receiver) {
     _ballTimeToTarget = ballTimeToTarget;
     _kickPower = kickPower;
     _shotTypeEnum = shotTypeEnum;
@@ -15,6 +14,6 @@ void Shot::Init(float ballTimeToTarget, float kickPower, ShotTypesEnum shotTypeE
 }
 
 std::string Shot::ToString() const {
-    return KickRecordText(_ballTimeToTarget, _kickPower, "ShotType", EnumToString(_shotTypeEnum),
-                          _fromPosition, _toPosition, _receiver);
+    return KickRecordText(_ballTimeToTarget, _kickPower, "ShotType", EnumToString(_shotTypeEnum), _fromPosition,
+                          _toPosition, _receiver);
 }

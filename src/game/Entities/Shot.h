@@ -12,8 +12,8 @@ class Player;
 
 class Shot {
 public:
-    void Init(float ballTimeToTarget, float kickPower, ShotTypesEnum shotTypeEnum,
-              const engine::Vec3& fromPosition, const engine::Vec3& toPosition, Player* receiver);
+    void Init(float ballTimeToTarget, float kickPower, ShotTypesEnum shotTypeEnum, const engine::Vec3& fromPosition,
+              const engine::Vec3& toPosition, Player* receiver);
 
     float BallTimeToTarget() const { return _ballTimeToTarget; }
     void SetBallTimeToTarget(float v) { _ballTimeToTarget = v; }

@@ -2,6 +2,4 @@
 
 #include "engine/scene/Transform.h"
 
-engine::Vec3 SupportSpot::Position() const {
-    return transform().position();
-}
+engine::Vec3 SupportSpot::Position() const { return transform().position(); }

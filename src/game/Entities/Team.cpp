@@ -42,35 +42,28 @@ bool IsUserChasing(const Player& p) {
         ->IsCurrentState<infield::chase_ball::ManualChase>();
 }
 
-float LocalZ(const Goal& goal, const Vec3& worldPoint) {
-    return goal.transform().InverseTransformPoint(worldPoint).z;
-}
+float LocalZ(const Goal& goal, const Vec3& worldPoint) { return goal.transform().InverseTransformPoint(worldPoint).z; }
 }  // namespace
 
 // ------------------------------------------------------------------ TeamPlayer
 
 TeamPlayer::TeamPlayer(::Player* player, Team* team, engine::Transform* attackingHomePosition,
-                       engine::Transform* defendingHomePosition,
-                       engine::Transform* currentPlayerHomePosition,
-                       engine::Transform* kickOffHomePosition, float aiUpdateFrequency,
-                       float distancePassMax, float distancePassMin, float distanceShotValidMax,
-                       float distanceTendGoal, float distanceThreatMax, float distanceThreatMin,
-                       float distanceThreatTrack, float distanceWonderMax,
-                       float velocityLongPassArrive, float velocityShortPassArrive,
-                       float velocityShotArrive, float diveDistance, float diveSpeed,
-                       float jogSpeed, float jumpHeight, float power, float reach, float speed,
-                       int playerIndex, const PitchRegions& pitchRegions,
+                       engine::Transform* defendingHomePosition, engine::Transform* currentPlayerHomePosition,
+                       engine::Transform* kickOffHomePosition, float aiUpdateFrequency, float distancePassMax,
+                       float distancePassMin, float distanceShotValidMax, float distanceTendGoal,
+                       float distanceThreatMax, float distanceThreatMin, float distanceThreatTrack,
+                       float distanceWonderMax, float velocityLongPassArrive, float velocityShortPassArrive,
+                       float velocityShotArrive, float diveDistance, float diveSpeed, float jogSpeed, float jumpHeight,
+                       float power, float reach, float speed, int playerIndex, const PitchRegions& pitchRegions,
                        const InGameScriptableTeam& scriptableTeam) {
     Player = player;
-    player->Init(aiUpdateFrequency, distancePassMax, distancePassMin, distanceShotValidMax,
-                 distanceTendGoal, distanceThreatMax, distanceThreatMin, distanceThreatTrack,
-                 distanceWonderMax, velocityLongPassArrive, velocityShortPassArrive,
-                 velocityShotArrive, diveDistance, diveSpeed, jogSpeed, jumpHeight,
+    player->Init(aiUpdateFrequency, distancePassMax, distancePassMin, distanceShotValidMax, distanceTendGoal,
+                 distanceThreatMax, distanceThreatMin, distanceThreatTrack, distanceWonderMax, velocityLongPassArrive,
+                 velocityShortPassArrive, velocityShotArrive, diveDistance, diveSpeed, jogSpeed, jumpHeight,
                  scriptableTeam.AttackTactic().ForwardRunProbability(),
                  scriptableTeam.AttackTactic().LongBallProbability(),
-                 scriptableTeam.DefendTactic().TightPressFrequency(), power, reach, speed,
-                 pitchRegions, &scriptableTeam.Kit(),
-                 scriptableTeam.Players()[static_cast<std::size_t>(playerIndex)], team);
+                 scriptableTeam.DefendTactic().TightPressFrequency(), power, reach, speed, pitchRegions,
+                 &scriptableTeam.Kit(), scriptableTeam.Players()[static_cast<std::size_t>(playerIndex)], team);
     AttackingHomePosition = attackingHomePosition;
     DefendingHomePosition = defendingHomePosition;
     CurrentHomePosition = currentPlayerHomePosition;
@@ -85,13 +78,12 @@ void Team::Awake() {
     HasKickOff = HasInitialKickOff;
 }
 
-void Team::Init(float aiUpdateFrequency, float tightPressFrequency, float distancePassMax,
-                float distancePassMin, float distanceShotValidMax, float distanceTendGoal,
-                float distanceThreatMax, float distanceThreatMin, float distanceThreatTrack,
-                float distanceWonderMax, float velocityLongPassArrive,
-                float velocityShortPassArrive, float velocityShotArrive, float diveSpeed,
-                float jogSpeed, float jumpDistance, float jumpHeight, float power, float reach,
-                float speed, std::shared_ptr<InGameScriptableTeam> teamData) {
+void Team::Init(float aiUpdateFrequency, float tightPressFrequency, float distancePassMax, float distancePassMin,
+                float distanceShotValidMax, float distanceTendGoal, float distanceThreatMax, float distanceThreatMin,
+                float distanceThreatTrack, float distanceWonderMax, float velocityLongPassArrive,
+                float velocityShortPassArrive, float velocityShotArrive, float diveSpeed, float jogSpeed,
+                float jumpDistance, float jumpHeight, float power, float reach, float speed,
+                std::shared_ptr<InGameScriptableTeam> teamData) {
     _aiUpdateFrequency = aiUpdateFrequency;
     _tightPressFrequency = tightPressFrequency;
     _distancePassMax = distancePassMax;
@@ -127,17 +119,13 @@ Player* Team::GoalKeeper() const {
 void Team::Invoke_OnOppFinishedInit() { ActionUtility::Invoke_Action(OnOppFinishedInit); }
 void Team::Invoke_OnMessagedToTakeKickOff() { ActionUtility::Invoke_Action(OnMessagedToTakeKickOff); }
 void Team::Invoke_OnMessagedToTakeGoalKick() { ActionUtility::Invoke_Action(OnMessagedToTakeGoalKick); }
-void Team::Invoke_OnMessagedToTakeCornerKick() {
-    ActionUtility::Invoke_Action(OnMessagedToTakeCornerKick);
-}
+void Team::Invoke_OnMessagedToTakeCornerKick() { ActionUtility::Invoke_Action(OnMessagedToTakeCornerKick); }
 void Team::Invoke_OnMessagedToTakeKThrowIn(Vec3 position) {
     CachedBallPosition = position;
     ActionUtility::Invoke_Action(OnMessagedToTakeThrowIn);
 }
 void Team::Invoke_OnMessagedToStop() { ActionUtility::Invoke_Action(OnMessagedToStop); }
-void Team::Invoke_OnGoalKeeperGainedBallControl() {
-    ActionUtility::Invoke_Action(OnGoalKeeperGainedBallControl);
-}
+void Team::Invoke_OnGoalKeeperGainedBallControl() { ActionUtility::Invoke_Action(OnGoalKeeperGainedBallControl); }
 void Team::Invoke_OnGainPossession(::Player* player) {
     ControllingPlayer = player;
     ActionUtility::Invoke_Action(OnGainPossession);
@@ -201,9 +189,7 @@ TeamPlayer* Team::GetClosestPlayerToThreat(Vec3 position) {
         Player& p = *tp->Player;
         if (!IsOutfield(p) || IsTackled(p)) continue;
         if (p.InFieldPlayerFSM && p.InFieldPlayerFSM->IsCurrentState<infield::PickOutThreatMainState>()) continue;
-        if (!p.IsPositionWithinDistance(tp->CurrentHomePosition->position(), position,
-                                        p.DistanceMaxWonder()))
-            continue;
+        if (!p.IsPositionWithinDistance(tp->CurrentHomePosition->position(), position, p.DistanceMaxWonder())) continue;
         candidates.push_back(tp.get());
     }
     if (candidates.empty()) return nullptr;
@@ -228,8 +214,7 @@ void Team::TriggerPlayersToSupportAttacker() {
     for (TeamPlayer* tp : supporters) {
         Player& p = *tp->Player;
         if (!ControllingPlayer ||
-            !p.IsPositionWithinDistance(ball->Position(), tp->CurrentHomePosition->position(),
-                                        p.DistancePassMax())) {
+            !p.IsPositionWithinDistance(ball->Position(), tp->CurrentHomePosition->position(), p.DistancePassMax())) {
             ActionUtility::Invoke_Action(p.OnNoSupportSpotFound);
             continue;
         }
@@ -239,8 +224,7 @@ void Team::TriggerPlayersToSupportAttacker() {
                 if (spot->IsPickedOut(&p)) continue;
                 if (!p.IsPositionWithinWanderRadius(spot->Position())) continue;
                 if (p.IsTeamMemberWithinMinPassDistance(spot->Position())) continue;
-                if (!p.CanMakeShortPass(ControllingPlayer->Position(), spot->Position(), true, nullptr))
-                    continue;
+                if (!p.CanMakeShortPass(ControllingPlayer->Position(), spot->Position(), true, nullptr)) continue;
                 found = spot;
                 break;
             }
@@ -256,8 +240,7 @@ void Team::MovePlayersDownField() {
         float z = LocalZ(*_opponent->Goal(), Ball::Instance()->Position());
         float t = engine::Mathf::Clamp01(z / L * ratio);
         tp->CurrentHomePosition->SetPosition(
-            Vec3::LerpUnclamped(tp->AttackingHomePosition->position(),
-                                tp->DefendingHomePosition->position(), t));
+            Vec3::LerpUnclamped(tp->AttackingHomePosition->position(), tp->DefendingHomePosition->position(), t));
     }
 }
 
@@ -269,8 +252,7 @@ void Team::MovePlayersUpField() {
         float z = LocalZ(*_goal, Ball::Instance()->Position());
         float t = engine::Mathf::Clamp01(z / L * ratio);
         tp->CurrentHomePosition->SetPosition(
-            Vec3::LerpUnclamped(tp->DefendingHomePosition->position(),
-                                tp->AttackingHomePosition->position(), t));
+            Vec3::LerpUnclamped(tp->DefendingHomePosition->position(), tp->AttackingHomePosition->position(), t));
     }
 }
 
@@ -279,16 +261,15 @@ void Team::MovePlayersUpField(float lengthPitch, float pushUpFieldFactor, Vec3 r
         float z = LocalZ(*_goal, refPosition);
         float t = engine::Mathf::Clamp01(z / lengthPitch * pushUpFieldFactor);
         tp->CurrentHomePosition->SetPosition(
-            Vec3::LerpUnclamped(tp->DefendingHomePosition->position(),
-                                tp->AttackingHomePosition->position(), t));
+            Vec3::LerpUnclamped(tp->DefendingHomePosition->position(), tp->AttackingHomePosition->position(), t));
     }
 }
 
 void Team::PlaceEveryPlayerAtHomePosition(float ratio, std::optional<Vec3> lookAtPosition) {
     float t = engine::Mathf::Clamp01(ratio);
     for (const auto& tp : Players) {
-        tp->Player->SetPosition(Vec3::LerpUnclamped(tp->DefendingHomePosition->position(),
-                                                    tp->AttackingHomePosition->position(), t));
+        tp->Player->SetPosition(
+            Vec3::LerpUnclamped(tp->DefendingHomePosition->position(), tp->AttackingHomePosition->position(), t));
         // Footballers turn about the vertical axis only, so the point to face is taken at
         // their own height. The goal-kick set-up always gives one; without it the facing
         // stays.

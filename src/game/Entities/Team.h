@@ -26,14 +26,12 @@ class IFSM;
 class TeamPlayer {
 public:
     TeamPlayer(::Player* player, class Team* team, engine::Transform* attackingHomePosition,
-               engine::Transform* defendingHomePosition,
-               engine::Transform* currentPlayerHomePosition,
-               engine::Transform* kickOffHomePosition, float aiUpdateFrequency,
-               float distancePassMax, float distancePassMin, float distanceShotValidMax,
-               float distanceTendGoal, float distanceThreatMax, float distanceThreatMin,
-               float distanceThreatTrack, float distanceWonderMax, float velocityLongPassArrive,
-               float velocityShortPassArrive, float velocityShotArrive, float diveDistance,
-               float diveSpeed, float jogSpeed, float jumpHeight, float power, float reach,
+               engine::Transform* defendingHomePosition, engine::Transform* currentPlayerHomePosition,
+               engine::Transform* kickOffHomePosition, float aiUpdateFrequency, float distancePassMax,
+               float distancePassMin, float distanceShotValidMax, float distanceTendGoal, float distanceThreatMax,
+               float distanceThreatMin, float distanceThreatTrack, float distanceWonderMax,
+               float velocityLongPassArrive, float velocityShortPassArrive, float velocityShotArrive,
+               float diveDistance, float diveSpeed, float jogSpeed, float jumpHeight, float power, float reach,
                float speed, int playerIndex, const PitchRegions& pitchRegions,
                const InGameScriptableTeam& scriptableTeam);
 
@@ -50,13 +48,12 @@ public:
 
     void Awake() override;
 
-    void Init(float aiUpdateFrequency, float tightPressFrequency, float distancePassMax,
-              float distancePassMin, float distanceShotValidMax, float distanceTendGoal,
-              float distanceThreatMax, float distanceThreatMin, float distanceThreatTrack,
-              float distanceWonderMax, float velocityLongPassArrive,
-              float velocityShortPassArrive, float velocityShotArrive, float diveSpeed,
-              float jogSpeed, float jumpDistance, float jumpHeight, float power, float reach,
-              float speed, std::shared_ptr<InGameScriptableTeam> teamData);
+    void Init(float aiUpdateFrequency, float tightPressFrequency, float distancePassMax, float distancePassMin,
+              float distanceShotValidMax, float distanceTendGoal, float distanceThreatMax, float distanceThreatMin,
+              float distanceThreatTrack, float distanceWonderMax, float velocityLongPassArrive,
+              float velocityShortPassArrive, float velocityShotArrive, float diveSpeed, float jogSpeed,
+              float jumpDistance, float jumpHeight, float power, float reach, float speed,
+              std::shared_ptr<InGameScriptableTeam> teamData);
 
     // ---------------------------------------------------------------- instructions in
     void Invoke_OnOppFinishedInit();

@@ -11,8 +11,7 @@
 #include "game/Data/TeamsLoader.h"
 
 void DataManager::LoadAuthoredContent() {
-    LoadAuthoredContent(engine::AssetPath("data/teams.json"),
-                        engine::AssetPath("data/tactics.json"));
+    LoadAuthoredContent(engine::AssetPath("data/teams.json"), engine::AssetPath("data/tactics.json"));
 }
 
 void DataManager::LoadAuthoredContent(const std::string& teamsPath, const std::string& tacticsPath) {

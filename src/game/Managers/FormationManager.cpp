@@ -16,12 +16,10 @@ void FormationManager::LoadTemplates() { LoadTemplates(engine::AssetPath("data/f
 void FormationManager::LoadTemplates(const std::string& path) {
     const std::vector<FormationLayout> layouts = LoadFormationLayouts(path);
     for (const FormationLayout& layout : layouts)
-        _formations.push_back(
-            &BuildFormationTemplate(gameObject().scene(), &transform(), layout));
+        _formations.push_back(&BuildFormationTemplate(gameObject().scene(), &transform(), layout));
 }
 
-Formation* CreateFormationInstance(engine::Transform& rootFormations,
-                                   FormationTypeEnum formationType) {
+Formation* CreateFormationInstance(engine::Transform& rootFormations, FormationTypeEnum formationType) {
     FormationManager* manager = FormationManager::Instance();
     if (!manager) return nullptr;
     const Formation* formationTemplate = manager->GetFormation(formationType);

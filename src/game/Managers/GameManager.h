@@ -53,14 +53,13 @@ public:
     const AttackTactic* GetTeamAttackTactic(AttackTypeEnum attackType) const;
     const DefendTactic* GetTeamDefenceTactic(DefenceTypeEnum defenceType) const;
     // None when the difficulty table has no row for the level.
-    const MatchDifficultyTeamParam* GetMatchDifficultyTeamParam(
-        bool isTeamUserControlled, MatchDifficultyEnum matchDifficultyEnum) const;
+    const MatchDifficultyTeamParam* GetMatchDifficultyTeamParam(bool isTeamUserControlled,
+                                                                MatchDifficultyEnum matchDifficultyEnum) const;
 
     // Sets up the shared title bar: heading, and the back and continue buttons with their
     // actions (an empty action leaves its button without a handler).
-    void InitializeUtilityMenu(bool isBackButtonActive, bool isContinueButtonActive,
-                               const std::string& heading, Action onClickBackButton,
-                               Action onClickContinueButton) const;
+    void InitializeUtilityMenu(bool isBackButtonActive, bool isContinueButtonActive, const std::string& heading,
+                               Action onClickBackButton, Action onClickContinueButton) const;
 
     // Sounds of the menus and the match; silent when the scene has no sound manager.
     void OnButtonClicked() const;

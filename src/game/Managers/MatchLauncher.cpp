@@ -27,8 +27,7 @@ void MatchLauncher::PrepareEngine(engine::Engine& engine) {
     RegisterGameComponents();
     RegisterAnimationRelays();
     if (!engine.scenes().IsRegistered("GameOnScene"))
-        engine::RegisterSceneFile(engine.scenes(), "GameOnScene",
-                                  engine::AssetPath("scenes/GameOnScene.json"));
+        engine::RegisterSceneFile(engine.scenes(), "GameOnScene", engine::AssetPath("scenes/GameOnScene.json"));
 }
 
 MatchLauncher::MatchLauncher(engine::Engine& engine) : engine_(engine) {
@@ -47,8 +46,7 @@ const std::vector<std::shared_ptr<ScriptableTeam>>& MatchLauncher::Teams() const
     return DataManager::Instance()->Teams();
 }
 
-const ScriptableTeam& MatchLauncher::FindTeam(const std::string& shortName,
-                                              const ScriptableTeam* other) const {
+const ScriptableTeam& MatchLauncher::FindTeam(const std::string& shortName, const ScriptableTeam* other) const {
     for (const auto& t : Teams()) {
         if (shortName.empty() ? t.get() != other : t->ShortName() == shortName) return *t;
     }

@@ -15,8 +15,7 @@ void MatchManager::Awake() {
 
 void MatchManager::Init(const MatchDifficultyTeamParam& cpuMatchDifficultyParams,
                         const MatchDifficultyTeamParam& userMatchDifficultyParams,
-                        const MatchSettingsDto& matchSettings,
-                        std::shared_ptr<InGameScriptableTeam> awayTeamData,
+                        const MatchSettingsDto& matchSettings, std::shared_ptr<InGameScriptableTeam> awayTeamData,
                         std::shared_ptr<InGameScriptableTeam> homeTeamData) {
     _cpuTeamParams = cpuMatchDifficultyParams;
     _userTeamParams = userMatchDifficultyParams;
@@ -32,14 +31,8 @@ void MatchManager::Init(const MatchDifficultyTeamParam& cpuMatchDifficultyParams
 }
 
 void MatchManager::Invoke_OnInitialize() { ActionUtility::Invoke_Action(OnInitialize); }
-void MatchManager::Instance_OnMessagedSwitchToMatchOn() {
-    ActionUtility::Invoke_Action(OnMesssagedToSwitchToMatchOn);
-}
+void MatchManager::Instance_OnMessagedSwitchToMatchOn() { ActionUtility::Invoke_Action(OnMesssagedToSwitchToMatchOn); }
 void MatchManager::Instance_OnMatchPlayPaused() { ActionUtility::Invoke_Action(OnMatchPaused); }
 void MatchManager::Instance_ExitMatchPaused() { ActionUtility::Invoke_Action(OnExitMatchPaused); }
-void MatchManager::Instance_OnContinueToSecondHalf() {
-    ActionUtility::Invoke_Action(OnContinueToSecondHalf);
-}
-void MatchManager::Invoke_OnContinueToNormalTime() {
-    ActionUtility::Invoke_Action(OnContinueToNormalTime);
-}
+void MatchManager::Instance_OnContinueToSecondHalf() { ActionUtility::Invoke_Action(OnContinueToSecondHalf); }
+void MatchManager::Invoke_OnContinueToNormalTime() { ActionUtility::Invoke_Action(OnContinueToNormalTime); }

@@ -28,10 +28,8 @@ public:
 
     // The application hands over the match: the computer's side is the away team.
     void Init(const MatchDifficultyTeamParam& cpuMatchDifficultyParams,
-              const MatchDifficultyTeamParam& userMatchDifficultyParams,
-              const MatchSettingsDto& matchSettings,
-              std::shared_ptr<InGameScriptableTeam> awayTeamData,
-              std::shared_ptr<InGameScriptableTeam> homeTeamData);
+              const MatchDifficultyTeamParam& userMatchDifficultyParams, const MatchSettingsDto& matchSettings,
+              std::shared_ptr<InGameScriptableTeam> awayTeamData, std::shared_ptr<InGameScriptableTeam> homeTeamData);
 
     // ---------------------------------------------------------------- entry points
     void Invoke_OnInitialize();

@@ -17,11 +17,16 @@
 
 const char* RestartKindName(RestartKind kind) {
     switch (kind) {
-        case RestartKind::KickOff: return "kick_off";
-        case RestartKind::ThrowIn: return "throw_in";
-        case RestartKind::CornerKick: return "corner_kick";
-        case RestartKind::GoalKick: return "goal_kick";
-        case RestartKind::CounterKick: return "counter_kick";
+        case RestartKind::KickOff:
+            return "kick_off";
+        case RestartKind::ThrowIn:
+            return "throw_in";
+        case RestartKind::CornerKick:
+            return "corner_kick";
+        case RestartKind::GoalKick:
+            return "goal_kick";
+        case RestartKind::CounterKick:
+            return "counter_kick";
     }
     return "";
 }
@@ -81,8 +86,7 @@ void MatchStatistics::WireTeam(Team& team) {
     };
     _subscriptionsForLife.Add(team.OnTakeKickOff, restart(stats.kickOffs, RestartKind::KickOff));
     _subscriptionsForLife.Add(team.OnTakeThrowIn, restart(stats.throwIns, RestartKind::ThrowIn));
-    _subscriptionsForLife.Add(team.OnTakeCornerKick,
-                              restart(stats.corners, RestartKind::CornerKick));
+    _subscriptionsForLife.Add(team.OnTakeCornerKick, restart(stats.corners, RestartKind::CornerKick));
     _subscriptionsForLife.Add(team.OnTakeGoalKick, restart(stats.goalKicks, RestartKind::GoalKick));
     if (engine::Transform* root = team.RootPlayers())
         for (Player* p : root->gameObject().GetComponentsInChildren<Player>(true)) WireFootballer(*p, side);
@@ -93,12 +97,11 @@ void MatchStatistics::WireFootballer(Player& player, int side) {
     Player* p = &player;
     auto alive = Alive();
     _footballers.push_back({p, side});
-    _subscriptionsForLife.Add(p->OnInstructedToReceiveBall,
-                              [this, alive, p, side](float, engine::Vec3) {
-                                  if (alive.expired()) return;
-                                  ++_sides[side].passes;
-                                  _openPass = {p, side};
-                              });
+    _subscriptionsForLife.Add(p->OnInstructedToReceiveBall, [this, alive, p, side](float, engine::Vec3) {
+        if (alive.expired()) return;
+        ++_sides[side].passes;
+        _openPass = {p, side};
+    });
     _subscriptionsForLife.Add(p->OnControlBall, [this, alive, p, side](Player*) {
         if (alive.expired()) return;
         // The tackle reports the ball won just before the tackler takes it.

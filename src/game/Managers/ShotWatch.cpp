@@ -21,10 +21,14 @@ Vec3 BallCentreInGoal(const Goal& goal) {
 
 const char* ShotOutcomeName(ShotOutcome outcome) {
     switch (outcome) {
-        case ShotOutcome::Goal: return "goal";
-        case ShotOutcome::Saved: return "saved";
-        case ShotOutcome::Wide: return "wide";
-        case ShotOutcome::Blocked: return "blocked";
+        case ShotOutcome::Goal:
+            return "goal";
+        case ShotOutcome::Saved:
+            return "saved";
+        case ShotOutcome::Wide:
+            return "wide";
+        case ShotOutcome::Blocked:
+            return "blocked";
     }
     return "";
 }

@@ -19,9 +19,7 @@ enum class ShotOutcome {
 };
 
 const char* ShotOutcomeName(ShotOutcome outcome);
-inline bool IsOnTarget(ShotOutcome outcome) {
-    return outcome == ShotOutcome::Goal || outcome == ShotOutcome::Saved;
-}
+inline bool IsOnTarget(ShotOutcome outcome) { return outcome == ShotOutcome::Goal || outcome == ShotOutcome::Saved; }
 
 class ShotWatch {
 public:

@@ -19,8 +19,7 @@ void SoundManager::Awake() {
 
 void SoundManager::CreateSource(const AudioSourceComponentDto& entry) {
     auto& source = gameObject().AddComponent<engine::AudioSource>();
-    if (!entry.AudioClip().empty())
-        source.SetClip(engine::AudioClip::Load(engine::AssetPath(entry.AudioClip())));
+    if (!entry.AudioClip().empty()) source.SetClip(engine::AudioClip::Load(engine::AssetPath(entry.AudioClip())));
     source.SetVolume(VolumeFor(entry.Soundype()) * entry.Volume());
     source.SetLoop(entry.CanLoop());
     source.playOnAwake = entry.CanPlayOnAwake();
@@ -55,8 +54,7 @@ void SoundManager::SetSoundVolume(float value) {
 
 void SoundManager::ApplyVolumes() {
     for (const AudioSourceComponentDto& entry : audioSourceComponents)
-        if (auto [found, source] = GetAudioSource(entry.Id()); found)
-            source->SetVolume(VolumeFor(entry.Soundype()));
+        if (auto [found, source] = GetAudioSource(entry.Id()); found) source->SetVolume(VolumeFor(entry.Soundype()));
 }
 
 void SoundManager::ApplyMute() {

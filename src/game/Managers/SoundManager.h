@@ -24,8 +24,7 @@ public:
     // A manager built in code with its sounds and the volumes authored on it.
     explicit SoundManager(std::vector<AudioSourceComponentDto> sounds, float musicVolume = 1.0f,
                           float soundVolume = 1.0f)
-        : _musicVolume(musicVolume), _soundVolume(soundVolume),
-          audioSourceComponents(std::move(sounds)) {}
+        : _musicVolume(musicVolume), _soundVolume(soundVolume), audioSourceComponents(std::move(sounds)) {}
 
     // Singleton check, then one source per entry, in order. Throws std::invalid_argument
     // with the map's duplicate-key text on a repeated id; later entries get no source.
@@ -59,9 +58,7 @@ private:
     // Every source takes its type's volume (the entries' own volumes are creation-only).
     void ApplyVolumes();
     void ApplyMute();
-    float VolumeFor(SoundTypeEnum type) const {
-        return type == SoundTypeEnum::Sfx ? _soundVolume : _musicVolume;
-    }
+    float VolumeFor(SoundTypeEnum type) const { return type == SoundTypeEnum::Sfx ? _soundVolume : _musicVolume; }
 
     // Set once Init or the settings screen has told the manager the player's switch.
     bool _isSoundSwitchKnown = false;

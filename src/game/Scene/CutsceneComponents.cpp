@@ -131,7 +131,8 @@ void RegisterScenery(engine::ComponentRegistry& registry) {
 }
 
 void RegisterSceneScripts(engine::ComponentRegistry& registry) {
-    registry.Register<checkingNet>("checkingNet", [](checkingNet& c, FieldReader& r) { r.RefObjectList("Ads", c.Ads); });
+    registry.Register<checkingNet>("checkingNet",
+                                   [](checkingNet& c, FieldReader& r) { r.RefObjectList("Ads", c.Ads); });
     registry.Register<AdsMover>("AdsMover", [](AdsMover& a, FieldReader& r) { r.Float("scrollSpeed", a.scrollSpeed); });
     registry.Register<followball>("followball",
                                   [](followball& f, FieldReader& r) { r.RefObject("Football", f.Football); });
@@ -151,12 +152,12 @@ void RegisterSceneScripts(engine::ComponentRegistry& registry) {
             s.groundMat.push_back(std::move(material));
         });
     });
-    registry.Register<OpponentTeamPrematchInformation>(
-        "OpponentTeamPrematchInformation", [](OpponentTeamPrematchInformation& o, FieldReader& r) {
-            r.Ref<engine::Text>("name", o.name);
-            r.Ref<engine::Image>("flag", o.flag);
-            r.Bool("showCpuTeam", o.showCpuTeam);
-        });
+    registry.Register<OpponentTeamPrematchInformation>("OpponentTeamPrematchInformation",
+                                                       [](OpponentTeamPrematchInformation& o, FieldReader& r) {
+                                                           r.Ref<engine::Text>("name", o.name);
+                                                           r.Ref<engine::Image>("flag", o.flag);
+                                                           r.Bool("showCpuTeam", o.showCpuTeam);
+                                                       });
     registry.Register<ShowInterstialNow>("ShowInterstialNow");
 }
 

@@ -67,33 +67,25 @@ void RegisterPitchComponents(engine::ComponentRegistry& registry) {
         r.RefTransform("GoalLineReference", g.GoalLineReference, Required);
         r.RefTransform("_shotTargetReferencePoint", g._shotTargetReferencePoint, Required);
     });
-    registry.Register<EighteenArea>("EighteenArea", [](EighteenArea& a, FieldReader& r) {
-        r.Ref<Goal>("Goal", a.Goal, Required);
-    });
-    registry.Register<SupportSpot>("SupportSpot", [](SupportSpot& s, FieldReader& r) {
-        r.RefObject("MeshRenderer", s.MeshRenderer);
-    });
-    registry.Register<RegionMesh>("RegionMesh", [](RegionMesh& m, FieldReader& r) {
-        r.Vec3List("_vertices", m._vertices, Required);
-    });
+    registry.Register<EighteenArea>("EighteenArea",
+                                    [](EighteenArea& a, FieldReader& r) { r.Ref<Goal>("Goal", a.Goal, Required); });
+    registry.Register<SupportSpot>("SupportSpot",
+                                   [](SupportSpot& s, FieldReader& r) { r.RefObject("MeshRenderer", s.MeshRenderer); });
+    registry.Register<RegionMesh>(
+        "RegionMesh", [](RegionMesh& m, FieldReader& r) { r.Vec3List("_vertices", m._vertices, Required); });
 
-    registry.Register<GoalNet>("GoalNet",
-                               [](GoalNet& n, FieldReader& r) { r.Float("_keptSpeed", n._keptSpeed); });
+    registry.Register<GoalNet>("GoalNet", [](GoalNet& n, FieldReader& r) { r.Float("_keptSpeed", n._keptSpeed); });
     // The goal's volume learns its goal from the goal itself.
     registry.Register<GoalTrigger>("GoalTrigger");
     registry.Register<BTrigger>("BTrigger");
     registry.Register<ThrowInTrigger>("ThrowInTrigger");
     registry.Register<CornerGoalKickTrigger>("CornerGoalKickTrigger");
-    registry.Register<CornerGoalKickTriggers>(
-        "CornerGoalKickTriggers", [](CornerGoalKickTriggers& t, FieldReader& r) {
-            r.Ref<CornerGoalKickTrigger>("CentralCornerGoalKickTrigger",
-                                         t.CentralCornerGoalKickTrigger, Required);
-            r.Ref<CornerGoalKickTrigger>("LeftCornerGoalKickTrigger", t.LeftCornerGoalKickTrigger,
-                                         Required);
-            r.Ref<CornerGoalKickTrigger>("RightCornerGoalKickTrigger", t.RightCornerGoalKickTrigger,
-                                         Required);
-            r.Ref<Team>("_owner", t._owner, Required);
-        });
+    registry.Register<CornerGoalKickTriggers>("CornerGoalKickTriggers", [](CornerGoalKickTriggers& t, FieldReader& r) {
+        r.Ref<CornerGoalKickTrigger>("CentralCornerGoalKickTrigger", t.CentralCornerGoalKickTrigger, Required);
+        r.Ref<CornerGoalKickTrigger>("LeftCornerGoalKickTrigger", t.LeftCornerGoalKickTrigger, Required);
+        r.Ref<CornerGoalKickTrigger>("RightCornerGoalKickTrigger", t.RightCornerGoalKickTrigger, Required);
+        r.Ref<Team>("_owner", t._owner, Required);
+    });
 }
 
 void RegisterTeam(engine::ComponentRegistry& registry) {
@@ -101,8 +93,7 @@ void RegisterTeam(engine::ComponentRegistry& registry) {
         r.Bool("_isUserControlled", t._isUserControlled);
         r.Ref<Goal>("_goal", t._goal, Required);
         r.Ref<Team>("_opponent", t._opponent, Required);
-        r.Ref<CornerGoalKickTriggers>("_cornerGoalKickTriggers", t._cornerGoalKickTriggers,
-                                      Required);
+        r.Ref<CornerGoalKickTriggers>("_cornerGoalKickTriggers", t._cornerGoalKickTriggers, Required);
         r.Object("_pitchRegions", [&t](FieldReader& p) {
             p.RefObject("CornerKickDefendRegion", t._pitchRegions.CornerKickDefendRegion);
             p.RefObject("CornerKickSupportRegion", t._pitchRegions.CornerKickSupportRegion);
@@ -184,8 +175,10 @@ void RegisterPlayer(engine::ComponentRegistry& registry) {
         std::string type;
         if (r.String("_playerType", type, Required)) {
             std::optional<PlayerTypes> t = EnumFromString<PlayerTypes>(type);
-            if (!t) r.Fail("_playerType", "must be \"Goalkeeper\" or \"InFieldPlayer\"");
-            else p._playerType = *t;
+            if (!t)
+                r.Fail("_playerType", "must be \"Goalkeeper\" or \"InFieldPlayer\"");
+            else
+                p._playerType = *t;
         }
         r.Float("_ballContrallableDistance", p._ballContrallableDistance);
         r.Float("_ballTacklableDistance", p._ballTacklableDistance);
@@ -268,9 +261,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
         r.RefTransform("_transformCentreSpot", m._transformCentreSpot, FieldUse::Required);
     });
     registry.Register<MatchManagerFSM>("MatchManagerFSM");
-    registry.Register<TimeManager>("TimeManager", [](TimeManager& t, FieldReader& r) {
-        r.Float("_timeUpdateFrequency", t._timeUpdateFrequency);
-    });
+    registry.Register<TimeManager>(
+        "TimeManager", [](TimeManager& t, FieldReader& r) { r.Float("_timeUpdateFrequency", t._timeUpdateFrequency); });
     registry.Register<CameraController>("CameraController", [](CameraController& c, FieldReader& r) {
         r.Bool("_canAutoFollowTarget", c._canAutoFollowTarget);
         r.Float("_distanceFollow", c._distanceFollow);
@@ -305,6 +297,4 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterCutsceneComponents(registry);
 }
 
-void RegisterGameComponents() {
-    RegisterGameComponents(engine::ComponentRegistry::Global());
-}
+void RegisterGameComponents() { RegisterGameComponents(engine::ComponentRegistry::Global()); }

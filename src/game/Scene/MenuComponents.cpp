@@ -165,12 +165,11 @@ void ReadPreMatch(FieldReader& r, PreMatchSubMenu& pre) {
             ReadSettingsInfo(m, "DifficultySettings", settings.DifficultySettings);
             ReadSettingsInfo(m, "HalfLengthSettings", settings.HalfLengthSettings);
         });
-        ReadSubMenu(s, "PreMatchTeamManagementSubMenu", pre.PreMatchTeamManagementSubMenu,
-                    [&pre](FieldReader& t) {
-                        auto& tm = pre.PreMatchTeamManagementSubMenu;
-                        ReadTeamManagementWidget(t, "CpuTeamManagementWidget", tm.CpuTeamManagementWidget);
-                        ReadTeamManagementWidget(t, "UserTeamManagementWidget", tm.UserTeamManagementWidget);
-                    });
+        ReadSubMenu(s, "PreMatchTeamManagementSubMenu", pre.PreMatchTeamManagementSubMenu, [&pre](FieldReader& t) {
+            auto& tm = pre.PreMatchTeamManagementSubMenu;
+            ReadTeamManagementWidget(t, "CpuTeamManagementWidget", tm.CpuTeamManagementWidget);
+            ReadTeamManagementWidget(t, "UserTeamManagementWidget", tm.UserTeamManagementWidget);
+        });
     });
 }
 
@@ -206,9 +205,8 @@ void ReadGameOnInit(FieldReader& r, InitMenu& init) {
 
 void ReadMatchInPlay(FieldReader& r, MatchInPlayMainMenu& play) {
     ReadSubMenu(r, "MatchInPlayMainMenu", play, [&play](FieldReader& p) {
-        ReadSubMenu(p, "InfoMenu", play.InfoMenu, [&play](FieldReader& i) {
-            Control<Text>(i, "TxtInfo", play.InfoMenu.TxtInfo);
-        });
+        ReadSubMenu(p, "InfoMenu", play.InfoMenu,
+                    [&play](FieldReader& i) { Control<Text>(i, "TxtInfo", play.InfoMenu.TxtInfo); });
         ReadSubMenu(p, "MatchPlayMenu", play.MatchPlayMenu, [&play](FieldReader& m) {
             auto& menu = play.MatchPlayMenu;
             Control<Button>(m, "BtnPauseMatch", menu.BtnPauseMatch);
@@ -316,13 +314,13 @@ void RegisterMainMenus(engine::ComponentRegistry& registry) {
         Control<Button>(r, "_btnContinue", m._btnContinue);
         Control<Text>(r, "_txtHeading", m._txtHeading);
     });
-    registry.Register<PrepareForMatchMainMenu>(
-        "PrepareForMatchMainMenu", [](PrepareForMatchMainMenu& m, FieldReader& r) {
-            ReadBMenu(r, m);
-            ReadSelectTeams(r, "SelectTeamSubMenu", m.SelectTeamSubMenu);
-            ReadSelectTeams(r, "SelectKitsSubMenu", m.SelectKitsSubMenu);
-            ReadPreMatch(r, m.PreMatchSubMenu);
-        });
+    registry.Register<PrepareForMatchMainMenu>("PrepareForMatchMainMenu",
+                                               [](PrepareForMatchMainMenu& m, FieldReader& r) {
+                                                   ReadBMenu(r, m);
+                                                   ReadSelectTeams(r, "SelectTeamSubMenu", m.SelectTeamSubMenu);
+                                                   ReadSelectTeams(r, "SelectKitsSubMenu", m.SelectKitsSubMenu);
+                                                   ReadPreMatch(r, m.PreMatchSubMenu);
+                                               });
     registry.Register<GameOnMainMenu>("GameOnMainMenu", [](GameOnMainMenu& m, FieldReader& r) {
         ReadBMenu(r, m);
         ReadGameOnInit(r, m.InitMenu);

@@ -20,9 +20,7 @@ void AdsManager::OnEnable() {
     engine::Log::Info("AdsManager: would initialise the advertising service (none in this build)");
 }
 
-void AdsManager::ShowTopBanner() {
-    engine::Log::Info("AdsManager: would show a banner at the top of the screen");
-}
+void AdsManager::ShowTopBanner() { engine::Log::Info("AdsManager: would show a banner at the top of the screen"); }
 
 void AdsManager::HideBanner() { engine::Log::Info("AdsManager: would hide the banner"); }
 

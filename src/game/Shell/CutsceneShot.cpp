@@ -38,9 +38,7 @@ void CutsceneShot::LateUpdate() {
     PlaceCamera();
 }
 
-float CutsceneShot::Progress() const {
-    return duration > 0.0f ? std::clamp(_elapsed / duration, 0.0f, 1.0f) : 1.0f;
-}
+float CutsceneShot::Progress() const { return duration > 0.0f ? std::clamp(_elapsed / duration, 0.0f, 1.0f) : 1.0f; }
 
 void CutsceneShot::PlaceCamera() {
     if (!camera) return;

@@ -85,29 +85,29 @@ engine::Task MyGameManager::Sequence(int fromShot) {
 
 void MyGameManager::EnterShot(int shot) {
     switch (shot) {
-    case 1:
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(kWalkOutThemeSoundId);
-        isSceneplaying = true;
-        if (MainCam) MainCam->SetEnabled(false);
-        SetActive(MainScene, true);
-        SetActive(StartscenePanel, true);
-        SetActive(RandomTeamDetails, false);
-        // Authored hidden; a cut-scene started over keeps the first shot free of it too, so
-        // that the tap that started it cannot skip.
-        SetActive(SkipButton, false);
-        break;
-    case 2:
-        SetActive(SkipButton, true);
-        // Only a sequence restarted here after a skip needs these; in order they are so.
-        SetActive(RandomTeamDetails, false);
-        break;
-    case 3:
-        SetActive(RandomTeamDetails, false);
-        break;
-    case 4:
-        break;
-    default:
-        return;
+        case 1:
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlayAudioClip(kWalkOutThemeSoundId);
+            isSceneplaying = true;
+            if (MainCam) MainCam->SetEnabled(false);
+            SetActive(MainScene, true);
+            SetActive(StartscenePanel, true);
+            SetActive(RandomTeamDetails, false);
+            // Authored hidden; a cut-scene started over keeps the first shot free of it too, so
+            // that the tap that started it cannot skip.
+            SetActive(SkipButton, false);
+            break;
+        case 2:
+            SetActive(SkipButton, true);
+            // Only a sequence restarted here after a skip needs these; in order they are so.
+            SetActive(RandomTeamDetails, false);
+            break;
+        case 3:
+            SetActive(RandomTeamDetails, false);
+            break;
+        case 4:
+            break;
+        default:
+            return;
     }
     ShowShot(shot);
     if (shot == 4) SetActive(RandomTeamDetails, true);
@@ -131,11 +131,16 @@ void MyGameManager::ShowShot(int shot) {
 
 engine::GameObject* MyGameManager::Shot(int shot) const {
     switch (shot) {
-    case 1: return Scene1;
-    case 2: return Scene2;
-    case 3: return Scene3;
-    case 4: return Scene4;
-    default: return nullptr;
+        case 1:
+            return Scene1;
+        case 2:
+            return Scene2;
+        case 3:
+            return Scene3;
+        case 4:
+            return Scene4;
+        default:
+            return nullptr;
     }
 }
 

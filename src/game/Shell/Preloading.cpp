@@ -19,7 +19,7 @@ void Preloading::StoreFirstRunValues() {
     // A stored balance near the top of the range stays at the top rather than wrapping.
     const int cash = store.GetInt("cash", 0);
     store.SetInt("cash", cash > std::numeric_limits<int>::max() - kFirstRunCash ? std::numeric_limits<int>::max()
-                                                                                 : cash + kFirstRunCash);
+                                                                                : cash + kFirstRunCash);
     store.SetInt("gfxGraphics", engine::AppServices::SystemMemoryMB() > 2000 ? 1 : 0);
     store.SetInt("firsttime", 1);
 }
@@ -45,7 +45,6 @@ void Preloading::Update() {
     if (_elapsed < _duration) return;
     // The full bar stays up for a moment before the menu scene replaces this one.
     _loadRequested = true;
-    engine::Tasks::After(0.1f, [] {
-        engine::Engine::Current().scenes().LoadSceneDeferred(kMenuSceneBuildIndex);
-    }, this);
+    engine::Tasks::After(
+        0.1f, [] { engine::Engine::Current().scenes().LoadSceneDeferred(kMenuSceneBuildIndex); }, this);
 }

@@ -51,8 +51,12 @@ void UIHandler::SetLoadingAdShown(bool shown) {
 void UIHandler::ShowloadingAd() {
     if (!engine::AppServices::IsNetworkReachable()) return;
     SetLoadingAdShown(true);
-    _loadingAdTask = engine::Tasks::After(2.0f, [this] {
-        if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
-        _loadingAdTask = engine::Tasks::After(0.1f, [this] { SetLoadingAdShown(false); }, this);
-    }, this);
+    _loadingAdTask = engine::Tasks::After(
+        2.0f,
+        [this] {
+            if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitial();
+            _loadingAdTask = engine::Tasks::After(
+                0.1f, [this] { SetLoadingAdShown(false); }, this);
+        },
+        this);
 }

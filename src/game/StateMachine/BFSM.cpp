@@ -22,8 +22,8 @@ std::string HierarchicalInitialStateNotSpecified(const std::string& stateClassNa
 }
 std::string CouldNotFind(const std::string& machineClassName, const std::type_info& stateType) {
     std::string state = engine::UnqualifiedTypeName(stateType);
-    return "\n" + machineClassName + " could not find '" + state + "' in the state machine" +
-           "The given key '" + state + "' was not present in the dictionary.";
+    return "\n" + machineClassName + " could not find '" + state + "' in the state machine" + "The given key '" +
+           state + "' was not present in the dictionary.";
 }
 }  // namespace fsm_messages
 
@@ -45,9 +45,7 @@ void BFSM::SetTrace(bool on, std::string label) {
 }
 
 void BFSM::TraceChange(const IState* from, const IState* to) const {
-    auto name = [](const IState* s) {
-        return s ? engine::UnqualifiedTypeName(typeid(*s)) : std::string("(none)");
-    };
+    auto name = [](const IState* s) { return s ? engine::UnqualifiedTypeName(typeid(*s)) : std::string("(none)"); };
     const std::string& label = _traceLabel.empty() ? _machineName : _traceLabel;
     engine::Log::Info(label + ": " + name(from) + " -> " + name(to));
 }
@@ -106,11 +104,10 @@ void BFSM::ChangeState(const StateKey& key) {
 }
 
 void BFSM::GoToPreviousState() {
-    if (!_previousState)
-        throw FsmError("\n" + engine::UnqualifiedTypeName(typeid(*this)) + " has no previous state");
+    if (!_previousState) throw FsmError("\n" + engine::UnqualifiedTypeName(typeid(*this)) + " has no previous state");
     StateKey key = _states.KeyOf(_previousState);
-    if (!key.id) throw FsmError("\n" + engine::UnqualifiedTypeName(typeid(*this)) +
-                                " previous state is no longer registered");
+    if (!key.id)
+        throw FsmError("\n" + engine::UnqualifiedTypeName(typeid(*this)) + " previous state is no longer registered");
     ChangeState(key);
 }
 

@@ -13,8 +13,7 @@ void BHState::Initialize() {
     if (_fsm->MachineName().empty()) _fsm->SetMachineName(className);
     AddStates();
     _fsm->SetInitialStateToCurrentState();
-    if (!_fsm->CurrentState())
-        throw FsmError(fsm_messages::HierarchicalInitialStateNotSpecified(className));
+    if (!_fsm->CurrentState()) throw FsmError(fsm_messages::HierarchicalInitialStateNotSpecified(className));
     // Sub-states see this state as their machine and the top of the tree as their super
     // machine. None is entered until this state itself is.
     for (const auto& e : _fsm->States().entries()) {

@@ -52,9 +52,7 @@ public:
     IState* PreviousState() const override { return _fsm->PreviousState(); }
     void SetPreviousState(IState* s) override { _fsm->SetPreviousState(s); }
     bool ContainsState(const StateKey& key) const override { return _fsm->ContainsState(key); }
-    void AddState(const StateKey& key, std::unique_ptr<IState> s) override {
-        _fsm->AddState(key, std::move(s));
-    }
+    void AddState(const StateKey& key, std::unique_ptr<IState> s) override { _fsm->AddState(key, std::move(s)); }
     void ChangeState(const StateKey& key) override { _fsm->ChangeState(key); }
     void RemoveState(const StateKey& key) override { _fsm->RemoveState(key); }
     IState* GetState(const StateKey& key) override { return _fsm->GetState(key); }

@@ -54,9 +54,7 @@ public:
     void OnControllerColliderHit(const engine::ControllerColliderHit& hit) override {
         OnControllerColliderCollide(hit);
     }
-    void OnCollisionEnter(const engine::Collision& collision) override {
-        OnCollisionStart(collision);
-    }
+    void OnCollisionEnter(const engine::Collision& collision) override { OnCollisionStart(collision); }
 
     // --- IFSM, forwarded to the inner machine ---
     float ManualUpdateFrequency() const override { return _fsm->ManualUpdateFrequency(); }
@@ -69,9 +67,7 @@ public:
     void OnControllerColliderCollide(const engine::ControllerColliderHit& hit) override {
         _fsm->OnControllerColliderCollide(hit);
     }
-    void OnCollisionStart(const engine::Collision& collision) override {
-        _fsm->OnCollisionStart(collision);
-    }
+    void OnCollisionStart(const engine::Collision& collision) override { _fsm->OnCollisionStart(collision); }
     void OnAnimatorExecuteMove() override { _fsm->OnAnimatorExecuteMove(); }
     IState* CurrentState() const override { return _fsm->CurrentState(); }
     void SetCurrentState(IState* s) override { _fsm->SetCurrentState(s); }
@@ -82,9 +78,7 @@ public:
     IState* PreviousState() const override { return _fsm->PreviousState(); }
     void SetPreviousState(IState* s) override { _fsm->SetPreviousState(s); }
     bool ContainsState(const StateKey& key) const override { return _fsm->ContainsState(key); }
-    void AddState(const StateKey& key, std::unique_ptr<IState> s) override {
-        _fsm->AddState(key, std::move(s));
-    }
+    void AddState(const StateKey& key, std::unique_ptr<IState> s) override { _fsm->AddState(key, std::move(s)); }
     void ChangeState(const StateKey& key) override { _fsm->ChangeState(key); }
     void RemoveState(const StateKey& key) override { _fsm->RemoveState(key); }
     IState* GetState(const StateKey& key) override { return _fsm->GetState(key); }
@@ -103,8 +97,8 @@ public:
     void RemoveAllStates() override { _fsm->RemoveAllStates(); }
     void StartManualExecute() override {
         if (ManualUpdateFrequency() > 0.0f && !LoopRunning()) {
-            ManualTask = engine::Tasks::Every([this] { return ManualUpdateFrequency(); },
-                                              [this] { OnManualExecute(); }, this);
+            ManualTask =
+                engine::Tasks::Every([this] { return ManualUpdateFrequency(); }, [this] { OnManualExecute(); }, this);
         }
     }
     void StopManualExecute() override {

@@ -46,9 +46,7 @@ public:
         return StateKey{};
     }
     bool Contains(const StateKey& key) const { return Find(key) != nullptr; }
-    void Add(const StateKey& key, std::unique_ptr<IState> state) {
-        entries_.push_back(Entry{key, std::move(state)});
-    }
+    void Add(const StateKey& key, std::unique_ptr<IState> state) { entries_.push_back(Entry{key, std::move(state)}); }
     void Remove(const StateKey& key);
     void Clear() { entries_.clear(); }
     std::size_t size() const { return entries_.size(); }

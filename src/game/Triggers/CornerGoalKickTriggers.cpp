@@ -7,8 +7,8 @@ void CornerGoalKickTriggers::Awake() {
     for (CornerGoalKickTrigger* t :
          {CentralCornerGoalKickTrigger, LeftCornerGoalKickTrigger, RightCornerGoalKickTrigger})
         if (t)
-            _subscriptionsForLife.Add<&CornerGoalKickTriggers::Instance_OnCollidedWithBall>(
-                t->OnCollidedWithBall, this);
+            _subscriptionsForLife.Add<&CornerGoalKickTriggers::Instance_OnCollidedWithBall>(t->OnCollidedWithBall,
+                                                                                            this);
 }
 
 void CornerGoalKickTriggers::Instance_OnCollidedWithBall(engine::Vec3 position) {

@@ -6,7 +6,5 @@
 
 void ThrowInTrigger::OnTriggerEnter(engine::Collider& other) {
     BTrigger::OnTriggerEnter(other);
-    if (IsBall(other))
-        ActionUtility::Invoke_Action<engine::Vec3>(other.transform().position(),
-                                                   OnCollidedWithBall);
+    if (IsBall(other)) ActionUtility::Invoke_Action<engine::Vec3>(other.transform().position(), OnCollidedWithBall);
 }

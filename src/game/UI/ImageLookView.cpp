@@ -143,25 +143,25 @@ std::vector<Part> ShirtParts(const UIColor& p, const UIColor& s, KitPatternEnum 
                             {"", s, 0.8f, 0.38f, 1.0f, 0.44f},
                             {"rounded", p, 0.2f, 0.08f, 0.8f, 1.0f}};
     switch (pattern) {
-    case KitPatternEnum::Stripes:
-        for (float x : {0.25f, 0.41f, 0.57f}) parts.push_back({"", s, x + 0.02f, 0.12f, x + 0.1f, 0.97f});
-        break;
-    case KitPatternEnum::Hoops:
-        for (float y : {0.28f, 0.52f, 0.76f}) parts.push_back({"", s, 0.2f, y, 0.8f, y + 0.12f});
-        break;
-    case KitPatternEnum::Halves:
-        parts.push_back({"", s, 0.5f, 0.1f, 0.8f, 0.98f});
-        parts.push_back({"rounded", s, 0.8f, 0.16f, 1.0f, 0.38f});
-        break;
-    case KitPatternEnum::Sash:
-        // A band from the left shoulder to the right hip, in steps.
-        for (int k = 0; k < 5; ++k) {
-            const float x = 0.22f + 0.1f * static_cast<float>(k), y = 0.14f + 0.16f * static_cast<float>(k);
-            parts.push_back({"", s, x, y, x + 0.16f, y + 0.2f});
-        }
-        break;
-    case KitPatternEnum::Plain:
-        break;
+        case KitPatternEnum::Stripes:
+            for (float x : {0.25f, 0.41f, 0.57f}) parts.push_back({"", s, x + 0.02f, 0.12f, x + 0.1f, 0.97f});
+            break;
+        case KitPatternEnum::Hoops:
+            for (float y : {0.28f, 0.52f, 0.76f}) parts.push_back({"", s, 0.2f, y, 0.8f, y + 0.12f});
+            break;
+        case KitPatternEnum::Halves:
+            parts.push_back({"", s, 0.5f, 0.1f, 0.8f, 0.98f});
+            parts.push_back({"rounded", s, 0.8f, 0.16f, 1.0f, 0.38f});
+            break;
+        case KitPatternEnum::Sash:
+            // A band from the left shoulder to the right hip, in steps.
+            for (int k = 0; k < 5; ++k) {
+                const float x = 0.22f + 0.1f * static_cast<float>(k), y = 0.14f + 0.16f * static_cast<float>(k);
+                parts.push_back({"", s, x, y, x + 0.16f, y + 0.2f});
+            }
+            break;
+        case KitPatternEnum::Plain:
+            break;
     }
     parts.insert(parts.end(), {{"", shade, 0.2f, 0.44f, 0.24f, 1.0f},
                                {"", shade, 0.76f, 0.44f, 0.8f, 1.0f},
@@ -263,7 +263,8 @@ void ShowFormationIcon(engine::Image* image, const Formation& formation) {
     if (!root) root = formation.PositionsKickOffRoot();
     std::vector<engine::UIVec2> points;
     if (root)
-        for (const engine::Transform* child : root->children()) points.push_back(FormationDiagramPoint(child->localPosition()));
+        for (const engine::Transform* child : root->children())
+            points.push_back(FormationDiagramPoint(child->localPosition()));
     parts.Dots(points);
 }
 

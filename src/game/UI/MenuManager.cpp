@@ -19,9 +19,8 @@ void MenuManager::Init() {
         }
         auto [it, added] = menus.emplace(entry.key, entry.value);
         if (added) continue;
-        engine::Log::Error("MenuManager: the menu id " + Describe(entry) +
-                           " is already registered for '" + it->second->name() +
-                           "'; keeping the first and leaving '" + entry.value->name() + "' out");
+        engine::Log::Error("MenuManager: the menu id " + Describe(entry) + " is already registered for '" +
+                           it->second->name() + "'; keeping the first and leaving '" + entry.value->name() + "' out");
         // Left out of the registry, it could never be hidden again: hide it now with the rest.
         entry.value->SetActive(false);
     }

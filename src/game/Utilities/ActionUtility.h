@@ -15,13 +15,12 @@ public:
         if (e.HasSubscribers()) e.Invoke(a);
     }
     template <class A, class B>
-    static void Invoke_Action(std::type_identity_t<A> a, std::type_identity_t<B> b,
-                              const engine::Event<A, B>& e) {
+    static void Invoke_Action(std::type_identity_t<A> a, std::type_identity_t<B> b, const engine::Event<A, B>& e) {
         if (e.HasSubscribers()) e.Invoke(a, b);
     }
     template <class A, class B, class C>
-    static void Invoke_Action(std::type_identity_t<A> a, std::type_identity_t<B> b,
-                              std::type_identity_t<C> c, const engine::Event<A, B, C>& e) {
+    static void Invoke_Action(std::type_identity_t<A> a, std::type_identity_t<B> b, std::type_identity_t<C> c,
+                              const engine::Event<A, B, C>& e) {
         if (e.HasSubscribers()) e.Invoke(a, b, c);
     }
 };

@@ -27,7 +27,8 @@ enum class MatchStatuses : std::int32_t {
 };
 template <>
 struct EnumNames<MatchStatuses> {
-    static constexpr std::array<std::string_view, 6> names{"CornerKick", "CounterKick", "HalfExhausted", "GoalKick", "GoalScored", "ThrowIn"};
+    static constexpr std::array<std::string_view, 6> names{"CornerKick", "CounterKick", "HalfExhausted",
+                                                           "GoalKick",   "GoalScored",  "ThrowIn"};
 };
 
 enum class GameTimeEnum : std::int32_t {
@@ -85,7 +86,8 @@ enum class FormationTypeEnum : std::int32_t {
 };
 template <>
 struct EnumNames<FormationTypeEnum> {
-    static constexpr std::array<std::string_view, 4> names{"FourFourTwo", "FourTwoThreeOne", "FourThreeThree", "FourOneTwoOneTwo"};
+    static constexpr std::array<std::string_view, 4> names{"FourFourTwo", "FourTwoThreeOne", "FourThreeThree",
+                                                           "FourOneTwoOneTwo"};
 };
 
 enum class AttackTypeEnum : std::int32_t {
@@ -158,5 +160,7 @@ enum class PlayerPositionEnum : std::int32_t {
 };
 template <>
 struct EnumNames<PlayerPositionEnum> {
-    static constexpr std::array<std::string_view, 27> names{"GK", "LB", "LCB", "CB", "RCB", "RB", "LWB", "RWB", "LDM", "CDM", "RDM", "LM", "LCM", "CM", "RCM", "RM", "LW", "LAM", "CAM", "RAM", "RW", "LCF", "CF", "RCF", "LS", "CS", "RS"};
+    static constexpr std::array<std::string_view, 27> names{
+        "GK",  "LB", "LCB", "CB",  "RCB", "RB",  "LWB", "RWB", "LDM", "CDM", "RDM", "LM", "LCM", "CM",
+        "RCM", "RM", "LW",  "LAM", "CAM", "RAM", "RW",  "LCF", "CF",  "RCF", "LS",  "CS", "RS"};
 };

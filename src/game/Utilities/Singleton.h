@@ -29,11 +29,10 @@ protected:
     // object is being destroyed; subclasses doing their own Awake work stop then.
     bool SingletonAwake() {
         if (Instance() == static_cast<T*>(this)) return true;
-        engine::Log::Warning(
-            "Attempted to spawn more then one singleton object. destroying new instance of " +
-            gameObject().name() +
-            "\nIf you would like more than one instance, ensure that the class you have "
-            "written does not Inherit from a Singleton class.");
+        engine::Log::Warning("Attempted to spawn more then one singleton object. destroying new instance of " +
+                             gameObject().name() +
+                             "\nIf you would like more than one instance, ensure that the class you have "
+                             "written does not Inherit from a Singleton class.");
         engine::Destroy(gameObject());
         return false;
     }

@@ -78,7 +78,8 @@ int DrawMenus(engine::Engine& engine, engine::Window& window, const Options& o) 
     // its own first screen, stays asleep.
     if (engine::GameObject* application = engine.scenes().Find("Application")) application->SetActive(false);
     // Until the application's managers join the scene, the content comes from here.
-    if (!DataManager::Instance()) scene.CreateGameObject("DataManager").AddComponent<DataManager>().LoadAuthoredContent();
+    if (!DataManager::Instance())
+        scene.CreateGameObject("DataManager").AddComponent<DataManager>().LoadAuthoredContent();
     if (!FormationManager::Instance())
         scene.CreateGameObject("FormationManager").AddComponent<FormationManager>().LoadTemplates();
     render::PreviewCharacterRenderer previews(window);
@@ -111,13 +112,18 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
-        if ((a == "--screen" || a == "--menu") && v) o.screen = argv[++i];
-        else if (a == "--out" && v) o.out = argv[++i];
-        else if (a == "--all" && v) o.allInto = argv[++i];
-        else if (a == "--picks" && v) o.sample.picks = std::atoi(argv[++i]);
+        if ((a == "--screen" || a == "--menu") && v)
+            o.screen = argv[++i];
+        else if (a == "--out" && v)
+            o.out = argv[++i];
+        else if (a == "--all" && v)
+            o.allInto = argv[++i];
+        else if (a == "--picks" && v)
+            o.sample.picks = std::atoi(argv[++i]);
         else if (a == "--size" && v) {
             if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2) return Usage();
-        } else return Usage();
+        } else
+            return Usage();
     }
     if (o.screen != "start" && o.allInto.empty() && SampleScreenFor(o.screen).empty()) return Usage();
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -135,7 +141,8 @@ int main(int argc, char** argv) {
         ui.AttachTo(window);
         RegisterGameComponents();
         RegisterAnimationRelays();
-        return o.screen == "start" && o.allInto.empty() ? DrawStart(engine, window, o.out) : DrawMenus(engine, window, o);
+        return o.screen == "start" && o.allInto.empty() ? DrawStart(engine, window, o.out)
+                                                        : DrawMenus(engine, window, o);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "elevens_menu_preview: %s\n", e.what());
         return 1;

@@ -70,9 +70,7 @@ struct Options {
     bool atGiven = false;
 };
 
-bool ParseVec(const char* text, engine::Vec3& v) {
-    return std::sscanf(text, "%f,%f,%f", &v.x, &v.y, &v.z) == 3;
-}
+bool ParseVec(const char* text, engine::Vec3& v) { return std::sscanf(text, "%f,%f,%f", &v.x, &v.y, &v.z) == 3; }
 
 int Usage() {
     std::fprintf(stderr,
@@ -175,7 +173,8 @@ engine::Picture SideBySide(const engine::Picture (&sprites)[2]) {
                 for (int k = 0; k < 3; ++k) c[k] = rgb[k] * a + c[k] * (1.0f - a);
             }
             std::uint8_t* px = &out.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width) +
-                                          static_cast<std::size_t>(x)) * 4];
+                                          static_cast<std::size_t>(x)) *
+                                         4];
             for (int k = 0; k < 3; ++k) px[k] = static_cast<std::uint8_t>(std::clamp(c[k], 0.0f, 255.0f));
             px[3] = 255;
         }
@@ -226,26 +225,49 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
-        if (a == "--out" && (v = next())) o.out = v;
-        else if (a == "--at" && (v = next())) { o.at = std::atof(v); o.atGiven = true; }
-        else if (a == "--cutscene-shot" && (v = next())) { o.cutsceneShot = std::atoi(v); if (o.cutsceneShot < 1 || o.cutsceneShot > 4) return Usage(); }
-        else if (a == "--size" && (v = next())) { if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) return Usage(); }
-        else if (a == "--home" && (v = next())) o.home = v;
-        else if (a == "--away" && (v = next())) o.away = v;
-        else if (a == "--home-kit" && (v = next())) o.homeKit = std::atoi(v);
-        else if (a == "--away-kit" && (v = next())) o.awayKit = std::atoi(v);
-        else if (a == "--seed" && (v = next())) o.seed = static_cast<unsigned>(std::atoi(v));
-        else if (a == "--fov" && (v = next())) o.fov = static_cast<float>(std::atof(v));
-        else if (a == "--frames" && (v = next())) o.frames = std::atoi(v);
-        else if (a == "--camera" && (v = next())) { if (!ParseVec(v, o.closeFrom)) return Usage(); o.haveClose = true; }
-        else if (a == "--look" && (v = next())) { if (!ParseVec(v, o.closeAt)) return Usage(); }
-        else if (a == "--es") o.es = true;
-        else if (a == "--user") o.userControlled = true;
-        else if (a == "--gallery") o.gallery = true;
-        else if (a == "--no-stands") o.noStands = true;
-        else if (a == "--no-markers") o.noMarkers = true;
-        else if (a == "--characters" && (v = next())) o.characters = v;
-        else return Usage();
+        if (a == "--out" && (v = next()))
+            o.out = v;
+        else if (a == "--at" && (v = next())) {
+            o.at = std::atof(v);
+            o.atGiven = true;
+        } else if (a == "--cutscene-shot" && (v = next())) {
+            o.cutsceneShot = std::atoi(v);
+            if (o.cutsceneShot < 1 || o.cutsceneShot > 4) return Usage();
+        } else if (a == "--size" && (v = next())) {
+            if (std::sscanf(v, "%dx%d", &o.width, &o.height) != 2) return Usage();
+        } else if (a == "--home" && (v = next()))
+            o.home = v;
+        else if (a == "--away" && (v = next()))
+            o.away = v;
+        else if (a == "--home-kit" && (v = next()))
+            o.homeKit = std::atoi(v);
+        else if (a == "--away-kit" && (v = next()))
+            o.awayKit = std::atoi(v);
+        else if (a == "--seed" && (v = next()))
+            o.seed = static_cast<unsigned>(std::atoi(v));
+        else if (a == "--fov" && (v = next()))
+            o.fov = static_cast<float>(std::atof(v));
+        else if (a == "--frames" && (v = next()))
+            o.frames = std::atoi(v);
+        else if (a == "--camera" && (v = next())) {
+            if (!ParseVec(v, o.closeFrom)) return Usage();
+            o.haveClose = true;
+        } else if (a == "--look" && (v = next())) {
+            if (!ParseVec(v, o.closeAt)) return Usage();
+        } else if (a == "--es")
+            o.es = true;
+        else if (a == "--user")
+            o.userControlled = true;
+        else if (a == "--gallery")
+            o.gallery = true;
+        else if (a == "--no-stands")
+            o.noStands = true;
+        else if (a == "--no-markers")
+            o.noMarkers = true;
+        else if (a == "--characters" && (v = next()))
+            o.characters = v;
+        else
+            return Usage();
     }
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     if (!o.characters.empty()) {
@@ -286,10 +308,12 @@ int main(int argc, char** argv) {
                 if (!MyGameManager::StartWalkOut()) return;
                 walkOutStarted = engine::Time::time();
                 if (o.cutsceneShot == 0)
-                    for (int shot = 0; shot < MyGameManager::kShots; ++shot) MyGameManager::Instance()->SkipButtonPressed();
+                    for (int shot = 0; shot < MyGameManager::kShots; ++shot)
+                        MyGameManager::Instance()->SkipButtonPressed();
             });
         });
-        match.OnEnterHalfTimeState.Add([&](std::string) { pending.push_back([&] { match.Instance_OnContinueToSecondHalf(); }); });
+        match.OnEnterHalfTimeState.Add(
+            [&](std::string) { pending.push_back([&] { match.Instance_OnContinueToSecondHalf(); }); });
 
         render::RenderSettings rs;
         rs.drawStands = !o.noStands;
@@ -318,8 +342,10 @@ int main(int argc, char** argv) {
         if (o.gallery) {
             engine::Time::SetTimeScale(0.0f);
             std::vector<Player*> home, away;
-            for (Player* p : match.TeamHome()->RootPlayers()->gameObject().GetComponentsInChildren<Player>()) home.push_back(p);
-            for (Player* p : match.TeamAway()->RootPlayers()->gameObject().GetComponentsInChildren<Player>()) away.push_back(p);
+            for (Player* p : match.TeamHome()->RootPlayers()->gameObject().GetComponentsInChildren<Player>())
+                home.push_back(p);
+            for (Player* p : match.TeamAway()->RootPlayers()->gameObject().GetComponentsInChildren<Player>())
+                away.push_back(p);
             const std::vector<GalleryPose> front = {
                 {"dive right low", "Idle", 0.0f, "Dive", 3, 0.5f, 0, 1, 0},
                 {"idle", "Idle", 0.3f, nullptr, 0, 0, 0, 0, 0},
@@ -355,7 +381,8 @@ int main(int argc, char** argv) {
             Show(home[2]->_playerControlInfoWidget);
             Show(home[2]->_playerDirectionInfoWidget);
             if (home[2]->_playerDirectionInfoWidget.Root)
-                home[2]->_playerDirectionInfoWidget.Root->transform().SetRotation(engine::Quat::Euler(0.0f, 45.0f, 0.0f));
+                home[2]->_playerDirectionInfoWidget.Root->transform().SetRotation(
+                    engine::Quat::Euler(0.0f, 45.0f, 0.0f));
             Show(home[2]->_playerNameInfoWidget);
             Show(home[8]->_playerHealthInfoWidget);
             home[8]->_playerHealthInfoWidget.SetFillAmount(0.35f);
@@ -395,10 +422,11 @@ int main(int argc, char** argv) {
                 draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
                 cpu += renderer.stats().cpuMilliseconds;
             }
-            std::printf("%d frames at %dx%d: simulation %.2f ms, drawing %.2f ms (renderer CPU %.2f ms) per frame; "
-                        "%.1f fps if both share a frame\n",
-                        o.frames, window.width(), window.height(), sim / o.frames, draw / o.frames, cpu / o.frames,
-                        1000.0 / ((sim + draw) / o.frames));
+            std::printf(
+                "%d frames at %dx%d: simulation %.2f ms, drawing %.2f ms (renderer CPU %.2f ms) per frame; "
+                "%.1f fps if both share a frame\n",
+                o.frames, window.width(), window.height(), sim / o.frames, draw / o.frames, cpu / o.frames,
+                1000.0 / ((sim + draw) / o.frames));
         }
         return written ? 0 : 1;
     } catch (const std::exception& e) {

@@ -27,9 +27,7 @@ struct NameCase {
     const char* name;
     int layer;  // for "layer": its index; for "event": the layer it must be on (-1: any)
 };
-void PrintTo(const NameCase& c, std::ostream* os) {
-    *os << c.controller << "_" << c.kind << "_" << c.name;
-}
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.controller << "_" << c.kind << "_" << c.name; }
 
 bool HasEvent(const AnimatorController& c, const std::string& function, int layer) {
     for (std::size_t li = 0; li < c.layers.size(); ++li) {
@@ -75,10 +73,11 @@ TEST_P(ControllerNames, ExistWithTheKindTheGameUses) {
     int p = c->FindParameter(n.name);
     ASSERT_GE(p, 0) << "no parameter " << n.name;
     const AnimatorParameterDef& def = c->parameters[static_cast<std::size_t>(p)];
-    const std::map<std::string, AnimatorParameterType> types = {
-        {"float", AnimatorParameterType::Float}, {"curve", AnimatorParameterType::Float},
-        {"int", AnimatorParameterType::Int},     {"bool", AnimatorParameterType::Bool},
-        {"trigger", AnimatorParameterType::Trigger}};
+    const std::map<std::string, AnimatorParameterType> types = {{"float", AnimatorParameterType::Float},
+                                                                {"curve", AnimatorParameterType::Float},
+                                                                {"int", AnimatorParameterType::Int},
+                                                                {"bool", AnimatorParameterType::Bool},
+                                                                {"trigger", AnimatorParameterType::Trigger}};
     EXPECT_EQ(def.type, types.at(kind));
     EXPECT_EQ(def.curveDriven, kind == "curve") << "code writes these floats, curves the others";
 }
@@ -86,52 +85,31 @@ TEST_P(ControllerNames, ExistWithTheKindTheGameUses) {
 INSTANTIATE_TEST_SUITE_P(
     Animator, ControllerNames,
     ::testing::Values(
-        NameCase{"Footballer", "float", "Forward", 0},
-        NameCase{"Footballer", "int", "RandomState", 0},
-        NameCase{"Footballer", "bool", "IsLongPass", 0},
-        NameCase{"Footballer", "bool", "IsShortPass", 0},
+        NameCase{"Footballer", "float", "Forward", 0}, NameCase{"Footballer", "int", "RandomState", 0},
+        NameCase{"Footballer", "bool", "IsLongPass", 0}, NameCase{"Footballer", "bool", "IsShortPass", 0},
         NameCase{"Footballer", "bool", "IsDoubleHandThrow", 0},
-        NameCase{"Footballer", "bool", "CanContinueWithThrow", 0},
-        NameCase{"Footballer", "trigger", "Idle", 0},
-        NameCase{"Footballer", "trigger", "Move", 0},
-        NameCase{"Footballer", "trigger", "PassBall", 0},
-        NameCase{"Footballer", "trigger", "ShootBall", 0},
-        NameCase{"Footballer", "trigger", "ThrowBall", 0},
-        NameCase{"Footballer", "trigger", "Tackle", 0},
-        NameCase{"Footballer", "trigger", "ExitStartTackle", 0},
-        NameCase{"Footballer", "trigger", "Tackled", 0},
-        NameCase{"Footballer", "trigger", "ExitStartTackled", 0},
-        NameCase{"Footballer", "layer", "New State", 1},
-        NameCase{"Footballer", "event", "Invoke_InteractWithBall", 1},
+        NameCase{"Footballer", "bool", "CanContinueWithThrow", 0}, NameCase{"Footballer", "trigger", "Idle", 0},
+        NameCase{"Footballer", "trigger", "Move", 0}, NameCase{"Footballer", "trigger", "PassBall", 0},
+        NameCase{"Footballer", "trigger", "ShootBall", 0}, NameCase{"Footballer", "trigger", "ThrowBall", 0},
+        NameCase{"Footballer", "trigger", "Tackle", 0}, NameCase{"Footballer", "trigger", "ExitStartTackle", 0},
+        NameCase{"Footballer", "trigger", "Tackled", 0}, NameCase{"Footballer", "trigger", "ExitStartTackled", 0},
+        NameCase{"Footballer", "layer", "New State", 1}, NameCase{"Footballer", "event", "Invoke_InteractWithBall", 1},
         NameCase{"Footballer", "behaviour", "FinishTackleAnimBehaviour", 0},
         NameCase{"Footballer", "behaviour", "FinishTackledAnimBehaviour", 0},
         NameCase{"Footballer", "behaviour", "WaitThenRandomlyChooseState", 0},
-        NameCase{"Goalkeeper", "float", "Forward", 0},
-        NameCase{"Goalkeeper", "float", "Turn", 0},
-        NameCase{"Goalkeeper", "float", "Height", 0},
-        NameCase{"Goalkeeper", "curve", "WeightHandLeft", 0},
-        NameCase{"Goalkeeper", "curve", "WeightHandRight", 0},
-        NameCase{"Goalkeeper", "curve", "WeightFootLeft", 0},
-        NameCase{"Goalkeeper", "curve", "WeightFootRight", 0},
-        NameCase{"Goalkeeper", "bool", "HasBall", 0},
-        NameCase{"Goalkeeper", "bool", "IsBallCatchable", 0},
-        NameCase{"Goalkeeper", "bool", "IsLongPass", 0},
-        NameCase{"Goalkeeper", "bool", "IsShortPass", 0},
-        NameCase{"Goalkeeper", "trigger", "Idle", 0},
-        NameCase{"Goalkeeper", "trigger", "TendGoal", 0},
-        NameCase{"Goalkeeper", "trigger", "Dive", 0},
-        NameCase{"Goalkeeper", "trigger", "Exit", 0},
-        NameCase{"Goalkeeper", "trigger", "CatchBall", 0},
-        NameCase{"Goalkeeper", "trigger", "ScoopBall", 0},
-        NameCase{"Goalkeeper", "trigger", "PassBall", 0},
-        NameCase{"Goalkeeper", "trigger", "TakeGoalKick", 0},
-        NameCase{"Goalkeeper", "trigger", "BelowHandThrow", 0},
-        NameCase{"Goalkeeper", "trigger", "OverHandThrow", 0},
-        NameCase{"Goalkeeper", "trigger", "DropBallKick", 0},
-        NameCase{"Goalkeeper", "layer", "New State", 1},
-        NameCase{"Goalkeeper", "layer", "New State", 2},
-        NameCase{"Goalkeeper", "layer", "New State", 3},
-        NameCase{"Goalkeeper", "event", "Invoke_InteractWithBall", 1},
+        NameCase{"Goalkeeper", "float", "Forward", 0}, NameCase{"Goalkeeper", "float", "Turn", 0},
+        NameCase{"Goalkeeper", "float", "Height", 0}, NameCase{"Goalkeeper", "curve", "WeightHandLeft", 0},
+        NameCase{"Goalkeeper", "curve", "WeightHandRight", 0}, NameCase{"Goalkeeper", "curve", "WeightFootLeft", 0},
+        NameCase{"Goalkeeper", "curve", "WeightFootRight", 0}, NameCase{"Goalkeeper", "bool", "HasBall", 0},
+        NameCase{"Goalkeeper", "bool", "IsBallCatchable", 0}, NameCase{"Goalkeeper", "bool", "IsLongPass", 0},
+        NameCase{"Goalkeeper", "bool", "IsShortPass", 0}, NameCase{"Goalkeeper", "trigger", "Idle", 0},
+        NameCase{"Goalkeeper", "trigger", "TendGoal", 0}, NameCase{"Goalkeeper", "trigger", "Dive", 0},
+        NameCase{"Goalkeeper", "trigger", "Exit", 0}, NameCase{"Goalkeeper", "trigger", "CatchBall", 0},
+        NameCase{"Goalkeeper", "trigger", "ScoopBall", 0}, NameCase{"Goalkeeper", "trigger", "PassBall", 0},
+        NameCase{"Goalkeeper", "trigger", "TakeGoalKick", 0}, NameCase{"Goalkeeper", "trigger", "BelowHandThrow", 0},
+        NameCase{"Goalkeeper", "trigger", "OverHandThrow", 0}, NameCase{"Goalkeeper", "trigger", "DropBallKick", 0},
+        NameCase{"Goalkeeper", "layer", "New State", 1}, NameCase{"Goalkeeper", "layer", "New State", 2},
+        NameCase{"Goalkeeper", "layer", "New State", 3}, NameCase{"Goalkeeper", "event", "Invoke_InteractWithBall", 1},
         NameCase{"Goalkeeper", "event", "Invoke_InteractWithBall", 2},
         NameCase{"Goalkeeper", "event", "GoToIdleState", -1}));
 
@@ -220,11 +198,9 @@ TEST_P(ControllerAction, PlaysFromIdleToItsContactEventAndBackToNewStateWithinIt
             }
         }
         if (contactFrame < 0 && ch.relay->Count("Invoke_InteractWithBall") > 0) contactFrame = frames;
-        for (const char* curve : c.curves)
-            peak[curve] = std::max(peak[curve], ch.animator->GetFloat(curve));
+        for (const char* curve : c.curves) peak[curve] = std::max(peak[curve], ch.animator->GetFloat(curve));
         // Until the layer is back at rest: in New State and not fading into anything.
-    } while ((ch.State(c.layer) != "New State" || ch.animator->IsInTransition(c.layer)) &&
-             frames < 600);
+    } while ((ch.State(c.layer) != "New State" || ch.animator->IsInTransition(c.layer)) && frames < 600);
 
     ASSERT_FALSE(played.empty()) << "the trigger started nothing";
     EXPECT_EQ(ch.relay->Count("Invoke_InteractWithBall"), 1) << played;
@@ -322,8 +298,7 @@ TEST(AnimatorAssets, TheCatchHandsTheKeeperToIdleAfterTheHandsClose) {
     ch.animator->SetFloat("Height", 0.3f);
     ch.animator->SetTrigger("CatchBall");
     ch.Frames(90);
-    ASSERT_EQ(ch.relay->events,
-              (std::vector<std::string>{"Invoke_InteractWithBall", "GoToIdleState"}));
+    ASSERT_EQ(ch.relay->events, (std::vector<std::string>{"Invoke_InteractWithBall", "GoToIdleState"}));
     EXPECT_EQ(ch.State(1), "New State");
 }
 

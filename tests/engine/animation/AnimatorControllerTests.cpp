@@ -32,7 +32,8 @@ TEST(AnimatorController, ValidContentBecomesReadyToPlayData) {
          "transitions": [{"to": "Idle", "conditions": [{"parameter": "Count", "mode": "greater", "threshold": 4}],
                           "exitTime": 0.5, "duration": 0.2, "offset": 0.1}]}
       ]}]
-    })", "sample.json");
+    })",
+                                                      "sample.json");
     EXPECT_EQ(c->name, "Sample");
     ASSERT_EQ(c->parameters.size(), 5u);
     EXPECT_FLOAT_EQ(c->parameters[0].defaultFloat, 0.25f);
@@ -78,7 +79,9 @@ struct BadContent {
 void PrintTo(const BadContent& c, std::ostream* os) { *os << c.name; }
 class AnimatorControllerFault : public ::testing::TestWithParam<BadContent> {};
 
-#define STATES(s) R"({"parameters": [{"name": "F", "type": "float"}, {"name": "B", "type": "bool"}, {"name": "T", "type": "trigger"}], "layers": [{"name": "L", "states": [)" s "]}]}"
+#define STATES(s)                                                                                                                                                 \
+    R"({"parameters": [{"name": "F", "type": "float"}, {"name": "B", "type": "bool"}, {"name": "T", "type": "trigger"}], "layers": [{"name": "L", "states": [)" s \
+    "]}]}"
 }  // namespace
 
 TEST_P(AnimatorControllerFault, IsReportedWithFilePointerAndReason) {
@@ -98,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadContent{"NotJson", "{\"layers\": [", "/layers/0", "not valid JSON"},
         BadContent{"NoLayers", R"({"layers": []})", "/layers", "at least one layer"},
-        BadContent{"Misspelt", STATES(R"({"name": "S", "pose": "p", "lenght": 1})"),
-                   "/layers/0/states/0/lenght", "unknown key 'lenght'"},
+        BadContent{"Misspelt", STATES(R"({"name": "S", "pose": "p", "lenght": 1})"), "/layers/0/states/0/lenght",
+                   "unknown key 'lenght'"},
         BadContent{"DuplicateParameter",
                    R"({"parameters": [{"name": "X", "type": "bool"}, {"name": "X", "type": "int"}], "layers": []})",
                    "/parameters/1/name", "duplicate parameter 'X'"},
@@ -111,67 +114,90 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{"DuplicateState",
                    STATES(R"({"name": "S", "pose": "p", "length": 1}, {"name": "S", "pose": "q", "length": 1})"),
                    "/layers/0/states/1/name", "duplicate state 'S'"},
-        BadContent{"UnknownDefault",
-                   R"({"layers": [{"name": "L", "defaultState": "Nope", "states": [{"name": "S", "pose": "p", "length": 1}]}]})",
-                   "/layers/0/defaultState", "unknown state 'Nope'"},
+        BadContent{
+            "UnknownDefault",
+            R"({"layers": [{"name": "L", "defaultState": "Nope", "states": [{"name": "S", "pose": "p", "length": 1}]}]})",
+            "/layers/0/defaultState", "unknown state 'Nope'"},
         BadContent{"NoLength", STATES(R"({"name": "S", "pose": "p"})"), "/layers/0/states/0/length",
                    "missing required number"},
-        BadContent{"ZeroLength", STATES(R"({"name": "S", "pose": "p", "length": 0})"),
-                   "/layers/0/states/0/length", "above 0"},
-        BadContent{"PoseAndBlend",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "blend": {"type": "1D", "parameter": "F", "motions": [{"pose": "a", "threshold": 0}]}})"),
-                   "/layers/0/states/0", "exactly one of 'pose' or 'blend'"},
+        BadContent{"ZeroLength", STATES(R"({"name": "S", "pose": "p", "length": 0})"), "/layers/0/states/0/length",
+                   "above 0"},
+        BadContent{
+            "PoseAndBlend",
+            STATES(
+                R"({"name": "S", "pose": "p", "length": 1, "blend": {"type": "1D", "parameter": "F", "motions": [{"pose": "a", "threshold": 0}]}})"),
+            "/layers/0/states/0", "exactly one of 'pose' or 'blend'"},
         BadContent{"EmptyWithPose", STATES(R"({"name": "New State", "empty": true, "pose": "p"})"),
                    "/layers/0/states/0", "empty state"},
-        BadContent{"BlendOnBool",
-                   STATES(R"({"name": "S", "length": 1, "blend": {"type": "1D", "parameter": "B", "motions": [{"pose": "a", "threshold": 0}]}})"),
-                   "/layers/0/states/0/blend/parameter", "is not a float"},
-        BadContent{"SharedThreshold",
-                   STATES(R"({"name": "S", "length": 1, "blend": {"type": "1D", "parameter": "F", "motions": [{"pose": "a", "threshold": 0}, {"pose": "b", "threshold": 0}]}})"),
-                   "/layers/0/states/0/blend/motions/1/threshold", "share this threshold"},
+        BadContent{
+            "BlendOnBool",
+            STATES(
+                R"({"name": "S", "length": 1, "blend": {"type": "1D", "parameter": "B", "motions": [{"pose": "a", "threshold": 0}]}})"),
+            "/layers/0/states/0/blend/parameter", "is not a float"},
+        BadContent{
+            "SharedThreshold",
+            STATES(
+                R"({"name": "S", "length": 1, "blend": {"type": "1D", "parameter": "F", "motions": [{"pose": "a", "threshold": 0}, {"pose": "b", "threshold": 0}]}})"),
+            "/layers/0/states/0/blend/motions/1/threshold", "share this threshold"},
         BadContent{"EventPastClip",
                    STATES(R"({"name": "S", "pose": "p", "length": 0.8, "events": [{"time": 0.9, "function": "Hit"}]})"),
                    "/layers/0/states/0/events/0/time", "outside the clip"},
         BadContent{"EventWithoutFunction",
                    STATES(R"({"name": "S", "pose": "p", "length": 1, "events": [{"time": 0.5}]})"),
                    "/layers/0/states/0/events/0/function", "missing required string"},
-        BadContent{"CurveOnBool",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "curves": [{"parameter": "B", "keys": [[0, 1]]}]})"),
-                   "/layers/0/states/0/curves/0/parameter", "is not a float"},
-        BadContent{"CurveKeysBackwards",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "curves": [{"parameter": "F", "keys": [[0.5, 1], [0.2, 0]]}]})"),
-                   "/layers/0/states/0/curves/0/keys/1/0", "must increase"},
-        BadContent{"TransitionNowhere",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "Nowhere", "exitTime": 1}]})"),
-                   "/layers/0/states/0/transitions/0/to", "unknown state 'Nowhere'"},
+        BadContent{
+            "CurveOnBool",
+            STATES(R"({"name": "S", "pose": "p", "length": 1, "curves": [{"parameter": "B", "keys": [[0, 1]]}]})"),
+            "/layers/0/states/0/curves/0/parameter", "is not a float"},
+        BadContent{
+            "CurveKeysBackwards",
+            STATES(
+                R"({"name": "S", "pose": "p", "length": 1, "curves": [{"parameter": "F", "keys": [[0.5, 1], [0.2, 0]]}]})"),
+            "/layers/0/states/0/curves/0/keys/1/0", "must increase"},
+        BadContent{
+            "TransitionNowhere",
+            STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "Nowhere", "exitTime": 1}]})"),
+            "/layers/0/states/0/transitions/0/to", "unknown state 'Nowhere'"},
         BadContent{"TransitionAlways",
                    STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S"}]})"),
                    "/layers/0/states/0/transitions/0", "needs conditions or an exit time"},
-        BadContent{"UnknownConditionParameter",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "Q"}]}]})"),
-                   "/layers/0/states/0/transitions/0/conditions/0/parameter", "unknown parameter 'Q'"},
-        BadContent{"IfOnFloat",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "F", "mode": "if"}]}]})"),
-                   "/layers/0/states/0/transitions/0/conditions/0/mode", "does not apply to the float 'F'"},
-        BadContent{"FloatWithoutThreshold",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "F", "mode": "greater"}]}]})"),
-                   "/layers/0/states/0/transitions/0/conditions/0/threshold", "missing required number"},
-        BadContent{"TriggerWithThreshold",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "T", "threshold": 1}]}]})"),
-                   "/layers/0/states/0/transitions/0/conditions/0/threshold", "has no threshold"},
-        BadContent{"AnyStateExitTime",
-                   R"({"layers": [{"name": "L", "states": [{"name": "S", "pose": "p", "length": 1}], "anyStateTransitions": [{"to": "S", "exitTime": 0.5}]}]})",
-                   "/layers/0/anyStateTransitions/0/exitTime", "no source"},
-        BadContent{"OffsetOutOfRange",
-                   STATES(R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "exitTime": 1, "offset": 2}]})"),
-                   "/layers/0/states/0/transitions/0/offset", "[0, 1]"}));
+        BadContent{
+            "UnknownConditionParameter",
+            STATES(
+                R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "Q"}]}]})"),
+            "/layers/0/states/0/transitions/0/conditions/0/parameter", "unknown parameter 'Q'"},
+        BadContent{
+            "IfOnFloat",
+            STATES(
+                R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "F", "mode": "if"}]}]})"),
+            "/layers/0/states/0/transitions/0/conditions/0/mode", "does not apply to the float 'F'"},
+        BadContent{
+            "FloatWithoutThreshold",
+            STATES(
+                R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "F", "mode": "greater"}]}]})"),
+            "/layers/0/states/0/transitions/0/conditions/0/threshold", "missing required number"},
+        BadContent{
+            "TriggerWithThreshold",
+            STATES(
+                R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "conditions": [{"parameter": "T", "threshold": 1}]}]})"),
+            "/layers/0/states/0/transitions/0/conditions/0/threshold", "has no threshold"},
+        BadContent{
+            "AnyStateExitTime",
+            R"({"layers": [{"name": "L", "states": [{"name": "S", "pose": "p", "length": 1}], "anyStateTransitions": [{"to": "S", "exitTime": 0.5}]}]})",
+            "/layers/0/anyStateTransitions/0/exitTime", "no source"},
+        BadContent{
+            "OffsetOutOfRange",
+            STATES(
+                R"({"name": "S", "pose": "p", "length": 1, "transitions": [{"to": "S", "exitTime": 1, "offset": 2}]})"),
+            "/layers/0/states/0/transitions/0/offset", "[0, 1]"}));
 
 // Once the game has said which poses it can draw, a state or blend motion naming another
 // stops the load at its place; before that (engine tests with made-up poses) any name goes.
 TEST(AnimatorControllerPoses, APoseTheGameDoesNotDrawStopsTheLoadOnceThePosesAreKnown) {
-    const std::string blend =
-        STATES(R"({"name": "S", "length": 1, "blend": {"type": "1D", "parameter": "F", "motions": [{"pose": "a", "threshold": 0}, {"pose": "zz", "threshold": 1}]}})");
-    const std::string single = STATES(R"({"name": "S", "pose": "p", "length": 1}, {"name": "R", "pose": "q", "length": 1})");
+    const std::string blend = STATES(
+        R"({"name": "S", "length": 1, "blend": {"type": "1D", "parameter": "F", "motions": [{"pose": "a", "threshold": 0}, {"pose": "zz", "threshold": 1}]}})");
+    const std::string single =
+        STATES(R"({"name": "S", "pose": "p", "length": 1}, {"name": "R", "pose": "q", "length": 1})");
     EXPECT_NO_THROW(ParseAnimatorController(blend, "made-up.json"));
     EXPECT_NO_THROW(ParseAnimatorController(single, "made-up.json"));
 

@@ -48,15 +48,11 @@ protected:
         animator_ = &object_->AddComponent<Animator>();
     }
 
-    void Use(const std::string& json) {
-        animator_->SetController(ParseAnimatorController(json, "test.json"));
-    }
+    void Use(const std::string& json) { animator_->SetController(ParseAnimatorController(json, "test.json")); }
     void Frames(int n, float dt = kFrame) {
         for (int i = 0; i < n; ++i) engine_.StepFrame(dt);
     }
-    std::string State(int layer = 0) const {
-        return animator_->GetCurrentAnimatorStateInfo(layer).name();
-    }
+    std::string State(int layer = 0) const { return animator_->GetCurrentAnimatorStateInfo(layer).name(); }
 
     Engine engine_;
     Scene* scene_ = nullptr;
@@ -164,31 +160,29 @@ TEST_P(AnimationEventCount, FiresOncePerPassOverItsTime) {
     Animator& a = o.AddComponent<Animator>();
     a.SetController(ParseAnimatorController(
         std::string(R"({"layers": [{"name": "L", "states": [{"name": "S", "pose": "p", "loop": )") +
-            (c.loop ? "true" : "false") + R"(, "length": )" + std::to_string(c.length) +
-            R"(, "events": [{"time": )" + std::to_string(c.eventTime) +
-            R"(, "function": "Hit"}]}]}]})",
+            (c.loop ? "true" : "false") + R"(, "length": )" + std::to_string(c.length) + R"(, "events": [{"time": )" +
+            std::to_string(c.eventTime) + R"(, "function": "Hit"}]}]}]})",
         "events.json"));
     // Stepped directly: frames longer than the engine's per-frame cap are part of the cases.
     for (int i = 0; i < c.frames; ++i) a.UpdateAnimator(c.frame);
     EXPECT_EQ(rec.Count("Hit@S"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Animator, AnimationEventCount,
-    ::testing::Values(
-        // 0.3 s frames never land on 0.5 s: the frame that steps over it fires it.
-        EventCase{"SteppedOver", false, 1.0f, 0.5f, 0.3f, 5, 1},
-        // 0.25 s frames land exactly on it: still once, not in both adjacent frames.
-        EventCase{"LandedOn", false, 1.0f, 0.5f, 0.25f, 8, 1},
-        // A clip that has ended holds its pose and fires nothing more.
-        EventCase{"AtClipEnd", false, 0.8f, 0.8f, kFrame, 200, 1},
-        EventCase{"AtClipStart", false, 1.0f, 0.0f, kFrame, 10, 1},
-        // A looping 0.4 s clip for 2 s of 1/60 s frames: five passes.
-        EventCase{"EveryLoop", true, 0.4f, 0.1f, kFrame, 120, 5},
-        // An event at the start of a loop fires on entry and at every wrap: 0, 0.4 ... 1.6.
-        EventCase{"LoopStart", true, 0.4f, 0.0f, kFrame, 110, 5},
-        // One 0.95 s frame over a 0.4 s loop passes the event three times (0.1, 0.5, 0.9).
-        EventCase{"FrameSpansLoops", true, 0.4f, 0.1f, 0.95f, 1, 3}));
+INSTANTIATE_TEST_SUITE_P(Animator, AnimationEventCount,
+                         ::testing::Values(
+                             // 0.3 s frames never land on 0.5 s: the frame that steps over it fires it.
+                             EventCase{"SteppedOver", false, 1.0f, 0.5f, 0.3f, 5, 1},
+                             // 0.25 s frames land exactly on it: still once, not in both adjacent frames.
+                             EventCase{"LandedOn", false, 1.0f, 0.5f, 0.25f, 8, 1},
+                             // A clip that has ended holds its pose and fires nothing more.
+                             EventCase{"AtClipEnd", false, 0.8f, 0.8f, kFrame, 200, 1},
+                             EventCase{"AtClipStart", false, 1.0f, 0.0f, kFrame, 10, 1},
+                             // A looping 0.4 s clip for 2 s of 1/60 s frames: five passes.
+                             EventCase{"EveryLoop", true, 0.4f, 0.1f, kFrame, 120, 5},
+                             // An event at the start of a loop fires on entry and at every wrap: 0, 0.4 ... 1.6.
+                             EventCase{"LoopStart", true, 0.4f, 0.0f, kFrame, 110, 5},
+                             // One 0.95 s frame over a 0.4 s loop passes the event three times (0.1, 0.5, 0.9).
+                             EventCase{"FrameSpansLoops", true, 0.4f, 0.1f, 0.95f, 1, 3}));
 
 TEST_F(AnimatorTest, AnEventNobodyHandlesIsReportedOnceAsAWarning) {
     Use(R"({"layers": [{"name": "L", "states": [
@@ -227,12 +221,10 @@ TEST_F(AnimatorTest, AnActionLayerReturnsToNewStateWhenItsClipEnds) {
         Frames(1);
         ++frames;
         if (contactFrame < 0 && recorder_->Count("Contact@Kick") == 1) contactFrame = frames;
-        if (animator_->IsInTransition(1) &&
-            animator_->GetNextAnimatorStateInfo(1).IsName("Action.New State"))
+        if (animator_->IsInTransition(1) && animator_->GetNextAnimatorStateInfo(1).IsName("Action.New State"))
             sawFadeOut = true;
         // During the fade-in the layer still reports New State: wait until it rests there.
-    } while ((!animator_->GetCurrentAnimatorStateInfo(1).IsName("New State") ||
-              animator_->IsInTransition(1)) &&
+    } while ((!animator_->GetCurrentAnimatorStateInfo(1).IsName("New State") || animator_->IsInTransition(1)) &&
              frames < 200);
     // 0.8 s of 1/60 s frames, counting the frame the trigger was taken.
     EXPECT_EQ(frames, 48);
@@ -533,8 +525,7 @@ TEST_F(AnimatorTest, IKGoalsHoldWhileSteeredFadeWhenAskedAndLetGoWhenNobodySetsT
 
     hand.fade = false;
     Frames(2);
-    EXPECT_EQ(animator_->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f)
-        << "a hand nobody steers is released";
+    EXPECT_EQ(animator_->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f) << "a hand nobody steers is released";
     EXPECT_EQ(animator_->ikGoal(AvatarIKGoal::RightHand).positionWeight, 0.0f);
 }
 
@@ -670,8 +661,7 @@ struct SwitchCase {
     const char* what;
     bool stopsTheUpdate;
 };
-class AnimatorSwitchedFromAnEvent : public AnimatorTest,
-                                    public ::testing::WithParamInterface<SwitchCase> {};
+class AnimatorSwitchedFromAnEvent : public AnimatorTest, public ::testing::WithParamInterface<SwitchCase> {};
 }  // namespace
 
 TEST_P(AnimatorSwitchedFromAnEvent, StopsTheRestOfItsUpdateOnlyWhenItIsTheOneSwitchedOff) {
@@ -701,6 +691,5 @@ TEST_P(AnimatorSwitchedFromAnEvent, StopsTheRestOfItsUpdateOnlyWhenItIsTheOneSwi
 
 INSTANTIATE_TEST_SUITE_P(Switches, AnimatorSwitchedFromAnEvent,
                          ::testing::Values(SwitchCase{"object", true}, SwitchCase{"animator", true},
-                                           SwitchCase{"destroyed", true},
-                                           SwitchCase{"other object", false},
+                                           SwitchCase{"destroyed", true}, SwitchCase{"other object", false},
                                            SwitchCase{"other animator", false}));

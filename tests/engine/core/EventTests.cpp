@@ -110,7 +110,7 @@ TEST(Event, ChangesDuringRaiseAfterRaiseEachSeeTheirOwnSnapshot) {
     e.Invoke(1);
     e.Invoke(2);
     e.Invoke(3);
-    EXPECT_EQ(log, (std::vector<std::string>{"a1", "swap1", "b1",                             //
+    EXPECT_EQ(log, (std::vector<std::string>{"a1", "swap1", "b1",                          //
                                              "swap2", "swap20", "b20", "a20", "b2", "a2",  //
                                              "swap3", "b3", "a3"}));
     log.clear();

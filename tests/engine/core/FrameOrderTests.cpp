@@ -55,9 +55,8 @@ TEST(FrameOrder, OneFrameRunsItsPhasesInOrder) {
     g_order.clear();
     ticker.destroyInLateUpdate = true;
     engine.StepFrame(0.02f);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"input", "FixedUpdate", "physics", "Update",
-                                                 "task", "animator", "LateUpdate", "OnDestroy",
-                                                 "render"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"input", "FixedUpdate", "physics", "Update", "task", "animator",
+                                                 "LateUpdate", "OnDestroy", "render"}));
 }
 
 TEST(FrameOrder, FixedStepsFollowTheAccumulatedScaledTime) {
@@ -168,12 +167,12 @@ TEST(FrameOrder, EachPassVisitsWhatOverridesItsMethodInSceneOrder) {
     Instantiate(t);
     g_order.clear();
     engine.StepFrame(0.02f);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "a3.Update", "t1.Start", "h.Update",
-                                                 "t1.Start", "h'.Update", "a2.Late"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "a3.Update", "t1.Start", "h.Update", "t1.Start",
+                                                 "h'.Update", "a2.Late"}));
     g_order.clear();
     engine.StepFrame(0.02f);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "t1.Fixed", "t1.Fixed", "a3.Update",
-                                                 "h.Update", "h'.Update", "a2.Late"}));
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b2.Fixed", "t1.Fixed", "t1.Fixed", "a3.Update", "h.Update",
+                                                 "h'.Update", "a2.Late"}));
 }
 
 TEST(FrameOrder, WhatAPassAddsWaitsForTheNextAndWhatItDestroysIsSkipped) {

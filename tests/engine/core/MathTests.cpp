@@ -2,9 +2,9 @@
 
 #include "engine/core/Math.h"
 
-using engine::Mathf::Repeat360;
 using engine::Quat;
 using engine::Vec3;
+using engine::Mathf::Repeat360;
 
 namespace {
 void ExpectNear(const Vec3& a, const Vec3& b, float tol = 1e-4f) {

@@ -17,12 +17,8 @@ using engine::Vec3;
 struct Recorder : engine::Component {
     std::vector<std::string> triggerEnters, triggerExits, collisions, controllerHits;
     std::vector<engine::Collision> collisionData;
-    void OnTriggerEnter(engine::Collider& other) override {
-        triggerEnters.push_back(other.gameObject().name());
-    }
-    void OnTriggerExit(engine::Collider& other) override {
-        triggerExits.push_back(other.gameObject().name());
-    }
+    void OnTriggerEnter(engine::Collider& other) override { triggerEnters.push_back(other.gameObject().name()); }
+    void OnTriggerExit(engine::Collider& other) override { triggerExits.push_back(other.gameObject().name()); }
     void OnCollisionEnter(const engine::Collision& c) override {
         collisions.push_back(c.gameObject() ? c.gameObject()->name() : "?");
         collisionData.push_back(c);
@@ -38,8 +34,7 @@ struct PhysicsScene {
     engine::Scene& scene;
 
     PhysicsScene()
-        : world(engine.EmplaceModule<engine::PhysicsWorld>()),
-          scene(engine.scenes().CreateScene("physics-test")) {}
+        : world(engine.EmplaceModule<engine::PhysicsWorld>()), scene(engine.scenes().CreateScene("physics-test")) {}
 
     // One physics step per frame.
     static constexpr float kStep = 0.02f;
@@ -75,8 +70,8 @@ struct PhysicsScene {
         return b;
     }
 
-    engine::GameObject& Footballer(const std::string& name, const Vec3& position,
-                                   float radius = 0.3f, float height = 1.8f) {
+    engine::GameObject& Footballer(const std::string& name, const Vec3& position, float radius = 0.3f,
+                                   float height = 1.8f) {
         engine::GameObject& f = scene.CreateGameObject(name);
         f.SetLayer("Player");
         f.transform().SetPosition(position);
@@ -87,8 +82,8 @@ struct PhysicsScene {
         return f;
     }
 
-    engine::GameObject& Box(const std::string& name, const Vec3& position, const Vec3& size,
-                            bool trigger = false, const char* layer = "Default") {
+    engine::GameObject& Box(const std::string& name, const Vec3& position, const Vec3& size, bool trigger = false,
+                            const char* layer = "Default") {
         engine::GameObject& o = scene.CreateGameObject(name);
         o.SetLayer(layer);
         o.transform().SetPosition(position);

@@ -15,9 +15,7 @@ namespace {
 
 constexpr float kG = 9.81f;
 
-Rigidbody& BodyOf(GameObject& o) {
-    return *o.GetComponent<Rigidbody>();
-}
+Rigidbody& BodyOf(GameObject& o) { return *o.GetComponent<Rigidbody>(); }
 
 void ExpectNear(const Vec3& actual, const Vec3& expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -267,8 +265,7 @@ TEST(PhysicsBodies, MoreObjectsThanTheWorldHoldsAreLeftOutWithAMessage) {
     GameObject& ground = s.Ground();
     // Far below the pitch, out of everything's way: more boxes than the broad phase holds.
     for (int k = 0; k < 4200; ++k)
-        s.Box("Crate", Vec3(static_cast<float>(k % 60), -50.0f, static_cast<float>(k / 60)),
-              Vec3(0.5f, 0.5f, 0.5f));
+        s.Box("Crate", Vec3(static_cast<float>(k % 60), -50.0f, static_cast<float>(k / 60)), Vec3(0.5f, 0.5f, 0.5f));
     s.Seconds(0.2f);
     EXPECT_TRUE(log.Contains("holds at most"));
     // What got in still works: the ground, and the first crates.
@@ -300,8 +297,7 @@ TEST(PhysicsTriggers, EveryKindOfBodyEntersOncePerEntryAndControllersNever) {
         s.Ground();
         GameObject& volume = s.Box("Volume", Vec3(5, 1, 0), Vec3(2, 2, 2), true, "GoalTrigger");
         Recorder& inVolume = volume.AddComponent<Recorder>();
-        GameObject& mover = c.mover == Mover::Controller ? s.Footballer("Mover", Vec3(0, 0, 0))
-                                                         : s.Ball(Vec3(0, 0, 0));
+        GameObject& mover = c.mover == Mover::Controller ? s.Footballer("Mover", Vec3(0, 0, 0)) : s.Ball(Vec3(0, 0, 0));
         mover.SetName("Mover");
         Recorder& onMover = mover.AddComponent<Recorder>();
         if (c.mover == Mover::Kinematic) BodyOf(mover).SetIsKinematic(true);
@@ -314,8 +310,7 @@ TEST(PhysicsTriggers, EveryKindOfBodyEntersOncePerEntryAndControllersNever) {
                 const float x = fromX + (toX - fromX) * static_cast<float>(i) / steps;
                 switch (c.mover) {
                     case Mover::Rolling:
-                        BodyOf(mover).SetVelocity(
-                            Vec3((toX - fromX) / (steps * PhysicsScene::kStep), 0, 0));
+                        BodyOf(mover).SetVelocity(Vec3((toX - fromX) / (steps * PhysicsScene::kStep), 0, 0));
                         break;
                     case Mover::Kinematic:
                         mover.transform().SetPosition(Vec3(x, 0, 0));
@@ -522,14 +517,7 @@ TEST(PhysicsQueries, RaysHonourMasksTriggersAndLength) {
          QueryTriggerInteraction::Ignore,
          ground,
          3.0f},
-        {"down onto the area volume",
-         {0, 3, 0},
-         {0, -1, 0},
-         -1,
-         all,
-         QueryTriggerInteraction::Collide,
-         &area,
-         2.0f},
+        {"down onto the area volume", {0, 3, 0}, {0, -1, 0}, -1, all, QueryTriggerInteraction::Collide, &area, 2.0f},
         {"area layer only",
          {1, 3, 1},
          {0, -1, 0},
@@ -554,22 +542,8 @@ TEST(PhysicsQueries, RaysHonourMasksTriggersAndLength) {
          QueryTriggerInteraction::Ignore,
          nullptr,
          0},
-        {"forward to the wall",
-         {0, 1, 0},
-         {0, 0, 2},
-         -1,
-         all,
-         QueryTriggerInteraction::Ignore,
-         &wall,
-         7.5f},
-        {"too short for the wall",
-         {0, 1, 0},
-         {0, 0, 1},
-         7.0f,
-         all,
-         QueryTriggerInteraction::Ignore,
-         nullptr,
-         0},
+        {"forward to the wall", {0, 1, 0}, {0, 0, 2}, -1, all, QueryTriggerInteraction::Ignore, &wall, 7.5f},
+        {"too short for the wall", {0, 1, 0}, {0, 0, 1}, 7.0f, all, QueryTriggerInteraction::Ignore, nullptr, 0},
         {"from inside the area it is not hit",
          {0, 0.5f, 0},
          {0, -1, 0},
@@ -582,8 +556,7 @@ TEST(PhysicsQueries, RaysHonourMasksTriggersAndLength) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaycastHit hit;
-        const bool found =
-            Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
+        const bool found = Physics::Raycast(c.origin, c.direction, hit, c.maxDistance, c.mask, c.triggers);
         ASSERT_EQ(found, c.expected != nullptr);
         if (!found) continue;
         EXPECT_EQ(hit.gameObject(), c.expected);
@@ -619,13 +592,12 @@ TEST(PhysicsQueries, SphereAndCapsuleCastsMeasureFromTheSurface) {
     GameObject& volume = s.Box("Volume", Vec3(0, 1, 5), Vec3(4, 2, 1), true, "Player");
     ASSERT_TRUE(Physics::SphereCast(Vec3(0, 1, 0), 0.5f, Vec3::forward(), hit, -1, players));
     EXPECT_EQ(hit.gameObject(), &other);
-    ASSERT_TRUE(Physics::SphereCast(Vec3(0, 1, 0), 0.5f, Vec3::forward(), hit, -1, players,
-                                    QueryTriggerInteraction::Collide));
+    ASSERT_TRUE(
+        Physics::SphereCast(Vec3(0, 1, 0), 0.5f, Vec3::forward(), hit, -1, players, QueryTriggerInteraction::Collide));
     EXPECT_EQ(hit.gameObject(), &volume);
     EXPECT_NEAR(hit.distance, 4.5f - 0.5f, 2e-3f);
     volume.SetActive(false);
-    EXPECT_FALSE(Physics::SphereCast(Vec3(0, 1, 0), 0.5f, Vec3::forward(), hit, -1,
-                                     Layers::GetMask("Ball")));
+    EXPECT_FALSE(Physics::SphereCast(Vec3(0, 1, 0), 0.5f, Vec3::forward(), hit, -1, Layers::GetMask("Ball")));
 
     // A wide capsule, as a dribbler's forward-run test casts it, passes beside a footballer
     // who stands 1.5 m off the line only when it is narrow.
@@ -658,10 +630,16 @@ TEST(PhysicsQueries, LevelCastsMeetFootballersByTheirUprightCapsules) {
     };
     const Case cases[] = {
         {"level with the body, begun inside the near one", {0, 1, 0}, 0.2f, &far, 10.0f - 0.5f},
-        {"just over the head: meets the top sphere", {0, 1.9f, -5}, 0.2f, &near,
+        {"just over the head: meets the top sphere",
+         {0, 1.9f, -5},
+         0.2f,
+         &near,
          5.0f - std::sqrt(0.5f * 0.5f - 0.4f * 0.4f)},
         {"well over the heads", {0, 2.5f, -5}, 0.2f, nullptr, 0.0f},
-        {"beside the near one, into one standing wide", {0.85f, 1, -5}, 0.2f, &wide,
+        {"beside the near one, into one standing wide",
+         {0.85f, 1, -5},
+         0.2f,
+         &wide,
          10.0f - std::sqrt(0.5f * 0.5f - 0.35f * 0.35f)},
     };
     RaycastHit hit;

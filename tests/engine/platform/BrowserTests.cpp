@@ -22,8 +22,8 @@ TEST(CanvasPixels, FollowTheCssSizeAtTheDeviceRatioWithinTheCaps) {
         {844, 390, 3.0, 1688, 780},     // the same phone sideways
         {3000, 1500, 2.0, 4096, 2048},  // a very large page: the long side is capped
         {1500, 3000, 2.0, 2048, 4096},
-        {1280, 720, 0.5, 1280, 720},    // zoomed out: never fewer pixels than CSS pixels
-        {0, 0, 2.0, 2, 2},              // a hidden canvas still has a pixel
+        {1280, 720, 0.5, 1280, 720},  // zoomed out: never fewer pixels than CSS pixels
+        {0, 0, 2.0, 2, 2},            // a hidden canvas still has a pixel
         {640, 480, std::numeric_limits<double>::quiet_NaN(), 640, 480},  // no ratio reported
     };
     for (const Case& c : cases) {

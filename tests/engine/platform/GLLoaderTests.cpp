@@ -38,10 +38,9 @@ TEST_P(GLLoaderRefusal, AMissingRequiredFunctionIsNamedAndNothingIsInstalled) {
 // The first and last entries of the table, and ones the renderers use only to free or
 // remake what a match scene had on the GPU.
 INSTANTIATE_TEST_SUITE_P(Functions, GLLoaderRefusal,
-                         ::testing::Values("glGetString", "glDrawBuffers", "glDeleteVertexArrays",
-                                           "glDeleteBuffers", "glDeleteTextures", "glDeleteFramebuffers",
-                                           "glDeleteRenderbuffers", "glDeleteProgram", "glBindVertexArray",
-                                           "glGenerateMipmap"),
+                         ::testing::Values("glGetString", "glDrawBuffers", "glDeleteVertexArrays", "glDeleteBuffers",
+                                           "glDeleteTextures", "glDeleteFramebuffers", "glDeleteRenderbuffers",
+                                           "glDeleteProgram", "glBindVertexArray", "glGenerateMipmap"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 TEST(GLLoader, AContextWithNothingIsRefusedAtItsFirstFunction) {

@@ -44,8 +44,7 @@ protected:
         o.AddComponent<RectTransform>().Stretch();
         return o;
     }
-    Button& MakeButton(GameObject& parent, const std::string& name, float x, float y, float w = 200,
-                       float h = 60) {
+    Button& MakeButton(GameObject& parent, const std::string& name, float x, float y, float w = 200, float h = 60) {
         GameObject& o = scene.CreateGameObject(name, &parent.transform());
         o.AddComponent<RectTransform>().Place({0, 0}, {0, 0}, {x, y}, {w, h});
         o.AddComponent<Image>();
@@ -181,7 +180,7 @@ TEST_F(ScriptPlayer, TapsArePointersAtFractionsOfTheScreen) {
 
 TEST_F(ScriptPlayer, KeysReachTheInputLayerAndTheMenus) {
     InputScriptPlayer player = Play(
-        "0 key Space\n"     // any key, and Enter-like on the focused control
+        "0 key Space\n"  // any key, and Enter-like on the focused control
         "1 key Down\n"
         "2 key Return\n"
         "3 key Escape\n");

@@ -16,9 +16,9 @@ TEST(InputScriptParse, GoodLinesGiveTheirActions) {
         const char* line;
         double at;
         Kind kind;
-        int scancode;     // Key
+        int scancode;         // Key
         const char* control;  // Click
-        float x, y;       // Tap
+        float x, y;           // Tap
     };
     const std::vector<Case> cases = {
         {"1.5 key Return", 1.5, Kind::Key, SDL_SCANCODE_RETURN, "", 0, 0},
@@ -136,12 +136,8 @@ TEST(InputScriptParse, LoadReadsAFileAndNamesItInErrors) {
 TEST(InputScriptParse, ALineHoldingANulByteIsABadLine) {
     using namespace std::string_literals;
     const std::vector<std::string> lines = {
-        "\0"s + "5 key Return",
-        "\0"s + " key Return",
-        "1\0"s + " key Return",
-        "1 key Return\0"s + "x",
-        "1 click Btn\0"s + "Other",
-        "1 tap 0.5 0.5\0"s,
+        "\0"s + "5 key Return",  "\0"s + " key Return",      "1\0"s + " key Return",
+        "1 key Return\0"s + "x", "1 click Btn\0"s + "Other", "1 tap 0.5 0.5\0"s,
     };
     for (const std::string& line : lines) {
         SCOPED_TRACE(::testing::PrintToString(line));

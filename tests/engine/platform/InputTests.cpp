@@ -112,13 +112,11 @@ TEST_F(SdlInput, KeysMapToAxesAndButtons) {
         int button;  // -1: none
     };
     const std::vector<Case> cases = {
-        {SDL_SCANCODE_RIGHT, 1, 0, -1},  {SDL_SCANCODE_D, 1, 0, -1},
-        {SDL_SCANCODE_LEFT, -1, 0, -1},  {SDL_SCANCODE_A, -1, 0, -1},
-        {SDL_SCANCODE_UP, 0, 1, -1},     {SDL_SCANCODE_W, 0, 1, -1},
-        {SDL_SCANCODE_DOWN, 0, -1, -1},  {SDL_SCANCODE_S, 0, -1, -1},
-        {SDL_SCANCODE_J, 0, 0, 0},       {SDL_SCANCODE_K, 0, 0, 1},
-        {SDL_SCANCODE_L, 0, 0, 2},       {SDL_SCANCODE_LSHIFT, 0, 0, 3},
-        {SDL_SCANCODE_RSHIFT, 0, 0, 3},  {SDL_SCANCODE_Q, 0, 0, -1},
+        {SDL_SCANCODE_RIGHT, 1, 0, -1}, {SDL_SCANCODE_D, 1, 0, -1},  {SDL_SCANCODE_LEFT, -1, 0, -1},
+        {SDL_SCANCODE_A, -1, 0, -1},    {SDL_SCANCODE_UP, 0, 1, -1}, {SDL_SCANCODE_W, 0, 1, -1},
+        {SDL_SCANCODE_DOWN, 0, -1, -1}, {SDL_SCANCODE_S, 0, -1, -1}, {SDL_SCANCODE_J, 0, 0, 0},
+        {SDL_SCANCODE_K, 0, 0, 1},      {SDL_SCANCODE_L, 0, 0, 2},   {SDL_SCANCODE_LSHIFT, 0, 0, 3},
+        {SDL_SCANCODE_RSHIFT, 0, 0, 3}, {SDL_SCANCODE_Q, 0, 0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(SDL_GetScancodeName(c.key));
@@ -335,8 +333,10 @@ std::vector<SDL_Event> TouchWithItsMouseTwin(Uint32 fingerType, SDL_FingerID id,
     if (fingerType == SDL_FINGERDOWN) events.push_back(Mouse(SDL_MOUSEBUTTONDOWN, mx, my));
     if (fingerType == SDL_FINGERUP) events.push_back(Mouse(SDL_MOUSEBUTTONUP, mx, my));
     for (SDL_Event& e : events) {
-        if (e.type == SDL_MOUSEMOTION) e.motion.which = SDL_TOUCH_MOUSEID;
-        else e.button.which = SDL_TOUCH_MOUSEID;
+        if (e.type == SDL_MOUSEMOTION)
+            e.motion.which = SDL_TOUCH_MOUSEID;
+        else
+            e.button.which = SDL_TOUCH_MOUSEID;
     }
     events.push_back(Finger(fingerType, id, x, y));
     return events;
@@ -448,7 +448,8 @@ TEST_F(SdlInput, TheControlsShowWhileTouchIsTheDeviceInUse) {
     const Point shoot = ButtonCentre(InputButton::Shoot);
     const std::vector<Step> steps = {
         {"a key hides them", {KeyDown(SDL_SCANCODE_RIGHT), KeyUp(SDL_SCANCODE_RIGHT)}, false},
-        {"a finger anywhere shows them", {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.3f), Finger(SDL_FINGERUP, 1, 0.5f, 0.3f)},
+        {"a finger anywhere shows them",
+         {Finger(SDL_FINGERDOWN, 1, 0.5f, 0.3f), Finger(SDL_FINGERUP, 1, 0.5f, 0.3f)},
          true},
         {"a gamepad button hides them",
          {PadButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A),
@@ -459,7 +460,8 @@ TEST_F(SdlInput, TheControlsShowWhileTouchIsTheDeviceInUse) {
         {"the gamepad's stick pushed hides them",
          {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 30000), PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)},
          false},
-        {"the mouse changes nothing", {Mouse(SDL_MOUSEBUTTONDOWN, 640, 200), Mouse(SDL_MOUSEBUTTONUP, 640, 200)},
+        {"the mouse changes nothing",
+         {Mouse(SDL_MOUSEBUTTONDOWN, 640, 200), Mouse(SDL_MOUSEBUTTONUP, 640, 200)},
          false},
         {"a finger", {Finger(SDL_FINGERDOWN, 3, 0.5f, 0.3f), Finger(SDL_FINGERUP, 3, 0.5f, 0.3f)}, true},
         {"the right trigger sprints and hides them", {PadAxis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000)}, false},
@@ -555,11 +557,13 @@ TEST_F(SdlInput, TheKnobFollowsTheKeysAndTheGamepadAsItFollowsAFinger) {
         {"down and right: on the rim, not beyond it",
          {KeyDown(SDL_SCANCODE_DOWN), KeyDown(SDL_SCANCODE_D)},
          {KeyUp(SDL_SCANCODE_DOWN), KeyUp(SDL_SCANCODE_D)},
-         d, -d},
+         d,
+         -d},
         {"the gamepad's stick half left",
          {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -16384)},
          {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, 0)},
-         -0.5f, 0.0f},
+         -0.5f,
+         0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -600,7 +604,8 @@ TEST(TouchLayoutOnScreens, TheControlsFitEveryWindowFromAnUprightPhoneToALargeMo
         std::vector<Disc> discs;
         auto px = [&](TouchPlace p) { return Disc{p.x * size.w, p.y * size.h, p.radius * size.h}; };
         discs.push_back(px(controls.StickPlace()));
-        for (int b = 0; b < kInputButtonCount; ++b) discs.push_back(px(controls.ButtonPlace(static_cast<InputButton>(b))));
+        for (int b = 0; b < kInputButtonCount; ++b)
+            discs.push_back(px(controls.ButtonPlace(static_cast<InputButton>(b))));
         for (std::size_t i = 0; i < discs.size(); ++i) {
             const Disc& a = discs[i];
             EXPECT_GE(a.r * 2.0f, 48.0f) << "control " << i << " is smaller than a finger";

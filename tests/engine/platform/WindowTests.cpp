@@ -33,8 +33,7 @@ protected:
     std::string TempPng(const std::string& tag) const {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         return (std::filesystem::temp_directory_path() /
-                ("elevens_" + std::string(info->name()) + "_" + tag + "_" +
-                 std::to_string(getpid()) + ".png"))
+                ("elevens_" + std::string(info->name()) + "_" + tag + "_" + std::to_string(getpid()) + ".png"))
             .string();
     }
     static WindowSettings Small(int w = 320, int h = 180, bool es = false) {
@@ -49,8 +48,7 @@ protected:
 };
 
 bool Near(const Picture::Pixel& p, int r, int g, int b, int tolerance = 3) {
-    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance &&
-           std::abs(p.b - b) <= tolerance;
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
 
 bool IsWhite(const Picture::Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
@@ -101,8 +99,8 @@ TEST_F(WindowTest, DrawLayersRunInTheirOrderOverTheClear) {
             gl.Disable(GL_SCISSOR_TEST);
         };
     };
-    window.AddDrawLayer(10, clearRegion(0, 1, 0, 0, 160));    // left half green, later
-    window.AddDrawLayer(5, clearRegion(0, 0, 1, 0, 320));     // all blue, earlier
+    window.AddDrawLayer(10, clearRegion(0, 1, 0, 0, 160));  // left half green, later
+    window.AddDrawLayer(5, clearRegion(0, 0, 1, 0, 320));   // all blue, earlier
     const int red = window.AddDrawLayer(20, clearRegion(1, 0, 0, 300, 20));
     window.RemoveDrawLayer(red);
     window.DrawFrame();
@@ -479,7 +477,8 @@ TEST_F(WindowTest, AtRestAFrameIsDrawnOnlyWhenSomethingWouldChangeThePicture) {
     window.restWhenUnchanged = true;
     int draws = 0;
     bool layerChanged = false;
-    window.AddDrawLayer(0, [&draws](Window&) { ++draws; }, [&layerChanged] { return layerChanged; });
+    window.AddDrawLayer(
+        0, [&draws](Window&) { ++draws; }, [&layerChanged] { return layerChanged; });
     int blind = 0;
     const std::string path = TempPng("rest");
     struct Case {
@@ -524,7 +523,8 @@ TEST_F(WindowTest, WidgetsAtRestAreDrawnAgainOnlyWhenWhatTheyShowChanges) {
     ui.AttachTo(window);
     window.restWhenUnchanged = true;
     int frames = 0;  // frames drawn, counted by a layer that never asks for one
-    window.AddDrawLayer(2000, [&frames](Window&) { ++frames; }, [] { return false; });
+    window.AddDrawLayer(
+        2000, [&frames](Window&) { ++frames; }, [] { return false; });
 
     Scene& scene = engine.scenes().CreateScene("Menu");
     GameObject& canvas = scene.CreateGameObject("Canvas");
@@ -559,7 +559,11 @@ TEST_F(WindowTest, WidgetsAtRestAreDrawnAgainOnlyWhenWhatTheyShowChanges) {
         {"nothing", [] {}, false},
         {"a new text", [&] { text.SetText("2-0"); }, true},
         {"the same text", [&] { text.SetText("2-0"); }, false},
-        {"another colour", [&] { buttons[0]->GetComponent<Image>()->SetColor({0.8f, 0.2f, 0.2f}); }, true},
+        {"another colour",
+         [&] {
+             buttons[0]->GetComponent<Image>()->SetColor({0.8f, 0.2f, 0.2f});
+         },
+         true},
         {"a control hidden", [&] { buttons[1]->gameObject().SetActive(false); }, true},
         {"nothing while hidden", [] {}, false},
         {"the control shown again", [&] { buttons[1]->gameObject().SetActive(true); }, true},

@@ -46,7 +46,12 @@ TEST(CachedComponents, AgreesWithAFullWalkAfterEveryChangeAndWalksOnlyWhenTheSce
         {"nothing", [](Engine&) {}, false},
         {"an object switched off", [&](Engine&) { a.SetActive(false); }, false},
         {"a parent switched off", [&](Engine&) { b.SetActive(false); }, false},
-        {"both on again", [&](Engine&) { a.SetActive(true); b.SetActive(true); }, false},
+        {"both on again",
+         [&](Engine&) {
+             a.SetActive(true);
+             b.SetActive(true);
+         },
+         false},
         {"a component added", [&](Engine&) { a.AddComponent<Marker>(); }, true},
         {"an object added", [&](Engine&) { scene.CreateGameObject("c").AddComponent<Marker>(); }, true},
         {"an object marked for destruction", [&](Engine&) { Destroy(*find("c")); }, false},

@@ -42,8 +42,7 @@ TEST_F(ObjectModel, LifecycleRunsInOrderAndOnlyWhileActive) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     engine.StepFrame(0.1f);
     engine.StepFrame(0.1f);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
-                                               "r.Update"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.Update"}));
     g_log.clear();
     o.SetActive(false);
     engine.StepFrame(0.1f);
@@ -189,9 +188,8 @@ TEST_F(ObjectModel, EveryTransformBelowAChangeCountsItOnceWhicheverWereReadBetwe
     struct Read {
         bool root, bone, hand, foot;
     };
-    const Read reads[] = {{true, true, true, true}, {true, false, false, false},
-                          {false, false, true, false}, {true, false, false, true},
-                          {false, false, false, false}, {false, true, false, false},
+    const Read reads[] = {{true, true, true, true},   {true, false, false, false},  {false, false, true, false},
+                          {true, false, false, true}, {false, false, false, false}, {false, true, false, false},
                           {true, false, true, false}};
     float x = 0.0f;
     for (const Read& r : reads) {
@@ -201,8 +199,7 @@ TEST_F(ObjectModel, EveryTransformBelowAChangeCountsItOnceWhicheverWereReadBetwe
         if (r.foot) foot.position();
         // Read above means up to date: reading a bone brings its parents up to date too.
         const bool boneFresh = r.bone || r.hand || r.foot, rootFresh = r.root || boneFresh;
-        const std::uint32_t before[] = {root.changeCount(), bone.changeCount(),
-                                        hand.changeCount(), foot.changeCount()};
+        const std::uint32_t before[] = {root.changeCount(), bone.changeCount(), hand.changeCount(), foot.changeCount()};
         x += 1.0f;
         root.SetPosition({x, 0, 0});
         root.SetPosition({x, 0, 0.5f});  // a second change before any read counts nowhere
@@ -312,15 +309,15 @@ TEST_F(ObjectModel, ATreeThatSurvivesLoadsFromAwakeStillWakesUpWithItsScene) {
     scene.CreateGameObject("after").AddComponent<Recorder>().id = "after";
     scene.CreateGameObject("last").AddComponent<Recorder>().id = "last";
     scene.EndBuild();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"keeper.Survive", "child.Awake", "child.OnEnable",
-                                               "after.Awake", "after.OnEnable", "last.Awake",
-                                               "last.OnEnable"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"keeper.Survive", "child.Awake", "child.OnEnable", "after.Awake",
+                                               "after.OnEnable", "last.Awake", "last.OnEnable"}));
     EXPECT_EQ(&keeper.scene(), &engine.scenes().persistentScene());
     EXPECT_EQ(&keeper.transform().GetChild(0)->gameObject().scene(), &engine.scenes().persistentScene());
 }
 
 TEST_F(ObjectModel, AnAsyncLoadIsHeldBackUntilActivationIsAllowed) {
-    engine.scenes().Register("Match", [](Scene& s) { s.CreateGameObject("pitch").AddComponent<Recorder>().id = "pitch"; });
+    engine.scenes().Register("Match",
+                             [](Scene& s) { s.CreateGameObject("pitch").AddComponent<Recorder>().id = "pitch"; });
     auto op = engine.scenes().LoadSceneAsync("Match");
     op->allowSceneActivation = false;
     engine.RunFrames(3);

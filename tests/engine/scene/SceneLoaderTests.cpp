@@ -109,8 +109,8 @@ void ExpectVecNear(const Vec3& a, const Vec3& b) {
 // A file of this test's own: tests of several executables run side by side.
 std::string TempPath(const std::string& stem) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return (std::filesystem::temp_directory_path() / (std::string("elevens_") + info->name() + "_" +
-                                                      std::to_string(::getpid()) + "_" + stem))
+    return (std::filesystem::temp_directory_path() /
+            (std::string("elevens_") + info->name() + "_" + std::to_string(::getpid()) + "_" + stem))
         .string();
 }
 
@@ -236,8 +236,7 @@ TEST_F(SceneLoader, AwakeRunsOnlyOnceEveryFieldAndForwardReferenceIsSet) {
 TEST_F(SceneLoader, LoadingIntoASceneBeingBuiltLeavesTheAwakeningToTheBuilder) {
     Scene& s = engine.scenes().CreateScene("Held");
     s.BeginBuild();
-    LoadSceneText(s, R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}]})",
-                  "held.json", TestRegistry());
+    LoadSceneText(s, R"({"objects": [{"name": "P", "components": [{"type": "Probe"}]}]})", "held.json", TestRegistry());
     EXPECT_EQ(g_awakeCount, 0);
     s.EndBuild();
     EXPECT_EQ(g_awakeCount, 1);
@@ -249,9 +248,7 @@ struct ErrorCase {
     const char* pointer;
     const char* reason;  // a fragment of the reason
 };
-void PrintTo(const ErrorCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class SceneLoaderErrors : public ::testing::TestWithParam<ErrorCase> {
 protected:
@@ -278,11 +275,9 @@ TEST_P(SceneLoaderErrors, NameTheFileThePointerAndTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SceneLoaderErrors,
     ::testing::Values(
-        ErrorCase{"UnknownComponent",
-                  R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+        ErrorCase{"UnknownComponent", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
                   "/objects/0/components/0/type", "unknown component type \"Nope\""},
-        ErrorCase{"ComponentWithoutType",
-                  R"({"objects": [{"name": "A", "components": [{"speed": 1}]}]})",
+        ErrorCase{"ComponentWithoutType", R"({"objects": [{"name": "A", "components": [{"speed": 1}]}]})",
                   "/objects/0/components/0", "no \"type\""},
         ErrorCase{"MissingReference",
                   R"({"objects": [{"name": "A", "components": [
@@ -300,27 +295,22 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"objects": [{"name": "A", "components": [
                       {"type": "Probe", "friends": ["A", "B"]}]}, {"name": "B"}]})",
                   "/objects/0/components/0/friends/1", "object \"B\" has no Probe component"},
-        ErrorCase{
-            "WrongTypeForANumber",
-            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": "fast"}]}]})",
-            "/objects/0/components/0/speed", "expected a number, found a string"},
-        ErrorCase{
-            "FractionForAnInteger",
-            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 2.5}]}]})",
-            "/objects/0/components/0/count", "expected an integer"},
+        ErrorCase{"WrongTypeForANumber",
+                  R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": "fast"}]}]})",
+                  "/objects/0/components/0/speed", "expected a number, found a string"},
+        ErrorCase{"FractionForAnInteger",
+                  R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 2.5}]}]})",
+                  "/objects/0/components/0/count", "expected an integer"},
         ErrorCase{"NumberForAReference",
                   R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target": 3}]}]})",
                   "/objects/0/components/0/target", "expected an object path"},
-        ErrorCase{
-            "ShortVector",
-            R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [1, 2]}]}]})",
-            "/objects/0/components/0/offset", "expected [x, y, z]"},
+        ErrorCase{"ShortVector", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [1, 2]}]}]})",
+                  "/objects/0/components/0/offset", "expected [x, y, z]"},
         ErrorCase{"BadElementInAVectorList",
                   R"({"objects": [{"name": "A", "components": [
                       {"type": "Probe", "points": [[0, 0, 0], [0, "up", 0]]}]}]})",
                   "/objects/0/components/0/points/1/1", "expected a number"},
-        ErrorCase{"UnknownField",
-                  R"({"objects": [{"name": "A", "components": [{"type": "Probe", "sped": 3}]}]})",
+        ErrorCase{"UnknownField", R"({"objects": [{"name": "A", "components": [{"type": "Probe", "sped": 3}]}]})",
                   "/objects/0/components/0/sped", "unknown field \"sped\" of component Probe"},
         ErrorCase{"UnknownFieldOfANestedRecord",
                   R"({"objects": [{"name": "A", "components": [
@@ -330,33 +320,28 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"objects": [{"name": "A", "components": [
                       {"type": "Probe", "records": [{"a": 1}, {"a": 2, "c": 0}]}]}]})",
                   "/objects/0/components/0/records/1/c", "unknown field \"c\""},
-        ErrorCase{"RequiredFieldMissing",
-                  R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})",
+        ErrorCase{"RequiredFieldMissing", R"({"objects": [{"name": "A", "components": [{"type": "Needy"}]}]})",
                   "/objects/0/components/0/value", "required field \"value\" is missing"},
         ErrorCase{"ValueRejectedByTheReader",
                   R"({"objects": [{"name": "A", "components": [{"type": "Needy", "value": -1}]}]})",
                   "/objects/0/components/0/value", "must not be negative"},
-        ErrorCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
-                  "/objects/0/postion", "unknown key \"postion\""},
-        ErrorCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Lava"}]})",
-                  "/objects/0/layer", "unknown layer \"Lava\""},
-        ErrorCase{"ObjectWithoutName",
-                  R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"tag": "x"}]}]})",
+        ErrorCase{"UnknownObjectKey", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})", "/objects/0/postion",
+                  "unknown key \"postion\""},
+        ErrorCase{"UnknownLayer", R"({"objects": [{"name": "A", "layer": "Lava"}]})", "/objects/0/layer",
+                  "unknown layer \"Lava\""},
+        ErrorCase{"ObjectWithoutName", R"({"objects": [{"name": "A", "children": [{"name": "B"}, {"tag": "x"}]}]})",
                   "/objects/0/children/1", "no \"name\""},
-        ErrorCase{"NameWithASlash", R"({"objects": [{"name": "A/B"}]})", "/objects/0/name",
-                  "cannot contain '/'"},
+        ErrorCase{"NameWithASlash", R"({"objects": [{"name": "A/B"}]})", "/objects/0/name", "cannot contain '/'"},
         ErrorCase{"ErrorDeepInTheTree",
                   R"({"objects": [{"name": "A", "children": [{"name": "B"},
                       {"name": "C", "components": [{"type": "Plain"}, {"type": "Gone"}]}]}]})",
                   "/objects/0/children/1/components/1/type", "unknown component type \"Gone\""},
         ErrorCase{"NoObjectsArray", R"({"object": []})", "/object", "unknown key \"object\""},
         ErrorCase{"NotAnObject", R"([1, 2])", "", "a scene file holds an object"},
-        ErrorCase{"MalformedJson", R"({"objects": [{"name": "A", "position": [1, 2 3]}]})",
-                  "/objects/0/position/2", "malformed JSON"},
-        ErrorCase{"TrailingComma", R"({"objects": [{"name": "A",}]})", "/objects/0",
+        ErrorCase{"MalformedJson", R"({"objects": [{"name": "A", "position": [1, 2 3]}]})", "/objects/0/position/2",
                   "malformed JSON"},
-        ErrorCase{"TruncatedJson", R"({"objects": [{"name": "A"}, {"name": )", "/objects/1/name",
-                  "malformed JSON"}),
+        ErrorCase{"TrailingComma", R"({"objects": [{"name": "A",}]})", "/objects/0", "malformed JSON"},
+        ErrorCase{"TruncatedJson", R"({"objects": [{"name": "A"}, {"name": )", "/objects/1/name", "malformed JSON"}),
     [](const ::testing::TestParamInfo<ErrorCase>& p) { return std::string(p.param.name); });
 
 TEST(SceneLoaderErrorText, MalformedJsonNamesLineAndColumn) {
@@ -400,8 +385,7 @@ TEST_F(SceneLoader, RegisteredFilesLoadThroughTheSceneManagerAndAFailedLoadKeeps
     std::string good = TempPath("good.json");
     std::string bad = TempPath("bad.json");
     {
-        std::ofstream(good)
-            << R"({"objects": [{"name": "N", "components": [{"type": "Needy", "value": 5}]}]})";
+        std::ofstream(good) << R"({"objects": [{"name": "N", "components": [{"type": "Needy", "value": 5}]}]})";
         std::ofstream(bad) << R"({"objects": [{"name": "N", "components": [{"type": "Needy"}]}]})";
     }
     RegisterSceneFile(engine.scenes(), "Good", good);
@@ -417,8 +401,7 @@ TEST_F(SceneLoader, RegisteredFilesLoadThroughTheSceneManagerAndAFailedLoadKeeps
     EXPECT_EQ(engine.scenes().GetActiveScene()->name(), "Good");
 
     // The file is read at each load: a fix shows without registering again.
-    std::ofstream(bad)
-        << R"({"objects": [{"name": "M", "components": [{"type": "Needy", "value": 1}]}]})";
+    std::ofstream(bad) << R"({"objects": [{"name": "M", "components": [{"type": "Needy", "value": 1}]}]})";
     engine.scenes().LoadScene("Bad");
     EXPECT_EQ(engine.scenes().Find("N"), nullptr);
     EXPECT_NE(engine.scenes().Find("M"), nullptr);
@@ -436,8 +419,7 @@ TEST(Assets, PathsFollowTheEnvironmentThenTheSourceTree) {
     EXPECT_EQ(AssetPath("scenes/x.json"), std::string(ELEVENS_SOURCE_DIR) + "/assets/scenes/x.json")
         << "an empty variable counts as unset";
     ::unsetenv("ELEVENS_ASSETS");
-    EXPECT_EQ(AssetPath("scenes/x.json"),
-              std::string(ELEVENS_SOURCE_DIR) + "/assets/scenes/x.json");
+    EXPECT_EQ(AssetPath("scenes/x.json"), std::string(ELEVENS_SOURCE_DIR) + "/assets/scenes/x.json");
 
     if (before) ::setenv("ELEVENS_ASSETS", saved.c_str(), 1);
 }

@@ -29,8 +29,8 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() /
-              ("elevens_kv_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        dir =
+            fs::temp_directory_path() / ("elevens_kv_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = (dir / "prefs.json").string();
@@ -164,8 +164,10 @@ TEST_F(KeyValueStoreTest, TheGameStoreLivesInTheCurrentDataDirectory) {
     ::setenv("ELEVENS_DATA_DIR", first.c_str(), 1);
     EXPECT_EQ(KeyValueStore::Default().GetInt("firsttime"), 1);
 
-    if (previous) ::setenv("ELEVENS_DATA_DIR", saved.c_str(), 1);
-    else ::unsetenv("ELEVENS_DATA_DIR");
+    if (previous)
+        ::setenv("ELEVENS_DATA_DIR", saved.c_str(), 1);
+    else
+        ::unsetenv("ELEVENS_DATA_DIR");
 }
 
 namespace {

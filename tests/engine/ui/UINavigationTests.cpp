@@ -64,8 +64,7 @@ protected:
         o.AddComponent<Image>();
         return o;
     }
-    Button& MakeButton(GameObject& parent, const std::string& name, float x, float y, float w = 200,
-                       float h = 60) {
+    Button& MakeButton(GameObject& parent, const std::string& name, float x, float y, float w = 200, float h = 60) {
         GameObject& o = Place(parent, name, x, y, w, h);
         Button& b = o.AddComponent<Button>();
         b.onClick.Add([this, name] { clicks.push_back(name); });
@@ -109,8 +108,8 @@ TEST_F(Navigation, ArrowsMoveToTheNearestControlOnThatSideAndTabGoesInLayoutOrde
     MakeButton(canvas, "Far", 1040, 100);
 
     EXPECT_EQ(Focused(), "A1") << "the first control in layout order";
-    EXPECT_EQ(Walk({Dir::Right, Dir::Right, Dir::Right, Dir::Left, Dir::Down, Dir::Right, Dir::Down, Dir::Up,
-                    Dir::Left, Dir::Up}),
+    EXPECT_EQ(Walk({Dir::Right, Dir::Right, Dir::Right, Dir::Left, Dir::Down, Dir::Right, Dir::Down, Dir::Up, Dir::Left,
+                    Dir::Up}),
               (std::vector<std::string>{"A2", "A3", "Far", "A3", "B3", "Side", "Wide", "B2", "B1", "A1"}));
     // Nothing further that way: the focus stays and the move reports it did nothing.
     EXPECT_FALSE(ui.Navigate(Dir::Left));

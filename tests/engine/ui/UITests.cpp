@@ -29,14 +29,14 @@ protected:
         return o;
     }
     // A widget of fixed size pinned at `anchor` of its parent by `pivot`.
-    GameObject& MakeWidget(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot,
-                           UIVec2 position, UIVec2 size) {
+    GameObject& MakeWidget(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot, UIVec2 position,
+                           UIVec2 size) {
         GameObject& o = scene.CreateGameObject(name, &parent.transform());
         o.AddComponent<RectTransform>().Place(anchor, pivot, position, size);
         return o;
     }
-    Button& MakeButton(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot,
-                       UIVec2 position, UIVec2 size, int* clicks) {
+    Button& MakeButton(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot, UIVec2 position,
+                       UIVec2 size, int* clicks) {
         GameObject& o = MakeWidget(parent, name, anchor, pivot, position, size);
         o.AddComponent<Image>();
         Button& b = o.AddComponent<Button>();
@@ -66,16 +66,17 @@ TEST(RectTransformLayout, AnchorsPivotAndOffsetsPlaceTheRectangle) {
         UIRect expected;
     };
     const std::vector<Case> cases = {
-        {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20},
-         {280, 140, 40, 20}},
-        {"top-left corner, pivot top-left", {0, 0}, {0, 0}, {0, 0}, {10, 5}, {40, 20},
-         {110, 55, 40, 20}},
-        {"bottom-right corner, pivot bottom-right, moved in", {1, 1}, {1, 1}, {1, 1}, {-10, -5},
-         {40, 20}, {450, 225, 40, 20}},
-        {"stretched with a margin of 8", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -16},
-         {108, 58, 384, 184}},
-        {"top band of a quarter height", {0, 0}, {1, 0.25f}, {0.5f, 0}, {0, 0}, {0, 0},
-         {100, 50, 400, 50}},
+        {"centred fixed size", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {280, 140, 40, 20}},
+        {"top-left corner, pivot top-left", {0, 0}, {0, 0}, {0, 0}, {10, 5}, {40, 20}, {110, 55, 40, 20}},
+        {"bottom-right corner, pivot bottom-right, moved in",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -5},
+         {40, 20},
+         {450, 225, 40, 20}},
+        {"stretched with a margin of 8", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-16, -16}, {108, 58, 384, 184}},
+        {"top band of a quarter height", {0, 0}, {1, 0.25f}, {0.5f, 0}, {0, 0}, {0, 0}, {100, 50, 400, 50}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,8 +88,7 @@ TEST(RectTransformLayout, AnchorsPivotAndOffsetsPlaceTheRectangle) {
         rt.pivot = c.pivot;
         rt.anchoredPosition = c.position;
         rt.sizeDelta = c.size;
-        ExpectRect(rt.Compute(parent), c.expected.x, c.expected.y, c.expected.width,
-                   c.expected.height);
+        ExpectRect(rt.Compute(parent), c.expected.x, c.expected.y, c.expected.width, c.expected.height);
     }
 }
 
@@ -153,8 +153,7 @@ TEST_F(UI, ClicksGoToTheTopmostWidgetAndUpToItsButton) {
     MakeButton(canvas, "Under", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 100}, &under);
     Button& top = MakeButton(canvas, "Over", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {300, 100}, &over);
     // The label of the top button catches clicks too, for the button.
-    GameObject& text = MakeWidget(top.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                                  {100, 40});
+    GameObject& text = MakeWidget(top.gameObject(), "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40});
     text.AddComponent<Text>().raycastTarget = true;
 
     EXPECT_TRUE(ui.ClickAt(640, 360));  // both cover it: the later sibling is on top
@@ -247,13 +246,11 @@ TEST_F(UI, AToggleGroupKeepsExactlyOneOnUnlessItAllowsSwitchingOff) {
     std::vector<Toggle*> t;
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        GameObject& o = MakeWidget(canvas, "T" + std::to_string(i), {0, 0}, {0, 0},
-                                   {100.0f * static_cast<float>(i), 0}, {80, 80});
+        GameObject& o =
+            MakeWidget(canvas, "T" + std::to_string(i), {0, 0}, {0, 0}, {100.0f * static_cast<float>(i), 0}, {80, 80});
         Toggle& toggle = o.AddComponent<Toggle>();
         toggle.SetGroup(&group);
-        toggle.onValueChanged.Add([&heard, i](bool v) {
-            heard.push_back(std::to_string(i) + (v ? " on" : " off"));
-        });
+        toggle.onValueChanged.Add([&heard, i](bool v) { heard.push_back(std::to_string(i) + (v ? " on" : " off")); });
         t.push_back(&toggle);
     }
     engine.StepFrame(0.02f);  // the group's Start switches the first one on
@@ -294,8 +291,8 @@ TEST_F(UI, AGroupThatKeepsItsChoiceIgnoresAClickOnTheOneThatIsOn) {
     std::vector<Toggle*> t;
     int heard = 0;
     for (int i = 0; i < 2; ++i) {
-        GameObject& o = MakeWidget(canvas, "T" + std::to_string(i), {0, 0}, {0, 0},
-                                   {100.0f * static_cast<float>(i), 0}, {80, 80});
+        GameObject& o =
+            MakeWidget(canvas, "T" + std::to_string(i), {0, 0}, {0, 0}, {100.0f * static_cast<float>(i), 0}, {80, 80});
         o.AddComponent<Image>();
         Toggle& toggle = o.AddComponent<Toggle>();
         toggle.SetGroup(&group);
@@ -634,8 +631,7 @@ TEST(UISceneFiles, MalformedWidgetsNameTheirPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
         Scene& scene = engine.scenes().CreateScene("Bad");
-        const std::string text =
-            std::string(R"({"objects": [{"name": "W", "components": [)") + c.component + "]}]}";
+        const std::string text = std::string(R"({"objects": [{"name": "W", "components": [)") + c.component + "]}]}";
         try {
             LoadSceneText(scene, text, "bad.json", registry);
             ADD_FAILURE() << "accepted";

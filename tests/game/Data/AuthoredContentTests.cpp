@@ -17,7 +17,7 @@ namespace {
 
 float Rating(const PlayerDto& p, int which) {
     const float r[] = {p.Accuracy(), p.DiveSpeed(), p.GoalKeeping(), p.JumpDistance(), p.JumpHeight(),
-                       p.Power(), p.Reach(), p.Speed(), p.Tackling()};
+                       p.Power(),    p.Reach(),     p.Speed(),       p.Tackling()};
     return r[which];
 }
 
@@ -54,8 +54,8 @@ TEST(AuthoredContent, TheTeamsAreFullSquadsOfPlausibleFootballers) {
                 continue;
             }
             // Goalkeepers are the ones who can keep goal, reach, and dive.
-            for (auto rating : {&PlayerDto::GoalKeeping, &PlayerDto::Reach, &PlayerDto::DiveSpeed,
-                                &PlayerDto::JumpDistance})
+            for (auto rating :
+                 {&PlayerDto::GoalKeeping, &PlayerDto::Reach, &PlayerDto::DiveSpeed, &PlayerDto::JumpDistance})
                 EXPECT_GT((keeper.*rating)(), (p.*rating)() + 0.2f);
         }
         EXPECT_EQ(keepers, 2) << "a goalkeeper on the bench";
@@ -66,8 +66,7 @@ TEST(AuthoredContent, TheTeamsAreFullSquadsOfPlausibleFootballers) {
         });
         ASSERT_NE(layout, layouts.end());
         for (std::size_t i = 0; i < 11; ++i)
-            EXPECT_EQ(EnumToString(team->Players()[i].PlayerPosition()), layout->KickOff[i].Name)
-                << "starter " << i;
+            EXPECT_EQ(EnumToString(team->Players()[i].PlayerPosition()), layout->KickOff[i].Name) << "starter " << i;
         for (int taker : {team->LeftSideCornerKickTaker(), team->LeftSideThrowInTake(),
                           team->RightSideCornerKickTaker(), team->RightSideThrowInTake()}) {
             EXPECT_GE(taker, 1) << "set pieces are not taken by the goalkeeper";
@@ -103,7 +102,8 @@ TEST(AuthoredContent, EveryTeamHasTheBadgeFlagKitsAndPreviewLookTheMenusShow) {
         EXPECT_FALSE(badge.Label.empty()) << "the badge's initials";
         EXPECT_LE(badge.Label.size(), 4u) << "initials, not a name";
         EXPECT_NE(badge.Primary, badge.Secondary) << "a badge of one colour shows nothing";
-        const std::string key = badge.Shape + std::to_string(badge.Primary.r + 2 * badge.Primary.g + 4 * badge.Primary.b) +
+        const std::string key = badge.Shape +
+                                std::to_string(badge.Primary.r + 2 * badge.Primary.g + 4 * badge.Primary.b) +
                                 std::to_string(badge.Secondary.r + 2 * badge.Secondary.g + 4 * badge.Secondary.b);
         EXPECT_TRUE(badges.insert(key).second) << "two teams share a badge";
         EXPECT_EQ(team->Flag().Shape, "flag");

@@ -59,39 +59,59 @@ void ExpectRejected(const json& valid, const std::vector<BadContent>& cases,
 // ---------------------------------------------------------------- teams
 
 json Look(const std::string& pattern) {
-    return {{"Pattern", pattern}, {"Base", "#1d3f8a"}, {"Second", "#ffffff"},
-            {"Shorts", "#ffffff"}, {"Socks", "#1d3f8a"}};
+    return {
+        {"Pattern", pattern}, {"Base", "#1d3f8a"}, {"Second", "#ffffff"}, {"Shorts", "#ffffff"}, {"Socks", "#1d3f8a"}};
 }
 json Image(const std::string& shape) {
     return {{"Shape", shape}, {"Primary", "#1d3f8a"}, {"Secondary", [] { return json::array({1, 1, 1}); }()}};
 }
 json Kit(const std::string& name) {
-    return {{"Name", name}, {"Color", "#1d3f8a"}, {"ImgIcon", Image("shirt")},
-            {"InFieldPlayerKit", Look("stripes")}, {"GoalKeeperKit", Look("plain")}};
+    return {{"Name", name},
+            {"Color", "#1d3f8a"},
+            {"ImgIcon", Image("shirt")},
+            {"InFieldPlayerKit", Look("stripes")},
+            {"GoalKeeperKit", Look("plain")}};
 }
 json Footballer(int index) {
     const bool keeper = index == 0;
-    return {{"Id", 100 + index}, {"Firstname", "First"}, {"Lastname", "Last" + std::to_string(index)},
-            {"KitName", "LAST"}, {"KitNumber", std::to_string(index + 1)},
-            {"PlayerPosition", keeper ? "GK" : "CM"}, {"CanJoinCornerKick", !keeper},
-            {"Ratings", {{"Accuracy", 0.6}, {"DiveSpeed", keeper ? 0.8 : 0.2},
-                         {"GoalKeeping", keeper ? 0.85 : 0.1}, {"JumpDistance", keeper ? 0.8 : 0.2},
-                         {"JumpHeight", 0.6}, {"Power", 0.7}, {"Reach", keeper ? 0.9 : 0.4},
-                         {"Speed", 0.7}, {"Tackling", 0.5}}}};
+    return {{"Id", 100 + index},
+            {"Firstname", "First"},
+            {"Lastname", "Last" + std::to_string(index)},
+            {"KitName", "LAST"},
+            {"KitNumber", std::to_string(index + 1)},
+            {"PlayerPosition", keeper ? "GK" : "CM"},
+            {"CanJoinCornerKick", !keeper},
+            {"Ratings",
+             {{"Accuracy", 0.6},
+              {"DiveSpeed", keeper ? 0.8 : 0.2},
+              {"GoalKeeping", keeper ? 0.85 : 0.1},
+              {"JumpDistance", keeper ? 0.8 : 0.2},
+              {"JumpHeight", 0.6},
+              {"Power", 0.7},
+              {"Reach", keeper ? 0.9 : 0.4},
+              {"Speed", 0.7},
+              {"Tackling", 0.5}}}};
 }
 json TeamEntry(const std::string& name, const std::string& shortName) {
     json players = json::array();
     for (int i = 0; i < 11; ++i) players.push_back(Footballer(i));
-    return {{"Name", name}, {"ShortName", shortName}, {"Icon", Image("shield")}, {"Flag", Image("flag")},
-            {"PreviewCharacterSkin", "#c68642"}, {"PreviewCharacterHairMeshName", "Hair_Short"},
-            {"FormationType", "FourFourTwo"}, {"AttackType", "Normal"}, {"DefenceType", "High"},
-            {"LeftSideCornerKickTaker", 5}, {"LeftSideThrowInTake", 1},
-            {"RightSideCornerKickTaker", 8}, {"RightSideThrowInTake", 4},
-            {"Kits", {Kit("Home"), Kit("Away")}}, {"Players", players}};
+    return {{"Name", name},
+            {"ShortName", shortName},
+            {"Icon", Image("shield")},
+            {"Flag", Image("flag")},
+            {"PreviewCharacterSkin", "#c68642"},
+            {"PreviewCharacterHairMeshName", "Hair_Short"},
+            {"FormationType", "FourFourTwo"},
+            {"AttackType", "Normal"},
+            {"DefenceType", "High"},
+            {"LeftSideCornerKickTaker", 5},
+            {"LeftSideThrowInTake", 1},
+            {"RightSideCornerKickTaker", 8},
+            {"RightSideThrowInTake", 4},
+            {"Kits", {Kit("Home"), Kit("Away")}},
+            {"Players", players}};
 }
-json TeamsDocument() {
-    return {{"Teams", {TeamEntry("Harbour Rovers", "HRV"), TeamEntry("Glenmoor Vale", "GMV")}}};
-}
+json TeamsDocument() { return {{"Teams", {TeamEntry("Harbour Rovers", "HRV"), TeamEntry("Glenmoor Vale", "GMV")}}}; }
 void ParseTeams(const std::string& text) { ParseTeamsCollection(text, "teams.json"); }
 
 }  // namespace
@@ -134,7 +154,8 @@ TEST(ContentValidation, BadTeamsAreRejectedNamingTheFileAndTheEntry) {
          {"teams.json", "\"/Teams/0/Players/4/Ratings\"", "team 'Harbour Rovers' player 4: missing rating 'Speed'"}},
         {"a rating above 1",
          [](json& d) { d["Teams"][1]["Players"][2]["Ratings"]["Power"] = 1.4; },
-         {"teams.json", "/Teams/1/Players/2/Ratings/Power", "team 'Glenmoor Vale' player 2", "rating 'Power' is 1.4, expected 0 to 1"}},
+         {"teams.json", "/Teams/1/Players/2/Ratings/Power", "team 'Glenmoor Vale' player 2",
+          "rating 'Power' is 1.4, expected 0 to 1"}},
         {"a goalkeeping rating of 0",
          [](json& d) { d["Teams"][0]["Players"][7]["Ratings"]["GoalKeeping"] = 0; },
          {"player 7", "'GoalKeeping' must be above 0"}},
@@ -207,8 +228,9 @@ json FormationEntry(const std::string& type) {
     return {{"FormationName", type}, {"FormationType", type}, {"Icon", Image("pitch")}, {"Positions", positions}};
 }
 json FormationsDocument() {
-    return {{"Formations", {FormationEntry("FourFourTwo"), FormationEntry("FourTwoThreeOne"),
-                            FormationEntry("FourThreeThree"), FormationEntry("FourOneTwoOneTwo")}}};
+    return {{"Formations",
+             {FormationEntry("FourFourTwo"), FormationEntry("FourTwoThreeOne"), FormationEntry("FourThreeThree"),
+              FormationEntry("FourOneTwoOneTwo")}}};
 }
 void ParseFormations(const std::string& text) { ParseFormationLayouts(text, "formations.json"); }
 
@@ -235,13 +257,19 @@ TEST(ContentValidation, BadFormationsAreRejectedNamingTheFileAndTheEntry) {
          [](json& d) { d["Formations"][1]["Positions"].push_back(d["Formations"][1]["Positions"][5]); },
          {"formation 'FourTwoThreeOne': 12 position(s), expected 11"}},
         {"a kick-off marker in the opponent's half",
-         [](json& d) { d["Formations"][2]["Positions"][3]["KickOff"] = {5, 0, 4}; },
+         [](json& d) {
+             d["Formations"][2]["Positions"][3]["KickOff"] = {5, 0, 4};
+         },
          {"/Formations/2/Positions/3/KickOff", "formation 'FourThreeThree' position 3", "own half"}},
         {"a kick-off marker inside the centre circle",
-         [](json& d) { d["Formations"][0]["Positions"][6]["KickOff"] = {3, 0, -5}; },
+         [](json& d) {
+             d["Formations"][0]["Positions"][6]["KickOff"] = {3, 0, -5};
+         },
          {"position 6", "inside the centre circle"}},
         {"the taker's own marker inside the centre circle",
-         [](json& d) { d["Formations"][0]["Positions"][10]["KickOff"] = {0, 0, -1}; },
+         [](json& d) {
+             d["Formations"][0]["Positions"][10]["KickOff"] = {0, 0, -1};
+         },
          {"position 10", "inside the centre circle"}},
         {"nobody near enough for the kick-off pass",
          [](json& d) {
@@ -249,7 +277,9 @@ TEST(ContentValidation, BadFormationsAreRejectedNamingTheFileAndTheEntry) {
          },
          {"formation 'FourOneTwoOneTwo'", "kick-off pass would find nobody"}},
         {"a marker off the pitch",
-         [](json& d) { d["Formations"][0]["Positions"][9]["Attacking"] = {0, 0, 50}; },
+         [](json& d) {
+             d["Formations"][0]["Positions"][9]["Attacking"] = {0, 0, 50};
+         },
          {"/Formations/0/Positions/9/Attacking", "off the pitch"}},
         {"a label that is no position",
          [](json& d) { d["Formations"][0]["Positions"][2]["Label"] = "Sweeper"; },
@@ -280,28 +310,51 @@ namespace {
 json TacticsDocument() {
     json attack = json::array(), defend = json::array();
     for (const char* t : {"Fast", "Normal", "Slow"})
-        attack.push_back({{"Name", t}, {"AttackType", t}, {"ForwardRunProbability", 0.4},
-                          {"LongBallProbability", 0.3}, {"PushAheadRatio", 1.2},
-                          {"PushForwardFrequency", 0.6}, {"TransistIntoAttackSpeed", 0.8}});
+        attack.push_back({{"Name", t},
+                          {"AttackType", t},
+                          {"ForwardRunProbability", 0.4},
+                          {"LongBallProbability", 0.3},
+                          {"PushAheadRatio", 1.2},
+                          {"PushForwardFrequency", 0.6},
+                          {"TransistIntoAttackSpeed", 0.8}});
     for (const char* t : {"Deep", "High", "Normal"})
-        defend.push_back({{"Name", t}, {"DefendType", t}, {"PushBackRatio", 1.2},
-                          {"TightPressFrequency", 0.5}, {"TransistIntoDefendSpeed", 0.6}});
+        defend.push_back({{"Name", t},
+                          {"DefendType", t},
+                          {"PushBackRatio", 1.2},
+                          {"TightPressFrequency", 0.5},
+                          {"TransistIntoDefendSpeed", 0.6}});
     return {{"AttackTactics", attack}, {"DefendTactics", defend}};
 }
 
 json Params() {
-    return {{"AiUpdateFrequency", 0.3}, {"TightPressFrequency", 0.5}, {"DistancePassMax", 20},
-            {"DistancePassMin", 5}, {"DistanceShotValidMax", 24}, {"DistanceTendGoal", 2},
-            {"DistanceThreatMax", 1.5}, {"DistanceThreatMin", 4}, {"DistanceThreatTrack", 1.5},
-            {"DistanceWonderMax", 18}, {"VelocityLongPassArrive", 15}, {"VelocityShortPassArrive", 9},
-            {"VelocityShotArrive", 20}, {"DiveDistance", 2.5}, {"DiveSpeed", 6}, {"JogSpeed", 4},
-            {"JumpHeight", 0.6}, {"Power", 32}, {"Reach", 0.8}, {"Speed", 7.5}};
+    return {{"AiUpdateFrequency", 0.3},
+            {"TightPressFrequency", 0.5},
+            {"DistancePassMax", 20},
+            {"DistancePassMin", 5},
+            {"DistanceShotValidMax", 24},
+            {"DistanceTendGoal", 2},
+            {"DistanceThreatMax", 1.5},
+            {"DistanceThreatMin", 4},
+            {"DistanceThreatTrack", 1.5},
+            {"DistanceWonderMax", 18},
+            {"VelocityLongPassArrive", 15},
+            {"VelocityShortPassArrive", 9},
+            {"VelocityShotArrive", 20},
+            {"DiveDistance", 2.5},
+            {"DiveSpeed", 6},
+            {"JogSpeed", 4},
+            {"JumpHeight", 0.6},
+            {"Power", 32},
+            {"Reach", 0.8},
+            {"Speed", 7.5}};
 }
 json DifficultyDocument() {
     json rows = json::array();
     for (const char* level : {"Easy", "Normal", "Hard"})
-        rows.push_back({{"Name", level}, {"MatchDifficultyType", level},
-                        {"MatchDifficultyUserTeamParams", Params()}, {"MatchDifficultyCPUTeamParams", Params()}});
+        rows.push_back({{"Name", level},
+                        {"MatchDifficultyType", level},
+                        {"MatchDifficultyUserTeamParams", Params()},
+                        {"MatchDifficultyCPUTeamParams", Params()}});
     return {{"MatchDifficulties", rows}};
 }
 
@@ -309,26 +362,35 @@ json DifficultyDocument() {
 
 TEST(ContentValidation, BadTacticsDifficultiesAndSettingsAreRejected) {
     ExpectRejected(TacticsDocument(),
-                   {{"no slow attack", [](json& d) { d["AttackTactics"].erase(2); },
+                   {{"no slow attack",
+                     [](json& d) { d["AttackTactics"].erase(2); },
                      {"tactics.json", "\"/AttackTactics\"", "no attack tactic of type 'Slow'"}},
-                    {"a probability above 1", [](json& d) { d["AttackTactics"][1]["LongBallProbability"] = 1.5; },
+                    {"a probability above 1",
+                     [](json& d) { d["AttackTactics"][1]["LongBallProbability"] = 1.5; },
                      {"attack tactic 1", "field 'LongBallProbability' is 1.5, expected 0 to 1"}},
-                    {"two deep defences", [](json& d) { d["DefendTactics"][2]["DefendType"] = "Deep"; },
+                    {"two deep defences",
+                     [](json& d) { d["DefendTactics"][2]["DefendType"] = "Deep"; },
                      {"defence tactic 2", "type 'Deep' is already used by defence tactic 0"}}},
                    [](const std::string& text) { ParseTactics(text, "tactics.json"); });
 
-    ExpectRejected(DifficultyDocument(),
-                   {{"no hard row", [](json& d) { d["MatchDifficulties"].erase(2); },
-                     {"difficulty.json", "no row for level 'Hard'"}},
-                    {"a missing value", [](json& d) { d["MatchDifficulties"][2]["MatchDifficultyCPUTeamParams"].erase("Reach"); },
-                     {"/MatchDifficulties/2/MatchDifficultyCPUTeamParams", "difficulty 'Hard' CPU side: missing value 'Reach'"}},
-                    {"top speed below jog speed", [](json& d) { d["MatchDifficulties"][0]["MatchDifficultyUserTeamParams"]["Speed"] = 3.5; },
-                     {"difficulty 'Easy' user side", "must be above JogSpeed"}},
-                    {"inner threat radius outside the outer one", [](json& d) { d["MatchDifficulties"][1]["MatchDifficultyUserTeamParams"]["DistanceThreatMax"] = 6; },
-                     {"difficulty 'Normal' user side", "DistanceThreatMax (6)"}},
-                    {"a level twice", [](json& d) { d["MatchDifficulties"][2]["MatchDifficultyType"] = "Easy"; },
-                     {"level already described by difficulty 0"}}},
-                   [](const std::string& text) { ParseMatchDifficulties(text, "difficulty.json"); });
+    ExpectRejected(
+        DifficultyDocument(),
+        {{"no hard row",
+          [](json& d) { d["MatchDifficulties"].erase(2); },
+          {"difficulty.json", "no row for level 'Hard'"}},
+         {"a missing value",
+          [](json& d) { d["MatchDifficulties"][2]["MatchDifficultyCPUTeamParams"].erase("Reach"); },
+          {"/MatchDifficulties/2/MatchDifficultyCPUTeamParams", "difficulty 'Hard' CPU side: missing value 'Reach'"}},
+         {"top speed below jog speed",
+          [](json& d) { d["MatchDifficulties"][0]["MatchDifficultyUserTeamParams"]["Speed"] = 3.5; },
+          {"difficulty 'Easy' user side", "must be above JogSpeed"}},
+         {"inner threat radius outside the outer one",
+          [](json& d) { d["MatchDifficulties"][1]["MatchDifficultyUserTeamParams"]["DistanceThreatMax"] = 6; },
+          {"difficulty 'Normal' user side", "DistanceThreatMax (6)"}},
+         {"a level twice",
+          [](json& d) { d["MatchDifficulties"][2]["MatchDifficultyType"] = "Easy"; },
+          {"level already described by difficulty 0"}}},
+        [](const std::string& text) { ParseMatchDifficulties(text, "difficulty.json"); });
 
     const json settings = {{"MatchSettings", {{"IsRadarOn", true}, {"HalfLength", 4}, {"MatchDifficulty", "Hard"}}},
                            {"SoundSettings", {{"IsSoundOn", false}, {"MusicVolume", 0.3}, {"SfxVolume", 0.9}}}};
@@ -339,7 +401,8 @@ TEST(ContentValidation, BadTacticsDifficultiesAndSettingsAreRejected) {
     EXPECT_FALSE(parsed.SoundSettings().IsSoundOn());
     EXPECT_FLOAT_EQ(parsed.SoundSettings().SfxVolume(), 0.9f);
     ExpectRejected(settings,
-                   {{"a half of no length", [](json& d) { d["MatchSettings"]["HalfLength"] = 0; },
+                   {{"a half of no length",
+                     [](json& d) { d["MatchSettings"]["HalfLength"] = 0; },
                      {"default-settings.json", "match settings", "field 'HalfLength' is 0, expected 1 to 45"}}},
                    [](const std::string& text) { ParseDefaultSettings(text, "default-settings.json"); });
 }
@@ -356,7 +419,9 @@ std::map<std::string, TextParser> AssetParsers() {
         engine::Scene& s = engine.scenes().CreateScene("Spoilt");
         engine::LoadSceneText(s, text, file);
     };
-    auto animator = [](const std::string& text, const std::string& file) { engine::ParseAnimatorController(text, file); };
+    auto animator = [](const std::string& text, const std::string& file) {
+        engine::ParseAnimatorController(text, file);
+    };
     return {
         {"data/teams.json", [](const std::string& t, const std::string& f) { ParseTeamsCollection(t, f); }},
         {"data/tactics.json", [](const std::string& t, const std::string& f) { ParseTactics(t, f); }},

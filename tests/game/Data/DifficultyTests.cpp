@@ -24,8 +24,7 @@ MatchDifficulty Row(MatchDifficultyEnum level, float userInterval, float cpuInte
 
 TEST(DifficultyLookup, GivesTheLevelsUserOrCpuRecordFromTheFirstMatchingRow) {
     const std::vector<MatchDifficulty> table = {
-        Row(MatchDifficultyEnum::Normal, 0.31f, 0.32f),
-        Row(MatchDifficultyEnum::Easy, 0.11f, 0.12f),
+        Row(MatchDifficultyEnum::Normal, 0.31f, 0.32f), Row(MatchDifficultyEnum::Easy, 0.11f, 0.12f),
         Row(MatchDifficultyEnum::Hard, 0.21f, 0.22f),
         Row(MatchDifficultyEnum::Easy, 0.91f, 0.92f),  // a later duplicate never wins
     };
@@ -45,8 +44,8 @@ TEST(DifficultyLookup, GivesTheLevelsUserOrCpuRecordFromTheFirstMatchingRow) {
         const MatchDifficultyTeamParam* p = GetMatchDifficultyTeamParam(table, c.user, c.level);
         ASSERT_NE(p, nullptr);
         // The table's own record is handed out, so both sides' footballers share it.
-        const MatchDifficultyTeamParam& expected = c.user ? table[c.row].MatchDifficultyUserTeamParams()
-                                                          : table[c.row].MatchDifficultyCPUTeamParams();
+        const MatchDifficultyTeamParam& expected =
+            c.user ? table[c.row].MatchDifficultyUserTeamParams() : table[c.row].MatchDifficultyCPUTeamParams();
         EXPECT_EQ(p, &expected);
         EXPECT_FLOAT_EQ(p->AiUpdateFrequency(), c.interval);
     }
@@ -62,12 +61,25 @@ TEST(DifficultyLookup, ALevelWithoutARowHasNoNumbers) {
 TEST(DifficultyLookup, ANewRecordStartsWithTheConstructionValues) {
     const MatchDifficultyTeamParam p;
     const float expected[] = {0.5f, 0.5f, 15, 5, 30, 3, 1, 5, 1, 15, 15, 15, 30, 1, 4, 4, 0.5f, 30, 0.5f, 3.5f};
-    const float actual[] = {p.AiUpdateFrequency(), p.TightPressFrequency(), p.DistancePassMax(),
-                            p.DistancePassMin(), p.DistanceShotValidMax(), p.DistanceTendGoal(),
-                            p.DistanceThreatMax(), p.DistanceThreatMin(), p.DistanceThreatTrack(),
-                            p.DistanceWonderMax(), p.VelocityLongPassArrive(),
-                            p.VelocityShortPassArrive(), p.VelocityShotArrive(), p.DiveDistance(),
-                            p.DiveSpeed(), p.JogSpeed(), p.JumpHeight(), p.Power(), p.Reach(),
+    const float actual[] = {p.AiUpdateFrequency(),
+                            p.TightPressFrequency(),
+                            p.DistancePassMax(),
+                            p.DistancePassMin(),
+                            p.DistanceShotValidMax(),
+                            p.DistanceTendGoal(),
+                            p.DistanceThreatMax(),
+                            p.DistanceThreatMin(),
+                            p.DistanceThreatTrack(),
+                            p.DistanceWonderMax(),
+                            p.VelocityLongPassArrive(),
+                            p.VelocityShortPassArrive(),
+                            p.VelocityShotArrive(),
+                            p.DiveDistance(),
+                            p.DiveSpeed(),
+                            p.JogSpeed(),
+                            p.JumpHeight(),
+                            p.Power(),
+                            p.Reach(),
                             p.Speed()};
     for (std::size_t i = 0; i < 20; ++i) EXPECT_FLOAT_EQ(actual[i], expected[i]) << "value " << i;
 }
@@ -76,15 +88,12 @@ namespace {
 
 // Initial speed a ball needs on the ground to arrive at `arrive` after `distance` metres,
 // decelerating at 3 m/s^2.
-float GroundKickSpeed(float arrive, float distance) {
-    return std::sqrt(arrive * arrive + 2.0f * 3.0f * distance);
-}
+float GroundKickSpeed(float arrive, float distance) { return std::sqrt(arrive * arrive + 2.0f * 3.0f * distance); }
 
 }  // namespace
 
 TEST(DifficultyContent, EveryLevelMakesFootballAndEasyAndHardFavourTheRightSide) {
-    const std::vector<MatchDifficulty> table =
-        LoadMatchDifficulties(engine::AssetPath("data/difficulty.json"));
+    const std::vector<MatchDifficulty> table = LoadMatchDifficulties(engine::AssetPath("data/difficulty.json"));
     for (MatchDifficultyEnum level :
          {MatchDifficultyEnum::Easy, MatchDifficultyEnum::Normal, MatchDifficultyEnum::Hard}) {
         for (bool user : {true, false}) {
@@ -117,7 +126,8 @@ TEST(DifficultyContent, EveryLevelMakesFootballAndEasyAndHardFavourTheRightSide)
     // Easy: the computer's side runs slower, thinks less often and strikes the ball softer.
     EXPECT_LT(cpu(MatchDifficultyEnum::Easy).Speed(), user(MatchDifficultyEnum::Easy).Speed());
     EXPECT_GT(cpu(MatchDifficultyEnum::Easy).AiUpdateFrequency(), user(MatchDifficultyEnum::Easy).AiUpdateFrequency());
-    EXPECT_LT(cpu(MatchDifficultyEnum::Easy).VelocityShotArrive(), user(MatchDifficultyEnum::Easy).VelocityShotArrive());
+    EXPECT_LT(cpu(MatchDifficultyEnum::Easy).VelocityShotArrive(),
+              user(MatchDifficultyEnum::Easy).VelocityShotArrive());
     EXPECT_LT(cpu(MatchDifficultyEnum::Easy).DiveSpeed(), user(MatchDifficultyEnum::Easy).DiveSpeed());
     // Hard: the computer's side thinks and dives faster. It still runs slower than the user's
     // side: a person reacts late and sees less than the computer, and the stand-in player's

@@ -40,25 +40,60 @@ CopyCase Field(std::string name, Set set, Get get) {
 
 TEST(Records, CopyConstructorsCopyEveryField) {
     const std::vector<CopyCase> cases = {
-        Field<PlayerDto>("PlayerDto.CanJoinCornerKick", [](PlayerDto& p) { p.SetCanJoinCornerKick(true); }, [](const PlayerDto& p) { return p.CanJoinCornerKick(); }),
-        Field<PlayerDto>("PlayerDto.Accuracy", [](PlayerDto& p) { p.SetAccuracy(0.11f); }, [](const PlayerDto& p) { return p.Accuracy(); }),
-        Field<PlayerDto>("PlayerDto.DiveSpeed", [](PlayerDto& p) { p.SetDiveSpeed(0.12f); }, [](const PlayerDto& p) { return p.DiveSpeed(); }),
-        Field<PlayerDto>("PlayerDto.GoalKeeping", [](PlayerDto& p) { p.SetGoalKeeping(0.13f); }, [](const PlayerDto& p) { return p.GoalKeeping(); }),
-        Field<PlayerDto>("PlayerDto.JumpDistance", [](PlayerDto& p) { p.SetJumpDistance(0.14f); }, [](const PlayerDto& p) { return p.JumpDistance(); }),
-        Field<PlayerDto>("PlayerDto.JumpHeight", [](PlayerDto& p) { p.SetJumpHeight(0.15f); }, [](const PlayerDto& p) { return p.JumpHeight(); }),
-        Field<PlayerDto>("PlayerDto.Power", [](PlayerDto& p) { p.SetPower(0.16f); }, [](const PlayerDto& p) { return p.Power(); }),
-        Field<PlayerDto>("PlayerDto.Reach", [](PlayerDto& p) { p.SetReach(0.17f); }, [](const PlayerDto& p) { return p.Reach(); }),
-        Field<PlayerDto>("PlayerDto.Speed", [](PlayerDto& p) { p.SetSpeed(0.18f); }, [](const PlayerDto& p) { return p.Speed(); }),
-        Field<PlayerDto>("PlayerDto.Tackling", [](PlayerDto& p) { p.SetTackling(0.19f); }, [](const PlayerDto& p) { return p.Tackling(); }),
-        Field<PlayerDto>("PlayerDto.Id", [](PlayerDto& p) { p.SetId(42); }, [](const PlayerDto& p) { return p.Id(); }),
-        Field<PlayerDto>("PlayerDto.Firstname", [](PlayerDto& p) { p.SetFirstname("Aldo"); }, [](const PlayerDto& p) { return p.Firstname(); }),
-        Field<PlayerDto>("PlayerDto.Lastname", [](PlayerDto& p) { p.SetLastname("Corvane"); }, [](const PlayerDto& p) { return p.Lastname(); }),
-        Field<PlayerDto>("PlayerDto.KitName", [](PlayerDto& p) { p.SetKitName("CORVANE"); }, [](const PlayerDto& p) { return p.KitName(); }),
-        Field<PlayerDto>("PlayerDto.KitNumber", [](PlayerDto& p) { p.SetKitNumber("23"); }, [](const PlayerDto& p) { return p.KitNumber(); }),
-        Field<PlayerDto>("PlayerDto.PlayerPosition", [](PlayerDto& p) { p.SetPlayerPosition(PlayerPositionEnum::CAM); }, [](const PlayerDto& p) { return p.PlayerPosition(); }),
-        Field<MatchSettingsDto>("MatchSettingsDto.IsRadarOn", [](MatchSettingsDto& m) { m.SetIsRadarOn(true); }, [](const MatchSettingsDto& m) { return m.IsRadarOn(); }),
-        Field<MatchSettingsDto>("MatchSettingsDto.HalfLength", [](MatchSettingsDto& m) { m.SetHalfLength(4.0f); }, [](const MatchSettingsDto& m) { return m.HalfLength(); }),
-        Field<MatchSettingsDto>("MatchSettingsDto.MatchDifficulty", [](MatchSettingsDto& m) { m.SetMatchDifficulty(MatchDifficultyEnum::Normal); }, [](const MatchSettingsDto& m) { return m.MatchDifficulty(); }),
+        Field<PlayerDto>(
+            "PlayerDto.CanJoinCornerKick", [](PlayerDto& p) { p.SetCanJoinCornerKick(true); },
+            [](const PlayerDto& p) { return p.CanJoinCornerKick(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Accuracy", [](PlayerDto& p) { p.SetAccuracy(0.11f); },
+            [](const PlayerDto& p) { return p.Accuracy(); }),
+        Field<PlayerDto>(
+            "PlayerDto.DiveSpeed", [](PlayerDto& p) { p.SetDiveSpeed(0.12f); },
+            [](const PlayerDto& p) { return p.DiveSpeed(); }),
+        Field<PlayerDto>(
+            "PlayerDto.GoalKeeping", [](PlayerDto& p) { p.SetGoalKeeping(0.13f); },
+            [](const PlayerDto& p) { return p.GoalKeeping(); }),
+        Field<PlayerDto>(
+            "PlayerDto.JumpDistance", [](PlayerDto& p) { p.SetJumpDistance(0.14f); },
+            [](const PlayerDto& p) { return p.JumpDistance(); }),
+        Field<PlayerDto>(
+            "PlayerDto.JumpHeight", [](PlayerDto& p) { p.SetJumpHeight(0.15f); },
+            [](const PlayerDto& p) { return p.JumpHeight(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Power", [](PlayerDto& p) { p.SetPower(0.16f); }, [](const PlayerDto& p) { return p.Power(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Reach", [](PlayerDto& p) { p.SetReach(0.17f); }, [](const PlayerDto& p) { return p.Reach(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Speed", [](PlayerDto& p) { p.SetSpeed(0.18f); }, [](const PlayerDto& p) { return p.Speed(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Tackling", [](PlayerDto& p) { p.SetTackling(0.19f); },
+            [](const PlayerDto& p) { return p.Tackling(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Id", [](PlayerDto& p) { p.SetId(42); }, [](const PlayerDto& p) { return p.Id(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Firstname", [](PlayerDto& p) { p.SetFirstname("Aldo"); },
+            [](const PlayerDto& p) { return p.Firstname(); }),
+        Field<PlayerDto>(
+            "PlayerDto.Lastname", [](PlayerDto& p) { p.SetLastname("Corvane"); },
+            [](const PlayerDto& p) { return p.Lastname(); }),
+        Field<PlayerDto>(
+            "PlayerDto.KitName", [](PlayerDto& p) { p.SetKitName("CORVANE"); },
+            [](const PlayerDto& p) { return p.KitName(); }),
+        Field<PlayerDto>(
+            "PlayerDto.KitNumber", [](PlayerDto& p) { p.SetKitNumber("23"); },
+            [](const PlayerDto& p) { return p.KitNumber(); }),
+        Field<PlayerDto>(
+            "PlayerDto.PlayerPosition", [](PlayerDto& p) { p.SetPlayerPosition(PlayerPositionEnum::CAM); },
+            [](const PlayerDto& p) { return p.PlayerPosition(); }),
+        Field<MatchSettingsDto>(
+            "MatchSettingsDto.IsRadarOn", [](MatchSettingsDto& m) { m.SetIsRadarOn(true); },
+            [](const MatchSettingsDto& m) { return m.IsRadarOn(); }),
+        Field<MatchSettingsDto>(
+            "MatchSettingsDto.HalfLength", [](MatchSettingsDto& m) { m.SetHalfLength(4.0f); },
+            [](const MatchSettingsDto& m) { return m.HalfLength(); }),
+        Field<MatchSettingsDto>(
+            "MatchSettingsDto.MatchDifficulty",
+            [](MatchSettingsDto& m) { m.SetMatchDifficulty(MatchDifficultyEnum::Normal); },
+            [](const MatchSettingsDto& m) { return m.MatchDifficulty(); }),
     };
     EXPECT_EQ(cases.size(), 16u + 3u) << "every field of both records has a row";
     for (const CopyCase& c : cases) EXPECT_TRUE(c.copiesIt()) << c.field;
@@ -197,9 +232,8 @@ TEST(TeamsCollection, FindsTeamsByExactShortNameFirstInListOrder) {
     TeamsCollection collection;
     EXPECT_EQ(collection.GetTeam("HRV"), nullptr);
     EXPECT_EQ(collection.GetDefaultTeam(), nullptr);
-    collection.SetTeams({make("Harbour Rovers", "HRV"), make("Glenmoor Vale", "GMV"),
-                         make("Impostor", "HRV"), make("Fallback", "Default"),
-                         make("Second fallback", "Default")});
+    collection.SetTeams({make("Harbour Rovers", "HRV"), make("Glenmoor Vale", "GMV"), make("Impostor", "HRV"),
+                         make("Fallback", "Default"), make("Second fallback", "Default")});
 
     ASSERT_NE(collection.GetTeam("HRV"), nullptr);
     EXPECT_EQ(collection.GetTeam("HRV")->Name(), "Harbour Rovers");

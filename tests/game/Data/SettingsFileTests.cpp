@@ -16,12 +16,16 @@ const SettingsDto kDefaults = Record(true, 3.0f, MatchDifficultyEnum::Normal, tr
 
 // Offset of the difficulty's Int32 and of the radar flag in a written graph.
 std::size_t DifficultyOffset(const std::string& g) { return g.find("value__") + 7 + 1 + 1 + 4; }
-std::size_t RadarOffset(const std::string& g) { return g.find(Name("MatchDifficultyEnum") + Int32Bytes(2) + Int32Bytes(2)) + 1 + 19 + 8; }
+std::size_t RadarOffset(const std::string& g) {
+    return g.find(Name("MatchDifficultyEnum") + Int32Bytes(2) + Int32Bytes(2)) + 1 + 19 + 8;
+}
 std::size_t HalfLengthOffset(const std::string& g) { return RadarOffset(g) + 1; }
 std::size_t MusicOffset(const std::string& g) { return g.size() - 1 - 1 - 4 - 4; }
 
 std::string Put(std::string g, std::size_t at, const std::string& bytes) { return g.replace(at, bytes.size(), bytes); }
-std::string PutFloat(const std::string& g, std::size_t at, float v) { return Put(g, at, Int32Bytes(static_cast<std::int32_t>(Bits(v)))); }
+std::string PutFloat(const std::string& g, std::size_t at, float v) {
+    return Put(g, at, Int32Bytes(static_cast<std::int32_t>(Bits(v))));
+}
 }  // namespace
 
 TEST(SettingsFileWriter, MatchesTheReferenceSerialiserByteForByte) {
@@ -74,14 +78,15 @@ TEST(SettingsFileReader, AcceptsAnyLibraryNameAndVersion) {
     EXPECT_TRUE(SameSettings(*v2.settings, Record(false, 4.0f, MatchDifficultyEnum::Easy, true, 0.5f, 0.75f)));
 
     // A name over 127 bytes takes a two-byte length.
-    const std::string longName = "Elevens.Game.With.A.Much.Longer.Assembly.Name, Version=12.345.6789.0, "
-                                 "Culture=neutral, PublicKeyToken=0123456789abcdef0123456789abcdef";
+    const std::string longName =
+        "Elevens.Game.With.A.Much.Longer.Assembly.Name, Version=12.345.6789.0, "
+        "Culture=neutral, PublicKeyToken=0123456789abcdef0123456789abcdef";
     ASSERT_GT(longName.size(), 127u);
     std::string prefix;
     prefix.push_back(static_cast<char>(0x80 | (longName.size() & 0x7f)));
     prefix.push_back(static_cast<char>(longName.size() >> 7));
-    const std::string bytes = ReplaceOnce(WriteSettingsGraph(kDefaults), Name(std::string(SettingsLibraryName)),
-                                          prefix + longName);
+    const std::string bytes =
+        ReplaceOnce(WriteSettingsGraph(kDefaults), Name(std::string(SettingsLibraryName)), prefix + longName);
     SettingsReadResult read = ReadSettingsGraph(bytes);
     ASSERT_TRUE(read.settings) << read.reason;
     EXPECT_TRUE(SameSettings(*read.settings, kDefaults));
@@ -131,25 +136,43 @@ TEST(SettingsFileReader, RefusesAnythingElseWithAReason) {
         {"class in a namespace", ReplaceOnce(g, Name("SettingsDto"), Name("Elevens.SettingsDto")), "unexpected class"},
         {"renamed member", ReplaceOnce(g, Name("_halfLength"), Name("_halfLenght")), "member '_halfLenght'"},
         {"missing member", WithoutIsSoundEnabled(g), "has 3 members, not 4"},
-        {"member count past the end", ReplaceOnce(g, Int32Bytes(2) + Name("_matchSettings"), Int32Bytes(0x7fffffff) + Name("_matchSettings")), "members, not 2"},
-        {"Single member as Double", ReplaceOnce(g, "\x01\x0b" + Name("MatchDifficultyEnum"), "\x01\x06" + Name("MatchDifficultyEnum")), "'_halfLength' of MatchSettingsDto has another type"},
+        {"member count past the end",
+         ReplaceOnce(g, Int32Bytes(2) + Name("_matchSettings"), Int32Bytes(0x7fffffff) + Name("_matchSettings")),
+         "members, not 2"},
+        {"Single member as Double",
+         ReplaceOnce(g, "\x01\x0b" + Name("MatchDifficultyEnum"), "\x01\x06" + Name("MatchDifficultyEnum")),
+         "'_halfLength' of MatchSettingsDto has another type"},
         {"Boolean member as Byte", ReplaceOnce(g, "\x01\x0b\x0b\x01", "\x02\x0b\x0b\x01"), "'_isSoundOn'"},
-        {"class member as String", ReplaceOnce(g, std::string("\x04\x04\x10", 3), std::string("\x04\x01\x10", 3)), "'_soundSettings' of SettingsDto has another type"},
-        {"class member of another class", ReplaceOnce(g, Name("MatchSettingsDto") + Int32Bytes(2), Name("MatchSettingsDtx") + Int32Bytes(2)), "'MatchSettingsDtx'"},
+        {"class member as String", ReplaceOnce(g, std::string("\x04\x04\x10", 3), std::string("\x04\x01\x10", 3)),
+         "'_soundSettings' of SettingsDto has another type"},
+        {"class member of another class",
+         ReplaceOnce(g, Name("MatchSettingsDto") + Int32Bytes(2), Name("MatchSettingsDtx") + Int32Bytes(2)),
+         "'MatchSettingsDtx'"},
         {"undefined enum value", Put(g, DifficultyOffset(g), Int32Bytes(3)), "no value 3"},
         {"negative enum value", Put(g, DifficultyOffset(g), Int32Bytes(-1)), "no value -1"},
-        {"dangling reference", ReplaceOnce(g, std::string(1, '\x09') + Int32Bytes(3), std::string(1, '\x09') + Int32Bytes(7)), "refers to object 7"},
-        {"reference to the wrong class", ReplaceOnce(g, std::string(1, '\x09') + Int32Bytes(4), std::string(1, '\x09') + Int32Bytes(3)), "holds a MatchSettingsDto, not a SoundSettingsDto"},
+        {"dangling reference",
+         ReplaceOnce(g, std::string(1, '\x09') + Int32Bytes(3), std::string(1, '\x09') + Int32Bytes(7)),
+         "refers to object 7"},
+        {"reference to the wrong class",
+         ReplaceOnce(g, std::string(1, '\x09') + Int32Bytes(4), std::string(1, '\x09') + Int32Bytes(3)),
+         "holds a MatchSettingsDto, not a SoundSettingsDto"},
         {"null member", ReplaceOnce(g, std::string(1, '\x09') + Int32Bytes(4), "\x0a"), "'_soundSettings' is null"},
-        {"duplicate object id", ReplaceOnce(g, std::string(1, '\x05') + Int32Bytes(4), std::string(1, '\x05') + Int32Bytes(3)), "object id 3 appears twice"},
-        {"undefined library", ReplaceOnce(g, "\x01\x0b\x0b\x01" + Int32Bytes(2), "\x01\x0b\x0b\x01" + Int32Bytes(9)), "library id 9"},
+        {"duplicate object id",
+         ReplaceOnce(g, std::string(1, '\x05') + Int32Bytes(4), std::string(1, '\x05') + Int32Bytes(3)),
+         "object id 3 appears twice"},
+        {"undefined library", ReplaceOnce(g, "\x01\x0b\x0b\x01" + Int32Bytes(2), "\x01\x0b\x0b\x01" + Int32Bytes(9)),
+         "library id 9"},
         {"unknown record", g.substr(0, g.size() - 1) + "\x11" + end, "unexpected record type 17"},
-        {"object outside the graph", g.substr(0, g.size() - 1) + ReplaceOnce(enumRecord, Int32Bytes(-5), Int32Bytes(9)) + end, "not part of the settings"},
+        {"object outside the graph",
+         g.substr(0, g.size() - 1) + ReplaceOnce(enumRecord, Int32Bytes(-5), Int32Bytes(9)) + end,
+         "not part of the settings"},
         {"bytes after the end", g + std::string(1, '\0'), "follow the end"},
         {"no message end", g.substr(0, g.size() - 1), "ends early"},
         {"Boolean holding 2", Put(g, RadarOffset(g), "\x02"), "'_isRadarOn' holds 2"},
-        {"string longer than the file", ReplaceOnce(g, Name("SettingsDto"), "\xff\xff\xff\xff\x07SettingsDto"), "ends early"},
-        {"string length over 31 bits", ReplaceOnce(g, Name("SettingsDto"), "\xff\xff\xff\xff\x0fSettingsDto"), "31 bits"},
+        {"string longer than the file", ReplaceOnce(g, Name("SettingsDto"), "\xff\xff\xff\xff\x07SettingsDto"),
+         "ends early"},
+        {"string length over 31 bits", ReplaceOnce(g, Name("SettingsDto"), "\xff\xff\xff\xff\x0fSettingsDto"),
+         "31 bits"},
         {"hostile nesting", NestedRoots(g, 20000), "nested too deeply"},
         {"half length NaN", PutFloat(g, HalfLengthOffset(g), std::nanf("")), "half length"},
         {"half length 0", PutFloat(g, HalfLengthOffset(g), 0.0f), "half length"},
@@ -174,7 +197,8 @@ TEST(SettingsFileReader, RefusesAnythingElseWithAReason) {
 
 TEST(SettingsFileReader, QuotesNamesFromTheFileSafely) {
     const std::string g = WriteSettingsGraph(kDefaults);
-    SettingsReadResult read = ReadSettingsGraph(ReplaceOnce(g, Name("SettingsDto"), Name(std::string("Set\n\"\0\xff", 7) + std::string(60, 'x'))));
+    SettingsReadResult read = ReadSettingsGraph(
+        ReplaceOnce(g, Name("SettingsDto"), Name(std::string("Set\n\"\0\xff", 7) + std::string(60, 'x'))));
     ASSERT_FALSE(read.settings);
     EXPECT_NE(read.reason.find("'Set\\x0a\"\\x00\\xff"), std::string::npos) << read.reason;
     EXPECT_NE(read.reason.find("...'"), std::string::npos) << read.reason;

@@ -40,10 +40,10 @@ inline ::testing::AssertionResult SameSettings(const SettingsDto& a, const Setti
         Bits(sa.MusicVolume()) == Bits(sb.MusicVolume()) && Bits(sa.SfxVolume()) == Bits(sb.SfxVolume()))
         return ::testing::AssertionSuccess();
     std::ostringstream out;
-    out << "radar " << ma.IsRadarOn() << "/" << mb.IsRadarOn() << ", half " << ma.HalfLength() << "/"
-        << mb.HalfLength() << ", difficulty " << int(ma.MatchDifficulty()) << "/" << int(mb.MatchDifficulty())
-        << ", sound " << sa.IsSoundOn() << "/" << sb.IsSoundOn() << ", music " << sa.MusicVolume() << "/"
-        << sb.MusicVolume() << ", sfx " << sa.SfxVolume() << "/" << sb.SfxVolume();
+    out << "radar " << ma.IsRadarOn() << "/" << mb.IsRadarOn() << ", half " << ma.HalfLength() << "/" << mb.HalfLength()
+        << ", difficulty " << int(ma.MatchDifficulty()) << "/" << int(mb.MatchDifficulty()) << ", sound "
+        << sa.IsSoundOn() << "/" << sb.IsSoundOn() << ", music " << sa.MusicVolume() << "/" << sb.MusicVolume()
+        << ", sfx " << sa.SfxVolume() << "/" << sb.SfxVolume();
     return ::testing::AssertionFailure() << out.str();
 }
 

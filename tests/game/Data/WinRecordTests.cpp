@@ -25,8 +25,8 @@ protected:
 
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("elevens_record_" + std::string(info->name()) + "_" +
-                                           std::to_string(::getpid()));
+        dir = fs::temp_directory_path() /
+              ("elevens_record_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         file = (dir / "prefs.json").string();
@@ -130,33 +130,33 @@ TEST_F(WinRecordStore, ARecordSurvivesARestartUnderItsOneKey) {
 
 TEST_F(WinRecordStore, ABrokenOrHostileStoreReadsAsAnEmptyRecordAndTheNextMatchStartsAfresh) {
     const std::vector<std::string> stored = {
-        R"({"winRecord": 12})",                                   // a number, not the line
+        R"({"winRecord": 12})",  // a number, not the line
         R"({"winRecord": ""})",
         R"({"winRecord": "garbage"})",
-        R"({"winRecord": "2 1 1 0 0 1 0 1 0 GMV"})",              // another layout
-        R"({"winRecord": "1 1 1 0 0 1 0 1 0"})",                  // a word short
-        R"({"winRecord": "1 1 1 0 0 1 0 1 0 GMV x"})",            // a word over
-        R"({"winRecord": "1  1 1 0 0 1 0 1 0 GMV"})",             // an empty word
+        R"({"winRecord": "2 1 1 0 0 1 0 1 0 GMV"})",    // another layout
+        R"({"winRecord": "1 1 1 0 0 1 0 1 0"})",        // a word short
+        R"({"winRecord": "1 1 1 0 0 1 0 1 0 GMV x"})",  // a word over
+        R"({"winRecord": "1  1 1 0 0 1 0 1 0 GMV"})",   // an empty word
         R"({"winRecord": " 1 1 1 0 0 1 0 1 0 GMV"})",
         R"({"winRecord": "1 1 1 0 0 1 0 1 0 GMV "})",
-        R"({"winRecord": "1 -1 0 0 0 0 0 0 0 -"})",               // negative
+        R"({"winRecord": "1 -1 0 0 0 0 0 0 0 -"})",  // negative
         R"({"winRecord": "1 +1 1 0 0 1 0 1 0 GMV"})",
         R"({"winRecord": "1 0x1 1 0 0 1 0 1 0 GMV"})",
-        R"({"winRecord": "1 99999999999 0 0 0 0 0 0 0 -"})",      // beyond an int
+        R"({"winRecord": "1 99999999999 0 0 0 0 0 0 0 -"})",  // beyond an int
         R"({"winRecord": "1 2147483647 2147483647 2147483647 2147483647 9 9 1 0 -"})",
-        R"({"winRecord": "1 3 1 1 0 4 0 3 0 GMV"})",              // 1 + 1 + 0 is not 3
-        R"({"winRecord": "1 0 0 0 0 5 2 0 0 -"})",                // goals without a match
-        R"({"winRecord": "1 1 1 0 0 0 0 0 0 -"})",                // a win without a goal
-        R"({"winRecord": "1 1 0 0 1 0 0 0 0 -"})",                // a defeat without a goal against
-        R"({"winRecord": "1 1 1 0 0 2 0 3 0 GMV"})",              // best win beyond the goals
-        R"({"winRecord": "1 1 1 0 0 2 2 2 2 GMV"})",              // a best "win" that is a draw
-        R"({"winRecord": "1 1 1 0 0 2 0 0 0 -"})",                // a win and no best win
-        R"({"winRecord": "1 1 0 1 0 2 2 2 0 GMV"})",              // a best win and no win
+        R"({"winRecord": "1 3 1 1 0 4 0 3 0 GMV"})",               // 1 + 1 + 0 is not 3
+        R"({"winRecord": "1 0 0 0 0 5 2 0 0 -"})",                 // goals without a match
+        R"({"winRecord": "1 1 1 0 0 0 0 0 0 -"})",                 // a win without a goal
+        R"({"winRecord": "1 1 0 0 1 0 0 0 0 -"})",                 // a defeat without a goal against
+        R"({"winRecord": "1 1 1 0 0 2 0 3 0 GMV"})",               // best win beyond the goals
+        R"({"winRecord": "1 1 1 0 0 2 2 2 2 GMV"})",               // a best "win" that is a draw
+        R"({"winRecord": "1 1 1 0 0 2 0 0 0 -"})",                 // a win and no best win
+        R"({"winRecord": "1 1 0 1 0 2 2 2 0 GMV"})",               // a best win and no win
         R"({"winRecord": "1 1 1 0 0 2 0 2 0 ABCDEFGHIJKLMNOP"})",  // a name it never writes
         "{\"winRecord\": \"1 1 1 0 0 2 0 2 0 G\\u0001V\"}",
         "{\"winRecord\": \"1 1 1 0 0 2 0 2 0 GMV\\n\"}",
         "{\"winRecord\": \"" + std::string(400, '1') + "\"}",
-        R"(["winRecord", "1 1 1 0 0 2 0 2 0 GMV"])",              // not a store at all
+        R"(["winRecord", "1 1 1 0 0 2 0 2 0 GMV"])",  // not a store at all
         "\x89PNG\r\n\x1a\n",
     };
     for (const std::string& bytes : stored) {

@@ -39,9 +39,7 @@ struct BallPitch {
     Vec3 Velocity() const { return ball->Rigidbody->velocity(); }
 };
 
-float Horizontal(const Vec3& v) {
-    return std::sqrt(v.x * v.x + v.z * v.z);
-}
+float Horizontal(const Vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
 
 }  // namespace
 
@@ -92,8 +90,7 @@ TEST(BallPredictions, KicksSetTheVelocityAndAnnounceTheLaunch) {
     BallPitch p(Vec3(1, 0, 2));
     Ball& ball = *p.ball;
     std::vector<std::tuple<float, float, Vec3, Vec3>> launches;
-    ball.OnBallLaunched.Add(
-        [&](float t, float v, Vec3 a, Vec3 b) { launches.emplace_back(t, v, a, b); });
+    ball.OnBallLaunched.Add([&](float t, float v, Vec3 a, Vec3 b) { launches.emplace_back(t, v, a, b); });
 
     ball.KickToPoint(Vec3(1, 0, 12), 10.0f);
     EXPECT_EQ(p.Velocity(), Vec3(0, 0.15f, 10)) << "a ground pass with a small lift";

@@ -164,8 +164,7 @@ TEST_F(TriggerScene, GoalLineTriggersReportTheirOwnTeamOncePerTriggerEntered) {
         GameObject& root = scene.CreateGameObject(name);
         Line line{&root.AddComponent<CornerGoalKickTriggers>(), {}};
         for (const char* part : {"Left", "Central", "Right"})
-            line.parts.push_back(
-                &Volume(part, &root.transform()).AddComponent<CornerGoalKickTrigger>());
+            line.parts.push_back(&Volume(part, &root.transform()).AddComponent<CornerGoalKickTrigger>());
         line.triggers->LeftCornerGoalKickTrigger = line.parts[0];
         line.triggers->CentralCornerGoalKickTrigger = line.parts[1];
         line.triggers->RightCornerGoalKickTrigger = line.parts[2];
@@ -286,18 +285,14 @@ TEST_F(MatchScene, PitchAndGoalsHaveFootballsMeasurements) {
         Goal* goal = team->Goal();
         ASSERT_NE(goal, nullptr);
         const GoalMouth& m = goal->_goalMouth;
-        EXPECT_NEAR(Vec3::Distance(m._pointBottomLeft->position(), m._pointBottomRight->position()),
-                    7.32f, 1e-4f);
-        EXPECT_NEAR(Vec3::Distance(m._pointTopLeft->position(), m._pointTopRight->position()),
-                    7.32f, 1e-4f);
+        EXPECT_NEAR(Vec3::Distance(m._pointBottomLeft->position(), m._pointBottomRight->position()), 7.32f, 1e-4f);
+        EXPECT_NEAR(Vec3::Distance(m._pointTopLeft->position(), m._pointTopRight->position()), 7.32f, 1e-4f);
         EXPECT_NEAR(goal->GoalHeight(), 2.44f, 1e-4f);
-        EXPECT_NEAR(goal->BottomRightRelativePosition.x - goal->BottomLeftRelativePosition.x, 7.32f,
-                    1e-4f)
+        EXPECT_NEAR(goal->BottomRightRelativePosition.x - goal->BottomLeftRelativePosition.x, 7.32f, 1e-4f)
             << "left is the smaller x in the goal-line frame";
         // Forward points from the goal line into the pitch, and the goal-line frame agrees.
         EXPECT_GT(Vec3::Dot(goal->transform().forward(), -goal->Position()), 0.0f);
-        EXPECT_NEAR(Vec3::Dot(goal->GoalLineReference->forward(), goal->transform().forward()),
-                    1.0f, 1e-5f);
+        EXPECT_NEAR(Vec3::Dot(goal->GoalLineReference->forward(), goal->transform().forward()), 1.0f, 1e-5f);
         EXPECT_NEAR(std::fabs(goal->Position().z), 45.0f, 1e-4f);
         EXPECT_NEAR(goal->GoalLineReference->position().z, goal->Position().z, 1e-4f);
         // Shots aim behind the line (inside the goal), between the posts.
@@ -349,14 +344,12 @@ TEST_F(MatchScene, TeamsHaveElevenFootballersInTheirOwnHalfAndTheirSetUpObjects)
         Vec3 goal = team->Goal()->Position();
         Vec3 keeper = team->RootPlayers()->GetChild(0)->position();
         for (int i = 1; i < 11; ++i)
-            EXPECT_LT(Vec3::Distance(keeper, goal),
-                      Vec3::Distance(team->RootPlayers()->GetChild(i)->position(), goal));
+            EXPECT_LT(Vec3::Distance(keeper, goal), Vec3::Distance(team->RootPlayers()->GetChild(i)->position(), goal));
         EXPECT_LT(Vec3::Distance(keeper, goal), 5.5f);
 
-        for (Transform* t :
-             {team->_leftSideCornerKickSpot, team->_rightSideCornerKickSpot,
-              team->_leftSideGoalKickSpot, team->_rightSideGoalKickSpot, team->_pitchCenterSpot,
-              team->_kickOffRefDirection, team->_playerSupportSpots, team->_rootFormations})
+        for (Transform* t : {team->_leftSideCornerKickSpot, team->_rightSideCornerKickSpot, team->_leftSideGoalKickSpot,
+                             team->_rightSideGoalKickSpot, team->_pitchCenterSpot, team->_kickOffRefDirection,
+                             team->_playerSupportSpots, team->_rootFormations})
             EXPECT_NE(t, nullptr);
         EXPECT_EQ(team->_pitchCenterSpot, Pitch::Instance()->CenterSpot);
         ASSERT_NE(team->_cornerGoalKickTriggers, nullptr);
@@ -364,9 +357,7 @@ TEST_F(MatchScene, TeamsHaveElevenFootballersInTheirOwnHalfAndTheirSetUpObjects)
 
         // Left and right are seen from the team's own goal looking up the pitch: corners at
         // the far end, goal kicks at the near end.
-        auto local = [&](Transform* t) {
-            return team->Goal()->transform().InverseTransformPoint(t->position());
-        };
+        auto local = [&](Transform* t) { return team->Goal()->transform().InverseTransformPoint(t->position()); };
         EXPECT_LT(local(team->_leftSideCornerKickSpot).x, -29.0f);
         EXPECT_GT(local(team->_rightSideCornerKickSpot).x, 29.0f);
         EXPECT_GT(local(team->_leftSideCornerKickSpot).z, 89.0f);
@@ -424,10 +415,8 @@ TEST_F(MatchScene, BallCameraAndCentreSpotAreInPlace) {
     EXPECT_EQ(Find("Ball")->transform().childCount(), 7);
     EXPECT_NE(Find("Main Camera"), nullptr);
     EXPECT_NE(Find("CenterSpot"), nullptr);
-    EXPECT_EQ(scene->Find("Pitch/LeftTouchLineTrigger")->GetComponents<ThrowInTrigger>().size(),
-              1u);
-    EXPECT_EQ(scene->Find("Pitch/RightTouchLineTrigger")->GetComponents<ThrowInTrigger>().size(),
-              1u);
+    EXPECT_EQ(scene->Find("Pitch/LeftTouchLineTrigger")->GetComponents<ThrowInTrigger>().size(), 1u);
+    EXPECT_EQ(scene->Find("Pitch/RightTouchLineTrigger")->GetComponents<ThrowInTrigger>().size(), 1u);
 }
 
 // World bounds of a box collider on an object turned only about y by quarter turns (all
@@ -458,9 +447,7 @@ struct BallSpot {
     Vec3 centre;          // of the ball's sphere
     const char* touches;  // path of the one out-of-play or goal volume it touches, or ""
 };
-void PrintTo(const BallSpot& s, std::ostream* os) {
-    *os << s.where;
-}
+void PrintTo(const BallSpot& s, std::ostream* os) { *os << s.where; }
 
 class OutOfPlayVolumes : public MatchScene, public ::testing::WithParamInterface<BallSpot> {};
 
@@ -475,8 +462,7 @@ TEST_P(OutOfPlayVolumes, TouchTheBallOnlyOnceItIsWhollyOverTheLine) {
         if (!outOfPlay) continue;
         if (SphereTouches(WorldBounds(*box), spot.centre, r)) {
             std::string path = o->name();
-            for (Transform* t = o->transform().parent(); t; t = t->parent())
-                path = t->gameObject().name() + "/" + path;
+            for (Transform* t = o->transform().parent(); t; t = t->parent()) path = t->gameObject().name() + "/" + path;
             touched.push_back(path);
         }
     }
@@ -493,8 +479,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BallSpot{"OnTheRightTouchLine", Vec3(30.10f, 0.11f, 10), ""},
         BallSpot{"OverTheRightTouchLine", Vec3(30.12f, 0.11f, 10), "Pitch/RightTouchLineTrigger"},
-        BallSpot{"OverTheLeftTouchLineInTheAir", Vec3(-30.12f, 8, -20),
-                 "Pitch/LeftTouchLineTrigger"},
+        BallSpot{"OverTheLeftTouchLineInTheAir", Vec3(-30.12f, 8, -20), "Pitch/LeftTouchLineTrigger"},
         BallSpot{"OnTheHomeGoalLine", Vec3(-10, 0.11f, -45.10f), ""},
         BallSpot{"OverTheHomeGoalLineLeft", Vec3(-10, 0.11f, -45.12f),
                  "RootTeam/HomeGoal/GoalLineTriggers/LeftGoalLineTrigger"},
@@ -503,17 +488,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The away goal faces the other way: its left is at positive x.
         BallSpot{"OverTheAwayGoalLineLeft", Vec3(10, 0.11f, 45.12f),
                  "RootTeam/AwayGoal/GoalLineTriggers/LeftGoalLineTrigger"},
-        BallSpot{"OverTheAwayCrossbar", Vec3(0, 3, 45.2f),
-                 "RootTeam/AwayGoal/GoalLineTriggers/CentralGoalLineTrigger"},
+        BallSpot{"OverTheAwayCrossbar", Vec3(0, 3, 45.2f), "RootTeam/AwayGoal/GoalLineTriggers/CentralGoalLineTrigger"},
         BallSpot{"JustOutsideThePost", Vec3(3.90f, 0.11f, -45.12f),
                  "RootTeam/HomeGoal/GoalLineTriggers/RightGoalLineTrigger"},
         BallSpot{"OnTheLineInTheMouth", Vec3(0, 0.11f, -45.10f), ""},
         BallSpot{"InTheHomeGoal", Vec3(0, 0.11f, -45.12f), "RootTeam/HomeGoal/GoalTrigger"},
-        BallSpot{"InTheGoalAgainstTheSideNet", Vec3(3.60f, 0.11f, -46.5f),
-                 "RootTeam/HomeGoal/GoalTrigger"},
+        BallSpot{"InTheGoalAgainstTheSideNet", Vec3(3.60f, 0.11f, -46.5f), "RootTeam/HomeGoal/GoalTrigger"},
         BallSpot{"InTheGoalUnderTheBar", Vec3(-3.5f, 2.3f, 45.5f), "RootTeam/AwayGoal/GoalTrigger"},
-        BallSpot{"OnTheCornerKickSpot", Vec3(-29.7f, 0.11f, 44.7f), ""},
-        BallSpot{"CentreSpot", Vec3(0, 0.11f, 0), ""}),
+        BallSpot{"OnTheCornerKickSpot", Vec3(-29.7f, 0.11f, 44.7f), ""}, BallSpot{"CentreSpot", Vec3(0, 0.11f, 0), ""}),
     [](const ::testing::TestParamInfo<BallSpot>& p) { return std::string(p.param.where); });
 
 TEST_F(MatchScene, APenaltyAreaRayFindsTheAreaOfTheRightGoal) {
@@ -556,9 +538,7 @@ struct Roll {
     const char* expected;  // which notice
     int axis;              // 0: the ball crosses a touch line (x = ±30), 2: a goal line (z = ±45)
 };
-void PrintTo(const Roll& r, std::ostream* os) {
-    *os << r.name;
-}
+void PrintTo(const Roll& r, std::ostream* os) { *os << r.name; }
 
 class RolledBalls : public MatchScene, public ::testing::WithParamInterface<Roll> {};
 
@@ -581,8 +561,7 @@ TEST_P(RolledBalls, AreNoticedByTheRightVolumeOnceTheyAreOver) {
     for (const char* line : {"Left", "Right"})
         scene->Find(std::string("Pitch/") + line + "TouchLineTrigger")
             ->GetComponent<ThrowInTrigger>()
-            ->OnCollidedWithBall.Add(
-                [&, line](Vec3 p) { note(std::string(line) + "TouchLine", p); });
+            ->OnCollidedWithBall.Add([&, line](Vec3 p) { note(std::string(line) + "TouchLine", p); });
 
     ball->SetPosition(roll.from);
     ball->Rigidbody->SetVelocity(roll.velocity);
@@ -601,14 +580,13 @@ TEST_P(RolledBalls, AreNoticedByTheRightVolumeOnceTheyAreOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RolledBalls,
-    ::testing::Values(
-        Roll{"IntoTheHomeGoal", Vec3(1, 0, -36), Vec3(0, 0, -14), "HomeGoal", 2},
-        Roll{"IntoTheAwayGoal", Vec3(-2, 0, 36), Vec3(0, 0, 14), "AwayGoal", 2},
-        Roll{"OverTheRightTouchLine", Vec3(22, 0, 5), Vec3(14, 0, 0), "RightTouchLine", 0},
-        Roll{"OverTheLeftTouchLine", Vec3(-22, 0, -5), Vec3(-14, 0, 3), "LeftTouchLine", 0},
-        Roll{"WideOfTheHomeGoal", Vec3(-12, 0, -36), Vec3(0, 0, -14), "HomeGoalLine", 2},
-        Roll{"WideOfTheAwayGoal", Vec3(12, 0, 36), Vec3(0, 0, 14), "AwayGoalLine", 2},
-        Roll{"OverTheAwayBar", Vec3(0, 0, 30), Vec3(0, 9, 18), "AwayGoalLine", 2}),
+    ::testing::Values(Roll{"IntoTheHomeGoal", Vec3(1, 0, -36), Vec3(0, 0, -14), "HomeGoal", 2},
+                      Roll{"IntoTheAwayGoal", Vec3(-2, 0, 36), Vec3(0, 0, 14), "AwayGoal", 2},
+                      Roll{"OverTheRightTouchLine", Vec3(22, 0, 5), Vec3(14, 0, 0), "RightTouchLine", 0},
+                      Roll{"OverTheLeftTouchLine", Vec3(-22, 0, -5), Vec3(-14, 0, 3), "LeftTouchLine", 0},
+                      Roll{"WideOfTheHomeGoal", Vec3(-12, 0, -36), Vec3(0, 0, -14), "HomeGoalLine", 2},
+                      Roll{"WideOfTheAwayGoal", Vec3(12, 0, 36), Vec3(0, 0, 14), "AwayGoalLine", 2},
+                      Roll{"OverTheAwayBar", Vec3(0, 0, 30), Vec3(0, 9, 18), "AwayGoalLine", 2}),
     [](const ::testing::TestParamInfo<Roll>& p) { return std::string(p.param.name); });
 
 }  // namespace
@@ -646,14 +624,13 @@ TEST_P(IntoTheNet, TheBallStaysInTheGoal) {
     EXPECT_LT(ball->Rigidbody->velocity().magnitude(), 1.0f) << "the net has taken its speed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IntoTheNet,
-    ::testing::Values(NetShot{"LowAndHard", {0, 0, 8}, {0, 1.5f, -30}},
-                      NetShot{"RolledIn", {1, 0, 3}, {0, 0, -12}},
-                      NetShot{"UnderTheBar", {-1, 0, 14}, {0, 6.4f, -25}},
-                      NetShot{"IntoTheSideNetting", {-8, 0, 8}, {11, 1.5f, -12}},
-                      NetShot{"IntoTheTopCorner", {6, 0, 12}, {-7, 6.5f, -24}}),
-    [](const ::testing::TestParamInfo<NetShot>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, IntoTheNet,
+                         ::testing::Values(NetShot{"LowAndHard", {0, 0, 8}, {0, 1.5f, -30}},
+                                           NetShot{"RolledIn", {1, 0, 3}, {0, 0, -12}},
+                                           NetShot{"UnderTheBar", {-1, 0, 14}, {0, 6.4f, -25}},
+                                           NetShot{"IntoTheSideNetting", {-8, 0, 8}, {11, 1.5f, -12}},
+                                           NetShot{"IntoTheTopCorner", {6, 0, 12}, {-7, 6.5f, -24}}),
+                         [](const ::testing::TestParamInfo<NetShot>& p) { return std::string(p.param.name); });
 
 }  // namespace
 
@@ -673,8 +650,7 @@ TEST_F(MatchScene, TurningTheCommonRootSwapsTheEndsOfGoalsVolumesAndTeams) {
     away->Goal()->OnCollideWithBall.Add([&] { ++awayGoals; });
     home->Goal()->OnCollideWithBall.Add([&] { ++homeGoals; });
     for (Team* t : {home, away})
-        t->_cornerGoalKickTriggers->OnCollidedWithBall.Add(
-            [&](Team* owner, Vec3) { lineOwners.push_back(owner); });
+        t->_cornerGoalKickTriggers->OnCollidedWithBall.Add([&](Team* owner, Vec3) { lineOwners.push_back(owner); });
 
     ball->SetPosition(Vec3(1.5f, 0, -37));  // past the keeper standing at x = 0
     ball->Rigidbody->SetVelocity(Vec3(0, 0, -14));

@@ -101,11 +101,11 @@ TEST_F(KickEvaluation, AnOpponentBehindThePasserOnlyCountsNearTheTarget) {
     Player* receiver = pitch.homePlayers[2];
     pitch.Place(receiver, {0, 0, 12});
     for (Vec3 behind : {Vec3(0, 0, -3), Vec3(1, 0, -1), Vec3(-2, 0, -0.5f)})
-        EXPECT_TRUE(passer->IsShortBallKickSafeFromOpponent({0, 0, 0}, {0, 0, 10}, behind,
-                                                            receiver->Position(), 10.0f));
+        EXPECT_TRUE(
+            passer->IsShortBallKickSafeFromOpponent({0, 0, 0}, {0, 0, 10}, behind, receiver->Position(), 10.0f));
     // The target-area test still applies, wherever the passer stands.
-    EXPECT_FALSE(passer->IsShortBallKickSafeFromOpponent({0, 0, 0}, {0, 0, 10}, {0, 0, 10.4f},
-                                                         receiver->Position(), 10.0f));
+    EXPECT_FALSE(
+        passer->IsShortBallKickSafeFromOpponent({0, 0, 0}, {0, 0, 10}, {0, 0, 10.4f}, receiver->Position(), 10.0f));
 }
 
 TEST_F(KickEvaluation, ABallThatStopsBeforeTheInterceptionPointIsSafeFromThatOpponent) {
@@ -247,8 +247,8 @@ TEST(PlayerInit, SprintSpeedAnimatorValueAndThreatRadii) {
         dto.SetKitNumber("9");
         InGamePlayerDto record(dto);
         // team speed 8, jog 4, power 30, threat radii 0.5 / 1
-        player->Init(0.3f, 15, 5, 30, 3, 0.5f, 1.0f, 1, 15, 15, 5, 20, 1, 4, 4.0f, 0.5f, 0.4f,
-                     0.2f, 0.6f, 30.0f, 0.5f, 8.0f, PitchRegions{}, nullptr, record, pitch.home);
+        player->Init(0.3f, 15, 5, 30, 3, 0.5f, 1.0f, 1, 15, 15, 5, 20, 1, 4, 4.0f, 0.5f, 0.4f, 0.2f, 0.6f, 30.0f, 0.5f,
+                     8.0f, PitchRegions{}, nullptr, record, pitch.home);
         EXPECT_FLOAT_EQ(player->SprintAnimatorValue, c.animatorValue);
         player->Init();
         EXPECT_FLOAT_EQ(player->ActualSprintSpeed, c.sprintAfterInit);
@@ -284,8 +284,6 @@ TEST(PlayerPredicates, ClosestOutfieldMateNeverReturnsAGoalkeeper) {
     MiniPitch pitch({2, {}});
     pitch.PrepareFootballers();
     Player* only = pitch.homePlayers[1];
-    EXPECT_EQ(only->GetTeamMemberClosestToPosition({0, 0, 0}), nullptr)
-        << "the only team-mate is the goalkeeper";
-    EXPECT_EQ(only->GetClosestTeamPlayerToPosition({0, 0, 0}), pitch.homePlayers[0])
-        << "a goalkeeper is ready to play";
+    EXPECT_EQ(only->GetTeamMemberClosestToPosition({0, 0, 0}), nullptr) << "the only team-mate is the goalkeeper";
+    EXPECT_EQ(only->GetClosestTeamPlayerToPosition({0, 0, 0}), pitch.homePlayers[0]) << "a goalkeeper is ready to play";
 }

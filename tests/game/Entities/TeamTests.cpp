@@ -62,15 +62,14 @@ void ExpectNear(const Vec3& a, const Vec3& b) {
 TEST_F(TeamTest, TheClosestFootballerIsNeverTheGoalkeeperOrATackledOneAndTiesKeepListOrder) {
     const Vec3 ball(0, 0, 0);
     pitch.Place(pitch.homePlayers[0], {0, 0, 0.5f});  // goalkeeper, nearest of all
-    pitch.Place(pitch.homePlayers[1], {0, 0, 1});      // tackled, next nearest
+    pitch.Place(pitch.homePlayers[1], {0, 0, 1});     // tackled, next nearest
     pitch.Place(pitch.homePlayers[2], {3, 0, 0});
-    pitch.Place(pitch.homePlayers[3], {0, 0, -3});     // as near as 2, later in the list
+    pitch.Place(pitch.homePlayers[3], {0, 0, -3});  // as near as 2, later in the list
     pitch.Place(pitch.homePlayers[4], {10, 0, 0});
     PutInto<infield::TackledMainState>(pitch.homePlayers[1]);
     EXPECT_EQ(pitch.home->GetClosestPlayerToPoint(ball)->Player, pitch.homePlayers[2]);
 
-    for (std::size_t i = 1; i < pitch.homePlayers.size(); ++i)
-        PutInto<infield::TackledMainState>(pitch.homePlayers[i]);
+    for (std::size_t i = 1; i < pitch.homePlayers.size(); ++i) PutInto<infield::TackledMainState>(pitch.homePlayers[i]);
     EXPECT_EQ(pitch.home->GetClosestPlayerToPoint(ball), nullptr) << "everybody is down";
 }
 
@@ -92,13 +91,12 @@ TEST_F(TeamTest, TheChaseHandOverOnlyMovesWhenSomebodyElseIsCloser) {
 TEST_F(TeamTest, ThreatsNearestTheOwnGoalAreMarkedFirstByTheNearestFreeDefender) {
     // Away outfield footballers 1..4 stand in the home half; defender homes are within
     // 15 m (wander distance) of only some of them.
-    pitch.Place(pitch.awayPlayers[1], {0, 0, -30});   // nearest the home goal
+    pitch.Place(pitch.awayPlayers[1], {0, 0, -30});  // nearest the home goal
     pitch.Place(pitch.awayPlayers[2], {8, 0, -28});
-    pitch.Place(pitch.awayPlayers[3], {10, 0, 10});   // out of every defender's reach
+    pitch.Place(pitch.awayPlayers[3], {10, 0, 10});  // out of every defender's reach
     pitch.Place(pitch.awayPlayers[4], {15, 0, -33});
     pitch.away->ControllingPlayer = pitch.awayPlayers[4];  // the ball holder is no threat
-    for (std::size_t i = 1; i < 5; ++i)
-        pitch.Place(pitch.homePlayers[i], Defending(5)[i]);
+    for (std::size_t i = 1; i < 5; ++i) pitch.Place(pitch.homePlayers[i], Defending(5)[i]);
     pitch.Place(pitch.homePlayers[1], {2, 0, -31});  // nearest to threat 1
     std::vector<std::pair<Player*, Player*>> marks;
     for (Player* defender : pitch.homePlayers)
@@ -238,8 +236,8 @@ TEST_F(TeamTest, InitStoresTheTuningAndTheTightPressProduct) {
     DefendTactic defend;
     defend.SetTightPressFrequency(0.4f);
     pitch.homeData->SetDefendTactic(defend);
-    pitch.home->Init(0.3f, 0.5f, 20, 6, 25, 2, 1, 4, 1.5f, 12, 16, 9, 28, 5, 4.5f, 1.2f, 0.6f, 32,
-                     0.7f, 7.5f, pitch.homeData);
+    pitch.home->Init(0.3f, 0.5f, 20, 6, 25, 2, 1, 4, 1.5f, 12, 16, 9, 28, 5, 4.5f, 1.2f, 0.6f, 32, 0.7f, 7.5f,
+                     pitch.homeData);
     EXPECT_FLOAT_EQ(pitch.home->TightPressFrequency(), 0.2f);
     EXPECT_FLOAT_EQ(pitch.home->AiUpdateFrequency(), 0.3f);
     EXPECT_FLOAT_EQ(pitch.home->DiveDistance(), 1.2f);

@@ -109,8 +109,7 @@ Goal* MiniPitch::BuildGoal(const char* name, float z, float yaw, const GoalOptio
     return &goal;
 }
 
-Team& MiniPitch::AddTeam(const std::string& name, Goal* goal, Transform* parent, bool playersRoot,
-                         bool active) {
+Team& MiniPitch::AddTeam(const std::string& name, Goal* goal, Transform* parent, bool playersRoot, bool active) {
     GameObject& t = scene->CreateGameObject(name, parent);
     t.SetActive(active);
     Team& team = t.AddComponent<Team>();
@@ -119,8 +118,7 @@ Team& MiniPitch::AddTeam(const std::string& name, Goal* goal, Transform* parent,
     return team;
 }
 
-Player& MiniPitch::AddFootballer(const std::string& name, Transform* parent,
-                                 const FootballerOptions& o) {
+Player& MiniPitch::AddFootballer(const std::string& name, Transform* parent, const FootballerOptions& o) {
     GameObject& p = scene->CreateGameObject(name, parent);
     if (o.playerLayer) p.SetLayer("Player");
     p.transform().SetPosition(o.position);
@@ -195,8 +193,7 @@ void MiniPitch::BuildSmallMatch(const MiniPitchOptions& options) {
             FootballerOptions f;
             f.type = i == 0 ? PlayerTypes::Goalkeeper : PlayerTypes::InFieldPlayer;
             f.position = Vec3(static_cast<float>(i) * 3.0f, 0, zSign * 10.0f);
-            players.push_back(&AddFootballer(std::string(name) + "Player" + std::to_string(i),
-                                             team._rootPlayers, f));
+            players.push_back(&AddFootballer(std::string(name) + "Player" + std::to_string(i), team._rootPlayers, f));
         }
         return &team;
     };
@@ -215,8 +212,7 @@ void MiniPitch::BuildSmallMatch(const MiniPitchOptions& options) {
 }
 
 void MiniPitch::PrepareFootballers() {
-    auto prepare = [&](std::vector<Player*>& side, std::vector<Player*>& other, Goal* own,
-                       Goal* opp, Team* team) {
+    auto prepare = [&](std::vector<Player*>& side, std::vector<Player*>& other, Goal* own, Goal* opp, Team* team) {
         for (Player* p : side) {
             p->_teamMembers = side;
             p->_oppositionMembers = other;
@@ -252,8 +248,8 @@ std::shared_ptr<InGameScriptableTeam> MakeTeamData(std::size_t squadSize, const 
         dto.SetKitNumber(std::to_string(i + 1));
         authored.Players().push_back(dto);
     }
-    return std::make_shared<InGameScriptableTeam>(AttackTactic{}, DefendTactic{}, nullptr,
-                                                  authored.Kits()[0], authored);
+    return std::make_shared<InGameScriptableTeam>(AttackTactic{}, DefendTactic{}, nullptr, authored.Kits()[0],
+                                                  authored);
 }
 
 void AddTeamPlayers(engine::Scene& scene, Team* team, const std::vector<Player*>& players,
@@ -271,15 +267,14 @@ void AddTeamPlayers(engine::Scene& scene, Team* team, const std::vector<Player*>
         engine::Transform* current = marker("Current", defending[i]);
         engine::Transform* kickOff = marker("KickOff", defending[i]);
         team->Players.push_back(std::make_unique<TeamPlayer>(
-            players[i], team, attackMarker, defendMarker, current, kickOff, 0.5f, 15.0f, 5.0f,
-            30.0f, 3.0f, 1.0f, 5.0f, 1.0f, 15.0f, 15.0f, 5.0f, 20.0f, 1.0f, 4.0f, 4.0f, 0.5f,
-            30.0f, 0.5f, 6.0f, static_cast<int>(i), team->_pitchRegions, data));
+            players[i], team, attackMarker, defendMarker, current, kickOff, 0.5f, 15.0f, 5.0f, 30.0f, 3.0f, 1.0f, 5.0f,
+            1.0f, 15.0f, 15.0f, 5.0f, 20.0f, 1.0f, 4.0f, 4.0f, 0.5f, 30.0f, 0.5f, 6.0f, static_cast<int>(i),
+            team->_pitchRegions, data));
     }
 }
 }  // namespace
 
-void MiniPitch::BuildTeamPlayers(const std::vector<Vec3>& homeAttacking,
-                                 const std::vector<Vec3>& homeDefending) {
+void MiniPitch::BuildTeamPlayers(const std::vector<Vec3>& homeAttacking, const std::vector<Vec3>& homeDefending) {
     homeData = MakeTeamData(homePlayers.size(), "TST");
     awayData = MakeTeamData(awayPlayers.size(), "OPP");
     home->_teamData = homeData;

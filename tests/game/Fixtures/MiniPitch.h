@@ -135,11 +135,10 @@ public:
     // A team object (with its Team) under `parent`, defending `goal`; its footballers hang
     // under a "Players" child, or under the team object itself without `playersRoot`. An
     // inactive team waits for the match to wake it.
-    Team& AddTeam(const std::string& name, Goal* goal, engine::Transform* parent = nullptr,
-                  bool playersRoot = true, bool active = true);
+    Team& AddTeam(const std::string& name, Goal* goal, engine::Transform* parent = nullptr, bool playersRoot = true,
+                  bool active = true);
     // A footballer object under `parent` with a capsule, the chosen parts and Player.
-    Player& AddFootballer(const std::string& name, engine::Transform* parent,
-                          const FootballerOptions& options);
+    Player& AddFootballer(const std::string& name, engine::Transform* parent, const FootballerOptions& options);
     // The penalty area in front of `goal`, `depth` metres deep, on the "EighteenArea" layer.
     void AddPenaltyArea(Goal& goal, float depth);
     // A "Pitch" object whose Pitch knows both teams.

@@ -23,8 +23,7 @@ KitLook Kit(KitPatternEnum pattern, Color base, Color second, Color shorts, Colo
 namespace {
 
 std::shared_ptr<ScriptableTeam> Team(const std::string& name, const std::string& shortName,
-                                     std::vector<std::optional<KitLook>> kits, Color skin,
-                                     const std::string& hair) {
+                                     std::vector<std::optional<KitLook>> kits, Color skin, const std::string& hair) {
     auto team = std::make_shared<ScriptableTeam>();
     team->SetName(name);
     team->SetShortName(shortName);
@@ -43,8 +42,8 @@ std::shared_ptr<ScriptableTeam> Team(const std::string& name, const std::string&
     return team;
 }
 
-PreviewCharacterLook& Character(engine::Scene& scene, engine::GameObject& panel, const std::string& name,
-                                float x, bool withAnimator, std::vector<engine::GameObject*>& hair) {
+PreviewCharacterLook& Character(engine::Scene& scene, engine::GameObject& panel, const std::string& name, float x,
+                                bool withAnimator, std::vector<engine::GameObject*>& hair) {
     engine::GameObject& o = scene.CreateGameObject(name);
     o.transform().SetParent(&panel.transform());
     o.transform().SetPosition({x, 0.0f, 0.0f});

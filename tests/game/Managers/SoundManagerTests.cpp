@@ -23,8 +23,7 @@
 
 namespace {
 
-AudioSourceComponentDto Entry(int id, SoundTypeEnum type, float volume, bool loop = true,
-                              bool playOnAwake = false) {
+AudioSourceComponentDto Entry(int id, SoundTypeEnum type, float volume, bool loop = true, bool playOnAwake = false) {
     AudioSourceComponentDto e;
     e.SetId(id);
     e.SetSoundype(type);
@@ -50,9 +49,7 @@ protected:
         EXPECT_TRUE(found) << "id " << id;
         return *source;
     }
-    static float Heard(const engine::AudioSource& s) {
-        return engine::AudioDevice::Get().ChannelVolume(s.channel());
-    }
+    static float Heard(const engine::AudioSource& s) { return engine::AudioDevice::Get().ChannelVolume(s.channel()); }
 
     engine::Engine engine;
     engine::Scene& scene = engine.scenes().CreateScene("MenuScene");
@@ -61,8 +58,7 @@ protected:
 }  // namespace
 
 TEST_F(SoundManagerTest, CreationScalesEachEntryByItsTypeVolumeAndInitAppliesTheTypeVolumesAlone) {
-    SoundManager& m = Make({Entry(1, Music, 0.5f, true, true), Entry(2, Sfx, 0.5f), Entry(3, Music, 1.0f)},
-                           1.0f, 0.8f);
+    SoundManager& m = Make({Entry(1, Music, 0.5f, true, true), Entry(2, Sfx, 0.5f), Entry(3, Music, 1.0f)}, 1.0f, 0.8f);
     EXPECT_FALSE(m.IsSoundEnabled());
     EXPECT_FLOAT_EQ(Source(m, 1).volume(), 0.5f);
     EXPECT_FLOAT_EQ(Source(m, 2).volume(), 0.4f);
@@ -104,7 +100,8 @@ TEST_F(SoundManagerTest, AnUnknownIdIsANullReferenceWithTheIdInTheMessage) {
         void (SoundManager::*call)(int);
         int id;
     };
-    for (const Case& c : {Case{"play", &SoundManager::PlayAudioClip, 42}, Case{"stop", &SoundManager::StopAudioClip, -3}}) {
+    for (const Case& c :
+         {Case{"play", &SoundManager::PlayAudioClip, 42}, Case{"stop", &SoundManager::StopAudioClip, -3}}) {
         try {
             (m.*c.call)(c.id);
             ADD_FAILURE() << c.what << ": no error";
@@ -118,9 +115,9 @@ TEST_F(SoundManagerTest, AnUnknownIdIsANullReferenceWithTheIdInTheMessage) {
 TEST_F(SoundManagerTest, ARepeatedIdStopsCreationThereWithTheDuplicateKeyMessage) {
     engine::GameObject& o = scene.CreateGameObject("SoundManager");
     try {
-        o.AddComponent<SoundManager>(
-            std::vector<AudioSourceComponentDto>{Entry(1, Music, 1), Entry(5, Sfx, 1), Entry(5, Music, 1), Entry(9, Sfx, 1)},
-            1.0f, 1.0f);
+        o.AddComponent<SoundManager>(std::vector<AudioSourceComponentDto>{Entry(1, Music, 1), Entry(5, Sfx, 1),
+                                                                          Entry(5, Music, 1), Entry(9, Sfx, 1)},
+                                     1.0f, 1.0f);
         FAIL() << "no error";
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()), "An item with the same key has already been added. Key: 5");
@@ -173,7 +170,8 @@ TEST_F(SoundManagerTest, ASceneCarriesTheManagerWithTheAuthoredTable) {
     RegisterGameComponents();
     engine::LoadSceneText(scene, R"({"objects": [{"name": "SoundManager", "components": [
         {"type": "SoundManager", "_musicVolume": 0.5, "_soundVolume": 1.0,
-         "audioSourceComponents": "data/sounds.json"}]}]})", "menu.json");
+         "audioSourceComponents": "data/sounds.json"}]}]})",
+                          "menu.json");
     SoundManager* m = SoundManager::Instance();
     ASSERT_NE(m, nullptr);
     for (int id = 1; id <= 8; ++id) EXPECT_TRUE(m->GetAudioSource(id).first) << id;
@@ -209,15 +207,20 @@ TEST(SoundTable, BadTablesAreRejectedWithTheirPlace) {
     const std::vector<Case> cases = {
         {"malformed", "{\"Sounds\": [", "/Sounds/0", "malformed JSON"},
         {"no list", "{}", "", "missing field 'Sounds'"},
-        {"repeated id", "{\"Sounds\": [" + good + "}, " + good + "}]}", "/Sounds/1/Id", "id 1 is already used by sound 0"},
-        {"loud", R"({"Sounds": [{"Id": 1, "AudioClip": "a.wav", "Soundype": "Sfx", "Volume": 1.5, "CanLoop": false, "CanPlayOnAwake": false}]})",
+        {"repeated id", "{\"Sounds\": [" + good + "}, " + good + "}]}", "/Sounds/1/Id",
+         "id 1 is already used by sound 0"},
+        {"loud",
+         R"({"Sounds": [{"Id": 1, "AudioClip": "a.wav", "Soundype": "Sfx", "Volume": 1.5, "CanLoop": false, "CanPlayOnAwake": false}]})",
          "/Sounds/0/Volume", "expected 0 to 1"},
-        {"type", R"({"Sounds": [{"Id": 1, "AudioClip": "a.wav", "Soundype": "Voice", "Volume": 1, "CanLoop": false, "CanPlayOnAwake": false}]})",
+        {"type",
+         R"({"Sounds": [{"Id": 1, "AudioClip": "a.wav", "Soundype": "Voice", "Volume": 1, "CanLoop": false, "CanPlayOnAwake": false}]})",
          "/Sounds/0/Soundype", "must be one of Music, Sfx"},
-        {"no clip", R"({"Sounds": [{"Id": 1, "AudioClip": "", "Soundype": "Sfx", "Volume": 1, "CanLoop": false, "CanPlayOnAwake": false}]})",
+        {"no clip",
+         R"({"Sounds": [{"Id": 1, "AudioClip": "", "Soundype": "Sfx", "Volume": 1, "CanLoop": false, "CanPlayOnAwake": false}]})",
          "/Sounds/0/AudioClip", "must not be empty"},
         {"typo", "{\"Sounds\": [" + good + ", \"Loop\": true}]}", "/Sounds/0", "unknown field 'Loop'"},
-        {"id not whole", R"({"Sounds": [{"Id": 1.5, "AudioClip": "a.wav", "Soundype": "Sfx", "Volume": 1, "CanLoop": false, "CanPlayOnAwake": false}]})",
+        {"id not whole",
+         R"({"Sounds": [{"Id": 1.5, "AudioClip": "a.wav", "Soundype": "Sfx", "Volume": 1, "CanLoop": false, "CanPlayOnAwake": false}]})",
          "/Sounds/0/Id", "whole number"},
     };
     for (const Case& c : cases) {
@@ -235,7 +238,8 @@ TEST(SoundTable, BadTablesAreRejectedWithTheirPlace) {
 TEST(SoundTable, AnEntryWithANameIsCalledByItInMessages) {
     try {
         ParseSoundTable(R"({"Sounds": [{"Name": "whistle", "Id": 6, "AudioClip": "w.wav", "Soundype": "Sfx",
-                            "Volume": 2, "CanLoop": false, "CanPlayOnAwake": false}]})", "sounds.json");
+                            "Volume": 2, "CanLoop": false, "CanPlayOnAwake": false}]})",
+                        "sounds.json");
         FAIL() << "no error";
     } catch (const engine::ContentError& e) {
         EXPECT_NE(e.reason().find("sound 'whistle'"), std::string::npos) << e.reason();

@@ -103,8 +103,7 @@ TEST(RPGMovement, LimitedRotationForbidsRunningSideways) {
         float degrees;  // from the facing direction
         bool moves;
     };
-    const Case cases[] = {{0, true},   {30, true},  {53, true},
-                          {60, false}, {90, false}, {180, false}};
+    const Case cases[] = {{0, true}, {30, true}, {53, true}, {60, false}, {90, false}, {180, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.degrees);
         Pitch p;
@@ -143,13 +142,10 @@ TEST(RPGMovement, TurnsTowardsTheFacingDirection) {
     m.SetRotateFacePosition(Vec3(10, 0, 0));
     EXPECT_EQ(m.RotationDirection, Vec3(10, 0, 0));
     p.s.Steps(1);
-    const Quat expected =
-        Quat::Lerp(Quat::identity(), Quat::LookRotation(Vec3::right()), 3 * 0.02f);
+    const Quat expected = Quat::Lerp(Quat::identity(), Quat::LookRotation(Vec3::right()), 3 * 0.02f);
     EXPECT_NEAR(Quat::Angle(p.footballer->transform().rotation(), expected), 0.0f, 1e-2f);
     p.s.Seconds(3.0f);
-    EXPECT_NEAR(
-        Quat::Angle(p.footballer->transform().rotation(), Quat::LookRotation(Vec3::right())), 0.0f,
-        0.1f);
+    EXPECT_NEAR(Quat::Angle(p.footballer->transform().rotation(), Quat::LookRotation(Vec3::right())), 0.0f, 0.1f);
 }
 
 // Above the top speed given at Init the aim may lead the current facing by 15 degrees only.
@@ -211,17 +207,22 @@ TEST(RPGMovement, AReusedTurnIsTheTurnWorkedOutAfresh) {
         const char* what;
         void (*change)(RPGMovement&, engine::Transform&, Vec3& direction);
     } cases[] = {
-        {"the same inputs again", [](RPGMovement&, engine::Transform& t, Vec3&) { t.SetRotation(Quat::Euler(0, 10, 0)); }},
-        {"another direction", [](RPGMovement&, engine::Transform& t, Vec3& d) {
+        {"the same inputs again",
+         [](RPGMovement&, engine::Transform& t, Vec3&) { t.SetRotation(Quat::Euler(0, 10, 0)); }},
+        {"another direction",
+         [](RPGMovement&, engine::Transform& t, Vec3& d) {
              t.SetRotation(Quat::Euler(0, 10, 0));
              d = Vec3(-0.2f, 0, 1);
          }},
-        {"turned from outside", [](RPGMovement&, engine::Transform& t, Vec3&) { t.SetRotation(Quat::Euler(0, -70, 0)); }},
-        {"a quicker turn rate", [](RPGMovement& m, engine::Transform& t, Vec3&) {
+        {"turned from outside",
+         [](RPGMovement&, engine::Transform& t, Vec3&) { t.SetRotation(Quat::Euler(0, -70, 0)); }},
+        {"a quicker turn rate",
+         [](RPGMovement& m, engine::Transform& t, Vec3&) {
              t.SetRotation(Quat::Euler(0, 10, 0));
              m.RotationSpeed = 9.0f;
          }},
-        {"above top speed", [](RPGMovement& m, engine::Transform& t, Vec3& d) {
+        {"above top speed",
+         [](RPGMovement& m, engine::Transform& t, Vec3& d) {
              t.SetRotation(Quat::Euler(0, 10, 0));
              d = Vec3(-1, 0, -1);
              m.CurrentSpeed = 7.0f;

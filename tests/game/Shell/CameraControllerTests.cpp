@@ -63,8 +63,7 @@ TEST_F(CameraControllerTest, TheXFollowsTheTargetWithinItsLimitsAndTheLowerLimit
     struct Case {
         float min, max, targetX, expected;
     };
-    for (const Case& c : {Case{10, 25, 0, 15}, Case{10, 25, 20, 25}, Case{10, 25, -20, 10},
-                          Case{10, 5, 0, 10}}) {
+    for (const Case& c : {Case{10, 25, 0, 15}, Case{10, 25, 20, 25}, Case{10, 25, -20, 10}, Case{10, 5, 0, 10}}) {
         camera->_distanceMinXDisplacement = c.min;
         camera->_distanceMaxXDisplacement = c.max;
         target->transform().SetPosition({c.targetX, 0.11f, 0.0f});

@@ -146,9 +146,15 @@ protected:
         int shot = 0;
         for (int i = 0; i < 4; ++i)
             if (shots[i]->activeInHierarchy()) shot = shot == 0 ? i + 1 : -1;
-        return {static_cast<int>(cutScene->stepscount), cutScene->isSceneplaying, shot,
-                mainCam->enabled(), mainScene->activeSelf(), panel->activeSelf(), details->activeSelf(),
-                skip->activeInHierarchy(), controls->activeSelf()};
+        return {static_cast<int>(cutScene->stepscount),
+                cutScene->isSceneplaying,
+                shot,
+                mainCam->enabled(),
+                mainScene->activeSelf(),
+                panel->activeSelf(),
+                details->activeSelf(),
+                skip->activeInHierarchy(),
+                controls->activeSelf()};
     }
 
     // Frames from now until the cut-scene has ended (or -1 within `limit`).
@@ -243,17 +249,16 @@ TEST_P(CutsceneSkipTest, SkippingGoesOnWithTheNextShotForItsWholeFiveSeconds) {
     EXPECT_EQ(Now(), kOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shots, CutsceneSkipTest,
-    ::testing::Values(
-        // The rest of the cut-scene still takes 15 s.
-        SkipCase{"DuringShot1", 120, kShot2, 3 * kShotFrames},
-        SkipCase{"LateInShot1", kShotFrames - 1, kShot2, 3 * kShotFrames},
-        SkipCase{"DuringShot2", kShotFrames + 60, kShot3, 2 * kShotFrames},
-        SkipCase{"DuringShot3", 2 * kShotFrames + 10, kShot4, kShotFrames},
-        // The last shot ends at once.
-        SkipCase{"DuringShot4", 3 * kShotFrames + 200, kOver, 0}),
-    [](const ::testing::TestParamInfo<SkipCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shots, CutsceneSkipTest,
+                         ::testing::Values(
+                             // The rest of the cut-scene still takes 15 s.
+                             SkipCase{"DuringShot1", 120, kShot2, 3 * kShotFrames},
+                             SkipCase{"LateInShot1", kShotFrames - 1, kShot2, 3 * kShotFrames},
+                             SkipCase{"DuringShot2", kShotFrames + 60, kShot3, 2 * kShotFrames},
+                             SkipCase{"DuringShot3", 2 * kShotFrames + 10, kShot4, kShotFrames},
+                             // The last shot ends at once.
+                             SkipCase{"DuringShot4", 3 * kShotFrames + 200, kOver, 0}),
+                         [](const ::testing::TestParamInfo<SkipCase>& p) { return p.param.name; });
 
 TEST_F(CutsceneTest, SkippingTwiceInARowSkipsTwoShots) {
     cutScene->StratCutscenefrom1();

@@ -235,8 +235,10 @@ protected:
         GameObject& app = Make("GameManager");
         controller = &app.AddComponent<GameManager>();
         teams = preview_test::TwoTeams();
-        teams[0]->SetFlagSprite({"flag_RED", "flag", preview_test::Rgb(200, 30, 40), preview_test::Rgb(255, 255, 255), ""});
-        teams[1]->SetFlagSprite({"flag_BLU", "flag", preview_test::Rgb(25, 70, 200), preview_test::Rgb(250, 220, 40), ""});
+        teams[0]->SetFlagSprite(
+            {"flag_RED", "flag", preview_test::Rgb(200, 30, 40), preview_test::Rgb(255, 255, 255), ""});
+        teams[1]->SetFlagSprite(
+            {"flag_BLU", "flag", preview_test::Rgb(25, 70, 200), preview_test::Rgb(250, 220, 40), ""});
         controller->UserTeamMatchDayTeam = teams[0];
         controller->CpuTeamMatchDayTeam = teams[1];
     }
@@ -413,7 +415,8 @@ TEST(SceneScriptsContent, TheScriptsReadTheirFieldsFromASceneFile) {
     EXPECT_FLOAT_EQ(vary->groundMat[1].color.r, 0.9f);
     EXPECT_FALSE(scene.Find("Ball")->activeSelf()) << "the offline check ran on load";
 
-    const std::string bad = R"({"objects": [{"name": "X", "components": [{"type": "MeshRenderer", "mesh": "Teapot"}]}]})";
+    const std::string bad =
+        R"({"objects": [{"name": "X", "components": [{"type": "MeshRenderer", "mesh": "Teapot"}]}]})";
     engine::Scene& other = engine.scenes().CreateScene("Bad");
     try {
         engine::LoadSceneText(other, bad, "bad.json", registry);

@@ -159,8 +159,7 @@ TEST_F(StateMachine, ChangingToAnUnregisteredStateRaisesAndKeepsTheCurrentState)
         FAIL() << "expected an error";
     } catch (const FsmError& e) {
         std::string msg = e.what();
-        EXPECT_EQ(msg.rfind("\nBFSM could not find 'Unregistered' in the state machine", 0), 0u)
-            << msg;
+        EXPECT_EQ(msg.rfind("\nBFSM could not find 'Unregistered' in the state machine", 0), 0u) << msg;
     }
     EXPECT_TRUE(m.IsCurrentState<S2>());
     EXPECT_EQ(m.PreviousState(), m.GetState<S2>());
@@ -319,7 +318,12 @@ TEST_F(StateMachine, EveryChangeOfACurrentStateMovesTheSharedCount) {
     } steps[] = {
         {"initialising", [&] { m.Initialize(); }, true},
         {"a sub-state changing inside a hierarchical state", [&] { m.OnExecute(); }, true},
-        {"reading states", [&] { (void)m.IsCurrentState<Parent>(); (void)m.GetCurrentState<Parent>(); }, false},
+        {"reading states",
+         [&] {
+             (void)m.IsCurrentState<Parent>();
+             (void)m.GetCurrentState<Parent>();
+         },
+         false},
         {"changing the top state", [&] { m.ChangeState<S1>(); }, true},
         {"initialising another machine", [&] { plain.Initialize(); }, true},
         {"setting the current state", [&] { plain.SetCurrentState<S2>(); }, true},
@@ -369,8 +373,7 @@ TEST_F(StateMachine, AStateHearsItsEventsOnlyWhileCurrentAndLeavesNoneBehind) {
         heard.Invoke(2);
         m.ChangeState<Listening>();
         heard.Invoke(3);
-        EXPECT_EQ(g_log, (std::vector<std::string>{"heard1", "lambda", "S2.Enter", "S2.Exit",
-                                                   "heard3", "lambda"}));
+        EXPECT_EQ(g_log, (std::vector<std::string>{"heard1", "lambda", "S2.Enter", "S2.Exit", "heard3", "lambda"}));
         EXPECT_EQ(heard.Count(), 2u);
     }
     // Torn down with the state current and no Exit: nothing may still point at it.

@@ -38,10 +38,14 @@ FormationLayout Layout(FormationTypeEnum type, const std::string& name) {
 
 engine::Transform* Root(const Formation& f, int set) {
     switch (set) {
-        case 0: return f.PositionsAttackingRoot();
-        case 1: return f.PositionsDefendingRoot();
-        case 2: return f.PositionsCurrentHomeRoot();
-        default: return f.PositionsKickOffRoot();
+        case 0:
+            return f.PositionsAttackingRoot();
+        case 1:
+            return f.PositionsDefendingRoot();
+        case 2:
+            return f.PositionsCurrentHomeRoot();
+        default:
+            return f.PositionsKickOffRoot();
     }
 }
 const char* const kSetNames[] = {"attacking", "defending", "current home", "kick-off"};
@@ -103,8 +107,8 @@ TEST_F(Formations, TemplatesStayInactiveWithElevenMarkersUnderEachRoot) {
 TEST_F(Formations, AnInstanceTakesTheRotationOfItsRootAtTheWorldOrigin) {
     Formation& tmpl = Template(FormationTypeEnum::FourFourTwo, "4-4-2");
     const FormationLayout layout = Layout(FormationTypeEnum::FourFourTwo, "4-4-2");
-    const std::vector<FormationMarker>* sets[] = {&layout.Attacking, &layout.Defending,
-                                                  &layout.CurrentHome, &layout.KickOff};
+    const std::vector<FormationMarker>* sets[] = {&layout.Attacking, &layout.Defending, &layout.CurrentHome,
+                                                  &layout.KickOff};
     struct Case {
         float yaw;
         Vec3 rootPosition;
@@ -138,8 +142,8 @@ TEST_F(Formations, AnInstanceTakesTheRotationOfItsRootAtTheWorldOrigin) {
         if (c.yaw == 180.0f) {
             // A half turn mirrors every marker through the centre spot: (x, y, z) -> (-x, y, -z).
             const Vec3 local = layout.Defending[3].Position;
-            ExpectNear(instance.PositionsDefendingRoot()->GetChild(3)->position(),
-                       Vec3(-local.x, local.y, -local.z), "mirrored defending marker 3");
+            ExpectNear(instance.PositionsDefendingRoot()->GetChild(3)->position(), Vec3(-local.x, local.y, -local.z),
+                       "mirrored defending marker 3");
             // Kick-off facings turn with it: yaw 0 faced up-field (+z) and now faces -z.
             ExpectNear(instance.PositionsKickOffRoot()->GetChild(0)->forward(), Vec3(0, 0, -1),
                        "goalkeeper's kick-off facing");
@@ -148,8 +152,7 @@ TEST_F(Formations, AnInstanceTakesTheRotationOfItsRootAtTheWorldOrigin) {
     }
     // The template is left as it was.
     EXPECT_FALSE(tmpl.gameObject().activeSelf());
-    ExpectNear(tmpl.PositionsAttackingRoot()->GetChild(2)->position(), layout.Attacking[2].Position,
-               "template marker");
+    ExpectNear(tmpl.PositionsAttackingRoot()->GetChild(2)->position(), layout.Attacking[2].Position, "template marker");
 }
 
 TEST_F(Formations, AnInstanceByTypeComesFromTheManagersTemplate) {

@@ -67,16 +67,14 @@ protected:
     }
     void BuildStandard() {
         Build([this] {
-            return std::vector<Menu>{Entry(Settings, "Settings", settings),
-                                     Entry(Background, "Background", background),
+            return std::vector<Menu>{Entry(Settings, "Settings", settings), Entry(Background, "Background", background),
                                      Entry(Home, "Home", home)};
         });
     }
 
     std::vector<std::string> SiblingOrder() const {
         std::vector<std::string> names;
-        for (engine::Transform* t : canvas->transform().children())
-            names.push_back(t->gameObject().name());
+        for (engine::Transform* t : canvas->transform().children()) names.push_back(t->gameObject().name());
         return names;
     }
 };
@@ -86,8 +84,7 @@ protected:
 TEST_F(MenuManagerTest, CreationRegistersEveryMenuAndHidesExactlyThose) {
     engine::LogCapture log;
     BuildStandard();
-    EXPECT_EQ(manager->Menus(), (MenuManager::MenuMap{
-                                    {Background, background}, {Home, home}, {Settings, settings}}));
+    EXPECT_EQ(manager->Menus(), (MenuManager::MenuMap{{Background, background}, {Home, home}, {Settings, settings}}));
     EXPECT_FALSE(background->activeSelf());
     EXPECT_FALSE(home->activeSelf());
     EXPECT_FALSE(settings->activeSelf());
@@ -122,14 +119,13 @@ TEST_F(MenuManagerTest, AnUnknownIdLogsTheLineAndTheCallerGoesOn) {
         EXPECT_EQ(Texts(log), std::vector<std::string>{UnknownMenuLine(c.key)});
         EXPECT_TRUE(home->activeSelf());
         EXPECT_FALSE(settings->activeSelf());
-        EXPECT_EQ(SiblingOrder(), (std::vector<std::string>{"BackgroundMainMenu", "SettingsMainMenu",
-                                                            "Overlay", "HomeMainMenu"}));
+        EXPECT_EQ(SiblingOrder(),
+                  (std::vector<std::string>{"BackgroundMainMenu", "SettingsMainMenu", "Overlay", "HomeMainMenu"}));
     }
     engine::LogCapture log;
     manager->GetMenu(5);
-    EXPECT_EQ(Texts(log), std::vector<std::string>{
-                              "<color=red>Error::cannot retrieve the menu with id '5'.\n"
-                              "Check if the menu exists</color>"});
+    EXPECT_EQ(Texts(log), std::vector<std::string>{"<color=red>Error::cannot retrieve the menu with id '5'.\n"
+                                                   "Check if the menu exists</color>"});
     manager->EnableMenu(Settings);
     EXPECT_TRUE(settings->activeSelf()) << "the registry still works after a failed call";
 }
@@ -138,8 +134,8 @@ TEST_F(MenuManagerTest, TheMenuEnabledLastIsInFrontEvenIfItWasAlreadyShown) {
     BuildStandard();
     manager->EnableMenu(Background);
     manager->EnableMenu(Home);
-    EXPECT_EQ(SiblingOrder(), (std::vector<std::string>{"SettingsMainMenu", "Overlay",
-                                                        "BackgroundMainMenu", "HomeMainMenu"}));
+    EXPECT_EQ(SiblingOrder(),
+              (std::vector<std::string>{"SettingsMainMenu", "Overlay", "BackgroundMainMenu", "HomeMainMenu"}));
     manager->EnableMenu(Background);
     EXPECT_TRUE(background->activeSelf());
     EXPECT_TRUE(home->activeSelf());
@@ -156,8 +152,8 @@ TEST_F(MenuManagerTest, EnableAllAndDisableAllGoThroughTheIdsInOrder) {
     manager->EnableAllMenus();
     EXPECT_TRUE(background->activeSelf() && home->activeSelf() && settings->activeSelf());
     // Id order, whatever the authored order: the highest id ends in front.
-    EXPECT_EQ(SiblingOrder(), (std::vector<std::string>{"Overlay", "BackgroundMainMenu",
-                                                        "HomeMainMenu", "SettingsMainMenu"}));
+    EXPECT_EQ(SiblingOrder(),
+              (std::vector<std::string>{"Overlay", "BackgroundMainMenu", "HomeMainMenu", "SettingsMainMenu"}));
     manager->DisableAllMenus();
     EXPECT_FALSE(background->activeSelf() || home->activeSelf() || settings->activeSelf());
     EXPECT_TRUE(overlay->activeSelf());
@@ -281,17 +277,16 @@ TEST_F(MenuManagerTest, AMisauthoredMenuEntryIsAContentError) {
     engine::ComponentRegistry registry;
     RegisterGameComponents(registry);
     const std::vector<std::string> entries = {
-        R"({"name": "no key", "value": "Home"})",
-        R"({"key": 1})",
-        R"({"key": 1, "vlaue": "Home"})",
-        R"({"key": 1, "value": "Nowhere"})",
+        R"({"name": "no key", "value": "Home"})", R"({"key": 1})",
+        R"({"key": 1, "vlaue": "Home"})",         R"({"key": 1, "value": "Nowhere"})",
         R"({"key": "one", "value": "Home"})",
     };
     for (const std::string& entry : entries) {
         SCOPED_TRACE(entry);
         engine::Scene& s = engine.scenes().CreateScene("Broken");
         const std::string text = R"({"objects": [{"name": "Home"}, {"name": "Graphics", "components": [
-            {"type": "MenuManager", "listMenus": [)" + entry + "]}]}]}";
+            {"type": "MenuManager", "listMenus": [)" +
+                                 entry + "]}]}]}";
         try {
             engine::LoadSceneText(s, text, "MenuScene.json", registry);
             ADD_FAILURE() << "loaded";

@@ -69,14 +69,14 @@ void AddWidget(std::vector<Bound>& out, const TeamManagementWidget& w) {
     const auto& f = w.FormationManagementWidget;
     const auto& s = w.SquadManagementWidget;
     const auto& t = w._tacticsManagementWidget;
-    out.insert(out.end(), {
-        B("TglFormation", w.TglFormation), B("TglSquad", w.TglSquad), B("TglTactics", w.TglTactics),
-        B("_teamName", w._teamName), B("FormationRoot", w.FormationRoot), B("SquadRoot", w.SquadRoot),
-        B("TacticsRoot", w.TacticsRoot), B("_formationItemPrefab", f._formationItemPrefab),
-        B("_currFormationIcon", f._currFormationIcon), B("_currFormationNameText", f._currFormationNameText),
-        B("_formationItemsToggleGroup", f._formationItemsToggleGroup), B("_formationsRoot", f._formationsRoot),
-        B("_playerItemPrefab", s._playerItemPrefab), B("SwapButton", s.SwapButton),
-        B("FirstElevenRoot", s.FirstElevenRoot), B("SubstitutesRoot", s.SubstitutesRoot)});
+    out.insert(out.end(),
+               {B("TglFormation", w.TglFormation), B("TglSquad", w.TglSquad), B("TglTactics", w.TglTactics),
+                B("_teamName", w._teamName), B("FormationRoot", w.FormationRoot), B("SquadRoot", w.SquadRoot),
+                B("TacticsRoot", w.TacticsRoot), B("_formationItemPrefab", f._formationItemPrefab),
+                B("_currFormationIcon", f._currFormationIcon), B("_currFormationNameText", f._currFormationNameText),
+                B("_formationItemsToggleGroup", f._formationItemsToggleGroup), B("_formationsRoot", f._formationsRoot),
+                B("_playerItemPrefab", s._playerItemPrefab), B("SwapButton", s.SwapButton),
+                B("FirstElevenRoot", s.FirstElevenRoot), B("SubstitutesRoot", s.SubstitutesRoot)});
     for (const TacticSetting* ts : {&t._attackTacticSetting, &t._defenceTacticSetting})
         out.insert(out.end(), {B("BtnPrevButton", ts->BtnPrevButton), B("BtnNextButton", ts->BtnNextButton),
                                B("TextCurrTactic", ts->TextCurrTactic)});
@@ -84,34 +84,39 @@ void AddWidget(std::vector<Bound>& out, const TeamManagementWidget& w) {
 
 // Every reference of every menu record the graphics manager holds, as loaded.
 std::vector<Bound> EveryReference(const GraphicsManager& g) {
-    std::vector<Bound> out = {
-        B("BackgroundMainMenu", g.BackgroundMainMenu()), B("InitMainMenu", g.InitMainMenu()),
-        B("HomeMainMenu", g.HomeMainMenu()), B("SettingsMainMenu", g.SettingsMainMenu()),
-        B("TrophyPanelMenu", g.TrophyPanel()), B("ExitMainMenu", g.ExitMainMenu()),
-        B("UtilityMainMenu", g.UtilityMainMenu()), B("PrepareForMatchMainMenu", g.PrepareForMatchMainMenu()),
-        B("GameOnMainMenu", g.GameOnMainMenu())};
+    std::vector<Bound> out = {B("BackgroundMainMenu", g.BackgroundMainMenu()),
+                              B("InitMainMenu", g.InitMainMenu()),
+                              B("HomeMainMenu", g.HomeMainMenu()),
+                              B("SettingsMainMenu", g.SettingsMainMenu()),
+                              B("TrophyPanelMenu", g.TrophyPanel()),
+                              B("ExitMainMenu", g.ExitMainMenu()),
+                              B("UtilityMainMenu", g.UtilityMainMenu()),
+                              B("PrepareForMatchMainMenu", g.PrepareForMatchMainMenu()),
+                              B("GameOnMainMenu", g.GameOnMainMenu())};
     if (const InitMainMenu* m = g.InitMainMenu())
-        out.insert(out.end(), {B("LoadMenu", m->LoadMenu), B("WaitForContinueInstruction", m->WaitForContinueInstruction)});
+        out.insert(out.end(),
+                   {B("LoadMenu", m->LoadMenu), B("WaitForContinueInstruction", m->WaitForContinueInstruction)});
     if (const HomeMainMenu* m = g.HomeMainMenu())
-        out.insert(out.end(), {B("BtnExit", m->BtnExit), B("BtnKickOff", m->BtnKickOff), B("BtnKickOff2", m->BtnKickOff2),
-                               B("BtnSettings", m->BtnSettings), B("BtnTrophy", m->BtnTrophy)});
+        out.insert(out.end(),
+                   {B("BtnExit", m->BtnExit), B("BtnKickOff", m->BtnKickOff), B("BtnKickOff2", m->BtnKickOff2),
+                    B("BtnSettings", m->BtnSettings), B("BtnTrophy", m->BtnTrophy)});
     if (const SettingsMainMenu* m = g.SettingsMainMenu())
-        out.insert(out.end(), {B("SliderMusicVolume", m->SliderMusicVolume), B("SliderSoundVolume", m->SliderSoundVolume),
-                               B("BtnHalfLengthFiveMins", m->BtnHalfLengthFiveMins),
-                               B("BtnHalfLengthFourMins", m->BtnHalfLengthFourMins),
-                               B("BtnHalfLengthThreeMins", m->BtnHalfLengthThreeMins),
-                               B("BtnDifficultyEasy", m->BtnDifficultyEasy), B("BtnDifficultyHard", m->BtnDifficultyHard),
-                               B("BtnDifficultyNormal", m->BtnDifficultyNormal), B("ToggleSounds", m->ToggleSounds),
-                               B("ToggleRadar", m->ToggleRadar)});
+        out.insert(
+            out.end(),
+            {B("SliderMusicVolume", m->SliderMusicVolume), B("SliderSoundVolume", m->SliderSoundVolume),
+             B("BtnHalfLengthFiveMins", m->BtnHalfLengthFiveMins), B("BtnHalfLengthFourMins", m->BtnHalfLengthFourMins),
+             B("BtnHalfLengthThreeMins", m->BtnHalfLengthThreeMins), B("BtnDifficultyEasy", m->BtnDifficultyEasy),
+             B("BtnDifficultyHard", m->BtnDifficultyHard), B("BtnDifficultyNormal", m->BtnDifficultyNormal),
+             B("ToggleSounds", m->ToggleSounds), B("ToggleRadar", m->ToggleRadar)});
     if (const TrophyPanelMenu* m = g.TrophyPanel()) out.push_back(B("BtnCancelTrophy", m->BtnCancelTrophy));
     if (const ExitMainMenu* m = g.ExitMainMenu())
         out.insert(out.end(), {B("BtnCancelQuit", m->BtnCancelQuit), B("BtnConfirmQuit", m->BtnConfirmQuit)});
     if (const UtilityMainMenu* m = g.UtilityMainMenu())
-        out.insert(out.end(), {B("_btnBack", m->_btnBack), B("_btnContinue", m->_btnContinue),
-                               B("_txtHeading", m->_txtHeading)});
+        out.insert(out.end(),
+                   {B("_btnBack", m->_btnBack), B("_btnContinue", m->_btnContinue), B("_txtHeading", m->_txtHeading)});
     if (const PrepareForMatchMainMenu* m = g.PrepareForMatchMainMenu()) {
-        out.insert(out.end(), {B("SelectTeamSubMenu", m->SelectTeamSubMenu), B("SelectKitsSubMenu", m->SelectKitsSubMenu),
-                               B("PreMatchSubMenu", m->PreMatchSubMenu)});
+        out.insert(out.end(), {B("SelectTeamSubMenu", m->SelectTeamSubMenu),
+                               B("SelectKitsSubMenu", m->SelectKitsSubMenu), B("PreMatchSubMenu", m->PreMatchSubMenu)});
         for (const SelectTeamsSubMenu* s : {&m->SelectTeamSubMenu, &m->SelectKitsSubMenu}) {
             const bool teams = s == &m->SelectTeamSubMenu;
             AddTeamInfo(out, s->CpuControlledTeamInfo, teams);
@@ -123,12 +128,14 @@ std::vector<Bound> EveryReference(const GraphicsManager& g) {
                                B("BtnTeamManagement", info.BtnTeamManagement), B("_txtHalfLength", info._txtHalfLength),
                                B("_txtMatchDifficulty", info._txtMatchDifficulty)});
         for (const auto* t : {&info._cpuTeamInfo, &info._userTeamInfo})
-            out.insert(out.end(), {B("_icon", t->_icon), B("_teamName", t->_teamName),
-                                   B("_playerItemsRoot", t->_playerItemsRoot), B("_playerItemPrefab", t->_playerItemPrefab)});
+            out.insert(out.end(),
+                       {B("_icon", t->_icon), B("_teamName", t->_teamName), B("_playerItemsRoot", t->_playerItemsRoot),
+                        B("_playerItemPrefab", t->_playerItemPrefab)});
         const auto& ms = pre.PreMatchMatchSettingsSubMenu;
         out.insert(out.end(), {B("PreMatchMatchSettingsSubMenu", ms), B("ToggleIsRadarOn", ms.ToggleIsRadarOn)});
         for (const auto* si : {&ms.DifficultySettings, &ms.HalfLengthSettings})
-            out.insert(out.end(), {B("BtnFirst", si->BtnFirst), B("BtnSecond", si->BtnSecond), B("BtnThird", si->BtnThird)});
+            out.insert(out.end(),
+                       {B("BtnFirst", si->BtnFirst), B("BtnSecond", si->BtnSecond), B("BtnThird", si->BtnThird)});
         const auto& tm = pre.PreMatchTeamManagementSubMenu;
         out.push_back(B("PreMatchTeamManagementSubMenu", tm));
         AddWidget(out, tm.CpuTeamManagementWidget);
@@ -140,38 +147,49 @@ std::vector<Bound> EveryReference(const GraphicsManager& g) {
                                    B("ImgAwayIcon", p.ImgAwayIcon), B("TxtAwayName", p.TxtAwayName)});
         };
         const InitMenu& init = m->InitMenu;
-        out.insert(out.end(), {B("InitMenu", init), B("LoadMenu", init.LoadMenu),
-                               B("ImgProgress", init.LoadMenu.ImgProgress),
-                               B("WaitForContinueInstructionMenu", init.WaitForContinueInstructionMenu)});
+        out.insert(out.end(),
+                   {B("InitMenu", init), B("LoadMenu", init.LoadMenu), B("ImgProgress", init.LoadMenu.ImgProgress),
+                    B("WaitForContinueInstructionMenu", init.WaitForContinueInstructionMenu)});
         matchUp(init.LoadMenu.MatchUp);
         matchUp(init.WaitForContinueInstructionMenu.MatchUp);
         const MatchInPlayMainMenu& play = m->MatchInPlayMainMenu;
         const MatchPlayMenu& hud = play.MatchPlayMenu;
         const MatchOverMenu& over = play.MatchOverMenu;
         const NormalTimeOverMenu& normal = play.NormalTimeOverMenu;
-        out.insert(out.end(), {
-            B("MatchInPlayMainMenu", play), B("InfoMenu", play.InfoMenu), B("TxtInfo", play.InfoMenu.TxtInfo),
-            B("MatchPlayMenu", hud), B("BtnPauseMatch", hud.BtnPauseMatch), B("TxtScores", hud.TxtScores),
-            B("TxtTime", hud.TxtTime), B("RadarRoot", hud.RadarRoot),
-            B("MatchOverMenu", over), B("TextInfo", over.TextInfo), B("BtnRestart", over.BtnRestart),
-            B("BtnQuit", over.BtnQuit), B("TxtScores", over.TxtScores), B("StatisticsRoot", over.StatisticsRoot),
-            B("NormalTimeOverMenu", normal), B("BtnContinueToNormalTime", normal.BtnContinueToNormalTime),
-            B("BtnRestart", normal.BtnRestart), B("BtnQuit", normal.BtnQuit), B("TxtHeader", normal.TxtHeader),
-            B("TxtInfo", normal.TxtInfo), B("TxtContinueBtn", normal.TxtContinueBtn)});
+        out.insert(out.end(), {B("MatchInPlayMainMenu", play),
+                               B("InfoMenu", play.InfoMenu),
+                               B("TxtInfo", play.InfoMenu.TxtInfo),
+                               B("MatchPlayMenu", hud),
+                               B("BtnPauseMatch", hud.BtnPauseMatch),
+                               B("TxtScores", hud.TxtScores),
+                               B("TxtTime", hud.TxtTime),
+                               B("RadarRoot", hud.RadarRoot),
+                               B("MatchOverMenu", over),
+                               B("TextInfo", over.TextInfo),
+                               B("BtnRestart", over.BtnRestart),
+                               B("BtnQuit", over.BtnQuit),
+                               B("TxtScores", over.TxtScores),
+                               B("StatisticsRoot", over.StatisticsRoot),
+                               B("NormalTimeOverMenu", normal),
+                               B("BtnContinueToNormalTime", normal.BtnContinueToNormalTime),
+                               B("BtnRestart", normal.BtnRestart),
+                               B("BtnQuit", normal.BtnQuit),
+                               B("TxtHeader", normal.TxtHeader),
+                               B("TxtInfo", normal.TxtInfo),
+                               B("TxtContinueBtn", normal.TxtContinueBtn)});
         const MatchPausedMenu& paused = m->MatchPausedMenu;
         const MatchPausedInfoMenu& pi = paused.MatchPausedInfoMenu;
-        out.insert(out.end(), {B("MatchPausedMenu", paused), B("MatchPausedInfoMenu", pi), B("TxtInfo", pi.TxtInfo),
-                               B("BtnResume", pi.BtnResume), B("BtnRestart", pi.BtnRestart), B("BtnQuit", pi.BtnQuit),
-                               B("BtnTeamManagement", pi.BtnTeamManagement),
-                               B("TeamManagementMenu", paused.TeamManagementMenu)});
+        out.insert(out.end(),
+                   {B("MatchPausedMenu", paused), B("MatchPausedInfoMenu", pi), B("TxtInfo", pi.TxtInfo),
+                    B("BtnResume", pi.BtnResume), B("BtnRestart", pi.BtnRestart), B("BtnQuit", pi.BtnQuit),
+                    B("BtnTeamManagement", pi.BtnTeamManagement), B("TeamManagementMenu", paused.TeamManagementMenu)});
         AddWidget(out, paused.TeamManagementMenu.CpuTeamManagementWidget);
         AddWidget(out, paused.TeamManagementMenu.UserTeamManagementWidget);
         const HalfTimeMainMenu& half = m->HalfTimeMainMenu;
         const HalfTimeInfoMenu& hi = half.HalfTimeInfoMenu;
         out.insert(out.end(), {B("HalfTimeMainMenu", half), B("HalfTimeInfoMenu", hi), B("TxtInfo", hi.TxtInfo),
-                               B("BtnContinueToSecondHalf", hi.BtnContinueToSecondHalf),
-                               B("BtnRestart", hi.BtnRestart), B("BtnTeamManagement", hi.BtnTeamManagement),
-                               B("StatisticsRoot", hi.StatisticsRoot),
+                               B("BtnContinueToSecondHalf", hi.BtnContinueToSecondHalf), B("BtnRestart", hi.BtnRestart),
+                               B("BtnTeamManagement", hi.BtnTeamManagement), B("StatisticsRoot", hi.StatisticsRoot),
                                B("HalfTimeTeamManagementMenu", half.HalfTimeTeamManagementMenu)});
         AddWidget(out, half.HalfTimeTeamManagementMenu.CpuTeamManagementWidget);
         AddWidget(out, half.HalfTimeTeamManagementMenu.UserTeamManagementWidget);
@@ -218,7 +236,8 @@ void Walk(const json& record, const std::string& scope, const std::vector<std::s
 }
 
 void CollectAuthored(const json& o, const std::string& parent, std::vector<Authored>& out) {
-    const std::string path = parent.empty() ? o["name"].get<std::string>() : parent + "/" + o["name"].get<std::string>();
+    const std::string path =
+        parent.empty() ? o["name"].get<std::string>() : parent + "/" + o["name"].get<std::string>();
     for (const json& c : o.value("components", json::array()))
         if (IsRecordType(c["type"].get<std::string>())) Walk(c, path, {}, out);
     for (const json& child : o.value("children", json::array())) CollectAuthored(child, path, out);
@@ -272,8 +291,8 @@ std::vector<const engine::Text*> ShownTexts(menu_test::MenuScene& s) {
     const std::vector<GameObject*> laidOut = s.ui.LaidOutObjects();
     const std::set<const GameObject*> shown(laidOut.begin(), laidOut.end());
     for (const engine::Text* t : s.engine.scenes().FindObjectsOfType<engine::Text>(false))
-        if (t->isActiveAndEnabled() && !t->text().empty() && t->color().a > 0.01f &&
-            !PartOfPicture(t->gameObject()) && shown.count(&t->gameObject()))
+        if (t->isActiveAndEnabled() && !t->text().empty() && t->color().a > 0.01f && !PartOfPicture(t->gameObject()) &&
+            shown.count(&t->gameObject()))
             out.push_back(t);
     return out;
 }
@@ -312,15 +331,14 @@ TEST(MenuSceneFile, EveryMenuRecordIsBoundToObjectsNamedAsItsProperties) {
 // A record's control spoilt in the authored file: the scene does not load, and the error
 // points at the field, so no state ever attaches a handler to a control that is not there.
 struct SpoiltControl {
-    const char* record;                  // the record component's type
-    std::vector<std::string> field;      // its field, through the nested parts
-    std::optional<json> value;           // none: the field is left out
+    const char* record;              // the record component's type
+    std::vector<std::string> field;  // its field, through the nested parts
+    std::optional<json> value;       // none: the field is left out
     const char* why;
 };
 
 // The JSON pointer of the first component of type `record` below `o` (at `pointer`).
-std::optional<std::string> RecordPointer(json& o, const std::string& pointer, const std::string& record,
-                                         json*& found) {
+std::optional<std::string> RecordPointer(json& o, const std::string& pointer, const std::string& record, json*& found) {
     json& comps = o["components"];
     for (std::size_t i = 0; comps.is_array() && i < comps.size(); ++i)
         if (comps[i]["type"] == record) {
@@ -342,8 +360,10 @@ TEST(MenuSceneFile, AControlARecordNeedsThatIsMissingFailsTheLoadAtItsPointer) {
         {"SettingsMainMenu", {"ToggleSounds"}, json(nullptr), "null"},
         {"GameOnMainMenu", {"MatchPausedMenu", "MatchPausedInfoMenu", "BtnResume"}, json(nullptr), "null, nested"},
         {"PrepareForMatchMainMenu", {"SelectTeamSubMenu", "_root"}, json(nullptr), "a sub-menu's root, null"},
-        {"PrepareForMatchMainMenu", {"SelectTeamSubMenu", "UserControlledTeamInfo", "BtnSelectNextTeam"},
-         json(nullptr), "a panel's button, null"},
+        {"PrepareForMatchMainMenu",
+         {"SelectTeamSubMenu", "UserControlledTeamInfo", "BtnSelectNextTeam"},
+         json(nullptr),
+         "a panel's button, null"},
     };
     ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0);
     for (const SpoiltControl& c : cases) {
@@ -359,8 +379,10 @@ TEST(MenuSceneFile, AControlARecordNeedsThatIsMissingFailsTheLoadAtItsPointer) {
         json* parent = rec;
         for (std::size_t i = 0; i + 1 < c.field.size(); ++i) parent = &(*parent)[c.field[i]];
         ASSERT_TRUE(parent->contains(c.field.back())) << "the authored record has no such field";
-        if (c.value) (*parent)[c.field.back()] = *c.value;
-        else parent->erase(c.field.back());
+        if (c.value)
+            (*parent)[c.field.back()] = *c.value;
+        else
+            parent->erase(c.field.back());
 
         engine::Engine engine;
         engine::ComponentRegistry registry;
@@ -494,7 +516,8 @@ std::vector<std::pair<std::string, Disc>> TouchControlDiscs(int width, int heigh
     std::vector<std::pair<std::string, Disc>> out = {{"the stick", px(controls.StickPlace())}};
     for (int b = 0; b < engine::kInputButtonCount; ++b) {
         const auto button = static_cast<engine::InputButton>(b);
-        out.emplace_back(std::string("the button ") + engine::InputButtonName(button), px(controls.ButtonPlace(button)));
+        out.emplace_back(std::string("the button ") + engine::InputButtonName(button),
+                         px(controls.ButtonPlace(button)));
     }
     return out;
 }
@@ -509,9 +532,9 @@ TEST(MenuSceneFile, TheMatchDisplayFitsEveryWindowWithTheTouchControlsAndTheKeyH
     struct Size {
         int w, h;
     };
-    for (const Size size : {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080},
-                            Size{2400, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{1280, 1024}, Size{720, 720},
-                            Size{1440, 900}}) {
+    for (const Size size :
+         {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080},
+          Size{2560, 1440}, Size{1024, 768}, Size{1280, 1024}, Size{720, 720}, Size{1440, 900}}) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         ASSERT_TRUE(ShowSampleScreen("match-play"));
         s.engine.StepFrame(1.0f / 60.0f);
@@ -531,7 +554,8 @@ TEST(MenuSceneFile, TheMatchDisplayFitsEveryWindowWithTheTouchControlsAndTheKeyH
             const engine::UIRect& a = ScreenRect(*parts[i].second);
             EXPECT_TRUE(inside(a)) << parts[i].first << " lies outside the window";
             for (std::size_t j = i + 1; j < parts.size(); ++j)
-                EXPECT_FALSE(Overlap(a, ScreenRect(*parts[j].second))) << parts[i].first << " covers " << parts[j].first;
+                EXPECT_FALSE(Overlap(a, ScreenRect(*parts[j].second)))
+                    << parts[i].first << " covers " << parts[j].first;
             for (const auto& [control, disc] : TouchControlDiscs(size.w, size.h))
                 EXPECT_FALSE(Covers(disc, a)) << control << " covers " << parts[i].first;
         }
@@ -570,8 +594,8 @@ TEST(MenuSceneFile, TheKeyHelpHidesWhileTheTouchControlsShow) {
     struct Case {
         bool enabled, touchInUse, helpShown;
     };
-    for (const Case c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, true}, Case{true, true, false},
-                         Case{false, false, true}}) {
+    for (const Case c : {Case{true, true, false}, Case{true, false, true}, Case{false, true, true},
+                         Case{true, true, false}, Case{false, false, true}}) {
         SCOPED_TRACE(std::string(c.enabled ? "in play" : "out of play") + (c.touchInUse ? ", touch" : ", keys"));
         touch.SetEnabled(c.enabled);
         touch.SetTouchInUse(c.touchInUse);
@@ -623,7 +647,8 @@ TEST(MenuSceneFile, EveryAuthoredTeamDressesThePreviewCharacters) {
             std::vector<std::string> shown;
             for (const GameObject* h : isPlayer ? system->PlayerHairmesh : system->AIHairmesh)
                 if (h->activeSelf()) shown.push_back(h->name());
-            EXPECT_EQ(shown, std::vector<std::string>{team->PreviewCharacterHairMeshName()}) << "the team's hair exists";
+            EXPECT_EQ(shown, std::vector<std::string>{team->PreviewCharacterHairMeshName()})
+                << "the team's hair exists";
             const PreviewCharacterLook& look = *(isPlayer ? system->playerKitmesh : system->AIKitmesh);
             EXPECT_EQ(look.kit, team->PreviewCharacterKit());
             EXPECT_EQ(look.skin, team->PreviewCharacterSkin());
@@ -645,9 +670,9 @@ TEST(MenuSceneFile, TheRadarKeepsOffTheBottomCentreAndTheKeyHelpHasABacking) {
         int w, h;
     };
     const std::string base = "MenuCanvas/GameOnMainMenu/MatchInPlayMainMenu/MatchPlayMenu/";
-    for (const Size size : {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080},
-                            Size{2400, 1080}, Size{2560, 1440}, Size{1024, 768}, Size{1280, 1024}, Size{720, 720},
-                            Size{1440, 900}}) {
+    for (const Size size :
+         {Size{480, 800}, Size{600, 1024}, Size{800, 360}, Size{1280, 720}, Size{1920, 1080}, Size{2400, 1080},
+          Size{2560, 1440}, Size{1024, 768}, Size{1280, 1024}, Size{720, 720}, Size{1440, 900}}) {
         SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h));
         ASSERT_TRUE(ShowSampleScreen("match-play"));
         s.engine.StepFrame(1.0f / 60.0f);
@@ -679,12 +704,12 @@ TEST(MenuSceneFile, EveryScreenStartsItsFocusOnItsContinueOrConfirmControl) {
         const char* screen;
         const char* control;
     };
-    for (const Case c : {Case{"home", "BtnKickOff"}, Case{"select-teams", "_btnContinue"},
-                         Case{"select-kits", "_btnContinue"}, Case{"pre-match", "_btnContinue"},
-                         Case{"exit", "BtnConfirmQuit"}, Case{"trophy", "BtnCancelTrophy"}, Case{"pause", "BtnResume"},
-                         Case{"half-time", "BtnContinueToSecondHalf"},
-                         Case{"normal-time-over", "BtnContinueToNormalTime"}, Case{"match-over", "BtnRestart"},
-                         Case{"home", "BtnKickOff"}}) {
+    for (const Case c :
+         {Case{"home", "BtnKickOff"}, Case{"select-teams", "_btnContinue"}, Case{"select-kits", "_btnContinue"},
+          Case{"pre-match", "_btnContinue"}, Case{"exit", "BtnConfirmQuit"}, Case{"trophy", "BtnCancelTrophy"},
+          Case{"pause", "BtnResume"}, Case{"half-time", "BtnContinueToSecondHalf"},
+          Case{"normal-time-over", "BtnContinueToNormalTime"}, Case{"match-over", "BtnRestart"},
+          Case{"home", "BtnKickOff"}}) {
         SCOPED_TRACE(c.screen);
         ASSERT_TRUE(ShowSampleScreen(c.screen));
         s.engine.StepFrame(1.0f / 60.0f);
@@ -705,7 +730,7 @@ struct WindowSize {
 
 // The sizes the match's display is checked at, tall phones added (9:16, and the 9:20 of a
 // phone's browser page held upright, at one and at about 1.3 pixels per point).
-const WindowSize kEverySize[] = {{480, 800},   {600, 1024},  {800, 360},  {1280, 720}, {1366, 768},
+const WindowSize kEverySize[] = {{480, 800},   {600, 1024},  {800, 360},   {1280, 720}, {1366, 768},
                                  {1920, 1080}, {2400, 1080}, {2560, 1440}, {1024, 768}, {1280, 1024},
                                  {720, 720},   {1440, 900},  {1080, 1920}, {412, 915},  {540, 1170}};
 
@@ -714,9 +739,7 @@ bool Inside(const engine::UIRect& r, const WindowSize& size) {
 }
 
 // The lists scroll up and down only: what a scroll view clips at its sides is lost.
-bool InsideAcross(const engine::UIRect& r, const WindowSize& size) {
-    return r.x >= -0.5f && r.xMax() <= size.w + 0.5f;
-}
+bool InsideAcross(const engine::UIRect& r, const WindowSize& size) { return r.x >= -0.5f && r.xMax() <= size.w + 0.5f; }
 
 // What the last layout shows: each control and each text with the part of it that its
 // scroll views let show (a row scrolled out of sight shows nothing and is counted inside).
@@ -762,8 +785,8 @@ TEST(MenuSceneFile, EveryScreenHasALayoutForEveryWindowShape) {
                     for (std::size_t j = i + 1; j < controls.size(); ++j) {
                         const Shown& b = controls[j];
                         if (b.visible && !Related(*a.object, *b.object)) {
-                            EXPECT_FALSE(Overlap(*a.visible, *b.visible)) << PathOf(*a.object) << " covers "
-                                                                          << PathOf(*b.object);
+                            EXPECT_FALSE(Overlap(*a.visible, *b.visible))
+                                << PathOf(*a.object) << " covers " << PathOf(*b.object);
                         }
                     }
                 }
@@ -797,9 +820,9 @@ TEST(MenuSceneFile, TheKeysReachEveryRowOfTheUprightSquadListsAndScrollThemIntoS
     s.engine.StepFrame(1.0f / 60.0f);
     const WindowSize size{480, 800};
     s.LayOut(size.w, size.h);
-    GameObject* first =
-        s.Find("MenuCanvas/PrepareForMatchMainMenu/PreMatchSubMenu/PreMatchTeamManagementSubMenu/"
-               "UserTeamManagementWidget/SquadRoot/FirstElevenRoot");
+    GameObject* first = s.Find(
+        "MenuCanvas/PrepareForMatchMainMenu/PreMatchSubMenu/PreMatchTeamManagementSubMenu/"
+        "UserTeamManagementWidget/SquadRoot/FirstElevenRoot");
     ASSERT_NE(first, nullptr);
     const auto* list = first->GetComponent<engine::ScrollRect>();
     ASSERT_NE(list, nullptr);

@@ -76,7 +76,8 @@ TEST_F(MenuWidgetsTest, TheTitleBarShowsItsHeadingInCapitalsAndOnlyTheButtonsItI
     UtilityMainMenu& bar = *s.graphics->UtilityMainMenu();
     s.graphics->MenuManager()->EnableMenu(bar.ID);
     int back = 0, next = 0;
-    bar.Init(true, true, "Select Teams", [&] { ++back; }, [&] { ++next; });
+    bar.Init(
+        true, true, "Select Teams", [&] { ++back; }, [&] { ++next; });
     EXPECT_EQ(bar._txtHeading->text(), "SELECT TEAMS");
     EXPECT_TRUE(ClickCentre(bar._btnContinue->gameObject()));
     EXPECT_TRUE(ClickCentre(bar._btnBack->gameObject()));
@@ -128,8 +129,9 @@ TEST_F(MenuWidgetsTest, TheSquadPageListsStartersAndBenchAndHandsOverTheRowThatW
     int swaps = 0;
     TeamManagementWidget& w = UserWidget();
     w.DisableChildren();
-    w.Init(team, Formations(), {}, {}, {}, {}, {}, {}, {}, {}, [&](PlayerItem002& row) { clicked.push_back(&row); },
-           [&] { ++swaps; });
+    w.Init(
+        team, Formations(), {}, {}, {}, {}, {}, {}, {}, {}, [&](PlayerItem002& row) { clicked.push_back(&row); },
+        [&] { ++swaps; });
     SquadManagementWidget& squad = w.SquadManagementWidget;
     const auto starters = rows::Rows(squad.FirstElevenRoot, squad._playerItemPrefab);
     const auto bench = rows::Rows(squad.SubstitutesRoot, squad._playerItemPrefab);
@@ -211,10 +213,11 @@ TEST_F(MenuWidgetsTest, TabsCallTheirActionWhenTurnedOnAndTheReadOnlyWidgetIgnor
     std::vector<std::string> calls;
     TeamManagementWidget& mine = UserWidget();
     mine.DisableChildren();
-    mine.Init(team, Formations(), {}, [&] { calls.push_back("formation"); }, [&] { calls.push_back("squad"); },
-              [&] { calls.push_back("tactics"); }, [&] { calls.push_back("next attack"); },
-              [&] { calls.push_back("next defence"); }, [&] { calls.push_back("prev attack"); },
-              [&] { calls.push_back("prev defence"); }, {}, {});
+    mine.Init(
+        team, Formations(), {}, [&] { calls.push_back("formation"); }, [&] { calls.push_back("squad"); },
+        [&] { calls.push_back("tactics"); }, [&] { calls.push_back("next attack"); },
+        [&] { calls.push_back("next defence"); }, [&] { calls.push_back("prev attack"); },
+        [&] { calls.push_back("prev defence"); }, {}, {});
     mine.TglTactics->SetIsOn(true);
     mine.TglSquad->SetIsOn(true);  // the tactics tab turns off: no call for that
     mine.TglSquad->SetIsOn(false);
@@ -236,8 +239,8 @@ TEST_F(MenuWidgetsTest, TabsCallTheirActionWhenTurnedOnAndTheReadOnlyWidgetIgnor
     EXPECT_EQ(theirs._teamName->text(), s.Team(0).Name());
     theirs.SquadRoot->SetActive(true);
     theirs.TacticsRoot->SetActive(true);
-    const auto rowsShown = rows::Rows(theirs.SquadManagementWidget.FirstElevenRoot,
-                                      theirs.SquadManagementWidget._playerItemPrefab);
+    const auto rowsShown =
+        rows::Rows(theirs.SquadManagementWidget.FirstElevenRoot, theirs.SquadManagementWidget._playerItemPrefab);
     ASSERT_EQ(rowsShown.size(), 11u);
     const std::vector<std::string> before = Texts(rowsShown, &PlayerItem002::Name);
     EXPECT_TRUE(rowsShown[0]->Button->Click());
@@ -249,7 +252,8 @@ TEST_F(MenuWidgetsTest, TabsCallTheirActionWhenTurnedOnAndTheReadOnlyWidgetIgnor
     // Hiding the children hides the pages and turns every tab off.
     theirs.TglFormation->SetIsOn(true);
     theirs.DisableChildren();
-    for (GameObject* page : {theirs.FormationRoot, theirs.SquadRoot, theirs.TacticsRoot}) EXPECT_FALSE(page->activeSelf());
+    for (GameObject* page : {theirs.FormationRoot, theirs.SquadRoot, theirs.TacticsRoot})
+        EXPECT_FALSE(page->activeSelf());
     for (engine::Toggle* tab : {theirs.TglFormation, theirs.TglSquad, theirs.TglTactics}) EXPECT_FALSE(tab->isOn());
 }
 
@@ -362,5 +366,6 @@ TEST(ImageLooks, KitSwatchesShowTheirPatternAndBadgesTheirInitials) {
     ShowImageLook(p.image, look);
     EXPECT_EQ(ShownLookLabel(*p.image), "HRV");
     EXPECT_TRUE(ShownFormationDots(*p.image).empty());
-    for (const char* unknown : {"shirt-checks", "shirts", "", "badge"}) EXPECT_FALSE(IsKnownLookShape(unknown)) << unknown;
+    for (const char* unknown : {"shirt-checks", "shirts", "", "badge"})
+        EXPECT_FALSE(IsKnownLookShape(unknown)) << unknown;
 }

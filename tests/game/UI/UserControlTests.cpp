@@ -73,7 +73,8 @@ protected:
                 for (const auto& other : match->TeamHome()->Players) {
                     Player* q = other->Player;
                     if (q == p || q->PlayerType() != PlayerTypes::InFieldPlayer) continue;
-                    if (q->InFieldPlayerFSM && q->InFieldPlayerFSM->IsCurrentState<infield::TackledMainState>()) continue;
+                    if (q->InFieldPlayerFSM && q->InFieldPlayerFSM->IsCurrentState<infield::TackledMainState>())
+                        continue;
                     const float d = Vec3::Distance(q->Position(), ball);
                     if (offered < 0.0f || d < offered) offered = d;
                 }
@@ -83,7 +84,6 @@ protected:
     }
     // The user's footballer is only swapped for a team-mate clearly nearer the ball.
     void ExpectEveryHandOverToAClearlyNearerTeamMate() const {
-
         for (const HandOver& h : handOvers) {
             EXPECT_LT(h.offered, h.kept * Team::kUserChaseKeepRatio) << "kept " << h.kept << " offered " << h.offered;
             EXPECT_GT(h.kept - h.offered, Team::kUserChaseKeepMargin) << "kept " << h.kept << " offered " << h.offered;
@@ -108,7 +108,9 @@ protected:
         }
         return condition();
     }
-    void RunSeconds(double seconds) { RunUntil([] { return false; }, seconds); }
+    void RunSeconds(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
 
     static bool IsManualChaser(const Player* p) {
         const IFSM* fsm = p ? p->InFieldPlayerFSM : nullptr;
@@ -125,10 +127,12 @@ protected:
     // enough away that the chaser does not reach it during the test.
     Player* WaitForChaser() {
         Player* chaser = nullptr;
-        RunUntil([&] {
-            chaser = ManualChaser();
-            return chaser && Vec3::Distance(chaser->transform().position(), Ball::Instance()->Position()) > 6.0f;
-        }, 240.0);
+        RunUntil(
+            [&] {
+                chaser = ManualChaser();
+                return chaser && Vec3::Distance(chaser->transform().position(), Ball::Instance()->Position()) > 6.0f;
+            },
+            240.0);
         return chaser;
     }
     // The home footballer the user has the ball with, if any.
@@ -137,7 +141,8 @@ protected:
             Player* p = tp->Player;
             IFSM* fsm = p ? p->InFieldPlayerFSM : nullptr;
             if (!fsm || !fsm->IsCurrentState<infield::ControlBallMainState>()) continue;
-            if (fsm->GetCurrentState<infield::ControlBallMainState>()->IsCurrentState<infield::control_ball::ManualControl>())
+            if (fsm->GetCurrentState<infield::ControlBallMainState>()
+                    ->IsCurrentState<infield::control_ball::ManualControl>())
                 return p;
         }
         return nullptr;
@@ -206,7 +211,8 @@ TEST_F(UserControl, TheRadarHasADotPerFootballerInKitColourAndOneForTheBall) {
     engine::GameObject& canvas = engine.scenes().GetActiveScene()->CreateGameObject("GameOnCanvas");
     canvas.AddComponent<engine::Canvas>();
     // The radar as the match play menu lays it out: 252 x 163 at the bottom centre.
-    engine::GameObject& radarObject = engine.scenes().GetActiveScene()->CreateGameObject("RadarRoot", &canvas.transform());
+    engine::GameObject& radarObject =
+        engine.scenes().GetActiveScene()->CreateGameObject("RadarRoot", &canvas.transform());
     radarObject.AddComponent<engine::RectTransform>().Place({0.5f, 1.0f}, {0.5f, 1.0f}, {0, -12}, {252, 163});
     radarObject.AddComponent<engine::Image>();
     radarObject.AddComponent<Radar>();
@@ -281,8 +287,7 @@ TEST_P(UserPlay, TheStickSteersTheChaserItsWay) {
         Vec3 moved = Flat(chaser->transform().position() - from);
         EXPECT_GT(moved.magnitude(), 0.4f) << "it should run";
         EXPECT_GT(Vec3::Dot(moved.normalized(), c.expected), 0.9f) << "moved " << moved.x << ", " << moved.z;
-        EXPECT_GT(Vec3::Dot(Flat(chaser->transform().forward()).normalized(), c.expected), 0.9f)
-            << "and faces its way";
+        EXPECT_GT(Vec3::Dot(Flat(chaser->transform().forward()).normalized(), c.expected), 0.9f) << "and faces its way";
 
         // Centred again: the chaser stops.
         CentreEverything();
@@ -357,8 +362,8 @@ TEST_P(UserPlay, LongPassWithTheStickCentredPlaysAlongTheFacing) {
     // Into space it flies straight along the facing; to a team-mate within the 30-degree
     // cone around it, or to a point around him, it still goes that way.
     Vec3 flight = Flat(to - from).normalized();
-    EXPECT_GT(Vec3::Dot(flight, facing), 0.7f) << "facing " << facing.x << ", " << facing.z
-                                               << " flight " << flight.x << ", " << flight.z;
+    EXPECT_GT(Vec3::Dot(flight, facing), 0.7f)
+        << "facing " << facing.x << ", " << facing.z << " flight " << flight.x << ", " << flight.z;
 }
 
 // Nobody touches the controls: every time the ball comes to one of the user's footballers,

@@ -66,13 +66,12 @@ void RegisterAnimationRelays() {
 }
 
 void RegisterAnimationRelayComponents(engine::ComponentRegistry& registry) {
-    registry.Register<PlayerAnimationEvents>(
-        "PlayerAnimationEvents", [](PlayerAnimationEvents& e, engine::FieldReader& r) {
-            r.Ref<Player>("Owner", e.Owner, engine::FieldUse::Required);
-        });
-    registry.Register<ParentBallToHand>(
-        "ParentBallToHand", [](ParentBallToHand& p, engine::FieldReader& r) {
-            r.RefTransform("_ball", p._ball, engine::FieldUse::Required);
-            r.RefTransform("_hand", p._hand, engine::FieldUse::Required);
-        });
+    registry.Register<PlayerAnimationEvents>("PlayerAnimationEvents",
+                                             [](PlayerAnimationEvents& e, engine::FieldReader& r) {
+                                                 r.Ref<Player>("Owner", e.Owner, engine::FieldUse::Required);
+                                             });
+    registry.Register<ParentBallToHand>("ParentBallToHand", [](ParentBallToHand& p, engine::FieldReader& r) {
+        r.RefTransform("_ball", p._ball, engine::FieldUse::Required);
+        r.RefTransform("_hand", p._hand, engine::FieldUse::Required);
+    });
 }

@@ -9,8 +9,7 @@ class FinishTackledAnimBehaviour : public engine::StateMachineBehaviour {
 public:
     engine::Event<>& OnExit() { return _onExit; }
 
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                     int layerIndex) override;
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 
 private:
     engine::Event<> _onExit;

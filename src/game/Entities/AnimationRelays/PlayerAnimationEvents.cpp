@@ -8,8 +8,7 @@ namespace {
 // The machine that drives this kind of footballer (the other one, if present, is idle).
 IFSM* ActiveMachine(const Player* owner) {
     if (!owner) return nullptr;
-    return owner->PlayerType() == PlayerTypes::InFieldPlayer ? owner->InFieldPlayerFSM
-                                                             : owner->GoalKeeperFSM;
+    return owner->PlayerType() == PlayerTypes::InFieldPlayer ? owner->InFieldPlayerFSM : owner->GoalKeeperFSM;
 }
 }  // namespace
 
@@ -22,8 +21,7 @@ void PlayerAnimationEvents::GoToIdleState() {
     Owner->GoalKeeperFSM->ChangeState<goalkeeper::IdleMainState>();
 }
 
-bool PlayerAnimationEvents::OnAnimationEvent(const std::string& function,
-                                             const engine::AnimationEvent& /*event*/) {
+bool PlayerAnimationEvents::OnAnimationEvent(const std::string& function, const engine::AnimationEvent& /*event*/) {
     if (function == "Invoke_InteractWithBall") {
         Invoke_InteractWithBall();
         return true;

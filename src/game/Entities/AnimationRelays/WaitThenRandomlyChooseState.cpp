@@ -10,23 +10,19 @@ void WaitThenRandomlyChooseState::Configure(const engine::BehaviourParams& param
 }
 
 void WaitThenRandomlyChooseState::OnStateEnter(engine::Animator& /*animator*/,
-                                               const engine::AnimatorStateInfo& /*stateInfo*/,
-                                               int /*layerIndex*/) {
+                                               const engine::AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {
     actualWaitTime = _waitTime * engine::Random::value();
 }
 
 void WaitThenRandomlyChooseState::OnStateUpdate(engine::Animator& animator,
-                                                const engine::AnimatorStateInfo& /*stateInfo*/,
-                                                int /*layerIndex*/) {
+                                                const engine::AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {
     actualWaitTime -= engine::Time::deltaTime();
     // Drawn again on every update until the animator leaves the state, which is what
     // eventually happens once a variation's transition fires.
-    if (actualWaitTime <= 0.0f)
-        animator.SetInteger("RandomState", engine::Random::Range(1, _numberOfStates + 1));
+    if (actualWaitTime <= 0.0f) animator.SetInteger("RandomState", engine::Random::Range(1, _numberOfStates + 1));
 }
 
 void WaitThenRandomlyChooseState::OnStateExit(engine::Animator& animator,
-                                              const engine::AnimatorStateInfo& /*stateInfo*/,
-                                              int /*layerIndex*/) {
+                                              const engine::AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {
     animator.SetInteger("RandomState", 0);
 }

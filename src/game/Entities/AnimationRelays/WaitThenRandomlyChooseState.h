@@ -10,12 +10,9 @@ public:
     // Reads the authored _waitTime and _numberOfStates.
     void Configure(const engine::BehaviourParams& params) override;
 
-    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                      int layerIndex) override;
-    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                       int layerIndex) override;
-    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo,
-                     int layerIndex) override;
+    void OnStateEnter(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateUpdate(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
+    void OnStateExit(engine::Animator& animator, const engine::AnimatorStateInfo& stateInfo, int layerIndex) override;
 
     float _waitTime = 3.0f;
     int _numberOfStates = 0;

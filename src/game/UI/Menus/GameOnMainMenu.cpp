@@ -75,6 +75,6 @@ std::string FormatMatchTime(int half, int minutes, int seconds) {
 
 std::string FormatScoreLine(const std::string& nameAwayTeam, int scoresTeamAway, int scoresTeamHome,
                             const std::string& nameHomeTeam) {
-    return nameAwayTeam + "    " + std::to_string(scoresTeamAway) + "-" + std::to_string(scoresTeamHome) +
-           "    " + nameHomeTeam;
+    return nameAwayTeam + "    " + std::to_string(scoresTeamAway) + "-" + std::to_string(scoresTeamHome) + "    " +
+           nameHomeTeam;
 }

@@ -74,8 +74,8 @@ public:
     TeamInfo _userTeamInfo;
 
     // halfLength as shown in "{0}mins".
-    void Init(const std::string& halfLength, const std::string& matchDifficulty,
-              const ScriptableTeam& cpuTeamData, const ScriptableTeam& userTeamData);
+    void Init(const std::string& halfLength, const std::string& matchDifficulty, const ScriptableTeam& cpuTeamData,
+              const ScriptableTeam& userTeamData);
 };
 
 class PreMatchMatchSettingsSubMenu : public BSubMenu {

@@ -84,12 +84,11 @@ void DressCharacters(const ScriptableTeam& user, int userKit, const ScriptableTe
     system->SetKit(user.ShortName(), userKit, false);
 }
 
-void FillWidget(TeamManagementWidget& w, const ScriptableTeam& team, engine::GameObject* page,
-                engine::Toggle* tab) {
+void FillWidget(TeamManagementWidget& w, const ScriptableTeam& team, engine::GameObject* page, engine::Toggle* tab) {
     const FormationManager* formations = FormationManager::Instance();
     w.DisableChildren();
-    w.Init(team, formations ? formations->Formations() : std::vector<Formation*>{}, {}, {}, {}, {}, {}, {}, {},
-           {}, {}, {});
+    w.Init(team, formations ? formations->Formations() : std::vector<Formation*>{}, {}, {}, {}, {}, {}, {}, {}, {}, {},
+           {});
     if (tab) tab->SetIsOn(true);
     SetShown(page, true);
 }
@@ -166,8 +165,8 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         auto& cardRect = card->AddComponent<engine::RectTransform>();
         cardRect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {620.0f, 500.0f});
         // Upright, as narrow as the menus' column.
-        cardRect.narrow = engine::RectTransform::Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f},
-                                                           {400.0f, 500.0f}};
+        cardRect.narrow =
+            engine::RectTransform::Placement{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 10.0f}, {400.0f, 500.0f}};
         auto& face = card->AddComponent<engine::Image>();
         face.sprite = "panel";
         face.SetColor({0.04f, 0.08f, 0.18f, 0.92f});
@@ -175,8 +174,8 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
         engine::GameObject& title = scene.CreateGameObject("Title", &card->transform());
         auto& titleRect = title.AddComponent<engine::RectTransform>();
         titleRect.Place({0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {560.0f, 40.0f});
-        titleRect.narrow = engine::RectTransform::Placement{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f},
-                                                            {360.0f, 40.0f}};
+        titleRect.narrow =
+            engine::RectTransform::Placement{{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, 18.0f}, {360.0f, 40.0f}};
         auto& heading = title.AddComponent<engine::Text>();
         heading.SetText("MATCH STATISTICS");
         heading.fontSize = 28.0f;
@@ -197,12 +196,29 @@ void ShowStatisticsCard(const GraphicsManager& g, const ScriptableTeam& home, co
 }  // namespace
 
 const std::vector<std::string>& SampleScreenNames() {
-    static const std::vector<std::string> names = {
-        "init",         "press-key",       "home",      "settings",        "trophy",
-        "exit",         "select-teams",    "select-kits", "pre-match",     "match-settings",
-        "team-management", "team-management-formation", "team-management-tactics",
-        "loading",      "tap-to-start",    "match-play", "pause",          "pause-team-management",
-        "half-time",    "half-time-team-management", "normal-time-over", "match-over", "match-statistics"};
+    static const std::vector<std::string> names = {"init",
+                                                   "press-key",
+                                                   "home",
+                                                   "settings",
+                                                   "trophy",
+                                                   "exit",
+                                                   "select-teams",
+                                                   "select-kits",
+                                                   "pre-match",
+                                                   "match-settings",
+                                                   "team-management",
+                                                   "team-management-formation",
+                                                   "team-management-tactics",
+                                                   "loading",
+                                                   "tap-to-start",
+                                                   "match-play",
+                                                   "pause",
+                                                   "pause-team-management",
+                                                   "half-time",
+                                                   "half-time-team-management",
+                                                   "normal-time-over",
+                                                   "match-over",
+                                                   "match-statistics"};
     return names;
 }
 
@@ -268,7 +284,8 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
     const ScriptableTeam& user = *data->Teams()[0];
     const ScriptableTeam& cpu = *data->Teams()[1];
     auto titleBar = [&](bool back, bool next, const std::string& heading) {
-        utility->Init(back, next, heading, [] {}, [] {});
+        utility->Init(
+            back, next, heading, [] {}, [] {});
         menus.EnableMenu(utility->ID);
     };
     auto gameOn = [&]() -> GameOnMainMenu* {
@@ -288,8 +305,10 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
         InitMainMenu& init = *g->InitMainMenu();
         menus.EnableMenu(init.ID);
         init.DisableAll();
-        if (s == "init") init.EnableLoadSubMenu();
-        else init.EnableWaitForContinueInstructionSubMenu();
+        if (s == "init")
+            init.EnableLoadSubMenu();
+        else
+            init.EnableWaitForContinueInstructionSubMenu();
     } else if (s == "loading" || s == "tap-to-start") {
         GameOnMainMenu* menu = gameOn();
         if (!menu) return false;
@@ -400,7 +419,8 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
             titleBar(true, true, "Pre-Match");
         } else if (s == "match-settings") {
             PreMatchMatchSettingsSubMenu& m = pre.PreMatchMatchSettingsSubMenu;
-            for (engine::Toggle* t : {m.HalfLengthSettings.BtnSecond, m.DifficultySettings.BtnSecond, m.ToggleIsRadarOn})
+            for (engine::Toggle* t :
+                 {m.HalfLengthSettings.BtnSecond, m.DifficultySettings.BtnSecond, m.ToggleIsRadarOn})
                 if (t) t->SetIsOn(true);
             SetShown(m.Root(), true);
             titleBar(true, false, "Match Settings");
@@ -409,9 +429,12 @@ bool ShowSampleScreen(const std::string& screen, const SampleScreenOptions& opti
             TeamManagementWidget& mine = tm.UserTeamManagementWidget;
             TeamManagementWidget& theirs = tm.CpuTeamManagementWidget;
             FillWidget(theirs, cpu, theirs.SquadRoot, theirs.TglSquad);
-            if (s == "team-management-formation") FillWidget(mine, user, mine.FormationRoot, mine.TglFormation);
-            else if (s == "team-management-tactics") FillWidget(mine, user, mine.TacticsRoot, mine.TglTactics);
-            else FillWidget(mine, user, mine.SquadRoot, mine.TglSquad);
+            if (s == "team-management-formation")
+                FillWidget(mine, user, mine.FormationRoot, mine.TglFormation);
+            else if (s == "team-management-tactics")
+                FillWidget(mine, user, mine.TacticsRoot, mine.TglTactics);
+            else
+                FillWidget(mine, user, mine.SquadRoot, mine.TglSquad);
             Pick(mine, options.picks);
             SetShown(tm.Root(), true);
             titleBar(true, false, "Team Management");

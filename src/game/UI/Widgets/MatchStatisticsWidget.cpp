@@ -25,8 +25,8 @@ constexpr UIColor kHomeFallback{0.30f, 0.85f, 0.50f, 1.0f};
 constexpr UIColor kAwayFallback{0.98f, 0.78f, 0.25f, 1.0f};
 
 constexpr MatchFigure kFigures[kMatchFigureCount] = {
-    MatchFigure::Possession, MatchFigure::Shots,   MatchFigure::ShotsOnTarget, MatchFigure::Passes,
-    MatchFigure::PassesCompleted, MatchFigure::Tackles, MatchFigure::Corners, MatchFigure::Saves};
+    MatchFigure::Possession,      MatchFigure::Shots,   MatchFigure::ShotsOnTarget, MatchFigure::Passes,
+    MatchFigure::PassesCompleted, MatchFigure::Tackles, MatchFigure::Corners,       MatchFigure::Saves};
 
 engine::RectTransform& Frac(engine::GameObject& o, float x0, float y0, float x1, float y1) {
     auto* rt = o.GetComponent<engine::RectTransform>();
@@ -66,16 +66,16 @@ engine::Image& AddImage(engine::GameObject& o, const UIColor& colour, const char
 
 MatchStatisticsWidget::FigureRow BuildRow(engine::GameObject& parent, MatchFigure figure, float y0, float y1) {
     MatchStatisticsWidget::FigureRow row;
-    engine::GameObject& o = Child(parent, std::string("Figure") + std::to_string(static_cast<int>(figure)), 0.0f, y0,
-                                  1.0f, y1);
+    engine::GameObject& o =
+        Child(parent, std::string("Figure") + std::to_string(static_cast<int>(figure)), 0.0f, y0, 1.0f, y1);
     row.Root = &o;
-    row.HomeValue = &AddText(Child(o, "HomeValue", 0.0f, 0.0f, 0.22f, 0.62f), 24.0f, kWhite,
-                             engine::TextAnchor::MiddleLeft);
-    row.Caption = &AddText(Child(o, "Caption", 0.22f, 0.0f, 0.78f, 0.62f), 20.0f, kMuted,
-                           engine::TextAnchor::MiddleCenter);
+    row.HomeValue =
+        &AddText(Child(o, "HomeValue", 0.0f, 0.0f, 0.22f, 0.62f), 24.0f, kWhite, engine::TextAnchor::MiddleLeft);
+    row.Caption =
+        &AddText(Child(o, "Caption", 0.22f, 0.0f, 0.78f, 0.62f), 20.0f, kMuted, engine::TextAnchor::MiddleCenter);
     row.Caption->SetText(MatchFigureCaption(figure));
-    row.AwayValue = &AddText(Child(o, "AwayValue", 0.78f, 0.0f, 1.0f, 0.62f), 24.0f, kWhite,
-                             engine::TextAnchor::MiddleRight);
+    row.AwayValue =
+        &AddText(Child(o, "AwayValue", 0.78f, 0.0f, 1.0f, 0.62f), 24.0f, kWhite, engine::TextAnchor::MiddleRight);
     engine::GameObject& track = Child(o, "Track", 0.0f, 0.64f, 1.0f, 0.92f);
     AddImage(track, kTrack, "rounded");
     row.HomeBar = &AddImage(Child(track, "HomeBar", 0.0f, 0.0f, 1.0f, 1.0f), kHomeFallback, "rounded");
@@ -118,20 +118,27 @@ std::pair<UIColor, UIColor> BarColours(const UIColor& homeKit, const UIColor& aw
 
 const char* MatchFigureCaption(MatchFigure figure) {
     switch (figure) {
-        case MatchFigure::Possession: return "Possession";
-        case MatchFigure::Shots: return "Shots";
-        case MatchFigure::ShotsOnTarget: return "Shots on target";
-        case MatchFigure::Passes: return "Passes";
-        case MatchFigure::PassesCompleted: return "Passes completed";
-        case MatchFigure::Tackles: return "Tackles";
-        case MatchFigure::Corners: return "Corners";
-        case MatchFigure::Saves: return "Saves";
+        case MatchFigure::Possession:
+            return "Possession";
+        case MatchFigure::Shots:
+            return "Shots";
+        case MatchFigure::ShotsOnTarget:
+            return "Shots on target";
+        case MatchFigure::Passes:
+            return "Passes";
+        case MatchFigure::PassesCompleted:
+            return "Passes completed";
+        case MatchFigure::Tackles:
+            return "Tackles";
+        case MatchFigure::Corners:
+            return "Corners";
+        case MatchFigure::Saves:
+            return "Saves";
     }
     return "";
 }
 
-std::pair<int, int> MatchFigureValues(const TeamMatchStatistics& h, const TeamMatchStatistics& a,
-                                      MatchFigure figure) {
+std::pair<int, int> MatchFigureValues(const TeamMatchStatistics& h, const TeamMatchStatistics& a, MatchFigure figure) {
     switch (figure) {
         case MatchFigure::Possession: {
             const double total = h.possessionSeconds + a.possessionSeconds;
@@ -139,13 +146,20 @@ std::pair<int, int> MatchFigureValues(const TeamMatchStatistics& h, const TeamMa
             const int home = static_cast<int>(std::lround(h.possessionSeconds / total * 100.0));
             return {home, 100 - home};
         }
-        case MatchFigure::Shots: return {h.shots, a.shots};
-        case MatchFigure::ShotsOnTarget: return {h.shotsOnTarget, a.shotsOnTarget};
-        case MatchFigure::Passes: return {h.passes, a.passes};
-        case MatchFigure::PassesCompleted: return {h.passesCompleted, a.passesCompleted};
-        case MatchFigure::Tackles: return {h.tackles, a.tackles};
-        case MatchFigure::Corners: return {h.corners, a.corners};
-        case MatchFigure::Saves: return {h.saves, a.saves};
+        case MatchFigure::Shots:
+            return {h.shots, a.shots};
+        case MatchFigure::ShotsOnTarget:
+            return {h.shotsOnTarget, a.shotsOnTarget};
+        case MatchFigure::Passes:
+            return {h.passes, a.passes};
+        case MatchFigure::PassesCompleted:
+            return {h.passesCompleted, a.passesCompleted};
+        case MatchFigure::Tackles:
+            return {h.tackles, a.tackles};
+        case MatchFigure::Corners:
+            return {h.corners, a.corners};
+        case MatchFigure::Saves:
+            return {h.saves, a.saves};
     }
     return {0, 0};
 }
@@ -221,6 +235,6 @@ void MatchStatisticsWidget::Show(const MatchStatistics& statistics, const MatchM
         const ::Color& c = team->Kit().Color();
         return Side{team->Name(), UIColor{c.r, c.g, c.b, 1.0f}};
     };
-    Show(statistics.Side(MatchStatistics::kHome), statistics.Side(MatchStatistics::kAway),
-         side(match.HomeTeamData()), side(match.AwayTeamData()));
+    Show(statistics.Side(MatchStatistics::kHome), statistics.Side(MatchStatistics::kAway), side(match.HomeTeamData()),
+         side(match.AwayTeamData()));
 }

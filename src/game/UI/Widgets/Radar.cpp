@@ -23,8 +23,8 @@ using engine::UIVec2;
 
 namespace {
 
-GameObject& MakeWidget(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot,
-                       UIVec2 position, UIVec2 size) {
+GameObject& MakeWidget(GameObject& parent, const std::string& name, UIVec2 anchor, UIVec2 pivot, UIVec2 position,
+                       UIVec2 size) {
     GameObject& o = parent.scene().CreateGameObject(name, &parent.transform());
     o.AddComponent<RectTransform>().Place(anchor, pivot, position, size);
     return o;
@@ -71,13 +71,12 @@ void Radar::EnsureDots() {
             UIColor colour = UIColor::White();
             if (const InGameKitDto* kit = p->Kit())
                 colour = ToUi(p->PlayerType() == PlayerTypes::Goalkeeper ? kit->GoalKeeperKit().Base
-                                                                           : kit->InFieldPlayerKit().Base);
+                                                                         : kit->InFieldPlayerKit().Base);
             img.SetColor(colour);
             dots_.push_back({p, o.GetComponent<RectTransform>(), &img});
         }
     }
-    GameObject& b = MakeWidget(gameObject(), "BallDot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                               {ballDotSize, ballDotSize});
+    GameObject& b = MakeWidget(gameObject(), "BallDot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {ballDotSize, ballDotSize});
     Image& bi = b.AddComponent<Image>();
     bi.sprite = "circle";
     bi.raycastTarget = false;

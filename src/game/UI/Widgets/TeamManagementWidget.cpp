@@ -128,8 +128,8 @@ void SquadManagementWidget::InitSquadPlayersList(const ScriptableTeam& teamData,
         engine::GameObject* root = starter ? FirstElevenRoot : SubstitutesRoot;
         if (!root) continue;
         const PlayerDto& p = players[i];
-        const std::string role = starter ? FormationRole(teamData, static_cast<int>(i))
-                                         : std::string(EnumToString(p.PlayerPosition()));
+        const std::string role =
+            starter ? FormationRole(teamData, static_cast<int>(i)) : std::string(EnumToString(p.PlayerPosition()));
         PlayerItem002& row = rows::AddRow(*_playerItemPrefab, *root);
         row.Init(p.Id(), p.KitNumber(), p.KitName(), role, onClickPlayerItem);
     }

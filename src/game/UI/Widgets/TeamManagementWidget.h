@@ -92,8 +92,7 @@ public:
 
     // Rebuilds both lists from the squad: the first eleven with their formation roles, the
     // rest with their natural positions; no row is picked afterwards.
-    void InitSquadPlayersList(const ScriptableTeam& teamData,
-                              std::function<void(PlayerItem002&)> onClickPlayerItem);
+    void InitSquadPlayersList(const ScriptableTeam& teamData, std::function<void(PlayerItem002&)> onClickPlayerItem);
 };
 
 class TacticSetting {
@@ -110,9 +109,8 @@ public:
     TacticSetting _attackTacticSetting;
     TacticSetting _defenceTacticSetting;
 
-    void Init(const ScriptableTeam& teamData, Action onClickNextAttackTactic,
-              Action onClickNextDefenceTactic, Action onClickPrevAttackTactic,
-              Action onClickPrevDefenceTactic);
+    void Init(const ScriptableTeam& teamData, Action onClickNextAttackTactic, Action onClickNextDefenceTactic,
+              Action onClickPrevAttackTactic, Action onClickPrevDefenceTactic);
 };
 
 class TeamManagementWidget {
@@ -137,7 +135,6 @@ public:
     void Init(const ScriptableTeam& teamData, const std::vector<Formation*>& formations,
               std::function<void(const std::string&)> onClickFormationItem, Action onClickFormationTgl,
               Action onClickSquadTgl, Action onClickTacticsTgl, Action onClickNextAttackTactic,
-              Action onClickNextDefenceTactic, Action onClickPrevAttackTactic,
-              Action onClickPrevDefenceTactic, std::function<void(PlayerItem002&)> onClickPlayerItem,
-              Action onClickSwapButton);
+              Action onClickNextDefenceTactic, Action onClickPrevAttackTactic, Action onClickPrevDefenceTactic,
+              std::function<void(PlayerItem002&)> onClickPlayerItem, Action onClickSwapButton);
 };

@@ -68,8 +68,7 @@ TEST_P(PossessionShare, InWholePercentAddingUpToAHundred) {
 INSTANTIATE_TEST_SUITE_P(Table, PossessionShare,
                          ::testing::Values(Values{"Even", 30.0, 30.0, 50, 50}, Values{"TwoThirds", 40.0, 20.0, 67, 33},
                                            Values{"HalfAPercentEach", 1.0, 199.0, 1, 99},
-                                           Values{"OnlyAway", 0.0, 12.5, 0, 100},
-                                           Values{"NobodyYet", 0.0, 0.0, 0, 0}));
+                                           Values{"OnlyAway", 0.0, 12.5, 0, 100}, Values{"NobodyYet", 0.0, 0.0, 0, 0}));
 
 TEST_F(StatisticsWidget, EachRowShowsBothValuesAndABarSplitByTheirShares) {
     Build(560.0f, 320.0f);

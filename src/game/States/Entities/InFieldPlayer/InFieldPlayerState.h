@@ -67,8 +67,7 @@ inline bool HasStickInput(const engine::Vec3& input) { return input.sqrMagnitude
 inline bool IsBallAtHoldersFeet(const Player* holder) {
     constexpr float kCarryTolerance = 1e-3f;
     return holder->IsPositionWithinDistance(holder->Position(), Ball::Instance()->NormalizedPosition(),
-                                            holder->BallContrallableDistance() + holder->Radius() +
-                                                kCarryTolerance);
+                                            holder->BallContrallableDistance() + holder->Radius() + kCarryTolerance);
 }
 
 // Whether a footballer other than `p` has claimed the ball (dribbling it, turning with it,

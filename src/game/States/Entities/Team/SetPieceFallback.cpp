@@ -33,8 +33,7 @@ Pass LongPassFromBall(const Player& kicker, const Vec3& to, Player* receiver) {
     // A kicker with no power at all still has to get the ball moving.
     if (!(power > 0.0f)) power = 1.0f;
     Pass pass;
-    pass.Init(Vec3::Distance(from, to.Flat()) / power, power, PassTypesEnum::Long,
-              kicker.Position(), to, receiver);
+    pass.Init(Vec3::Distance(from, to.Flat()) / power, power, PassTypesEnum::Long, kicker.Position(), to, receiver);
     return pass;
 }
 
@@ -47,8 +46,7 @@ Pass TakerFallbackPass(const Player& taker) {
 
 Pass GoalKeeperFallbackPass(const Player& keeper) {
     std::optional<Pass> found;
-    if (keeper.CanPass(found, false) && found && found->PassType() != PassTypesEnum::None)
-        return *found;
+    if (keeper.CanPass(found, false) && found && found->PassType() != PassTypesEnum::None) return *found;
     Vec3 upField = keeper.transform().forward().Flat().normalized();
     if (const Goal* goal = keeper.TeamGoal()) upField = goal->transform().forward().Flat().normalized();
     const float distance = engine::Random::Range(kClearanceShortest, kClearanceLongest);

@@ -26,7 +26,6 @@ void FocusOn(engine::Selectable* control) {
 
 #include <charconv>
 
-
 namespace game_manager {
 
 std::string ShortestDecimal(float value) {

@@ -27,7 +27,9 @@
 namespace game_manager {
 
 // The menus as the graphics manager holds them.
-inline ::BackgroundMainMenu* HeldMenu(const GraphicsManager& g, ::BackgroundMainMenu*) { return g.BackgroundMainMenu(); }
+inline ::BackgroundMainMenu* HeldMenu(const GraphicsManager& g, ::BackgroundMainMenu*) {
+    return g.BackgroundMainMenu();
+}
 inline ::InitMainMenu* HeldMenu(const GraphicsManager& g, ::InitMainMenu*) { return g.InitMainMenu(); }
 inline ::HomeMainMenu* HeldMenu(const GraphicsManager& g, ::HomeMainMenu*) { return g.HomeMainMenu(); }
 inline ::SettingsMainMenu* HeldMenu(const GraphicsManager& g, ::SettingsMainMenu*) { return g.SettingsMainMenu(); }

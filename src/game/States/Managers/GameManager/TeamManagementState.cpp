@@ -61,16 +61,18 @@ TeamManagementWidget* TeamManagementState::UserWidget() const {
 
 bool TeamManagementState::PrepareScreen() {
     GameManager& owner = *Owner();
-    owner.InitializeUtilityMenu(true, false, "Team Management", [this] {
-        Owner()->OnButtonClicked();
-        OnClickBack();
-    }, {});
+    owner.InitializeUtilityMenu(true, false, "Team Management",
+                                [this] {
+                                    Owner()->OnButtonClicked();
+                                    OnClickBack();
+                                },
+                                {});
     PreMatchTeamManagementSubMenu* screen = Screen();
     if (!screen || !owner.CpuTeamMatchDayTeam || !owner.UserTeamMatchDayTeam) return false;
     screen->CpuTeamManagementWidget.DisableChildren();
     screen->UserTeamManagementWidget.DisableChildren();
-    screen->CpuTeamManagementWidget.Init(*owner.CpuTeamMatchDayTeam, FormationList(), {}, {}, {}, {}, {}, {},
-                                         {}, {}, {}, {});
+    screen->CpuTeamManagementWidget.Init(*owner.CpuTeamMatchDayTeam, FormationList(), {}, {}, {}, {}, {}, {}, {}, {},
+                                         {}, {});
     RefreshUserWidget();
     ShowSquadPage(screen->CpuTeamManagementWidget);
     ShowSquadPage(screen->UserTeamManagementWidget);
@@ -88,17 +90,17 @@ void TeamManagementState::RefreshUserWidget() {
     // The squad lists are rebuilt, so the rows picked before are gone.
     _firstSelectedHomeTeamPlayer = nullptr;
     _secondSelectedHomeTeamPlayer = nullptr;
-    widget->Init(*team, FormationList(),
-                 [this](const std::string& name) { OnSelectUserTeamFormation(name); },
-                 [this] { OnClickTab(Page::Formation); }, [this] { OnClickTab(Page::Squad); },
-                 [this] { OnClickTab(Page::Tactics); }, Clicked([this] { StepAttackTactic(+1); }),
-                 Clicked([this] { StepDefenceTactic(+1); }), Clicked([this] { StepAttackTactic(-1); }),
-                 Clicked([this] { StepDefenceTactic(-1); }),
-                 [this](PlayerItem002& item) {
-                     Owner()->OnButtonClicked();
-                     OnSelectHomeTeamPlayer(item);
-                 },
-                 Clicked([this] { OnClickSwapHomeTeamPlayers(); }));
+    widget->Init(
+        *team, FormationList(), [this](const std::string& name) { OnSelectUserTeamFormation(name); },
+        [this] { OnClickTab(Page::Formation); }, [this] { OnClickTab(Page::Squad); },
+        [this] { OnClickTab(Page::Tactics); }, Clicked([this] { StepAttackTactic(+1); }),
+        Clicked([this] { StepDefenceTactic(+1); }), Clicked([this] { StepAttackTactic(-1); }),
+        Clicked([this] { StepDefenceTactic(-1); }),
+        [this](PlayerItem002& item) {
+            Owner()->OnButtonClicked();
+            OnSelectHomeTeamPlayer(item);
+        },
+        Clicked([this] { OnClickSwapHomeTeamPlayers(); }));
 }
 
 void TeamManagementState::OnClickTab(Page page) {
@@ -129,8 +131,7 @@ void TeamManagementState::StepAttackTactic(int step) {
 }
 
 void TeamManagementState::StepDefenceTactic(int step) {
-    if (const auto& team = Owner()->UserTeamMatchDayTeam)
-        team->SetDefenceType(StepEnum(team->DefenceType(), step));
+    if (const auto& team = Owner()->UserTeamMatchDayTeam) team->SetDefenceType(StepEnum(team->DefenceType(), step));
     RefreshUserWidget();
 }
 

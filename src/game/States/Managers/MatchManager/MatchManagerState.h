@@ -12,9 +12,7 @@ namespace match {
 template <class Base>
 class MatchManagerStateT : public Base {
 public:
-    MatchManager* Owner() const {
-        return this->template GetSuperMachine<MatchManagerFSM>()->Owner;
-    }
+    MatchManager* Owner() const { return this->template GetSuperMachine<MatchManagerFSM>()->Owner; }
 };
 
 using MatchManagerState = MatchManagerStateT<BState>;

@@ -11,8 +11,7 @@ void RemindTeamsToStop(MatchManager& m) {
     m.TeamHome()->Invoke_OnMessagedToStop();
 }
 
-bool RestartCallDue(MatchManager& m, bool& hasInvokedCall, float& waitTime,
-                    float& callRepeatWaitTime) {
+bool RestartCallDue(MatchManager& m, bool& hasInvokedCall, float& waitTime, float& callRepeatWaitTime) {
     const float dt = engine::Time::deltaTime();
     if (hasInvokedCall) {
         // A team that was still busy when play stopped never heard the stop or the call.

@@ -17,7 +17,6 @@ void RemindTeamsToStop(MatchManager& matchManager);
 // One frame of a restart wait: the first call once `waitTime` has run out, then, while it
 // stays unanswered, a reminder to stop and a repeated call every interval. Returns whether
 // the state should make its call this frame.
-bool RestartCallDue(MatchManager& matchManager, bool& hasInvokedCall, float& waitTime,
-                    float& callRepeatWaitTime);
+bool RestartCallDue(MatchManager& matchManager, bool& hasInvokedCall, float& waitTime, float& callRepeatWaitTime);
 
 }  // namespace match

@@ -7,10 +7,8 @@
 namespace match {
 namespace {
 
-std::string Compose(const std::string& awayName, int awayGoals, int homeGoals,
-                    const std::string& homeName) {
-    return awayName + "    " + std::to_string(awayGoals) + "-" + std::to_string(homeGoals) +
-           "    " + homeName;
+std::string Compose(const std::string& awayName, int awayGoals, int homeGoals, const std::string& homeName) {
+    return awayName + "    " + std::to_string(awayGoals) + "-" + std::to_string(homeGoals) + "    " + homeName;
 }
 
 }  // namespace
@@ -21,8 +19,7 @@ std::string ScoreLineWithShortNames(const MatchManager& m) {
 }
 
 std::string ScoreLineWithFullNames(const MatchManager& m) {
-    return Compose(m.AwayTeamData()->Name(), m.TeamAway()->Goals, m.TeamHome()->Goals,
-                   m.HomeTeamData()->Name());
+    return Compose(m.AwayTeamData()->Name(), m.TeamAway()->Goals, m.TeamHome()->Goals, m.HomeTeamData()->Name());
 }
 
 }  // namespace match

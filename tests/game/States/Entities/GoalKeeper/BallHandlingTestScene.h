@@ -77,8 +77,7 @@ protected:
         ball->SetPosition(from);
         ball->LaunchToPoint(to, power);
         Shot shot;
-        shot.Init(Vec3::Distance(from.Flat(), to.Flat()) / power, power, ShotTypesEnum::Default,
-                  from, to, nullptr);
+        shot.Init(Vec3::Distance(from.Flat(), to.Flat()) / power, power, ShotTypesEnum::Default, from, to, nullptr);
         ball->OnBallShot.Invoke(shot);
     }
     // Only the shot record, with the ball left where it is.

@@ -66,7 +66,8 @@ TEST_F(ChaseTest, LooseBallInTheOwnAreaIsRunDownAndPickedUpEvenFromAnOpponentsFe
     EXPECT_FLOAT_EQ(animator->GetFloat("Forward"), 1.0f);
     StepSeconds(0.5f);
     EXPECT_LT(GroundDistance(keeper->Position(), ball->Position()), GroundDistance(start, ball->Position()) - 1.0f);
-    EXPECT_GT(Vec3::Dot(keeper->transform().forward(), (ball->Position() - keeper->Position()).Flat().normalized()), 0.9f);
+    EXPECT_GT(Vec3::Dot(keeper->transform().forward(), (ball->Position() - keeper->Position()).Flat().normalized()),
+              0.9f);
 
     StepUntil([&] { return PickingUp(); }, 5.0f);
     ASSERT_TRUE(PickingUp());
@@ -222,9 +223,7 @@ TEST_P(KickAway, BallOutsideTheAreaIsPassedToAFreeMateOrClearedUpToFortyMetresAh
 INSTANTIATE_TEST_SUITE_P(Cases, KickAway,
                          ::testing::Values(KickAwayCase{"PassToAFreeMate", true},
                                            KickAwayCase{"ClearanceWithNobodyToPassTo", false}),
-                         [](const ::testing::TestParamInfo<KickAwayCase>& p) {
-                             return std::string(p.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<KickAwayCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ChaseTest, KickWhoseClipNeverReachesItsContactFrameIsKickedAllTheSame) {
     ChaseFromTheLine({0, 0, -24.5f});
@@ -244,10 +243,12 @@ TEST_F(ChaseTest, ChaseThatTakesTheGoalKeeperBeyondThirtyMetresTurnsBackHome) {
     // 35 m out; the goalkeeper may not run more than 30 m from its goal.
     ChaseFromTheLine({0, 0, -10});
     float farthest = 0.0f;
-    StepUntil([&] {
-        farthest = std::max(farthest, GroundDistance(keeper->Position(), homeGoal->Position()));
-        return !In<ChaseBallMainState>();
-    }, 10.0f);
+    StepUntil(
+        [&] {
+            farthest = std::max(farthest, GroundDistance(keeper->Position(), homeGoal->Position()));
+            return !In<ChaseBallMainState>();
+        },
+        10.0f);
     EXPECT_TRUE(In<GoToHomeMainState>());
     EXPECT_GT(farthest, 30.0f);
     // It turned back on the first frame beyond.

@@ -45,11 +45,10 @@ TEST_F(GoalKeeperTest, StartsInInitWithTheFullRosterAndHearsOnlyTheWaitInstructi
     Build();
     std::vector<std::string> names;
     for (IState* s : fsm->GetStates<IState>()) names.push_back(engine::UnqualifiedTypeName(typeid(*s)));
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "ChaseBallMainState", "GoToHomeMainState", "IdleMainState",
-                         "InitMainState", "InterceptShotMainState", "KickBallMainState",
-                         "PutBallBackIntoPlayMainState", "TakeGoalKickMainState",
-                         "ProtectGoalMainState", "WaitMainState"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"ChaseBallMainState", "GoToHomeMainState", "IdleMainState", "InitMainState",
+                                        "InterceptShotMainState", "KickBallMainState", "PutBallBackIntoPlayMainState",
+                                        "TakeGoalKickMainState", "ProtectGoalMainState", "WaitMainState"}));
 
     ASSERT_TRUE(In<InitMainState>());
     for (GameObject* w : widgets) EXPECT_FALSE(w->activeSelf());
@@ -97,8 +96,7 @@ TEST_F(GoalKeeperTest, EachInstructionMovesTheWaitingGoalKeeperOn) {
     };
     // The goal-kick shell hears nothing yet, so it comes last.
     const Case cases[] = {
-        {"go home", [&] { keeper->Invoke_OnInstructedGoToHome(); },
-         [&] { return In<GoToHomeMainState>(); }},
+        {"go home", [&] { keeper->Invoke_OnInstructedGoToHome(); }, [&] { return In<GoToHomeMainState>(); }},
         {"defend corner", [&] { keeper->Invoke_OnInstructedToDefendCornerKick(); },
          [&] { return In<ProtectGoalMainState>(); }},
         {"take goal kick", [&] { keeper->Invoke_OnInstructedToTakeGoalKick(); },
@@ -233,13 +231,12 @@ TEST_P(GoalLineTarget, FollowsTheBallAcrossTheMouthButNeverPastAPost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoalLineTarget,
-    ::testing::Values(
-        LineCase{"BallStraightAhead", false, {0, 0, 0}, {0, 0, -44}},
-        LineCase{"BallOffsetIsDamped", false, {6, 0, -20}, {2, 0, -44}},
-        LineCase{"BallFarRightStopsAtThePost", false, {30, 0, -30}, {kPostX, 0, -44}},
-        LineCase{"BallFarLeftStopsAtThePost", false, {-40, 0, -40}, {-kPostX, 0, -44}},
-        LineCase{"TurnedGoalDampedOffset", true, {6, 0, 20}, {2, 0, 44}},
-        LineCase{"TurnedGoalStopsAtThePost", true, {30, 0, 20}, {kPostX, 0, 44}}),
+    ::testing::Values(LineCase{"BallStraightAhead", false, {0, 0, 0}, {0, 0, -44}},
+                      LineCase{"BallOffsetIsDamped", false, {6, 0, -20}, {2, 0, -44}},
+                      LineCase{"BallFarRightStopsAtThePost", false, {30, 0, -30}, {kPostX, 0, -44}},
+                      LineCase{"BallFarLeftStopsAtThePost", false, {-40, 0, -40}, {-kPostX, 0, -44}},
+                      LineCase{"TurnedGoalDampedOffset", true, {6, 0, 20}, {2, 0, 44}},
+                      LineCase{"TurnedGoalStopsAtThePost", true, {30, 0, 20}, {kPostX, 0, 44}}),
     [](const ::testing::TestParamInfo<LineCase>& p) { return std::string(p.param.name); });
 
 TEST_F(GoalKeeperTest, WeakerGoalKeeperMisjudgesItsSpotAndKeepsItWhileTheBallStands) {
@@ -339,8 +336,7 @@ TEST_P(RepositionInterval, IsRandomisedAroundTheBaseWaitAndShorterForABetterGoal
 
 INSTANTIATE_TEST_SUITE_P(Ratings, RepositionInterval, ::testing::Values(1.0f, 0.5f),
                          [](const ::testing::TestParamInfo<float>& p) {
-                             return p.param == 1.0f ? std::string("Perfect")
-                                                       : std::string("Half");
+                             return p.param == 1.0f ? std::string("Perfect") : std::string("Half");
                          });
 
 TEST_F(GoalKeeperTest, SideStepsToTheTargetWithTheTurnBlend) {
@@ -388,18 +384,17 @@ TEST_P(ShotFilter, OnlyAShotEndingInTheOwnGoalStartsAnInterception) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ShotFilter,
-    ::testing::Values(
-        ShotCase{"StraightAtTheOwnGoal", {0, 0, -20}, {0, 1, -45.5f}, true},
-        ShotCase{"AngledIntoTheOwnGoal", {12, 0, -30}, {-3, 0.5f, -45.5f}, true},
-        ShotCase{"AimedShortOfTheLineStillEndsInGoal", {0, 0, -20}, {0, 0.5f, -40}, true},
-        ShotCase{"FromFarAwayWithinSweepRange", {30, 0, 200}, {0, 1, -45.5f}, true},
-        ShotCase{"BeyondSweepRange", {40, 0, 260}, {0, 1, -45.5f}, false},
-        ShotCase{"AtTheOtherGoal", {0, 0, 20}, {0, 1, 45.5f}, false},
-        ShotCase{"WideOfTheOwnGoal", {0, 0, -20}, {12, 1, -45.5f}, false},
-        ShotCase{"OverTheOwnGoal", {0, 0, -20}, {0, 4, -45.5f}, false}),
-    [](const ::testing::TestParamInfo<ShotCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ShotFilter,
+                         ::testing::Values(ShotCase{"StraightAtTheOwnGoal", {0, 0, -20}, {0, 1, -45.5f}, true},
+                                           ShotCase{"AngledIntoTheOwnGoal", {12, 0, -30}, {-3, 0.5f, -45.5f}, true},
+                                           ShotCase{
+                                               "AimedShortOfTheLineStillEndsInGoal", {0, 0, -20}, {0, 0.5f, -40}, true},
+                                           ShotCase{"FromFarAwayWithinSweepRange", {30, 0, 200}, {0, 1, -45.5f}, true},
+                                           ShotCase{"BeyondSweepRange", {40, 0, 260}, {0, 1, -45.5f}, false},
+                                           ShotCase{"AtTheOtherGoal", {0, 0, 20}, {0, 1, 45.5f}, false},
+                                           ShotCase{"WideOfTheOwnGoal", {0, 0, -20}, {12, 1, -45.5f}, false},
+                                           ShotCase{"OverTheOwnGoal", {0, 0, -20}, {0, 4, -45.5f}, false}),
+                         [](const ::testing::TestParamInfo<ShotCase>& p) { return std::string(p.param.name); });
 
 TEST_F(GoalKeeperTest, ChaseCallFromTheLineOrFromHomeHandsOverToTheChase) {
     Build({.aiInterval = 0.0f});

@@ -70,8 +70,7 @@ TEST_F(InterceptTest, FarShotStraightAtTheGoalKeeperIsDivedAtOnTheSpotAndCaught)
     EXPECT_FLOAT_EQ(animator->GetFloat("Turn"), -1.0f);
     // The ball is due at the line at about head height: most of the goalkeeper's reach.
     const float reach = (kJumpHeight + keeper->Height) * 0.75f;
-    EXPECT_NEAR(dive._animatorHeightValue,
-                Plan()->_relativeBallPositionAtInitialBallInterceptPoint.y / reach, 1e-5f);
+    EXPECT_NEAR(dive._animatorHeightValue, Plan()->_relativeBallPositionAtInitialBallInterceptPoint.y / reach, 1e-5f);
     EXPECT_GT(dive._animatorHeightValue, 0.5f);
     EXPECT_LT(dive._animatorHeightValue, 1.0f);
     EXPECT_FLOAT_EQ(animator->GetFloat("Height"), dive._animatorHeightValue);
@@ -125,10 +124,12 @@ TEST_P(DiveSide, GoesToTheSideOfTheInterceptPointAsFarAsItsDiveReachesAndCatches
     EXPECT_GT(Vec3::Dot(along, (intercept - start).normalized()), 0.9999f);
 
     float widest = 0.0f;
-    StepUntil([&] {
-        widest = std::max(widest, GroundDistance(keeper->Position(), start));
-        return keeper->HasBall;
-    }, 3.0f);
+    StepUntil(
+        [&] {
+            widest = std::max(widest, GroundDistance(keeper->Position(), start));
+            return keeper->HasBall;
+        },
+        3.0f);
     ASSERT_TRUE(keeper->HasBall) << "the ball passes within reach of the intercept point";
     // Never past the dive's end, and at the tending speed.
     EXPECT_LE(widest, dive._playerDiveDistance + 1e-4f);
@@ -139,12 +140,11 @@ TEST_P(DiveSide, GoesToTheSideOfTheInterceptPointAsFarAsItsDiveReachesAndCatches
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DiveSide,
-    ::testing::Values(
-        SideCase{"ToTheRight", {12, 0, -14}, {2.6f, 0.5f, -45.5f}, kDiveDistance, 1.0f},
-        SideCase{"ToTheLeft", {-12, 0, -14}, {-2.6f, 0.5f, -45.5f}, kDiveDistance, -1.0f},
-        // Out of the dive's reach: it ends short of the ball's path, and the ball, passing
-        // within reach of the intercept point, is still caught there.
-        SideCase{"BeyondTheDivesReach", {14, 0, -14}, {3.2f, 0.5f, -45.5f}, 1.5f, 1.0f}),
+    ::testing::Values(SideCase{"ToTheRight", {12, 0, -14}, {2.6f, 0.5f, -45.5f}, kDiveDistance, 1.0f},
+                      SideCase{"ToTheLeft", {-12, 0, -14}, {-2.6f, 0.5f, -45.5f}, kDiveDistance, -1.0f},
+                      // Out of the dive's reach: it ends short of the ball's path, and the ball, passing
+                      // within reach of the intercept point, is still caught there.
+                      SideCase{"BeyondTheDivesReach", {14, 0, -14}, {3.2f, 0.5f, -45.5f}, 1.5f, 1.0f}),
     [](const ::testing::TestParamInfo<SideCase>& p) { return std::string(p.param.name); });
 
 TEST_F(InterceptTest, DiveHandsReachForTheBallOverItsLastMetresAndLetGoAfterTheCatch) {
@@ -167,7 +167,8 @@ TEST_F(InterceptTest, DiveHandsReachForTheBallOverItsLastMetresAndLetGoAfterTheC
             EXPECT_GE(w, lastApproach - 1e-5f);
             lastApproach = w;
             EXPECT_LT(Vec3::Distance(animator->GetIKPosition(AvatarIKGoal::LeftHand),
-                                     reference->BallIkTargets().IkTargetLeft()->position()), 1e-4f);
+                                     reference->BallIkTargets().IkTargetLeft()->position()),
+                      1e-4f);
         }
         if (!keeper->HasBall) {
             // The stand-in sits on the ball, turned the goalkeeper's way.
@@ -188,7 +189,8 @@ TEST_F(InterceptTest, DiveHandsReachForTheBallOverItsLastMetresAndLetGoAfterTheC
     const float second = animator->GetIKPositionWeight(AvatarIKGoal::LeftHand);
     EXPECT_NEAR(first - second, 0.125f, 0.005f);
     EXPECT_LT(Vec3::Distance(animator->GetIKPosition(AvatarIKGoal::RightHand),
-                             reference->BallIkTargets().IkTargetRight()->position()), 1e-4f);
+                             reference->BallIkTargets().IkTargetRight()->position()),
+              1e-4f);
 }
 
 TEST_F(InterceptTest, DiveAtABallThatNeverComesIsGivenUpAndPlayedOutBeforeTheGoalKeeperIsIdle) {

@@ -81,7 +81,8 @@ TEST_F(GoalKickTest, FirstGoalKickWaitsThenPassesToAMateOnTheClipsContactAndGoes
     EXPECT_TRUE(NamePlate(keeper)->activeSelf());
 
     // The first goal kick of the match waits a second before the search.
-    const int waited = StepUntil([&] { return !InSub<TakeGoalKickMainState, gk::PrepareToTakeGoalKick>(); }, 3.0f).frames;
+    const int waited =
+        StepUntil([&] { return !InSub<TakeGoalKickMainState, gk::PrepareToTakeGoalKick>(); }, 3.0f).frames;
     EXPECT_NEAR(waited * kFrame, 1.0f, 1.5f * kFrame);
     ASSERT_TRUE((InSub<TakeGoalKickMainState, gk::AutomaticTakeGoalKick>()));
 
@@ -104,7 +105,8 @@ TEST_F(GoalKickTest, FirstGoalKickWaitsThenPassesToAMateOnTheClipsContactAndGoes
         EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::RightFoot), animator->GetFloat("WeightFootRight"));
         footReach = std::max(footReach, animator->GetIKPositionWeight(AvatarIKGoal::RightFoot));
         EXPECT_LT(Vec3::Distance(animator->GetIKPosition(AvatarIKGoal::LeftFoot),
-                                 ball->BallIkTargets.IkTargetBack()->position()), 1e-4f);
+                                 ball->BallIkTargets.IkTargetBack()->position()),
+                  1e-4f);
         ASSERT_LT(engine::Time::frameCount(), 2000);
     }
     EXPECT_GT(footReach, 0.5f);
@@ -254,10 +256,9 @@ TEST_P(CounterKickThrow, PassDecidesThrowOrDropKickAndTheBallIsReleasedOnTheClip
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CounterKickThrow,
-    ::testing::Values(
-        ThrowCase{"ShortPassIsThrownUnderarm", {0, 0, -20}, 0.0f, "BelowHandThrow", true},
-        ThrowCase{"LongPassOfThirtyMetresIsThrownOverarm", {0, 0, 0}, 1.0f, "OverHandThrow", true},
-        ThrowCase{"LongerPassIsDropKicked", {0, 0, 0.5f}, 1.0f, "DropBallKick", false}),
+    ::testing::Values(ThrowCase{"ShortPassIsThrownUnderarm", {0, 0, -20}, 0.0f, "BelowHandThrow", true},
+                      ThrowCase{"LongPassOfThirtyMetresIsThrownOverarm", {0, 0, 0}, 1.0f, "OverHandThrow", true},
+                      ThrowCase{"LongerPassIsDropKicked", {0, 0, 0.5f}, 1.0f, "DropBallKick", false}),
     [](const ::testing::TestParamInfo<ThrowCase>& p) { return std::string(p.param.name); });
 
 TEST_F(CounterKickTest, TargetOffToTheSideIsFacedFirstAndThrownOnTheFirstFrameWithinFifteenDegrees) {

@@ -84,8 +84,7 @@ TEST_F(BallStates, ComputerChaserDoesNotTakeABallAboveItsHeight) {
     StepSeconds(1.0f);
     EXPECT_TRUE((InSub<ChaseBallMainState, AutomaticChase>(p)));
     EXPECT_EQ(ball->CurrentOwner, nullptr);
-    EXPECT_LE(Vec3::Distance(p->Position(), ball->NormalizedPosition()),
-              p->BallContrallableDistance() + p->Radius());
+    EXPECT_LE(Vec3::Distance(p->Position(), ball->NormalizedPosition()), p->BallContrallableDistance() + p->Radius());
 }
 
 struct ChasePace {
@@ -150,7 +149,8 @@ TEST_P(TackleAnywhere, ComputerChaserTacklesAnOpponentWhoHasTheBall) {
 
 INSTANTIATE_TEST_SUITE_P(AlongThePitch, TackleAnywhere, ::testing::Values(-3.0f, -10.0f, -20.0f, 30.0f),
                          [](const ::testing::TestParamInfo<float>& param) {
-                             return "Z" + std::to_string(static_cast<int>(param.param < 0 ? -param.param : param.param)) +
+                             return "Z" +
+                                    std::to_string(static_cast<int>(param.param < 0 ? -param.param : param.param)) +
                                     (param.param < 0 ? "Home" : "Away");
                          });
 
@@ -299,19 +299,19 @@ TEST_P(UserChaseHandOver, OnlyAClearlyNearerTeamMateTakesTheUsersChase) {
     EXPECT_EQ((InSub<ChaseBallMainState, ManualChase>(user)), !c.handsOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, UserChaseHandOver,
-    ::testing::Values(UserHandOverCase{"a step nearer", 8.3f, 7.5f, false},
-                      UserHandOverCase{"a fifth nearer", 11.0f, 8.8f, false},
-                      UserHandOverCase{"near the ball, under two metres nearer", 6.0f, 4.2f, false},
-                      UserHandOverCase{"far off, by a third", 18.0f, 12.0f, true},
-                      UserHandOverCase{"at the ball", 6.5f, 0.8f, true}),
-    [](const ::testing::TestParamInfo<UserHandOverCase>& param) {
-        std::string name;
-        for (const char* ch = param.param.what; *ch; ++ch)
-            if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Distances, UserChaseHandOver,
+                         ::testing::Values(UserHandOverCase{"a step nearer", 8.3f, 7.5f, false},
+                                           UserHandOverCase{"a fifth nearer", 11.0f, 8.8f, false},
+                                           UserHandOverCase{"near the ball, under two metres nearer", 6.0f, 4.2f,
+                                                            false},
+                                           UserHandOverCase{"far off, by a third", 18.0f, 12.0f, true},
+                                           UserHandOverCase{"at the ball", 6.5f, 0.8f, true}),
+                         [](const ::testing::TestParamInfo<UserHandOverCase>& param) {
+                             std::string name;
+                             for (const char* ch = param.param.what; *ch; ++ch)
+                                 if (std::isalnum(static_cast<unsigned char>(*ch))) name += *ch;
+                             return name;
+                         });
 
 TEST_F(BallStates, TheComputersChaserHandsOverToAnyNearerTeamMate) {
     // The keep-the-chase margin is the user's only: a computer chaser a step farther goes.
@@ -488,8 +488,7 @@ struct LongPassCase {
 };
 
 TEST_F(BallStates, UserLongPassFollowsTheStickOrElseTheFacing) {
-    const std::vector<LongPassCase> cases = {{"stick centred", 0.0f, {1, 0, 0}},
-                                             {"stick pushed", 1.0f, {0, 0, 1}}};
+    const std::vector<LongPassCase> cases = {{"stick centred", 0.0f, {1, 0, 0}}, {"stick pushed", 1.0f, {0, 0, 1}}};
     Player* p = AddFootballer(home, {0, 0, -20}, {1, 0, 0});
     Start();
     p->SetIsUserControlled(true);

@@ -34,15 +34,13 @@ TEST_F(BasicStates, MachineRegistersEverySixteenStatesInOrderAndStartsInInit) {
     Player* p = AddFootballer(home, {0, 0, -10});
     Start();
     std::vector<std::string> names;
-    for (const auto& e : Machine(p)->States().entries())
-        names.push_back(engine::UnqualifiedTypeName(typeid(*e.state)));
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "ChaseBallMainState", "ControlBallMainState", "DefendCornerKickMainState",
-                         "GoToHomeMainState", "InitMainState", "KickBallMainState",
-                         "PickOutThreatMainState", "ReceiveBallMainState",
-                         "SupportAttackerMainState", "SupportCornerKickMainState",
-                         "TackleMainState", "TackledMainState", "TakeCornerKickMainState",
-                         "TakeKickOffMainState", "TakeThrowInMainState", "WaitMainState"}));
+    for (const auto& e : Machine(p)->States().entries()) names.push_back(engine::UnqualifiedTypeName(typeid(*e.state)));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{
+                  "ChaseBallMainState", "ControlBallMainState", "DefendCornerKickMainState", "GoToHomeMainState",
+                  "InitMainState", "KickBallMainState", "PickOutThreatMainState", "ReceiveBallMainState",
+                  "SupportAttackerMainState", "SupportCornerKickMainState", "TackleMainState", "TackledMainState",
+                  "TakeCornerKickMainState", "TakeKickOffMainState", "TakeThrowInMainState", "WaitMainState"}));
     EXPECT_TRUE(In<InitMainState>(p));
     EXPECT_EQ(Machine(p)->CurrentState()->StateName(), "InitMainState");
 }
@@ -111,9 +109,7 @@ TEST_F(BasicStates, WaitingFootballerFollowsEachInstruction) {
          [](Player* p) { return In<TakeThrowInMainState>(p); }},
         // The kick-off is played on entry, and the taker goes home at once.
         {"take kick-off", [](Player* p, Player*, Player*) { p->Invoke_OnInstructedToTakeKickOff(); },
-         [](Player* p) {
-             return In<TakeKickOffMainState>(p) || Machine(p)->IsPreviousState<TakeKickOffMainState>();
-         }},
+         [](Player* p) { return In<TakeKickOffMainState>(p) || Machine(p)->IsPreviousState<TakeKickOffMainState>(); }},
         {"receive", [](Player* p, Player*, Player*) { p->OnInstructedToReceiveBall.Invoke(2.0f, Vec3(4, 0, -6)); },
          [](Player* p) { return In<ReceiveBallMainState>(p); }},
         {"support", [](Player* p, Player* mate, Player*) { p->OnGoToSupportSpot.Invoke(mate, mate->SupportSpot); },
@@ -182,8 +178,7 @@ TEST_F(BasicStates, WithSpeedRatingZeroTheFootballerFollowsAMovedSpotAtTheNextTi
     ASSERT_TRUE((InSub<GoToHomeMainState, WaitAtHome>(p)));
     home.homes[0]->SetPosition(Vec3(2, 0, -10));
     // The frame notices, the next periodic tick walks.
-    ASSERT_TRUE(StepUntil([&] { return InSub<GoToHomeMainState, SteerToHome>(p); },
-                          kAiInterval + 3 * kFrame));
+    ASSERT_TRUE(StepUntil([&] { return InSub<GoToHomeMainState, SteerToHome>(p); }, kAiInterval + 3 * kFrame));
     ASSERT_TRUE(StepUntil([&] { return InSub<GoToHomeMainState, WaitAtHome>(p); }, 3.0f));
     EXPECT_LE(Vec3::Distance(p->Position(), Vec3(2, 0, -10)), 0.15f);
 }
@@ -204,7 +199,12 @@ TEST_F(BasicStates, FootballerWaitsItsDrawnTimeBeforeFollowingAMovedSpot) {
     // The wait only counts down once the spot has moved; the walk starts at the first
     // periodic tick after it is over.
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] { ++frames; return InSub<GoToHomeMainState, SteerToHome>(p); }, 5.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frames;
+            return InSub<GoToHomeMainState, SteerToHome>(p);
+        },
+        5.0f));
     float elapsed = frames * kFrame;
     EXPECT_GE(elapsed, wait - kFrame);
     EXPECT_LE(elapsed, wait + kAiInterval + 2 * kFrame);

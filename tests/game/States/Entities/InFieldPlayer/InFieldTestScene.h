@@ -104,15 +104,15 @@ protected:
                 squad[i].SetAccuracy(0.5f);
             }
             authored.SetPlayers(squad);
-            s->data = std::make_shared<InGameScriptableTeam>(AttackTactic{}, DefendTactic{}, nullptr,
-                                                             KitDto{}, authored);
+            s->data =
+                std::make_shared<InGameScriptableTeam>(AttackTactic{}, DefendTactic{}, nullptr, KitDto{}, authored);
             for (std::size_t i = 0; i < s->players.size(); ++i) {
                 Player* p = s->players[i];
                 Transform* h = s->homes[i];
                 s->team->Players.push_back(std::make_unique<TeamPlayer>(
-                    p, s->team, h, h, h, h, kAiInterval, 15.0f, 5.0f, 20.0f, 1.0f, kThreatRadius,
-                    3.0f, 1.0f, 15.0f, 8.0f, 5.0f, 10.0f, 1.0f, 1.0f, kJogSpeed, 0.5f, kPower, 1.0f,
-                    kSprintSpeed, static_cast<int>(i), s->team->_pitchRegions, *s->data));
+                    p, s->team, h, h, h, h, kAiInterval, 15.0f, 5.0f, 20.0f, 1.0f, kThreatRadius, 3.0f, 1.0f, 15.0f,
+                    8.0f, 5.0f, 10.0f, 1.0f, 1.0f, kJogSpeed, 0.5f, kPower, 1.0f, kSprintSpeed, static_cast<int>(i),
+                    s->team->_pitchRegions, *s->data));
                 p->_teamMembers = s->players;
                 p->_oppositionMembers = other.players;
                 p->_teamGoal = s->goal;

@@ -74,8 +74,8 @@ protected:
 
 TEST_F(KickReceive, KickOffIsPassedToATeamMateWithinTwentyMetresOnly) {
     Player* taker = AddFootballer(home, {0, 0, -1.3f});
-    Player* left = AddFootballer(home, {-8, 0, -6});     // 9.4 m away
-    Player* right = AddFootballer(home, {10, 0, -9});    // 12.6 m away
+    Player* left = AddFootballer(home, {-8, 0, -6});       // 9.4 m away
+    Player* right = AddFootballer(home, {10, 0, -9});      // 12.6 m away
     Player* beyond = AddFootballer(home, {0, 0, -21.8f});  // 20.5 m away
     Start();
     CountReceiveInstructions({left, right, beyond});
@@ -127,7 +127,12 @@ TEST_F(KickReceive, KickOffPassArrivesWhenTheReceiverWasToldItWould) {
     ASSERT_GT(promised, 0.5f);
 
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] { ++frames; return In<ControlBallMainState>(mate); }, promised + 2.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frames;
+            return In<ControlBallMainState>(mate);
+        },
+        promised + 2.0f));
     // The receiver takes the ball as it comes within reach, a little before the target.
     EXPECT_NEAR(frames * kFrame, promised, 0.35f);
     EXPECT_EQ(ball->CurrentOwner, mate);
@@ -214,7 +219,12 @@ TEST_F(KickReceive, ReceiverThatCanJogThereInTimeJogsToTheTargetAndWaitsFacingTh
     EXPECT_EQ(home.team->ReceivingPlayer, r);
 
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] { ++frames; return InSub<ReceiveBallMainState, WaitForBallAtReceiveTarget>(r); }, 4.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frames;
+            return InSub<ReceiveBallMainState, WaitForBallAtReceiveTarget>(r);
+        },
+        4.0f));
     // 6 m at jogging speed (the first steps are slower while the legs get going).
     EXPECT_GT(frames * kFrame, 6.0f / kJogSpeed - 0.05f);
     EXPECT_LT(frames * kFrame, 6.0f / kJogSpeed + 0.3f);
@@ -288,27 +298,31 @@ TEST_F(KickReceive, HolderTurnsToItsTargetAndPassesOnTheContactFrame) {
     EXPECT_EQ(home.team->ControllingPlayer, holder);
 
     // It turns with the ball at its feet.
-    ASSERT_TRUE(StepUntil([&] {
-        if (InSub<KickBallMainState, RotateToFaceTarget>(holder)) {
-            EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), Feet(holder)), 1e-3f);
-        }
-        return InSub<KickBallMainState, PassBall>(holder);
-    }, 1.5f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (InSub<KickBallMainState, RotateToFaceTarget>(holder)) {
+                EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), Feet(holder)), 1e-3f);
+            }
+            return InSub<KickBallMainState, PassBall>(holder);
+        },
+        1.5f));
     EXPECT_LE(Vec3::Angle(holder->transform().forward(), r->Position() - holder->Position()), 15.0f);
     EXPECT_FALSE(ball->Rigidbody->isKinematic());
     EXPECT_EQ(ball->CurrentOwner, nullptr);
 
     // Nothing is kicked until the pass clip reaches its contact frame.
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] {
-        ++frames;
-        if (received.empty()) {
-            EXPECT_LT(BallSpeed(), 1e-3f);
-            return false;
-        }
-        EXPECT_TRUE(OnLayer(holder, 1, "PassBallShort"));
-        return true;
-    }, 1.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frames;
+            if (received.empty()) {
+                EXPECT_LT(BallSpeed(), 1e-3f);
+                return false;
+            }
+            EXPECT_TRUE(OnLayer(holder, 1, "PassBallShort"));
+            return true;
+        },
+        1.0f));
     EXPECT_GT(frames * kFrame, 0.25f);
     EXPECT_LT(frames * kFrame, PassBall::kMaxContactWaitTime - 0.3f) << "the clip's event, not the time-out";
     EXPECT_GT(BallSpeed(), 4.0f);
@@ -318,7 +332,12 @@ TEST_F(KickReceive, HolderTurnsToItsTargetAndPassesOnTheContactFrame) {
 
     // Home once the pause is over and the kick layer is back at rest.
     frames = 0;
-    ASSERT_TRUE(StepUntil([&] { ++frames; return In<GoToHomeMainState>(holder); }, 2.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frames;
+            return In<GoToHomeMainState>(holder);
+        },
+        2.0f));
     EXPECT_GE(frames * kFrame, 0.5f - 1e-4f);
     EXPECT_TRUE(OnLayer(holder, 1, "New State"));
     EXPECT_EQ(home.team->ControllingPlayer, nullptr);
@@ -348,7 +367,12 @@ TEST_F(KickReceive, HolderThatCannotTurnInTimeDribblesOnAfterOneAndAHalfSeconds)
     Machine(holder)->ChangeState<KickBallMainState>();
     ASSERT_TRUE((InSub<KickBallMainState, RotateToFaceTarget>(holder)));
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] { ++frames; return !In<KickBallMainState>(holder); }, 2.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frames;
+            return !In<KickBallMainState>(holder);
+        },
+        2.0f));
     EXPECT_TRUE(In<ControlBallMainState>(holder));
     EXPECT_NEAR(frames * kFrame, 1.5f, kFrame + 1e-4f);
     EXPECT_EQ(ball->CurrentOwner, holder);
@@ -366,11 +390,13 @@ TEST_F(KickReceive, HolderShootsOnTheShotClipsContactFrame) {
     holder->Shot.Init(1.0f, 18.0f, ShotTypesEnum::Default, ball->Position(), target, nullptr);
     StartKick(holder);
     ASSERT_TRUE((InSub<KickBallMainState, ShootBall>(holder)));
-    ASSERT_TRUE(StepUntil([&] {
-        if (shots == 0) return false;
-        EXPECT_TRUE(OnLayer(holder, 1, "ShootBall"));
-        return true;
-    }, 1.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (shots == 0) return false;
+            EXPECT_TRUE(OnLayer(holder, 1, "ShootBall"));
+            return true;
+        },
+        1.0f));
     EXPECT_EQ(shots, 1);
     EXPECT_TRUE((InSub<KickBallMainState, RecoverFromKick>(holder)));
     Vec3 v = ball->Rigidbody->velocity();
@@ -402,7 +428,12 @@ TEST_F(KickReceive, WithoutAContactFrameThePassIsStruckAfterTheWaitRunsOut) {
     StartKick(holder);
     ASSERT_TRUE((InSub<KickBallMainState, PassBall>(holder)));
     int frames = 0;
-    ASSERT_TRUE(StepUntil([&] { ++frames; return !received.empty(); }, 2.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            ++frames;
+            return !received.empty();
+        },
+        2.0f));
     EXPECT_NEAR(frames * kFrame, PassBall::kMaxContactWaitTime, kFrame + 1e-4f);
     EXPECT_TRUE((InSub<KickBallMainState, RecoverFromKick>(holder)));
     EXPECT_TRUE(StepUntil([&] { return In<GoToHomeMainState>(holder); }, 0.5f + 2 * kFrame));
@@ -466,8 +497,7 @@ TEST_P(KickAtATakenBall, StaysWithWhoTookIt) {
     EXPECT_LT(ball->Rigidbody->velocity().magnitude(), 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(PassAndShot, KickAtATakenBall,
-                         ::testing::Values(KickDecisions::Pass, KickDecisions::Shot),
+INSTANTIATE_TEST_SUITE_P(PassAndShot, KickAtATakenBall, ::testing::Values(KickDecisions::Pass, KickDecisions::Shot),
                          [](const ::testing::TestParamInfo<KickDecisions>& p) {
                              return std::string(p.param == KickDecisions::Pass ? "Pass" : "Shot");
                          });

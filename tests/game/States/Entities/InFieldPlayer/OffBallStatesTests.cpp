@@ -168,8 +168,7 @@ TEST_F(OffBall, SupporterFollowsEachInstruction) {
          [](Player* p) { return In<GoToHomeMainState>(p); }},
         {"no spot", [](Player* p) { p->OnNoSupportSpotFound.Invoke(); },
          [](Player* p) { return In<GoToHomeMainState>(p); }},
-        {"wait", [](Player* p) { p->Invoke_OnInstructedToWait(); },
-         [](Player* p) { return In<WaitMainState>(p); }},
+        {"wait", [](Player* p) { p->Invoke_OnInstructedToWait(); }, [](Player* p) { return In<WaitMainState>(p); }},
     };
     Player* supporter = AddFootballer(home, {0, 0, -20});
     Player* holder = AddFootballer(home, {0, 0, -5});
@@ -206,7 +205,10 @@ TEST_F(OffBall, MarkerStandsOffItsThreatByLessTheFartherUpThePitchTheBallIs) {
         {"ball on the own goal line: full distance, goal side", {0, 0, -40}, {6, 0, -50}, goal, 1.0f + 0.6f},
         {"ball 90 m up the pitch: just the bodies", {0, 0, -30}, {0, 0, 40}, goal, 0.6f},
         {"ball 40 m up, threat goal-side of it", {2, 0, -30}, {0, 0, -10}, goal, 1.0f * (1 - 40.0f / 90) + 0.6f},
-        {"threat up-field of the ball: cut the pass", {4, 0, -25}, {0, 0, -30}, {0, 0, -30},
+        {"threat up-field of the ball: cut the pass",
+         {4, 0, -25},
+         {0, 0, -30},
+         {0, 0, -30},
          1.0f * (1 - 20.0f / 90) + 0.6f},
     };
     Player* marker = AddFootballer(home, {3, 0, -35});
@@ -308,13 +310,15 @@ TEST_F(Tackling, TacklerWinsTheBallOnceItsAnimationIsOverAndTheTackledOneGetsUp)
 
     // The tackler slides its 3 m and takes the ball 0.1 s after the recovery clip ends.
     float t = 0.0f, recoverLeft = -1.0f, slideEnd = -1.0f, fillAtHalf = -1.0f;
-    ASSERT_TRUE(StepUntil([&] {
-        t += kFrame;
-        if (slideEnd < 0 && !Movement(tackler)->Steer) slideEnd = t;
-        if (OnLayer(tackler, 0, "TackleRecover")) recoverLeft = t + kFrame;
-        if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount();
-        return In<ControlBallMainState>(tackler);
-    }, 3.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            t += kFrame;
+            if (slideEnd < 0 && !Movement(tackler)->Steer) slideEnd = t;
+            if (OnLayer(tackler, 0, "TackleRecover")) recoverLeft = t + kFrame;
+            if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount();
+            return In<ControlBallMainState>(tackler);
+        },
+        3.0f));
     EXPECT_GT(slideEnd, 0.0f);
     EXPECT_GT(recoverLeft, slideEnd) << "the recovery clip plays after the slide";
     EXPECT_NEAR(t - recoverLeft, 0.1f, 2 * kFrame);
@@ -324,11 +328,13 @@ TEST_F(Tackling, TacklerWinsTheBallOnceItsAnimationIsOverAndTheTackledOneGetsUp)
     EXPECT_EQ(away.team->ControllingPlayer, tackler);
 
     // The tackled footballer lies 3 s under a draining bar, then gets up and goes home.
-    ASSERT_TRUE(StepUntil([&] {
-        t += kFrame;
-        if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount();
-        return In<GoToHomeMainState>(holder);
-    }, 6.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            t += kFrame;
+            if (fillAtHalf < 0 && t >= 1.5f) fillAtHalf = holder->_playerHealthInfoWidget.FillAmount();
+            return In<GoToHomeMainState>(holder);
+        },
+        6.0f));
     EXPECT_NEAR(fillAtHalf, 0.5f, 0.02f);
     EXPECT_GT(t, 3.5f) << "down for 3 s, then the get-up clip";
     EXPECT_LT(t, 3.0f + TackledMainState::kMaxGetUpTime) << "the clip, not the time-out";
@@ -340,11 +346,21 @@ TEST_F(Tackling, WithoutAnimationsTheTackleAndTheGetUpStillEnd) {
     Build(false, {2, 0, 3});
     ASSERT_TRUE(In<TackledMainState>(holder));
     float t = 0.0f;
-    ASSERT_TRUE(StepUntil([&] { t += kFrame; return In<ControlBallMainState>(tackler); }, 4.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            t += kFrame;
+            return In<ControlBallMainState>(tackler);
+        },
+        4.0f));
     EXPECT_NEAR(t, TackleMainState::kMaxTackleAnimationTime + 0.1f, 3 * kFrame);
     const Vec3 start = Machine(tackler)->GetState<TackleMainState>()->_playerStartPosition;
     EXPECT_NEAR(Vec3::Distance(tackler->Position(), start), 3.0f, kSprintSpeed * kFrame + 1e-3f);
-    ASSERT_TRUE(StepUntil([&] { t += kFrame; return In<GoToHomeMainState>(holder); }, 4.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            t += kFrame;
+            return In<GoToHomeMainState>(holder);
+        },
+        4.0f));
     EXPECT_NEAR(t, 3.0f + TackledMainState::kMaxGetUpTime, 3 * kFrame);
 }
 
@@ -356,7 +372,12 @@ TEST_F(Tackling, TacklerStoppedShortOfItsSlideTakesTheBallWhenItsAnimationEnds) 
     barrier.AddComponent<engine::BoxCollider>().size = Vec3(4, 1.6f, 0.1f);
     Build(true, {0, 0, 3.2f});
     float t = 0.0f;
-    ASSERT_TRUE(StepUntil([&] { t += kFrame; return In<ControlBallMainState>(tackler); }, 3.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            t += kFrame;
+            return In<ControlBallMainState>(tackler);
+        },
+        3.0f));
     auto* state = Machine(tackler)->GetState<TackleMainState>();
     EXPECT_FALSE(state->_hasReachedTarget);
     EXPECT_LT(Vec3::Distance(tackler->Position(), state->_playerStartPosition), 3.0f);
@@ -397,16 +418,18 @@ TEST_P(BallPickedUpDuringTheSlide, LeavesOneFootballerWithTheBall) {
     picker->SetPosition(ball->NormalizedPosition() - Vec3(picker->Radius() + 0.5f, 0, 0));
     Machine(picker)->ChangeState<ControlBallMainState>();
     ASSERT_EQ(ball->CurrentOwner, picker);
-    ASSERT_TRUE(StepUntil([&] {
-        EXPECT_LE(Controllers(everyone), 1);
-        if (In<TackleMainState>(tackler)) {
-            // Until the tackle is over the ball is the picker's to carry.
-            const Vec3 feet = picker->Position() + picker->transform().forward() *
-                                                       (picker->Radius() + picker->BallContrallableDistance());
-            EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), feet), 1e-3f);
-        }
-        return !In<TackleMainState>(tackler);
-    }, 3.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            EXPECT_LE(Controllers(everyone), 1);
+            if (In<TackleMainState>(tackler)) {
+                // Until the tackle is over the ball is the picker's to carry.
+                const Vec3 feet = picker->Position() + picker->transform().forward() *
+                                                           (picker->Radius() + picker->BallContrallableDistance());
+                EXPECT_LT(Vec3::Distance(ball->NormalizedPosition(), feet), 1e-3f);
+            }
+            return !In<TackleMainState>(tackler);
+        },
+        3.0f));
     Step(2);
     EXPECT_EQ(Controllers(everyone), 1);
     if (c.tacklersMate) {
@@ -492,10 +515,12 @@ TEST_F(Tackling, AReceiverTackledAsTheBallArrivesGoesDown) {
     EXPECT_TRUE(bar->activeSelf());
     EXPECT_EQ(ball->CurrentOwner, nullptr);
     EXPECT_EQ(home.team->ReceivingPlayer, nullptr);
-    ASSERT_TRUE(StepUntil([&] {
-        EXPECT_LE(Controllers({receiver, slider}), 1);
-        return !In<TackleMainState>(slider);
-    }, 3.5f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            EXPECT_LE(Controllers({receiver, slider}), 1);
+            return !In<TackleMainState>(slider);
+        },
+        3.5f));
     EXPECT_TRUE(In<ControlBallMainState>(slider));
     EXPECT_TRUE(In<TackledMainState>(receiver)) << "still down";
 }

@@ -64,8 +64,8 @@ protected:
 
 TEST_F(SetPieceCornerKick, TakerPlaysALongBallToATeamMateWithinFortyThreeMetresOnTheContactFrame) {
     Player* taker = AddTaker();
-    Player* near = AddFootballer(home, {0, 0, 40});    // 36.1 m from the taker
-    Player* far = AddFootballer(home, {10, 0, 40});    // 45.9 m
+    Player* near = AddFootballer(home, {0, 0, 40});  // 36.1 m from the taker
+    Player* far = AddFootballer(home, {10, 0, 40});  // 45.9 m
     AddFootballer(away, {0, 0, 45});
     engine::Animator* animator = AddModel(taker);
     Start();
@@ -74,13 +74,15 @@ TEST_F(SetPieceCornerKick, TakerPlaysALongBallToATeamMateWithinFortyThreeMetresO
     ASSERT_TRUE((InSub<TakeCornerKickMainState, PrepareToTakeCornerKick>(taker)));
 
     // The first corner: a second's pause, half a second more, then the clip to its contact.
-    ASSERT_TRUE(StepUntil([&] {
-        if (corners.empty()) {
-            EXPECT_LT(BallSpeed(), 1e-3f);
-            return false;
-        }
-        return true;
-    }, 4.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (corners.empty()) {
+                EXPECT_LT(BallSpeed(), 1e-3f);
+                return false;
+            }
+            return true;
+        },
+        4.0f));
     const CornerReport& c = corners[0];
     EXPECT_GT(c.at, 1.5f + 0.3f);
     EXPECT_LT(c.at, 1.5f + AutomaticTakeCornerKick::kMaxContactWaitTime) << "the clip's event";
@@ -125,9 +127,7 @@ struct StuckCorner {
 };
 void PrintTo(const StuckCorner& c, std::ostream* os) { *os << c.name; }
 
-
-class SetPieceCornerKickStuck : public SetPieceCornerKick,
-                                public ::testing::WithParamInterface<StuckCorner> {};
+class SetPieceCornerKickStuck : public SetPieceCornerKick, public ::testing::WithParamInterface<StuckCorner> {};
 
 TEST_P(SetPieceCornerKickStuck, CornerIsStillTaken) {
     const StuckCorner& c = GetParam();
@@ -156,13 +156,18 @@ INSTANTIATE_TEST_SUITE_P(
     Corners, SetPieceCornerKickStuck,
     ::testing::Values(
         // Nobody within 43 m: after the search, to the nearest team-mate.
-        StuckCorner{"NobodyWithinReach", {{20, 0, 10}, {15, 0, 0}}, true, 1.5f + kSearch,
-                    1.5f + kSearch + 0.6f, 0, {20, 0, 10}},
+        StuckCorner{"NobodyWithinReach",
+                    {{20, 0, 10}, {15, 0, 0}},
+                    true,
+                    1.5f + kSearch,
+                    1.5f + kSearch + 0.6f,
+                    0,
+                    {20, 0, 10}},
         // Nobody on the side at all: into the penalty area, 11 m out.
         StuckCorner{"NobodyOnTheSide", {}, true, 1.5f + kSearch, 1.5f + kSearch + 0.6f, -1, {0, 0, 39}},
         // No contact frame: struck once the wait for it runs out.
-        StuckCorner{"NoAnimator", {{0, 0, 40}}, false, 1.5f + kContact, 1.5f + kContact + 2.5f * kFrame, 0,
-                    {0, 0, 40}}),
+        StuckCorner{
+            "NoAnimator", {{0, 0, 40}}, false, 1.5f + kContact, 1.5f + kContact + 2.5f * kFrame, 0, {0, 0, 40}}),
     [](const ::testing::TestParamInfo<StuckCorner>& c) { return std::string(c.param.name); });
 
 TEST_F(SetPieceCornerKick, TakerToldToWaitGivesUpTheCorner) {
@@ -200,13 +205,12 @@ TEST_F(SetPieceCornerKick, FreeSpaceIsAPointAwayFromTheFootballerNearItsHomeAndC
         bool free;
     };
     const Point points[] = {
-        {{0, 0, 40.5f}, false},  // where it stands already
-        {{1, 0, 40}, true},      // exactly 1 m away
-        {{0, 0, 45}, true},      // exactly 5 m from home
-        {{0, 0, 45.5f}, false},  // too far from home
-        {{-3, 0, 40}, false},    // exactly 5 m from the team-mate
-        {{-2.9f, 0, 40}, true},
-        {{2, 0, 42}, true},      // on the opponent
+        {{0, 0, 40.5f}, false},                      // where it stands already
+        {{1, 0, 40}, true},                          // exactly 1 m away
+        {{0, 0, 45}, true},                          // exactly 5 m from home
+        {{0, 0, 45.5f}, false},                      // too far from home
+        {{-3, 0, 40}, false},                        // exactly 5 m from the team-mate
+        {{-2.9f, 0, 40}, true}, {{2, 0, 42}, true},  // on the opponent
     };
     std::vector<Vec3> all;
     for (const Point& pt : points) all.push_back(pt.at);
@@ -269,33 +273,35 @@ TEST_F(SetPieceCornerKick, SupportersJogBetweenFreePointsOfTheirRegionAndTheOnes
     int arrivals = 0;
     bool wasSteering = false;
     Vec3 before = goer->Position();  // where it stood when the frame began
-    StepUntil([&] {
-        const bool steering = InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(goer);
-        if (steering && !wasSteering) {
-            // A new decision was taken this frame, from where the footballer stood.
-            const Vec3 t = steer->Target();
-            targets.insert({t.x, t.z});
-            EXPECT_TRUE(world.count({t.x, t.z})) << t.x << "," << t.z;
-            EXPECT_GE(Flat(t, before), 1.0f);
-            EXPECT_LE(Flat(t, goerHome), 5.0f + 1e-4f);
-            for (Player* m : home.players)
-                if (m != goer) {
-                    EXPECT_GT(Flat(t, m->Position()), 5.0f);
-                }
-            EXPECT_TRUE(Movement(goer)->Steer);
-            EXPECT_FLOAT_EQ(Movement(goer)->Speed, goer->ActualJogSpeed);
-        }
-        if (!steering && wasSteering && InSub<SupportCornerKickMainState, WaitAtAttackCornerKickPoint>(goer)) {
-            ++arrivals;
-            EXPECT_TRUE(goer->IsAtTarget(steer->Target()));
-            EXPECT_FALSE(Movement(goer)->Steer);
-        }
-        wasSteering = steering;
-        before = goer->Position();
-        EXPECT_TRUE(In<SupportCornerKickMainState>(stayer));
-        EXPECT_FALSE((InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(stayer)));
-        return false;
-    }, 15.0f);
+    StepUntil(
+        [&] {
+            const bool steering = InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(goer);
+            if (steering && !wasSteering) {
+                // A new decision was taken this frame, from where the footballer stood.
+                const Vec3 t = steer->Target();
+                targets.insert({t.x, t.z});
+                EXPECT_TRUE(world.count({t.x, t.z})) << t.x << "," << t.z;
+                EXPECT_GE(Flat(t, before), 1.0f);
+                EXPECT_LE(Flat(t, goerHome), 5.0f + 1e-4f);
+                for (Player* m : home.players)
+                    if (m != goer) {
+                        EXPECT_GT(Flat(t, m->Position()), 5.0f);
+                    }
+                EXPECT_TRUE(Movement(goer)->Steer);
+                EXPECT_FLOAT_EQ(Movement(goer)->Speed, goer->ActualJogSpeed);
+            }
+            if (!steering && wasSteering && InSub<SupportCornerKickMainState, WaitAtAttackCornerKickPoint>(goer)) {
+                ++arrivals;
+                EXPECT_TRUE(goer->IsAtTarget(steer->Target()));
+                EXPECT_FALSE(Movement(goer)->Steer);
+            }
+            wasSteering = steering;
+            before = goer->Position();
+            EXPECT_TRUE(In<SupportCornerKickMainState>(stayer));
+            EXPECT_FALSE((InSub<SupportCornerKickMainState, SteerToAttackCornerKickPoint>(stayer)));
+            return false;
+        },
+        15.0f);
     EXPECT_GE(targets.size(), 3u);
     EXPECT_GE(arrivals, 3);
     EXPECT_LT(Flat(stayer->Position(), stayerAt), 1e-3f);
@@ -384,15 +390,17 @@ TEST_F(SetPieceCornerDefence, DefenderMarksTheFirstUnmarkedAttackerNearItsPlaceO
     // It gets there, stands watching the ball, and keeps going back whenever it is off the
     // fixed check point.
     bool stood = false;
-    StepUntil([&] {
-        EXPECT_TRUE(Marking(first)) << clock;
-        if (InSub<DefendCornerKickMainState, WaitAtCornerKickThreatTarget>(defender)) {
-            stood = true;
-            EXPECT_FALSE(Movement(defender)->Steer);
-            EXPECT_TRUE(Movement(defender)->Track);
-        }
-        return false;
-    }, 4.0f);
+    StepUntil(
+        [&] {
+            EXPECT_TRUE(Marking(first)) << clock;
+            if (InSub<DefendCornerKickMainState, WaitAtCornerKickThreatTarget>(defender)) {
+                stood = true;
+                EXPECT_FALSE(Movement(defender)->Steer);
+                EXPECT_TRUE(Movement(defender)->Track);
+            }
+            return false;
+        },
+        4.0f);
     EXPECT_TRUE(stood);
     const Vec3 toGoal = (kAwayGoal - first->Position()).normalized();
     const Vec3 toDefender = defender->Position() - first->Position();
@@ -453,21 +461,23 @@ TEST_F(SetPieceCornerDefence, DefenderWithNobodyToMarkTakesFreeSpaceWhereTheAtta
     std::set<float> xs;
     bool wasSteering = false;
     Vec3 before = defender->Position();  // where it stood when the frame began
-    StepUntil([&] {
-        const bool steering = InSub<DefendCornerKickMainState, SteerToDefendCornerKickPoint>(defender);
-        if (steering && !wasSteering) {
-            const Vec3 t = steer->Target();
-            xs.insert(t.x);
-            EXPECT_FLOAT_EQ(t.z, 46.0f);
-            EXPECT_GE(t.x, -3.0f);
-            EXPECT_LE(t.x, 5.0f);
-            EXPECT_GE(Flat(t, before), 1.0f);
-        }
-        wasSteering = steering;
-        before = defender->Position();
-        EXPECT_FALSE((InSub<DefendCornerKickMainState, PickOutCornerKickThreat>(defender)));
-        return false;
-    }, 15.0f);
+    StepUntil(
+        [&] {
+            const bool steering = InSub<DefendCornerKickMainState, SteerToDefendCornerKickPoint>(defender);
+            if (steering && !wasSteering) {
+                const Vec3 t = steer->Target();
+                xs.insert(t.x);
+                EXPECT_FLOAT_EQ(t.z, 46.0f);
+                EXPECT_GE(t.x, -3.0f);
+                EXPECT_LE(t.x, 5.0f);
+                EXPECT_GE(Flat(t, before), 1.0f);
+            }
+            wasSteering = steering;
+            before = defender->Position();
+            EXPECT_FALSE((InSub<DefendCornerKickMainState, PickOutCornerKickThreat>(defender)));
+            return false;
+        },
+        15.0f);
     EXPECT_GE(xs.size(), 3u);
 }
 

@@ -30,8 +30,7 @@ protected:
         return SubState<TakeThrowInMainState, AutomaticTakeThrow>(thrower);
     }
     float AngleToTarget(const Player* thrower) {
-        return Vec3::Angle(thrower->transform().forward(),
-                           Throw(thrower)->_pass->ToPosition() - thrower->Position());
+        return Vec3::Angle(thrower->transform().forward(), Throw(thrower)->_pass->ToPosition() - thrower->Position());
     }
     bool BallInHands(const Player* thrower) const {
         return ball->Rigidbody->isKinematic() && ball->Position().y > thrower->Height &&
@@ -46,16 +45,18 @@ protected:
     Timeline StepUntilReleased(Player* thrower, float seconds) {
         Timeline t;
         auto* take = Throw(thrower);
-        StepUntil([&] {
-            if (t.decided < 0.0f && In<TakeThrowInMainState>(thrower) && take->_hasTriggeredThrowBall)
-                t.decided = clock;
-            if (take->_hasReleased) {
-                t.released = clock;
-                return true;
-            }
-            EXPECT_TRUE(BallInHands(thrower)) << "at " << clock;
-            return false;
-        }, seconds);
+        StepUntil(
+            [&] {
+                if (t.decided < 0.0f && In<TakeThrowInMainState>(thrower) && take->_hasTriggeredThrowBall)
+                    t.decided = clock;
+                if (take->_hasReleased) {
+                    t.released = clock;
+                    return true;
+                }
+                EXPECT_TRUE(BallInHands(thrower)) << "at " << clock;
+                return false;
+            },
+            seconds);
         return t;
     }
 };
@@ -82,20 +83,22 @@ TEST_F(SetPieceThrowIn, ThrowerThrowsToATeamMateOnTheReleaseFrameAndReportsOnceT
     Timeline t;
     {
         auto* take = Throw(thrower);
-        StepUntil([&] {
-            if (allowed < 0.0f && animator->GetBool("CanContinueWithThrow")) allowed = clock;
-            if (t.decided < 0.0f && take->_hasTriggeredThrowBall) {
-                t.decided = clock;
-                EXPECT_FALSE(animator->GetBool("IsDoubleHandThrow"));
-                EXPECT_TRUE(OnLayer(thrower, 1, "ThrowInHold"));
-            }
-            if (!received.empty()) {
-                t.released = clock;
-                return true;
-            }
-            EXPECT_TRUE(BallInHands(thrower)) << "at " << clock;
-            return false;
-        }, 6.0f);
+        StepUntil(
+            [&] {
+                if (allowed < 0.0f && animator->GetBool("CanContinueWithThrow")) allowed = clock;
+                if (t.decided < 0.0f && take->_hasTriggeredThrowBall) {
+                    t.decided = clock;
+                    EXPECT_FALSE(animator->GetBool("IsDoubleHandThrow"));
+                    EXPECT_TRUE(OnLayer(thrower, 1, "ThrowInHold"));
+                }
+                if (!received.empty()) {
+                    t.released = clock;
+                    return true;
+                }
+                EXPECT_TRUE(BallInHands(thrower)) << "at " << clock;
+                return false;
+            },
+            6.0f);
     }
     ASSERT_GE(t.released, 0.0f);
     // 1 s of preparation, then up to 3 s of thinking.
@@ -120,11 +123,13 @@ TEST_F(SetPieceThrowIn, ThrowerThrowsToATeamMateOnTheReleaseFrameAndReportsOnceT
 
     // Not reported at the release, only once the ball is 5 m from the thrower.
     EXPECT_TRUE(throwIns.empty());
-    ASSERT_TRUE(StepUntil([&] {
-        if (throwIns.empty()) return false;
-        EXPECT_GE(Vec3::Distance(thrower->Position(), ball->Position()), 5.0f);
-        return true;
-    }, 2.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (throwIns.empty()) return false;
+            EXPECT_GE(Vec3::Distance(thrower->Position(), ball->Position()), 5.0f);
+            return true;
+        },
+        2.0f));
     // Told again on every tick until the team moves the thrower on.
     Run(0.35f);
     EXPECT_GE(throwIns.size(), 3u);
@@ -142,7 +147,6 @@ struct TurnCase {
 };
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
-
 class SetPieceThrowInTurn : public SetPieceThrowIn, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(SetPieceThrowInTurn, ThrowerTurnsOnlyWhenMoreThanFifteenDegreesOffAndThrowsOnlyWithinFive) {
@@ -157,24 +161,26 @@ TEST_P(SetPieceThrowInTurn, ThrowerTurnsOnlyWhenMoreThanFifteenDegreesOffAndThro
     float decided = -1.0f, allowed = -1.0f;
     bool tracked = false;
     auto* take = Throw(thrower);
-    ASSERT_TRUE(StepUntil([&] {
-        if (!take->_hasTriggeredThrowBall) return false;
-        if (decided < 0.0f) decided = clock;
-        const bool canContinue = animator->GetBool("CanContinueWithThrow");
-        tracked = tracked || Movement(thrower)->Track;
-        // The movement turns before the state looks, so what is measured after the frame
-        // is what the state saw.
-        if (allowed < 0.0f) {
-            if (!canContinue) {
-                EXPECT_GT(AngleToTarget(thrower), 5.0f) << "at " << clock;
-                return false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (!take->_hasTriggeredThrowBall) return false;
+            if (decided < 0.0f) decided = clock;
+            const bool canContinue = animator->GetBool("CanContinueWithThrow");
+            tracked = tracked || Movement(thrower)->Track;
+            // The movement turns before the state looks, so what is measured after the frame
+            // is what the state saw.
+            if (allowed < 0.0f) {
+                if (!canContinue) {
+                    EXPECT_GT(AngleToTarget(thrower), 5.0f) << "at " << clock;
+                    return false;
+                }
+                allowed = clock;
+                const float angle = AngleToTarget(thrower);
+                EXPECT_LE(angle, GetParam().turns ? 5.0f + 1e-3f : 15.0f);
             }
-            allowed = clock;
-            const float angle = AngleToTarget(thrower);
-            EXPECT_LE(angle, GetParam().turns ? 5.0f + 1e-3f : 15.0f);
-        }
-        return take->_hasReleased;
-    }, 8.0f));
+            return take->_hasReleased;
+        },
+        8.0f));
     EXPECT_EQ(tracked, GetParam().turns);
     EXPECT_FALSE(Movement(thrower)->Track);
     if (GetParam().turns) {
@@ -268,10 +274,12 @@ TEST_F(SetPieceThrowIn, AThrowThatNeverGetsFiveMetresAwayIsReportedOnceTheWaitFo
 
     // The ball drops dead 2 m in front of the thrower and stays there.
     const Vec3 dead = thrower->Position() + kIntoThePitch * 2.0f;
-    ASSERT_TRUE(StepUntil([&] {
-        PlaceBall(dead);
-        return !throwIns.empty();
-    }, AutomaticTakeThrow::kMaxTravelWaitTime + 1.0f));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            PlaceBall(dead);
+            return !throwIns.empty();
+        },
+        AutomaticTakeThrow::kMaxTravelWaitTime + 1.0f));
     const float waited = throwIns[0] - t.released;
     EXPECT_GE(waited, AutomaticTakeThrow::kMaxTravelWaitTime - kFrame);
     // Heard on the first periodic tick after the wait.
@@ -292,8 +300,7 @@ TEST_F(SetPieceThrowIn, AThrowerWithoutAnOutfieldTeamMateThrowsStraightAhead) {
     ASSERT_GE(t.released, 0.0f);
     const ::Pass& pass = *Throw(thrower)->_pass;
     EXPECT_EQ(pass.Receiver(), nullptr);
-    EXPECT_LT(Flat(pass.ToPosition(), kThrowSpot + kIntoThePitch * AutomaticTakeThrow::kThrowAheadDistance),
-              1e-3f);
+    EXPECT_LT(Flat(pass.ToPosition(), kThrowSpot + kIntoThePitch * AutomaticTakeThrow::kThrowAheadDistance), 1e-3f);
     EXPECT_TRUE(received.empty());
     ASSERT_TRUE(StepUntil([&] { return !throwIns.empty(); }, 2.0f));
     // It lands where it was thrown.

@@ -117,14 +117,13 @@ TEST_P(CornerSideTest, TheSidesTakerStandsBehindTheBallAndTheOthersSpreadOverThe
     EXPECT_TRUE((InSub<CornerKickMainState, TakeCornerKick>(kicking)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, CornerSideTest,
-    ::testing::Values(CornerCase{"HomeLeft", true, -30.0f, true},
-                      CornerCase{"HomeMiddleCountsAsRight", true, 0.0f, false},
-                      CornerCase{"HomeRight", true, 30.0f, false},
-                      CornerCase{"AwayLeft", false, 30.0f, true},
-                      CornerCase{"AwayRight", false, -30.0f, false}),
-    [](const ::testing::TestParamInfo<CornerCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, CornerSideTest,
+                         ::testing::Values(CornerCase{"HomeLeft", true, -30.0f, true},
+                                           CornerCase{"HomeMiddleCountsAsRight", true, 0.0f, false},
+                                           CornerCase{"HomeRight", true, 30.0f, false},
+                                           CornerCase{"AwayLeft", false, 30.0f, true},
+                                           CornerCase{"AwayRight", false, -30.0f, false}),
+                         [](const ::testing::TestParamInfo<CornerCase>& p) { return std::string(p.param.name); });
 
 TEST_F(CornerKickTest, DefendersAreToldToDefendEveryFrameAndTheOthersToSupport) {
     ASSERT_NO_FATAL_FAILURE(StartHomeCorner());

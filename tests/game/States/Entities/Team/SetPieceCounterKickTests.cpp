@@ -47,10 +47,12 @@ TEST_F(CounterKickTest, ACatchSendsTheCatchersTeamUpAndTheOtherBackAndTheRelease
     const float awayZ = away.goal->transform().InverseTransformPoint(ball->Position()).z;
     for (int i = 0; i < kOnThePitch; ++i) {
         SCOPED_TRACE(i);
-        ExpectNear(away.team->Players[i]->CurrentHomePosition->position(),
-                   InTeamFrame(away, Vec3::LerpUnclamped(DefendingMarker(i), AttackingMarker(i), awayZ / 90.0f * 0.15f)),
-                   "catchers");
-        ExpectNear(home.team->Players[i]->CurrentHomePosition->position(), InTeamFrame(home, DefendingMarker(i)), "others");
+        ExpectNear(
+            away.team->Players[i]->CurrentHomePosition->position(),
+            InTeamFrame(away, Vec3::LerpUnclamped(DefendingMarker(i), AttackingMarker(i), awayZ / 90.0f * 0.15f)),
+            "catchers");
+        ExpectNear(home.team->Players[i]->CurrentHomePosition->position(), InTeamFrame(home, DefendingMarker(i)),
+                   "others");
         EXPECT_TRUE(away.players[i]->IsTeamInControl);
         EXPECT_FALSE(home.players[i]->IsTeamInControl);
         // Outfield footballers are stopped, then everybody goes home.
@@ -122,10 +124,9 @@ TEST_F(CounterKickTest, AfterACornerBothTeamsDefendAndTheGoalKeeperHoldingTheBal
     ASSERT_NO_FATAL_FAILURE(StartPlay());
     ASSERT_NO_FATAL_FAILURE(StopPlay(away.players[3]));
     CallCornerKick(home, {-30.0f, 0.0f, kGoalDistance});
-    ASSERT_GE(SecondsUntil([&] {
-                  return InSub<team::CornerKickMainState, team::corner_kick::TakeCornerKick>(home);
-              }, 0.5f),
-              0.0f);
+    ASSERT_GE(
+        SecondsUntil([&] { return InSub<team::CornerKickMainState, team::corner_kick::TakeCornerKick>(home); }, 0.5f),
+        0.0f);
     home.players[kLeftCornerTaker]->OnTakeCornerKick.Invoke(0.5f, Vec3{0.0f, 0.0f, 38.0f}, nullptr);
     ASSERT_GE(SecondsUntil([&] { return In<team::DefendMainState>(home); }, 1.0f), 0.0f);
     ASSERT_TRUE(In<team::DefendMainState>(away));

@@ -56,24 +56,25 @@ TEST_P(GoalKickSpotTest, TheBallGoesOnTheSpotOfItsHalfWithTheGoalKeeperJustBehin
     ExpectNear(keeper->transform().forward(), (spot - behind).normalized(), "goalkeeper facing");
     EXPECT_EQ(kicking.fsm->GetState<GoalKickMainState>()->GetState<TakeGoalKick>()->ControllingPlayer,
               kicking.team->Players[0].get());
-    for (int i = 1; i < kOnThePitch; ++i) ExpectNear(kicking.players[i]->Position(), Between(kicking, i, 0.25f), "kicker");
+    for (int i = 1; i < kOnThePitch; ++i)
+        ExpectNear(kicking.players[i]->Position(), Between(kicking, i, 0.25f), "kicker");
 
     // The other team gives it a moment, then stands further up.
     EXPECT_FALSE((InSub<GoalKickMainState, DefendGoalKick>(defending)));
     Step(7);
     EXPECT_TRUE((InSub<GoalKickMainState, DefendGoalKick>(defending)));
-    for (int i = 1; i < kOnThePitch; ++i) ExpectNear(defending.players[i]->Position(), Between(defending, i, 0.65f), "defender");
+    for (int i = 1; i < kOnThePitch; ++i)
+        ExpectNear(defending.players[i]->Position(), Between(defending, i, 0.65f), "defender");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, GoalKickSpotTest,
-    ::testing::Values(GoalKickCase{"HomeLeft", true, -10.0f, true},
-                      GoalKickCase{"HomeMiddleCountsAsRight", true, 0.0f, false},
-                      GoalKickCase{"HomeRight", true, 10.0f, false},
-                      GoalKickCase{"AwayLeft", false, 10.0f, true},
-                      GoalKickCase{"AwayMiddleCountsAsRight", false, 0.0f, false},
-                      GoalKickCase{"AwayRight", false, -10.0f, false}),
-    [](const ::testing::TestParamInfo<GoalKickCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, GoalKickSpotTest,
+                         ::testing::Values(GoalKickCase{"HomeLeft", true, -10.0f, true},
+                                           GoalKickCase{"HomeMiddleCountsAsRight", true, 0.0f, false},
+                                           GoalKickCase{"HomeRight", true, 10.0f, false},
+                                           GoalKickCase{"AwayLeft", false, 10.0f, true},
+                                           GoalKickCase{"AwayMiddleCountsAsRight", false, 0.0f, false},
+                                           GoalKickCase{"AwayRight", false, -10.0f, false}),
+                         [](const ::testing::TestParamInfo<GoalKickCase>& p) { return std::string(p.param.name); });
 
 // The goalkeeper is put just behind the ball from wherever it stood, touching the ball: the
 // ball lying in play on the spot stays there for the kick instead of being struck at the

@@ -68,15 +68,14 @@ TEST_P(ThrowInSideTest, TheSidesThrowerStandsWhereTheBallWentOutFacingIntoThePit
     EXPECT_TRUE((InSub<ThrowInMainState, TakeThrowIn>(throwing)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, ThrowInSideTest,
-    ::testing::Values(ThrowInCase{"HomeLeft", true, -30.0f, true},
-                      ThrowInCase{"HomeMiddleCountsAsLeft", true, 0.0f, true},
-                      ThrowInCase{"HomeRight", true, 30.0f, false},
-                      ThrowInCase{"AwayLeft", false, 30.0f, true},
-                      ThrowInCase{"AwayMiddleCountsAsLeft", false, 0.0f, true},
-                      ThrowInCase{"AwayRight", false, -30.0f, false}),
-    [](const ::testing::TestParamInfo<ThrowInCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, ThrowInSideTest,
+                         ::testing::Values(ThrowInCase{"HomeLeft", true, -30.0f, true},
+                                           ThrowInCase{"HomeMiddleCountsAsLeft", true, 0.0f, true},
+                                           ThrowInCase{"HomeRight", true, 30.0f, false},
+                                           ThrowInCase{"AwayLeft", false, 30.0f, true},
+                                           ThrowInCase{"AwayMiddleCountsAsLeft", false, 0.0f, true},
+                                           ThrowInCase{"AwayRight", false, -30.0f, false}),
+                         [](const ::testing::TestParamInfo<ThrowInCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SetPieceTest, OnlyTheFirstThrowInWaitsASecondAndTheThrowHandsOverToOpenPlay) {
     ASSERT_NO_FATAL_FAILURE(StartPlay());
@@ -123,9 +122,11 @@ TEST_F(SetPieceTest, TheThrowersTeamMatesGoHomeOnceTheBallIsThrownExceptTheOneRe
 
     home.players[kLeftThrower]->OnTakeThrowIn.Invoke();
     EXPECT_TRUE(receiver->InFieldPlayerFSM->IsCurrentState<infield::ReceiveBallMainState>());
-    for (int i : {1, 4}) EXPECT_TRUE(home.players[i]->InFieldPlayerFSM->IsCurrentState<infield::GoToHomeMainState>()) << i;
+    for (int i : {1, 4})
+        EXPECT_TRUE(home.players[i]->InFieldPlayerFSM->IsCurrentState<infield::GoToHomeMainState>()) << i;
     // The defenders go home too when they hear of the throw.
-    for (int i : {1, 6}) EXPECT_TRUE(away.players[i]->InFieldPlayerFSM->IsCurrentState<infield::GoToHomeMainState>()) << i;
+    for (int i : {1, 6})
+        EXPECT_TRUE(away.players[i]->InFieldPlayerFSM->IsCurrentState<infield::GoToHomeMainState>()) << i;
 }
 
 TEST_F(SetPieceTest, AThrowerThatNeverThrowsHasTheTeamThrowTheBallToItsNearestTeamMate) {

@@ -72,8 +72,8 @@ TEST_F(TeamKickOffTest, BothTeamsLineUpOnTheirKickOffMarkersAndTheTakerNextToThe
     // it, facing as the marker does.
     const TeamPlayer& taker = *home.team->Players[10];
     Player& p = *taker.Player;
-    const Vec3 spot = pitch->CenterSpot->position() +
-                      home.goal->transform().forward() * (p.BallContrallableDistance() + p.Radius());
+    const Vec3 spot =
+        pitch->CenterSpot->position() + home.goal->transform().forward() * (p.BallContrallableDistance() + p.Radius());
     EXPECT_GT(p.BallContrallableDistance() + p.Radius(), p.BallContrallableDistance());
     ExpectNear(p.Position(), spot, "taker");
     ExpectNear(taker.CurrentHomePosition->position(), spot, "taker's home spot");

@@ -169,8 +169,7 @@ TEST_F(TeamPlayTest, TheDefendingTeamKeepsSendingItsNearestFootballerAndHandsOve
     std::vector<std::string> awayLog;
     for (const std::string& e : log)
         if (e[0] == 'A') awayLog.push_back(e);
-    EXPECT_EQ(awayLog, (std::vector<std::string>{"A3:closest", "A3:closest"}))
-        << "sent again while it is not chasing";
+    EXPECT_EQ(awayLog, (std::vector<std::string>{"A3:closest", "A3:closest"})) << "sent again while it is not chasing";
 
     log.clear();
     PlaceBall(second->Position() + Vec3{0.3f, 0.0f, 0.0f});
@@ -227,24 +226,36 @@ class TeamRestartTest : public TeamPlayTest, public ::testing::WithParamInterfac
 protected:
     void Announce(Team& t, Restart r) {
         switch (r) {
-            case Restart::ThrowIn: t.Invoke_OnMessagedToTakeKThrowIn({30, 0, 5}); break;
-            case Restart::GoalKick: t.Invoke_OnMessagedToTakeGoalKick(); break;
-            case Restart::CornerKick: t.Invoke_OnMessagedToTakeCornerKick(); break;
+            case Restart::ThrowIn:
+                t.Invoke_OnMessagedToTakeKThrowIn({30, 0, 5});
+                break;
+            case Restart::GoalKick:
+                t.Invoke_OnMessagedToTakeGoalKick();
+                break;
+            case Restart::CornerKick:
+                t.Invoke_OnMessagedToTakeCornerKick();
+                break;
         }
     }
     static bool Flag(const Team& t, Restart r) {
         switch (r) {
-            case Restart::ThrowIn: return t.HasThrowIn;
-            case Restart::GoalKick: return t.HasGoalKick;
-            case Restart::CornerKick: return t.HasCornerKick;
+            case Restart::ThrowIn:
+                return t.HasThrowIn;
+            case Restart::GoalKick:
+                return t.HasGoalKick;
+            case Restart::CornerKick:
+                return t.HasCornerKick;
         }
         return false;
     }
     static bool InRestartState(const Side& s, Restart r) {
         switch (r) {
-            case Restart::ThrowIn: return In<team::ThrowInMainState>(s);
-            case Restart::GoalKick: return In<team::GoalKickMainState>(s);
-            case Restart::CornerKick: return In<team::CornerKickMainState>(s);
+            case Restart::ThrowIn:
+                return In<team::ThrowInMainState>(s);
+            case Restart::GoalKick:
+                return In<team::GoalKickMainState>(s);
+            case Restart::CornerKick:
+                return In<team::CornerKickMainState>(s);
         }
         return false;
     }
@@ -264,15 +275,14 @@ TEST_P(TeamRestartTest, TheTeamThatDidNotTouchTheBallLastTakesTheRestart) {
     EXPECT_EQ(Flag(*away.team, c.restart), c.homeTouchedLast);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Restarts, TeamRestartTest,
-    ::testing::Values(RestartCase{"ThrowInHomeTouched", Restart::ThrowIn, true},
-                      RestartCase{"ThrowInAwayTouched", Restart::ThrowIn, false},
-                      RestartCase{"GoalKickHomeTouched", Restart::GoalKick, true},
-                      RestartCase{"GoalKickAwayTouched", Restart::GoalKick, false},
-                      RestartCase{"CornerKickHomeTouched", Restart::CornerKick, true},
-                      RestartCase{"CornerKickAwayTouched", Restart::CornerKick, false}),
-    [](const ::testing::TestParamInfo<RestartCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Restarts, TeamRestartTest,
+                         ::testing::Values(RestartCase{"ThrowInHomeTouched", Restart::ThrowIn, true},
+                                           RestartCase{"ThrowInAwayTouched", Restart::ThrowIn, false},
+                                           RestartCase{"GoalKickHomeTouched", Restart::GoalKick, true},
+                                           RestartCase{"GoalKickAwayTouched", Restart::GoalKick, false},
+                                           RestartCase{"CornerKickHomeTouched", Restart::CornerKick, true},
+                                           RestartCase{"CornerKickAwayTouched", Restart::CornerKick, false}),
+                         [](const ::testing::TestParamInfo<RestartCase>& p) { return std::string(p.param.name); });
 
 TEST_F(TeamPlayTest, WaitingClearsTheGoalKickAndCornerFlagsButKeepsTheThrowIn) {
     ASSERT_NO_FATAL_FAILURE(StartPlay());

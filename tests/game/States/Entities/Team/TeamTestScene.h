@@ -123,10 +123,9 @@ protected:
     // life, and their machines start on the next frame.
     void StartTeams(bool homeKicksOff) {
         for (Side* s : {&away, &home}) {
-            s->data = std::make_shared<InGameScriptableTeam>(attack, defend, formationTemplate,
-                                                             kit, authoredTeam);
-            s->team->Init(aiInterval, 0.5f, 15, 5, 30, 3, 1, 5, 1, 15, 15, 15, 30, 4, 4, 1, 0.5f, 30,
-                          0.5f, 3.5f, s->data);
+            s->data = std::make_shared<InGameScriptableTeam>(attack, defend, formationTemplate, kit, authoredTeam);
+            s->team->Init(aiInterval, 0.5f, 15, 5, 30, 3, 1, 5, 1, 15, 15, 15, 30, 4, 4, 1, 0.5f, 30, 0.5f, 3.5f,
+                          s->data);
         }
         home.team->HasInitialKickOff = homeKicksOff;
         away.team->HasInitialKickOff = !homeKicksOff;
@@ -221,8 +220,10 @@ private:
             spot.transform().SetPosition({i * 5.0f, 0.0f, 10.0f});
             SupportSpot& c = spot.AddComponent<SupportSpot>();
             // A spot switched off in the scene is not one of the footballers' spots.
-            if (i == 2) spot.SetActive(false);
-            else s.activeSpots.push_back(&c);
+            if (i == 2)
+                spot.SetActive(false);
+            else
+                s.activeSpots.push_back(&c);
         }
 
         GameObject& formations = scene.CreateGameObject("Formations", &t.transform());
@@ -275,8 +276,6 @@ inline void ExpectNear(const Vec3& actual, const Vec3& expected, const char* wha
 }
 
 // A point given in a team's own frame (own goal towards negative z), in the world.
-inline Vec3 InTeamFrame(const Side& s, const Vec3& local) {
-    return s.rootFormations->rotation() * local;
-}
+inline Vec3 InTeamFrame(const Side& s, const Vec3& local) { return s.rootFormations->rotation() * local; }
 
 }  // namespace team_test

@@ -23,8 +23,10 @@ protected:
         for (Side* s : {&home, &away})
             for (int i = 0; i < kOnThePitch; ++i) {
                 GameObject& o = s->rootPlayers->GetChild(i)->gameObject();
-                if (i == 0) o.AddComponent<GoalKeeperFSM>();
-                else o.AddComponent<InFieldPlayerFSM>();
+                if (i == 0)
+                    o.AddComponent<GoalKeeperFSM>();
+                else
+                    o.AddComponent<InFieldPlayerFSM>();
             }
     }
     static bool EverybodyWaits(const Side& s) {

@@ -89,8 +89,8 @@ TEST_F(MatchTest, TheMatchCanBeStartedStraightAfterTheSceneIsLoadedBeforeAnyFram
 
 TEST_F(MatchTest, ClockIntervalIsTheRealHalfLengthOver45) {
     for (float halfLength : {3.0f, 4.0f, 5.0f}) {
-        match->Init(cpuParams, userParams, MatchSettingsDto(false, halfLength, MatchDifficultyEnum::Easy),
-                    nullptr, nullptr);
+        match->Init(cpuParams, userParams, MatchSettingsDto(false, halfLength, MatchDifficultyEnum::Easy), nullptr,
+                    nullptr);
         EXPECT_FLOAT_EQ(match->ActualHalfLength(), halfLength);
     }
     HandOver(5.0f);
@@ -105,8 +105,7 @@ TEST_P(KickOffDrawTest, TheAwayTeamKicksOffWhenTheDrawIsAtMostAHalf) {
     Step(1);
     home.data = std::make_shared<InGameScriptableTeam>(attack, defend, nullptr, kit, homeAuthored);
     away.data = std::make_shared<InGameScriptableTeam>(attack, defend, nullptr, kit, awayAuthored);
-    match->Init(cpuParams, userParams, MatchSettingsDto(false, 3.0f, MatchDifficultyEnum::Easy),
-                away.data, home.data);
+    match->Init(cpuParams, userParams, MatchSettingsDto(false, 3.0f, MatchDifficultyEnum::Easy), away.data, home.data);
     engine::Random::InitState(GetParam());
     match->Invoke_OnInitialize();
     EXPECT_EQ(away.team->HasInitialKickOff, expectAway);
@@ -161,7 +160,6 @@ struct CutSceneCase {
 // Readable names for the cases in test listings.
 void PrintTo(const CutSceneCase& c, std::ostream* os) { *os << c.name; }
 
-
 class KickOffCutSceneTest : public MatchTest, public ::testing::WithParamInterface<CutSceneCase> {};
 
 TEST_P(KickOffCutSceneTest, TheKickOffWaitsForTheWalkOutButNeverMoreThan19Seconds) {
@@ -187,13 +185,12 @@ TEST_P(KickOffCutSceneTest, TheKickOffWaitsForTheWalkOutButNeverMoreThan19Second
     EXPECT_NEAR(FrameOf("call:kickoff") - waitStart, c.expectedCallAfter * 60.0f, 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KickOffCutSceneTest,
-    ::testing::Values(CutSceneCase{"NoCutScene", false, false, -1, 1.0f},
-                      CutSceneCase{"CutSceneOver", true, false, -1, 1.0f},
-                      CutSceneCase{"EndsAfter5s", true, true, 5.0f, 5.0f},
-                      CutSceneCase{"NeverEnds", true, true, -1, 19.0f}),
-    [](const ::testing::TestParamInfo<CutSceneCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, KickOffCutSceneTest,
+                         ::testing::Values(CutSceneCase{"NoCutScene", false, false, -1, 1.0f},
+                                           CutSceneCase{"CutSceneOver", true, false, -1, 1.0f},
+                                           CutSceneCase{"EndsAfter5s", true, true, 5.0f, 5.0f},
+                                           CutSceneCase{"NeverEnds", true, true, -1, 19.0f}),
+                         [](const ::testing::TestParamInfo<CutSceneCase>& p) { return p.param.name; });
 
 // ---------------------------------------------------------------------- goals
 
@@ -208,8 +205,8 @@ TEST_F(MatchTest, AGoalCountsForTheScorerGivesTheConcedingTeamTheKickOffAndShows
     EXPECT_TRUE(away.team->HasKickOff);
     EXPECT_FALSE(home.team->HasKickOff);
     EXPECT_EQ(match->MatchStatus(), MatchStatuses::GoalScored);
-    EXPECT_THAT(Since(from), ElementsAre("goal:AWY    0-1    HOM", "playEnd", "banner:Goal", "stop",
-                                         "A:stop", "H:stop"));
+    EXPECT_THAT(Since(from),
+                ElementsAre("goal:AWY    0-1    HOM", "playEnd", "banner:Goal", "stop", "A:stop", "H:stop"));
     EXPECT_EQ(StateName(), "MatchOnMainState\nMatchStoppedMainState\nBroadcastGoalScored");
     const std::size_t ticksAtGoal = ticks.size();
 
@@ -318,8 +315,8 @@ TEST_F(MatchTest, HalfTimeAt45MinutesThenTheTeamsChangeEndsAndTheOtherSideKicksO
     EXPECT_EQ(match->CurrentHalf(), 2);
     EXPECT_FLOAT_EQ(match->NextStopTime(), 90.0f);
     EXPECT_NEAR(rootTeam->eulerAngles().y, 180.0f, 1e-3f);
-    ExpectNear(home.object->transform().position(),
-               Vec3(-homeTeamBefore.x, homeTeamBefore.y, -homeTeamBefore.z), "ends changed");
+    ExpectNear(home.object->transform().position(), Vec3(-homeTeamBefore.x, homeTeamBefore.y, -homeTeamBefore.z),
+               "ends changed");
     EXPECT_EQ(home.team->HasKickOff, !homeStarted);
     EXPECT_EQ(away.team->HasKickOff, homeStarted);
 
@@ -391,7 +388,6 @@ struct ResultCase {
 // Readable names for the cases in test listings.
 void PrintTo(const ResultCase& c, std::ostream* os) { *os << c.name; }
 
-
 class MatchResultTest : public MatchTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(MatchResultTest, TheEndOfADecidedNormalTimeAnnouncesTheResult) {
@@ -411,12 +407,11 @@ TEST_P(MatchResultTest, TheEndOfADecidedNormalTimeAnnouncesTheResult) {
     EXPECT_EQ(Count("banner:Normal Time Over"), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MatchResultTest,
-    ::testing::Values(ResultCase{"HomeWins", false, false, 2, 1, "Home Team Won"},
-                      ResultCase{"AwayWins", false, false, 0, 3, "Away Team Won"},
-                      ResultCase{"UserAtHomeWins", true, false, 2, 1, "You Won"},
-                      ResultCase{"UserAtHomeLoses", true, false, 1, 2, "You Lost"},
-                      ResultCase{"UserAwayWins", false, true, 1, 2, "You Won"},
-                      ResultCase{"UserAwayLoses", false, true, 4, 0, "You Lost"}),
-    [](const ::testing::TestParamInfo<ResultCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, MatchResultTest,
+                         ::testing::Values(ResultCase{"HomeWins", false, false, 2, 1, "Home Team Won"},
+                                           ResultCase{"AwayWins", false, false, 0, 3, "Away Team Won"},
+                                           ResultCase{"UserAtHomeWins", true, false, 2, 1, "You Won"},
+                                           ResultCase{"UserAtHomeLoses", true, false, 1, 2, "You Lost"},
+                                           ResultCase{"UserAwayWins", false, true, 1, 2, "You Won"},
+                                           ResultCase{"UserAwayLoses", false, true, 4, 0, "You Lost"}),
+                         [](const ::testing::TestParamInfo<ResultCase>& p) { return p.param.name; });

@@ -85,7 +85,6 @@ struct GoalLineCase {
 // Readable names for the cases in test listings.
 void PrintTo(const GoalLineCase& c, std::ostream* os) { *os << c.name; }
 
-
 class GoalLineTest : public MatchTest, public ::testing::WithParamInterface<GoalLineCase> {};
 
 TEST_P(GoalLineTest, TheLastTouchDecidesBetweenCornerAndGoalKick) {
@@ -115,8 +114,7 @@ TEST_P(GoalLineTest, TheLastTouchDecidesBetweenCornerAndGoalKick) {
     ASSERT_TRUE(StepUntil([&] { return Count(callName) > 0; }, 5.0f));
     EXPECT_NEAR(FrameOf(callName) - FrameOf(banner), 240, 2);
     const int call = IndexOf(callName);
-    EXPECT_THAT(FirstN(Since(static_cast<std::size_t>(call)), 3),
-                ElementsAre(callName, "A:" + taken, "H:" + taken));
+    EXPECT_THAT(FirstN(Since(static_cast<std::size_t>(call)), 3), ElementsAre(callName, "A:" + taken, "H:" + taken));
     if (corner) {
         EXPECT_TRUE(camera->CanAutoFollowTarget()) << "a corner leaves the camera alone";
     } else {
@@ -135,12 +133,11 @@ TEST_P(GoalLineTest, TheLastTouchDecidesBetweenCornerAndGoalKick) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoalLineTest,
-    ::testing::Values(
-        GoalLineCase{"HomeLineHomeTouched", true, Touch::Home, MatchStatuses::CornerKick, false},
-        GoalLineCase{"HomeLineAwayTouched", true, Touch::Away, MatchStatuses::GoalKick, true},
-        GoalLineCase{"HomeLineNobodyTouched", true, Touch::Nobody, MatchStatuses::GoalKick, true},
-        GoalLineCase{"AwayLineAwayTouched", false, Touch::Away, MatchStatuses::CornerKick, true},
-        GoalLineCase{"AwayLineHomeTouched", false, Touch::Home, MatchStatuses::GoalKick, false}),
+    ::testing::Values(GoalLineCase{"HomeLineHomeTouched", true, Touch::Home, MatchStatuses::CornerKick, false},
+                      GoalLineCase{"HomeLineAwayTouched", true, Touch::Away, MatchStatuses::GoalKick, true},
+                      GoalLineCase{"HomeLineNobodyTouched", true, Touch::Nobody, MatchStatuses::GoalKick, true},
+                      GoalLineCase{"AwayLineAwayTouched", false, Touch::Away, MatchStatuses::CornerKick, true},
+                      GoalLineCase{"AwayLineHomeTouched", false, Touch::Home, MatchStatuses::GoalKick, false}),
     [](const ::testing::TestParamInfo<GoalLineCase>& p) { return p.param.name; });
 
 // A ball that got far beyond a line without any volume reporting it (flung through them, or
@@ -182,13 +179,38 @@ constexpr float kTouchFace = kTouchLine + 1.0f;  // the touch-line volumes' face
 constexpr float kLost = match::match_on::ExhaustHalf::kLostBeyondLine;
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostBallTest,
-    ::testing::Values(
-        LostBallCase{"FarAndHighBehindTheHomeGoal", {-20.0f, 800.0f, -600.0f}, true, MatchStatuses::GoalKick, {-20.0f, 0.0f, -kGoalLine}, true},
-        LostBallCase{"BehindTheAwayGoalOffToASide", {90.0f, 0.0f, 200.0f}, true, MatchStatuses::GoalKick, {kTouchFace, 0.0f, kGoalLine}, false},
-        LostBallCase{"OffTheLeftTouchLine", {-300.0f, 0.0f, 12.0f}, true, MatchStatuses::ThrowIn, {-kTouchFace, 0.0f, 12.0f}, false},
-        LostBallCase{"OffTheRightTouchLineLevelWithAGoal", {120.0f, 0.0f, -60.0f}, true, MatchStatuses::ThrowIn, {kTouchFace, 0.0f, -kGoalLine}, false},
-        LostBallCase{"HighAboveThePitch", {5.0f, 300.0f, 5.0f}, false, MatchStatuses::GoalScored, {}, false},
-        LostBallCase{"NotFarEnoughBeyondTheLine", {0.0f, 0.0f, -kGoalLine - kLost + 1.0f}, false, MatchStatuses::GoalScored, {}, false}),
+    ::testing::Values(LostBallCase{"FarAndHighBehindTheHomeGoal",
+                                   {-20.0f, 800.0f, -600.0f},
+                                   true,
+                                   MatchStatuses::GoalKick,
+                                   {-20.0f, 0.0f, -kGoalLine},
+                                   true},
+                      LostBallCase{"BehindTheAwayGoalOffToASide",
+                                   {90.0f, 0.0f, 200.0f},
+                                   true,
+                                   MatchStatuses::GoalKick,
+                                   {kTouchFace, 0.0f, kGoalLine},
+                                   false},
+                      LostBallCase{"OffTheLeftTouchLine",
+                                   {-300.0f, 0.0f, 12.0f},
+                                   true,
+                                   MatchStatuses::ThrowIn,
+                                   {-kTouchFace, 0.0f, 12.0f},
+                                   false},
+                      LostBallCase{"OffTheRightTouchLineLevelWithAGoal",
+                                   {120.0f, 0.0f, -60.0f},
+                                   true,
+                                   MatchStatuses::ThrowIn,
+                                   {kTouchFace, 0.0f, -kGoalLine},
+                                   false},
+                      LostBallCase{
+                          "HighAboveThePitch", {5.0f, 300.0f, 5.0f}, false, MatchStatuses::GoalScored, {}, false},
+                      LostBallCase{"NotFarEnoughBeyondTheLine",
+                                   {0.0f, 0.0f, -kGoalLine - kLost + 1.0f},
+                                   false,
+                                   MatchStatuses::GoalScored,
+                                   {},
+                                   false}),
     [](const ::testing::TestParamInfo<LostBallCase>& p) { return p.param.name; });
 
 // A team busy elsewhere when play stopped hears neither the stop nor the call; the call

@@ -142,8 +142,8 @@ protected:
         if (afterFirstFrame) Step(1);
         home.data = MakeData(homeAuthored);
         away.data = MakeData(awayAuthored);
-        match->Init(cpuParams, userParams, MatchSettingsDto(false, halfLength, MatchDifficultyEnum::Normal),
-                    away.data, home.data);
+        match->Init(cpuParams, userParams, MatchSettingsDto(false, halfLength, MatchDifficultyEnum::Normal), away.data,
+                    home.data);
         match->Invoke_OnInitialize();
     }
 
@@ -157,8 +157,7 @@ protected:
     // Up to the kick-off call, then the team with the kick-off takes it.
     void KickOff() {
         const std::size_t before = Count("call:kickoff");
-        ASSERT_TRUE(StepUntil([&] { return Count("call:kickoff") > before; }, 30.0f))
-            << "no kick-off call";
+        ASSERT_TRUE(StepUntil([&] { return Count("call:kickoff") > before; }, 30.0f)) << "no kick-off call";
         Side& taker = home.team->HasKickOff ? home : away;
         taker.team->OnTakeKickOff.Invoke();
     }
@@ -182,9 +181,7 @@ protected:
         ball->SetPosition(p);
         Step(3);
     }
-    Vec3 InGoal(const Side& s) const {
-        return {0.0f, 0.5f, (&s == &home ? -1.0f : 1.0f) * (kGoalLine + 1.0f)};
-    }
+    Vec3 InGoal(const Side& s) const { return {0.0f, 0.5f, (&s == &home ? -1.0f : 1.0f) * (kGoalLine + 1.0f)}; }
     Vec3 OverTouchLine(float side, float z) const { return {side * (kTouchLine + 1.5f), 0.0f, z}; }
     Vec3 OverGoalLine(const Side& s, float x) const {
         return {x, 0.0f, (&s == &home ? -1.0f : 1.0f) * (kGoalLine + 2.5f)};
@@ -231,9 +228,7 @@ private:
 
     void Listen() {
         MatchManager& m = *match;
-        auto plain = [this](engine::Event<>& e, const std::string& what) {
-            e.Add([this, what] { Note(what); });
-        };
+        auto plain = [this](engine::Event<>& e, const std::string& what) { e.Add([this, what] { Note(what); }); };
         auto text = [this](engine::Event<std::string>& e, const std::string& what) {
             e.Add([this, what](std::string s) { Note(what + ":" + s); });
         };
@@ -360,8 +355,8 @@ public:
     // Gives the side a footballer on the pitch (the match asks who touched the ball last).
     void GiveTeamItsFootballer(Side& s) {
         s.team->Players.push_back(std::make_unique<TeamPlayer>(
-            s.player, s.team, nullptr, nullptr, nullptr, nullptr, 0.5f, 15, 5, 30, 3, 1, 5, 1,
-            15, 15, 15, 30, 1, 4, 4, 0.5f, 30, 0.5f, 3.5f, 0, s.team->_pitchRegions, *s.data));
+            s.player, s.team, nullptr, nullptr, nullptr, nullptr, 0.5f, 15, 5, 30, 3, 1, 5, 1, 15, 15, 15, 30, 1, 4, 4,
+            0.5f, 30, 0.5f, 3.5f, 0, s.team->_pitchRegions, *s.data));
     }
 };
 

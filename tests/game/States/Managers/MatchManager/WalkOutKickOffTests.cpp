@@ -15,9 +15,9 @@ namespace {
 
 struct WalkOutCase {
     const char* name;
-    float skipAt;      // seconds after the go signal; < 0: no skip
-    int skips;         // how many presses then
-    float kickOffAt;   // seconds after the go signal
+    float skipAt;     // seconds after the go signal; < 0: no skip
+    int skips;        // how many presses then
+    float kickOffAt;  // seconds after the go signal
 };
 void PrintTo(const WalkOutCase& c, std::ostream* os) { *os << c.name; }
 
@@ -69,19 +69,18 @@ TEST_P(WalkOutKickOffTest, TheKickOffIsCalledWhenTheCutSceneEnds) {
     EXPECT_NEAR(static_cast<float>(FrameOf("call:kickoff") - go), c.kickOffAt * 60.0f, 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Skips, WalkOutKickOffTest,
-    ::testing::Values(
-        // Twenty seconds of walk-out: the wait begins two seconds after the go, so it ends
-        // before the 19 s limit.
-        WalkOutCase{"WholeCutScene", -1.0f, 0, 20.0f},
-        // Skipping during shot 1 leaves 15 s, wherever in the shot it came.
-        WalkOutCase{"SkipDuringShot1", 3.0f, 1, 18.0f},
-        WalkOutCase{"SkipBeforeTheWaitBegins", 0.5f, 1, 15.5f},
-        // Skipping during the last shot ends it at once, and the kick-off follows.
-        WalkOutCase{"SkipDuringShot4", 16.0f, 1, 16.0f},
-        WalkOutCase{"SkipEveryShot", 4.0f, 4, 4.0f}),
-    [](const ::testing::TestParamInfo<WalkOutCase>& p) { return p.param.name; });
+INSTANTIATE_TEST_SUITE_P(Skips, WalkOutKickOffTest,
+                         ::testing::Values(
+                             // Twenty seconds of walk-out: the wait begins two seconds after the go, so it ends
+                             // before the 19 s limit.
+                             WalkOutCase{"WholeCutScene", -1.0f, 0, 20.0f},
+                             // Skipping during shot 1 leaves 15 s, wherever in the shot it came.
+                             WalkOutCase{"SkipDuringShot1", 3.0f, 1, 18.0f},
+                             WalkOutCase{"SkipBeforeTheWaitBegins", 0.5f, 1, 15.5f},
+                             // Skipping during the last shot ends it at once, and the kick-off follows.
+                             WalkOutCase{"SkipDuringShot4", 16.0f, 1, 16.0f},
+                             WalkOutCase{"SkipEveryShot", 4.0f, 4, 4.0f}),
+                         [](const ::testing::TestParamInfo<WalkOutCase>& p) { return p.param.name; });
 
 TEST_F(WalkOutKickOffTest, ACutSceneNeverStartedHoldsEveryKickOffForNineteenSeconds) {
     // The flag is up from the scene's creation: a match driven without the tap's call to

@@ -18,10 +18,8 @@ void ChaseBallMainState::AddStates() {
 void ChaseBallMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToGoToHome>(
-        owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                         this);
+    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 }
 
 void ChaseBallMainState::Exit() {

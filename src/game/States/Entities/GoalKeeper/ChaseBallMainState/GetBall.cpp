@@ -14,8 +14,7 @@ void GetBall::Enter() {
     Player* owner = Owner();
     hasGrabbedBall = false;
     _timeSincePickUp = 0.0f;
-    _subscriptions.Add<&GetBall::Instance_OnInstructedToInteractWithBall>(
-        owner->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&GetBall::Instance_OnInstructedToInteractWithBall>(owner->OnInstructedToInteractWithBall, this);
     Ball* ball = Ball::Instance();
     TakeBallFromItsHolder(*owner);
     ball->DisablePhysics();
@@ -47,15 +46,11 @@ void GetBall::OnAnimatorExecuteIK(int /*layerIndex*/) {
     animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, animator->GetFloat("WeightHandLeft"));
     animator->SetIKPositionWeight(AvatarIKGoal::RightHand, animator->GetFloat("WeightHandRight"));
     const IKTargets& targets = Ball::Instance()->BallIkTargets;
-    if (targets.IkTargetLeft())
-        animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft()->position());
-    if (targets.IkTargetRight())
-        animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight()->position());
+    if (targets.IkTargetLeft()) animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft()->position());
+    if (targets.IkTargetRight()) animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight()->position());
 }
 
-void GetBall::Exit() {
-    _subscriptions.Clear();
-}
+void GetBall::Exit() { _subscriptions.Clear(); }
 
 void GetBall::Instance_OnInstructedToInteractWithBall() { hasGrabbedBall = true; }
 

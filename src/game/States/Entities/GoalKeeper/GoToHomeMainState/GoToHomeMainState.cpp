@@ -22,8 +22,7 @@ void GoToHomeMainState::Enter() {
     Player* owner = Owner();
     _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(
         owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                        this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
     SetTrigger(owner, "TendGoal");
 }
 
@@ -58,9 +57,7 @@ void GoToHomeMainState::Exit() {
     ResetTrigger(owner, "TendGoal");
 }
 
-void GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall() {
-    SuperMachine()->ChangeState<ChaseBallMainState>();
-}
+void GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall() { SuperMachine()->ChangeState<ChaseBallMainState>(); }
 
 void GoToHomeMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 

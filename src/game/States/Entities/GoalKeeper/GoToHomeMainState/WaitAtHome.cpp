@@ -13,9 +13,7 @@ void WaitAtHome::Enter() {
     movement->SetTrackingOn();
 }
 
-void WaitAtHome::Execute() {
-    Owner()->RPGMovement()->SetRotateFacePosition(Ball::Instance()->NormalizedPosition());
-}
+void WaitAtHome::Execute() { Owner()->RPGMovement()->SetRotateFacePosition(Ball::Instance()->NormalizedPosition()); }
 
 void WaitAtHome::ManualExecute() {
     Player* owner = Owner();

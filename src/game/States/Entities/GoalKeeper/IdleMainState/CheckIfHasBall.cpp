@@ -6,8 +6,10 @@
 namespace goalkeeper::idle {
 
 void CheckIfHasBall::Enter() {
-    if (Owner()->HasBall) Machine()->ChangeState<HoldBall>();
-    else Machine()->ChangeState<CheckIfIHaveToTendGoal>();
+    if (Owner()->HasBall)
+        Machine()->ChangeState<HoldBall>();
+    else
+        Machine()->ChangeState<CheckIfIHaveToTendGoal>();
 }
 
 }  // namespace goalkeeper::idle

@@ -48,8 +48,8 @@ void HoldBall::Execute() {
         // Straight out, at walking pace; the walk places the goalkeeper itself rather than
         // steering it, so nothing can push it off the line out of the goal.
         engine::Transform& t = owner->transform();
-        t.SetPosition(Vec3::MoveTowards(t.position(), _steeringTarget,
-                                        owner->ActualJogSpeed * engine::Time::deltaTime()));
+        t.SetPosition(
+            Vec3::MoveTowards(t.position(), _steeringTarget, owner->ActualJogSpeed * engine::Time::deltaTime()));
     } else if (_isSteering) {
         // Out of the goal mouth: stand holding the ball.
         ResetTrigger(owner, "TendGoal");
@@ -57,9 +57,7 @@ void HoldBall::Execute() {
     }
 }
 
-void HoldBall::Exit() {
-    _subscriptions.Clear();
-}
+void HoldBall::Exit() { _subscriptions.Clear(); }
 
 void HoldBall::Instance_OnInstructedToPutBallBackIntoPlay() {
     SuperMachine()->ChangeState<PutBallBackIntoPlayMainState>();

@@ -20,8 +20,7 @@ void IdleMainState::Enter() {
     // The initial sub-state hands over at once to holding the ball or tending the goal.
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&IdleMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                    this);
+    _subscriptions.Add<&IdleMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
     SetBool(owner, "HasBall", owner->HasBall);
     SetTrigger(owner, "Idle");
     owner->RPGMovement()->Steer = false;

@@ -14,8 +14,7 @@ void InitMainState::Enter() {
     HideWidget(owner->_playerHealthInfoWidget);
     HideWidget(owner->_playerNameInfoWidget);
     owner->Init();
-    _subscriptions.Add<&InitMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                    this);
+    _subscriptions.Add<&InitMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 }
 
 void InitMainState::Exit() {

@@ -24,8 +24,7 @@ float InterceptHeightValue(const Player& keeper, const Vec3& relativeBallPositio
     return h > 1.0f ? 1.0f : h;
 }
 
-float InterceptSideValue(const Player& keeper, const Vec3& directionToInterceptPoint,
-                         Vec3& relativeDirection) {
+float InterceptSideValue(const Player& keeper, const Vec3& directionToInterceptPoint, Vec3& relativeDirection) {
     relativeDirection = keeper.transform().InverseTransformDirection(directionToInterceptPoint);
     return relativeDirection.x > 0.0f ? 1.0f : -1.0f;
 }
@@ -48,8 +47,7 @@ void CheckIfIShouldDiveOrMoveToInterceptPoint::Enter() {
     _initialBallInterceptPoint = i;
     _initDistOfBallToBallInterceptPoint = Vec3::Distance(i, b);
     _timeOfBallToInitialBallInterceptPoint = _initDistOfBallToBallInterceptPoint / v;
-    _ballPositionAtInitialBallInterceptPoint =
-        Ball::Instance()->FuturePosition(_timeOfBallToInitialBallInterceptPoint);
+    _ballPositionAtInitialBallInterceptPoint = Ball::Instance()->FuturePosition(_timeOfBallToInitialBallInterceptPoint);
     _relativeBallPositionAtInitialBallInterceptPoint =
         owner->transform().InverseTransformPoint(_ballPositionAtInitialBallInterceptPoint);
     _dirOfPlayerToInitialBallInterceptPoint = Vec3(i.x - p.x, 0.0f, i.z - p.z);
@@ -62,16 +60,14 @@ void CheckIfIShouldDiveOrMoveToInterceptPoint::Enter() {
         dive->_timeOfBallToInitialBallInterceptPoint = _timeOfBallToInitialBallInterceptPoint;
         dive->_dirOfPlayerToInitialBallInterceptPoint = _dirOfPlayerToInitialBallInterceptPoint;
         dive->_initialBallInterceptPoint = _initialBallInterceptPoint;
-        dive->_relativeBallPositionAtInitialBallInterceptPoint =
-            _relativeBallPositionAtInitialBallInterceptPoint;
+        dive->_relativeBallPositionAtInitialBallInterceptPoint = _relativeBallPositionAtInitialBallInterceptPoint;
         dive->_playerDiveDistance = _playerDiveDistance;
         Machine()->ChangeState<DiveToInterceptPoint>();
     } else {
         auto* move = Machine()->GetState<MoveToInterceptPoint>();
         move->_dirOfPlayerToInitialBallInterceptPoint = _dirOfPlayerToInitialBallInterceptPoint;
         move->_initialBallInterceptPoint = _initialBallInterceptPoint;
-        move->_relativeBallPositionAtInitialBallInterceptPoint =
-            _relativeBallPositionAtInitialBallInterceptPoint;
+        move->_relativeBallPositionAtInitialBallInterceptPoint = _relativeBallPositionAtInitialBallInterceptPoint;
         Machine()->ChangeState<MoveToInterceptPoint>();
     }
 }

@@ -43,8 +43,7 @@ void DiveToInterceptPoint::Enter() {
     _initHandWeight = 1.0f;
     _waitTime = _timeOfBallToInitialBallInterceptPoint + kGiveUpDelay;
     if (!std::isfinite(_waitTime)) _waitTime = kUntimedDiveWait;
-    _playerDiveDistance = std::fmin(_dirOfPlayerToInitialBallInterceptPoint.magnitude(),
-                                    owner->ActuaDiveDistance);
+    _playerDiveDistance = std::fmin(_dirOfPlayerToInitialBallInterceptPoint.magnitude(), owner->ActuaDiveDistance);
     _isBallCatchable = true;
     // A goalkeeper already standing on the ball's path dives on the spot.
     _finalBallInterceptPoint =
@@ -71,8 +70,8 @@ void DiveToInterceptPoint::Execute() {
         ref.SetPositionAndRotation(ball->Position(), owner->Rotation());
     }
 
-    owner->SetPosition(Vec3::MoveTowards(owner->Position(), _finalBallInterceptPoint,
-                                         owner->RPGMovement()->Speed * dt));
+    owner->SetPosition(
+        Vec3::MoveTowards(owner->Position(), _finalBallInterceptPoint, owner->RPGMovement()->Speed * dt));
     _waitTime -= dt;
 
     const bool withinReach =

@@ -48,8 +48,7 @@ void MoveToInterceptPoint::Execute() {
     Ball* ball = Ball::Instance();
     const float dt = engine::Time::deltaTime();
 
-    owner->SetPosition(Vec3::MoveTowards(owner->Position(), _initialBallInterceptPoint,
-                                         owner->TendGoalSpeed() * dt));
+    owner->SetPosition(Vec3::MoveTowards(owner->Position(), _initialBallInterceptPoint, owner->TendGoalSpeed() * dt));
 
     bool isGivingUp = false;
     if (!owner->HasBall) {
@@ -113,10 +112,8 @@ void MoveToInterceptPoint::OnAnimatorExecuteIK(int /*layerIndex*/) {
     animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, animator->GetFloat("WeightHandLeft"));
     animator->SetIKPositionWeight(AvatarIKGoal::RightHand, animator->GetFloat("WeightHandRight"));
     const IKTargets& targets = Ball::Instance()->BallIkTargets;
-    if (targets.IkTargetLeft())
-        animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft()->position());
-    if (targets.IkTargetRight())
-        animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight()->position());
+    if (targets.IkTargetLeft()) animator->SetIKPosition(AvatarIKGoal::LeftHand, targets.IkTargetLeft()->position());
+    if (targets.IkTargetRight()) animator->SetIKPosition(AvatarIKGoal::RightHand, targets.IkTargetRight()->position());
 }
 
 void MoveToInterceptPoint::Exit() {

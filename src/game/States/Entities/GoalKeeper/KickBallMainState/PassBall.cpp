@@ -8,8 +8,7 @@ namespace goalkeeper::kick_ball {
 void PassBall::Enter() {
     Player* owner = Owner();
     _timeSinceKickStarted = 0.0f;
-    _subscriptions.Add<&PassBall::Instance_OnInstructedToInteractWithBall>(
-        owner->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&PassBall::Instance_OnInstructedToInteractWithBall>(owner->OnInstructedToInteractWithBall, this);
     SetBool(owner, "IsLongPass", owner->Pass.PassType() == PassTypesEnum::Long);
     SetBool(owner, "IsShortPass", owner->Pass.PassType() == PassTypesEnum::Short);
     SetTrigger(owner, "PassBall");

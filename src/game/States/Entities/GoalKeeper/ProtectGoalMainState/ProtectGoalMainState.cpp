@@ -46,8 +46,7 @@ void ProtectGoalMainState::Enter() {
     _subscriptions.Add<&ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall>(
         owner->OnBecameTheClosestPlayerToBall, this);
     _subscriptions.Add<&ProtectGoalMainState::Instance_OnShotTaken>(owner->OnShotTaken, this);
-    _subscriptions.Add<&ProtectGoalMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ProtectGoalMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 }
 
 void ProtectGoalMainState::Execute() {
@@ -64,8 +63,10 @@ void ProtectGoalMainState::Execute() {
             const Vec3 local = line.InverseTransformPoint(ball);
             // Follow the ball across the mouth, damped, but never past a post.
             float x = local.x / owner->TendGoalHorizontalMovemetInfluence();
-            if (x < goal.BottomLeftRelativePosition.x) x = goal.BottomLeftRelativePosition.x;
-            else if (x > goal.BottomRightRelativePosition.x) x = goal.BottomRightRelativePosition.x;
+            if (x < goal.BottomLeftRelativePosition.x)
+                x = goal.BottomLeftRelativePosition.x;
+            else if (x > goal.BottomRightRelativePosition.x)
+                x = goal.BottomRightRelativePosition.x;
             _steeringTarget = line.TransformPoint(Vec3(x, local.y, owner->TendGoalDistance()));
             // A weaker goalkeeper misjudges its spot by up to (1 - rating) metres each way.
             const float d = 1.0f - owner->GoalKeeping();
@@ -103,9 +104,7 @@ void ProtectGoalMainState::Exit() {
     // The movement speed stays at the tending speed; whatever comes next sets its own.
 }
 
-void ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall() {
-    Machine()->ChangeState<ChaseBallMainState>();
-}
+void ProtectGoalMainState::Instance_OnBecameTheClosestPlayerToBall() { Machine()->ChangeState<ChaseBallMainState>(); }
 
 void ProtectGoalMainState::Instance_OnShotTaken(const ::Shot& shot) {
     // Every shot of either side reaches both goalkeepers: sweep the ball's path and react

@@ -23,10 +23,9 @@ void PutBallBackIntoPlayMainState::AddStates() {
 void PutBallBackIntoPlayMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome>(
-        owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome,
+                                                                                       this);
+    _subscriptions.Add<&PutBallBackIntoPlayMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
     ShowNamePlate(owner, true);
 }
 
@@ -41,8 +40,6 @@ void PutBallBackIntoPlayMainState::Instance_OnInstructedToGoToHome() {
     SuperMachine()->ChangeState<GoToHomeMainState>();
 }
 
-void PutBallBackIntoPlayMainState::Instance_OnInstructedToWait() {
-    SuperMachine()->ChangeState<WaitMainState>();
-}
+void PutBallBackIntoPlayMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 
 }  // namespace goalkeeper

@@ -63,8 +63,8 @@ void AutomaticTakeGoalKick::OnAnimatorExecuteIK(int /*layerIndex*/) {
     animator->SetIKPositionWeight(AvatarIKGoal::RightHand, animator->GetFloat("WeightHandRight"));
     const engine::Transform* back = Ball::Instance()->BallIkTargets.IkTargetBack();
     if (!back) return;
-    for (AvatarIKGoal goal : {AvatarIKGoal::LeftFoot, AvatarIKGoal::LeftHand, AvatarIKGoal::RightFoot,
-                              AvatarIKGoal::RightHand})
+    for (AvatarIKGoal goal :
+         {AvatarIKGoal::LeftFoot, AvatarIKGoal::LeftHand, AvatarIKGoal::RightFoot, AvatarIKGoal::RightHand})
         animator->SetIKPosition(goal, back->position());
 }
 

@@ -26,8 +26,7 @@ void TakeGoalKickMainState::Enter() {
     GoalKeeperHState::Enter();
     Player* owner = Owner();
     Ball::Instance()->OwnerWithLastTouch = owner;
-    _subscriptions.Add<&TakeGoalKickMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&TakeGoalKickMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
     ShowNamePlate(owner, true);
 }
 
@@ -38,8 +37,6 @@ void TakeGoalKickMainState::Exit() {
     ShowNamePlate(owner, false);
 }
 
-void TakeGoalKickMainState::Instance_OnInstructedToWait() {
-    SuperMachine()->ChangeState<WaitMainState>();
-}
+void TakeGoalKickMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 
 }  // namespace goalkeeper

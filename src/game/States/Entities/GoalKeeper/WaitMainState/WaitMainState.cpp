@@ -18,12 +18,10 @@ void WaitMainState::Enter() {
     SetTrigger(owner, "Idle");
     owner->RPGMovement()->SetSteeringOff();
     owner->RPGMovement()->SetTrackingOff();
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(
-        owner->OnInstructedToDefendCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(
-        owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(
-        owner->OnInstructedToTakeGoalKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(owner->OnInstructedToDefendCornerKick,
+                                                                                this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeGoalKick>(owner->OnInstructedToTakeGoalKick, this);
 }
 
 void WaitMainState::Exit() {
@@ -33,14 +31,10 @@ void WaitMainState::Exit() {
 }
 
 // A corner against us: the goalkeeper's place is on its line.
-void WaitMainState::Instance_OnInstructedToDefendCornerKick() {
-    Machine()->ChangeState<ProtectGoalMainState>();
-}
+void WaitMainState::Instance_OnInstructedToDefendCornerKick() { Machine()->ChangeState<ProtectGoalMainState>(); }
 
 void WaitMainState::Instance_OnInstructedToGoToHome() { Machine()->ChangeState<GoToHomeMainState>(); }
 
-void WaitMainState::Instance_OnInstructedToTakeGoalKick() {
-    Machine()->ChangeState<TakeGoalKickMainState>();
-}
+void WaitMainState::Instance_OnInstructedToTakeGoalKick() { Machine()->ChangeState<TakeGoalKickMainState>(); }
 
 }  // namespace goalkeeper

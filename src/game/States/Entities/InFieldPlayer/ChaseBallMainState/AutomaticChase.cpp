@@ -75,9 +75,8 @@ void AutomaticChase::Execute() {
     // above never produces.
     _isBewteenBallAndTeamGoal =
         owner->IsPositionBetweenTwoPoints(ball->Position(), owner->TeamGoal()->Position(), owner->Position());
-    _timeOfTargetToPoint = _targetSpeed > 0.0f
-                               ? Vec3::Distance(_targetPosition, _targetFuturePosition) / _targetSpeed
-                               : 0.0f;
+    _timeOfTargetToPoint =
+        _targetSpeed > 0.0f ? Vec3::Distance(_targetPosition, _targetFuturePosition) / _targetSpeed : 0.0f;
     _shouldSprint = !_isBewteenBallAndTeamGoal || _timeOfTargetToPoint > _timeToTarget;
 
     ::RPGMovement* movement = owner->RPGMovement();
@@ -96,8 +95,7 @@ void AutomaticChase::WatchForAStillHolder(const Player* holder) {
     const Player* owner = Owner();
     // Only an opponent with the ball at its feet: one waiting for a pass to arrive stands
     // still too, and the ball on its way is no reason to run at it.
-    const bool onTheBall =
-        holder && holder != owner && !owner->IsTeamMate(holder) && IsBallAtHoldersFeet(holder);
+    const bool onTheBall = holder && holder != owner && !owner->IsTeamMate(holder) && IsBallAtHoldersFeet(holder);
     if (!onTheBall || holder != _stillHolder ||
         Vec3::Distance(holder->Position(), _stillHolderPosition) > kStillHolderTolerance) {
         _stillHolder = onTheBall ? holder : nullptr;

@@ -19,8 +19,7 @@ void ChaseBallMainState::AddStates() {
 void ChaseBallMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                         this);
+    _subscriptions.Add<&ChaseBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
     _subscriptions.Add<&ChaseBallMainState::Instance_OnIsNoLongerClosestPlayerToBall>(
         owner->OnIsNoLongerClosestPlayerToBall, this);
     SetTrigger(owner, "Move");

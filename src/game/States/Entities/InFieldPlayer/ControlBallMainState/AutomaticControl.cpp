@@ -69,9 +69,8 @@ void AutomaticControl::DecideOnForwardRun() {
     float radius = engine::Random::value() * 5.0f * owner->Radius();
     Vec3 direction = movement->MovementDirection.normalized();
     // A footballer that is not moving has no path to look down.
-    bool hit = direction != Vec3::zero() &&
-               engine::Physics::CapsuleCast(bottom, top, radius, direction, _hit, 10.0f,
-                                            static_cast<engine::LayerMask>(_layerMask));
+    bool hit = direction != Vec3::zero() && engine::Physics::CapsuleCast(bottom, top, radius, direction, _hit, 10.0f,
+                                                                         static_cast<engine::LayerMask>(_layerMask));
     if (!hit) return;
     if (Vec3::Dot(direction, owner->transform().forward()) <= 0.75f || _isSprinting) return;
 

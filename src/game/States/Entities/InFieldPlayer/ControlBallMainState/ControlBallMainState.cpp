@@ -26,8 +26,7 @@ void ControlBallMainState::Enter() {
     // Only one footballer has the ball at a time: whoever had it, or was about to receive
     // it, lets it go before this one takes it.
     Ball* ball = Ball::Instance();
-    if (Player* previous = ball->CurrentOwner; previous && previous != owner)
-        previous->Invoke_OnBallTakenOver();
+    if (Player* previous = ball->CurrentOwner; previous && previous != owner) previous->Invoke_OnBallTakenOver();
 
     // The chooser hands over at once, so the dribbling sub-state is set up before the
     // footballer's speeds are scaled by its rating below.
@@ -37,10 +36,8 @@ void ControlBallMainState::Enter() {
     movement->Speed *= owner->Speed();
 
     _subscriptions.Add<&ControlBallMainState::Instance_OnTackled>(owner->OnTackled, this);
-    _subscriptions.Add<&ControlBallMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
-    _subscriptions.Add<&ControlBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver,
-                                                                        this);
+    _subscriptions.Add<&ControlBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ControlBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver, this);
 
     ball->CurrentOwner = owner;
     ball->OwnerWithLastTouch = owner;

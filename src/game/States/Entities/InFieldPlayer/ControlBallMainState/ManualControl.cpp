@@ -24,8 +24,8 @@ void ManualControl::Execute() {
         Vec3 input = StickInput();
         // With the stick centred the pass goes where the footballer faces.
         Vec3 direction = HasStickInput(input) ? input : owner->transform().forward();
-        bool found = isLong ? owner->CanLongPassInDirection(direction, _pass)
-                            : owner->CanShortPassInDirection(direction, _pass);
+        bool found =
+            isLong ? owner->CanLongPassInDirection(direction, _pass) : owner->CanShortPassInDirection(direction, _pass);
         if (found) {
             owner->KickDecision = KickDecisions::Pass;
             owner->Pass = *_pass;

@@ -38,10 +38,9 @@ void DefendCornerKickMainState::Enter() {
     Player* owner = Owner();
     _subscriptions.Add<&DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall>(
         owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToGoToHome>(
-        owner->OnInstructedToGoToHome, this);
-    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome,
+                                                                                    this);
+    _subscriptions.Add<&DefendCornerKickMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 }
 
 void DefendCornerKickMainState::Exit() {
@@ -55,9 +54,7 @@ void DefendCornerKickMainState::Instance_OnBecameTheClosestPlayerToBall() {
     Machine()->ChangeState<ChaseBallMainState>();
 }
 
-void DefendCornerKickMainState::Instance_OnInstructedToGoToHome() {
-    Machine()->ChangeState<GoToHomeMainState>();
-}
+void DefendCornerKickMainState::Instance_OnInstructedToGoToHome() { Machine()->ChangeState<GoToHomeMainState>(); }
 
 void DefendCornerKickMainState::Instance_OnInstructedToWait() { Machine()->ChangeState<WaitMainState>(); }
 

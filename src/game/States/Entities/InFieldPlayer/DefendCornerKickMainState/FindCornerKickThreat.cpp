@@ -7,8 +7,7 @@
 namespace infield::defend_corner_kick {
 
 Player* FindCornerKickThreat::FindThreat(const Player& defender) {
-    const engine::Vec3 home =
-        defender.HomePosition() ? defender.HomePosition()->position() : defender.Position();
+    const engine::Vec3 home = defender.HomePosition() ? defender.HomePosition()->position() : defender.Position();
     for (Player* o : defender.OppositionMembers()) {
         // Marking claims the attacker's marker; one without a marker cannot be marked.
         if (!o->SupportSpot) continue;

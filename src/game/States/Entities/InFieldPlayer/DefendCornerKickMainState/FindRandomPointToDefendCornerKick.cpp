@@ -12,8 +12,8 @@ void FindRandomPointToDefendCornerKick::Enter() {
         _hasReadVertices = true;
         const auto& opponents = owner->OppositionMembers();
         if (!opponents.empty())
-            _cornerKickDefendMeshVertices = CornerKickFreeSpace::WorldVertices(
-                opponents.front()->PitchRegions().CornerKickSupportRegion);
+            _cornerKickDefendMeshVertices =
+                CornerKickFreeSpace::WorldVertices(opponents.front()->PitchRegions().CornerKickSupportRegion);
     }
     const auto point = CornerKickFreeSpace::Choose(*owner, _cornerKickDefendMeshVertices);
     if (!point) {

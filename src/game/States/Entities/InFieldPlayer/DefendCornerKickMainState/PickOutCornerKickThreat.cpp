@@ -42,8 +42,7 @@ void PickOutCornerKickThreat::Exit() {
 
 void PickOutCornerKickThreat::MoveToMarkingPoint() {
     Player* owner = Owner();
-    _target = DefendCornerKickMainState::MarkingPoint(*owner, *_threat,
-                                                      engine::Random::value() * _threatTrackDistance);
+    _target = DefendCornerKickMainState::MarkingPoint(*owner, *_threat, engine::Random::value() * _threatTrackDistance);
     ::RPGMovement* movement = owner->RPGMovement();
     movement->SetRotateFacePosition(_target);
     movement->SetMoveTarget(_target);

@@ -29,13 +29,10 @@ void GoToHomeMainState::Enter() {
     owner->RPGMovement()->Speed = owner->ActualJogSpeed;
     _subscriptions.Add<&GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall>(
         owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToReceiveBall>(
-        owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot,
-                                                                       this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToReceiveBall>(owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot, this);
     _subscriptions.Add<&GoToHomeMainState::Instance_OnTrackThreat>(owner->OnTrackThreat, this);
-    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                        this);
+    _subscriptions.Add<&GoToHomeMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 }
 
 void GoToHomeMainState::Exit() {
@@ -43,17 +40,14 @@ void GoToHomeMainState::Exit() {
     _subscriptions.Clear();
 }
 
-void GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall() {
-    SuperMachine()->ChangeState<ChaseBallMainState>();
-}
+void GoToHomeMainState::Instance_OnBecameTheClosestPlayerToBall() { SuperMachine()->ChangeState<ChaseBallMainState>(); }
 
 void GoToHomeMainState::Instance_OnInstructedToReceiveBall(float ballTime, engine::Vec3 position) {
     SuperMachine()->GetState<ReceiveBallMainState>()->SetSteeringTarget(ballTime, position);
     SuperMachine()->ChangeState<ReceiveBallMainState>();
 }
 
-void GoToHomeMainState::Instance_OnGoToSupportSpot(Player* controllingPlayer,
-                                                   ::SupportSpot* supportSpot) {
+void GoToHomeMainState::Instance_OnGoToSupportSpot(Player* controllingPlayer, ::SupportSpot* supportSpot) {
     _supportAttackerMainState->SetControllingPlayer(controllingPlayer);
     _supportAttackerMainState->SetSupportSpot(supportSpot);
     SuperMachine()->ChangeState<SupportAttackerMainState>();

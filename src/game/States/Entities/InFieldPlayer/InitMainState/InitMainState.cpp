@@ -13,8 +13,7 @@ void InitMainState::Enter() {
     ShowWidget(owner->_playerHealthInfoWidget, false);
     ShowWidget(owner->_playerNameInfoWidget, false);
     owner->Init();
-    _subscriptions.Add<&InitMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                    this);
+    _subscriptions.Add<&InitMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 }
 
 void InitMainState::Exit() {

@@ -9,9 +9,14 @@ void CheckKickType::Enter() {
     // Outfield footballers only ever decide to pass or shoot; clearances are the
     // goalkeeper's.
     switch (Owner()->KickDecision) {
-        case KickDecisions::Pass: Machine()->ChangeState<PassBall>(); break;
-        case KickDecisions::Shot: Machine()->ChangeState<ShootBall>(); break;
-        default: break;
+        case KickDecisions::Pass:
+            Machine()->ChangeState<PassBall>();
+            break;
+        case KickDecisions::Shot:
+            Machine()->ChangeState<ShootBall>();
+            break;
+        default:
+            break;
     }
 }
 

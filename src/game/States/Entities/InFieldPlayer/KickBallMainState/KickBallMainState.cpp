@@ -23,8 +23,7 @@ void KickBallMainState::AddStates() {
 void KickBallMainState::Enter() {
     Player* owner = Owner();
     Ball::Instance()->Trap();
-    _subscriptions.Add<&KickBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait,
-                                                                        this);
+    _subscriptions.Add<&KickBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
     owner->Team()->ControllingPlayer = owner;
     SetTrigger(owner, "Idle");
     InFieldPlayerHState::Enter();

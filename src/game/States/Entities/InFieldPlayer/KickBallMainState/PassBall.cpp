@@ -13,8 +13,7 @@ void SetBool(const Player* p, const char* name, bool value) {
 void PassBall::Enter() {
     Player* owner = Owner();
     _contactWaitTime = 0.0f;
-    _subscriptions.Add<&PassBall::Instance_OnInstructedToInteractWithBall>(
-        owner->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&PassBall::Instance_OnInstructedToInteractWithBall>(owner->OnInstructedToInteractWithBall, this);
     SetBool(owner, "IsLongPass", owner->Pass.PassType() == PassTypesEnum::Long);
     SetBool(owner, "IsShortPass", owner->Pass.PassType() == PassTypesEnum::Short);
     SetTrigger(owner, "PassBall");

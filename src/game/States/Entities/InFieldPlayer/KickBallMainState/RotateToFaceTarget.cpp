@@ -13,8 +13,7 @@ namespace infield::kick_ball {
 void RotateToFaceTarget::Enter() {
     Player* owner = Owner();
     _waitTime = 1.5f;
-    _kickTarget = owner->KickDecision == KickDecisions::Pass ? owner->Pass.ToPosition()
-                                                             : owner->Shot.ToPosition();
+    _kickTarget = owner->KickDecision == KickDecisions::Pass ? owner->Pass.ToPosition() : owner->Shot.ToPosition();
     // Already facing it: kick without taking hold of the ball.
     if (IsFacingTarget()) {
         Machine()->ChangeState<CheckKickType>();

@@ -7,8 +7,8 @@ namespace infield::kick_ball {
 void ShootBall::Enter() {
     Player* owner = Owner();
     _contactWaitTime = 0.0f;
-    _subscriptions.Add<&ShootBall::Instance_OnInstructedToInteractWithBall>(
-        owner->OnInstructedToInteractWithBall, this);
+    _subscriptions.Add<&ShootBall::Instance_OnInstructedToInteractWithBall>(owner->OnInstructedToInteractWithBall,
+                                                                            this);
     // The shot plays from the short-pass branch of the kick layer; the flag stays up until
     // the next pass clears it.
     if (engine::Animator* a = owner->Animator()) a->SetBool("IsShortPass", true);

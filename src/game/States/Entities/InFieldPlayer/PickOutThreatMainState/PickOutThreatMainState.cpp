@@ -33,10 +33,8 @@ void PickOutThreatMainState::Enter() {
 
     _subscriptions.Add<&PickOutThreatMainState::Instance_OnBecameTheClosestPlayerToBall>(
         owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&PickOutThreatMainState::Instance_OnTeamGainedPossession>(
-        owner->OnTeamGainedPossession, this);
-    _subscriptions.Add<&PickOutThreatMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnTeamGainedPossession>(owner->OnTeamGainedPossession, this);
+    _subscriptions.Add<&PickOutThreatMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 
     UpdateSteering();
 }
@@ -96,12 +94,8 @@ void PickOutThreatMainState::Instance_OnBecameTheClosestPlayerToBall() {
     SuperMachine()->ChangeState<ChaseBallMainState>();
 }
 
-void PickOutThreatMainState::Instance_OnTeamGainedPossession() {
-    SuperMachine()->ChangeState<GoToHomeMainState>();
-}
+void PickOutThreatMainState::Instance_OnTeamGainedPossession() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
 
-void PickOutThreatMainState::Instance_OnInstructedToWait() {
-    SuperMachine()->ChangeState<WaitMainState>();
-}
+void PickOutThreatMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 
 }  // namespace infield

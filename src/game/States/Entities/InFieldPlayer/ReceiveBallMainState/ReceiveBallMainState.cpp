@@ -26,8 +26,7 @@ void ReceiveBallMainState::SetSteeringTarget(float ballTime, const Vec3& positio
     _ballTime = ballTime + 5.0f;
     // Fast enough to be there when the ball is, within what the footballer can run. A pass
     // with no time to spare asks for top speed.
-    const float speed = receive_ball::LimitRunSpeed(
-        *owner, Vec3::Distance(owner->Position(), position) / ballTime);
+    const float speed = receive_ball::LimitRunSpeed(*owner, Vec3::Distance(owner->Position(), position) / ballTime);
     owner->RPGMovement()->Speed = speed;
     auto* steer = GetState<receive_ball::SteerToReceiveTarget>();
     steer->SetBallTime(_ballTime);
@@ -39,12 +38,9 @@ void ReceiveBallMainState::Enter() {
     Player* owner = Owner();
     Ball::Instance()->CurrentOwner = owner;
     owner->Team()->ReceivingPlayer = owner;
-    _subscriptions.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(owner->OnTeamLostControl,
-                                                                          this);
-    _subscriptions.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
-    _subscriptions.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver,
-                                                                        this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnTeamLostControl>(owner->OnTeamLostControl, this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
+    _subscriptions.Add<&ReceiveBallMainState::Instance_OnBallTakenOver>(owner->OnBallTakenOver, this);
     _subscriptions.Add<&ReceiveBallMainState::Instance_OnTackled>(owner->OnTackled, this);
 }
 

@@ -28,16 +28,12 @@ void SupportAttackerMainState::Enter() {
 
     _subscriptions.Add<&SupportAttackerMainState::Instance_OnBecameTheClosestPlayerToBall>(
         owner->OnBecameTheClosestPlayerToBall, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnGoToSupportSpot>(
-        owner->OnGoToSupportSpot, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToReceiveBall>(
-        owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnNoSupportSpotFound>(
-        owner->OnNoSupportSpotFound, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnTeamLostControl>(
-        owner->OnTeamLostControl, this);
-    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToReceiveBall>(owner->OnInstructedToReceiveBall,
+                                                                                      this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnNoSupportSpotFound>(owner->OnNoSupportSpotFound, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnTeamLostControl>(owner->OnTeamLostControl, this);
+    _subscriptions.Add<&SupportAttackerMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 
     UpdateSteering();
 }
@@ -84,8 +80,7 @@ void SupportAttackerMainState::Instance_OnBecameTheClosestPlayerToBall() {
     SuperMachine()->ChangeState<ChaseBallMainState>();
 }
 
-void SupportAttackerMainState::Instance_OnGoToSupportSpot(Player* controllingPlayer,
-                                                          ::SupportSpot* supportSpot) {
+void SupportAttackerMainState::Instance_OnGoToSupportSpot(Player* controllingPlayer, ::SupportSpot* supportSpot) {
     // Swap spots; the next periodic tick steers to the new one.
     if (_supportSpot) _supportSpot->SetIsNotPickedOut();
     _controllingPlayer = controllingPlayer;
@@ -98,16 +93,10 @@ void SupportAttackerMainState::Instance_OnInstructedToReceiveBall(float ballTime
     SuperMachine()->ChangeState<ReceiveBallMainState>();
 }
 
-void SupportAttackerMainState::Instance_OnNoSupportSpotFound() {
-    SuperMachine()->ChangeState<GoToHomeMainState>();
-}
+void SupportAttackerMainState::Instance_OnNoSupportSpotFound() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
 
-void SupportAttackerMainState::Instance_OnTeamLostControl() {
-    SuperMachine()->ChangeState<GoToHomeMainState>();
-}
+void SupportAttackerMainState::Instance_OnTeamLostControl() { SuperMachine()->ChangeState<GoToHomeMainState>(); }
 
-void SupportAttackerMainState::Instance_OnInstructedToWait() {
-    SuperMachine()->ChangeState<WaitMainState>();
-}
+void SupportAttackerMainState::Instance_OnInstructedToWait() { SuperMachine()->ChangeState<WaitMainState>(); }
 
 }  // namespace infield

@@ -32,8 +32,7 @@ std::optional<Vec3> CornerKickFreeSpace::Choose(const Player& player, const std:
         candidates.push_back(&p);
     }
     if (candidates.empty()) return std::nullopt;
-    return *candidates[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    return *candidates[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
 }
 
 }  // namespace infield

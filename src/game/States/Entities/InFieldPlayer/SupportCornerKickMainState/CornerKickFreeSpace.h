@@ -28,8 +28,7 @@ struct CornerKickFreeSpace {
     static std::vector<engine::Vec3> WorldVertices(const engine::GameObject* region);
     // One decision: a free point to go to, or none to wait where it stands (a draw of
     // kStayProbability or less, or no point that is free).
-    static std::optional<engine::Vec3> Choose(const Player& player,
-                                              const std::vector<engine::Vec3>& points);
+    static std::optional<engine::Vec3> Choose(const Player& player, const std::vector<engine::Vec3>& points);
 };
 
 }  // namespace infield

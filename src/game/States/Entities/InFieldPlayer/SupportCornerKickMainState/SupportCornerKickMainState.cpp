@@ -20,12 +20,11 @@ void SupportCornerKickMainState::AddStates() {
 void SupportCornerKickMainState::Enter() {
     InFieldPlayerHState::Enter();
     Player* owner = Owner();
-    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToGoToHome>(
-        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome,
+                                                                                     this);
     _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToReceiveBall>(
         owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToWait>(
-        owner->OnInstructedToWait, this);
+    _subscriptions.Add<&SupportCornerKickMainState::Instance_OnInstructedToWait>(owner->OnInstructedToWait, this);
 }
 
 void SupportCornerKickMainState::Exit() {
@@ -36,9 +35,7 @@ void SupportCornerKickMainState::Exit() {
     if (owner->SupportSpot) owner->SupportSpot->SetIsNotPickedOut();
 }
 
-void SupportCornerKickMainState::Instance_OnInstructedToGoToHome() {
-    Machine()->ChangeState<GoToHomeMainState>();
-}
+void SupportCornerKickMainState::Instance_OnInstructedToGoToHome() { Machine()->ChangeState<GoToHomeMainState>(); }
 
 void SupportCornerKickMainState::Instance_OnInstructedToReceiveBall(float ballTime, engine::Vec3 position) {
     Machine()->GetState<ReceiveBallMainState>()->SetSteeringTarget(ballTime, position);

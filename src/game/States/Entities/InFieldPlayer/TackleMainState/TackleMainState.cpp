@@ -54,8 +54,7 @@ void TackleMainState::Execute() {
     const bool isBallLoose = !ball->CurrentOwner || ball->CurrentOwner == owner;
     if (isBallLoose && owner->IsBallWithinControllableDistance()) owner->PlaceBallInfronOfMe();
 
-    if (!_hasReachedTarget &&
-        Vec3::Distance(owner->Position(), _playerStartPosition) >= _maxTravelDistance) {
+    if (!_hasReachedTarget && Vec3::Distance(owner->Position(), _playerStartPosition) >= _maxTravelDistance) {
         _hasReachedTarget = true;
         if (isBallLoose && owner->IsBallWithinControllableDistance()) ball->Trap();
         owner->RPGMovement()->SetSteeringOff();
@@ -64,8 +63,7 @@ void TackleMainState::Execute() {
     }
 
     _tackleTime += engine::Time::deltaTime();
-    if (!_hasExitedFinishTackleState && _tackleTime >= kMaxTackleAnimationTime)
-        _hasExitedFinishTackleState = true;
+    if (!_hasExitedFinishTackleState && _tackleTime >= kMaxTackleAnimationTime) _hasExitedFinishTackleState = true;
 
     if (_hasExitedFinishTackleState) {
         _waitTime -= engine::Time::deltaTime();

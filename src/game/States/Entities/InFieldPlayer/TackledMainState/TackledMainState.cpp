@@ -51,8 +51,7 @@ void TackledMainState::Exit() {
 void TackledMainState::Instance_OnFinishTackledAnimExit() {
     // The notifier speaks for the machine's whole life; only a footballer that is down
     // gets up and goes home.
-    if (SuperMachine()->IsCurrentState<TackledMainState>())
-        SuperMachine()->ChangeState<GoToHomeMainState>();
+    if (SuperMachine()->IsCurrentState<TackledMainState>()) SuperMachine()->ChangeState<GoToHomeMainState>();
 }
 
 }  // namespace infield

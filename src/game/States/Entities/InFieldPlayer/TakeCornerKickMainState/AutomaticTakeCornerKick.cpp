@@ -103,11 +103,11 @@ void AutomaticTakeCornerKick::Instance_OnInstructedToInteractWithBall() {
     owner->SetPrevPassReceiver(owner->PassReceiver);
     owner->MakePass(*_pass);
     const ::Pass pass = *_pass;
-    ActionUtility::Invoke_Action(pass.BallTimeToTarget(), std::optional<Vec3>(pass.ToPosition()),
-                                 pass.Receiver(), owner->OnTakeCornerKick);
+    ActionUtility::Invoke_Action(pass.BallTimeToTarget(), std::optional<Vec3>(pass.ToPosition()), pass.Receiver(),
+                                 owner->OnTakeCornerKick);
     // The team may have moved the taker on while it heard of the kick.
-    const bool isStillTaking = SuperMachine()->CurrentState() == dynamic_cast<IState*>(Machine()) &&
-                               Machine()->CurrentState() == this;
+    const bool isStillTaking =
+        SuperMachine()->CurrentState() == dynamic_cast<IState*>(Machine()) && Machine()->CurrentState() == this;
     if (isStillTaking) Machine()->ChangeState<RecoverFromKick>();
 }
 

@@ -16,8 +16,7 @@ void TakeCornerKickMainState::AddStates() {
 
 void TakeCornerKickMainState::Enter() {
     InFieldPlayerHState::Enter();
-    _subscriptions.Add<&TakeCornerKickMainState::Instance_OnInstructedToWait>(
-        Owner()->OnInstructedToWait, this);
+    _subscriptions.Add<&TakeCornerKickMainState::Instance_OnInstructedToWait>(Owner()->OnInstructedToWait, this);
 }
 
 void TakeCornerKickMainState::Exit() {

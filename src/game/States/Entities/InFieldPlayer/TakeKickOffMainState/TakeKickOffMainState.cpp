@@ -32,12 +32,11 @@ void TakeKickOffMainState::Enter() {
     Ball* ball = Ball::Instance();
 
     if (Player* receiver = ChooseReceiver(*owner)) {
-        const float power = engine::Mathf::Clamp(
-            owner->FindPower(ball->NormalizedPosition(), receiver->Position(),
-                             owner->BallShortPassArriveVelocity(), ball->Friction()),
-            0.0f, owner->ActualPower);
-        const float time =
-            owner->TimeToTarget(ball->Position(), receiver->Position(), power, ball->Friction());
+        const float power =
+            engine::Mathf::Clamp(owner->FindPower(ball->NormalizedPosition(), receiver->Position(),
+                                                  owner->BallShortPassArriveVelocity(), ball->Friction()),
+                                 0.0f, owner->ActualPower);
+        const float time = owner->TimeToTarget(ball->Position(), receiver->Position(), power, ball->Friction());
         ::Pass pass;
         pass.Init(time, power, PassTypesEnum::Short, ball->Position(), receiver->Position(), receiver);
         // Along the ground; the receiver hears where and when to expect it.

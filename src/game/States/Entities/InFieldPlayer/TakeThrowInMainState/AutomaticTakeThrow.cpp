@@ -27,15 +27,14 @@ void SetBool(const Player* p, const char* name, bool value) {
 ::Pass AutomaticTakeThrow::FallbackThrow(const Player& thrower) {
     const Ball* ball = Ball::Instance();
     Player* receiver = thrower.GetTeamMemberClosestToPosition(thrower.Position());
-    const Vec3 to = receiver ? receiver->Position()
-                             : thrower.Position() + thrower.transform().forward() * kThrowAheadDistance;
+    const Vec3 to =
+        receiver ? receiver->Position() : thrower.Position() + thrower.transform().forward() * kThrowAheadDistance;
     const float power = engine::Mathf::Clamp(
-        thrower.FindPower(ball->NormalizedPosition(), to, thrower.BallLongPassArriveVelocity(), 0.0f),
-        0.0f, thrower.ActualPower);
+        thrower.FindPower(ball->NormalizedPosition(), to, thrower.BallLongPassArriveVelocity(), 0.0f), 0.0f,
+        thrower.ActualPower);
     const float distance = Vec3::Distance(ball->NormalizedPosition(), to);
     ::Pass pass;
-    pass.Init(power > 0.0f ? distance / power : 0.0f, power, PassTypesEnum::Long, thrower.Position(),
-              to, receiver);
+    pass.Init(power > 0.0f ? distance / power : 0.0f, power, PassTypesEnum::Long, thrower.Position(), to, receiver);
     return pass;
 }
 
@@ -81,8 +80,7 @@ void AutomaticTakeThrow::Execute() {
 void AutomaticTakeThrow::ManualExecute() {
     if (!_hasTriggeredThrowBall) return;
     Player* owner = Owner();
-    const bool isAway =
-        Vec3::Distance(owner->Position(), Ball::Instance()->Position()) >= kThrowTakenDistance;
+    const bool isAway = Vec3::Distance(owner->Position(), Ball::Instance()->Position()) >= kThrowTakenDistance;
     const bool hasGivenUpWaiting = _hasReleased && _travelTime >= kMaxTravelWaitTime;
     // The team moves the thrower on as soon as it hears this; until it does, it hears it
     // again on every tick.
@@ -125,10 +123,8 @@ float AutomaticTakeThrow::AngleToTarget() const {
 void AutomaticTakeThrow::HoldBallInHands() {
     Player* owner = Owner();
     const engine::Animator* animator = owner->Animator();
-    const engine::Transform* left =
-        animator ? animator->GetBoneTransform(engine::HumanBodyBones::LeftHand) : nullptr;
-    const engine::Transform* right =
-        animator ? animator->GetBoneTransform(engine::HumanBodyBones::RightHand) : nullptr;
+    const engine::Transform* left = animator ? animator->GetBoneTransform(engine::HumanBodyBones::LeftHand) : nullptr;
+    const engine::Transform* right = animator ? animator->GetBoneTransform(engine::HumanBodyBones::RightHand) : nullptr;
     if (left && right)
         Ball::Instance()->SetPosition((left->position() + right->position()) * 0.5f);
     else

@@ -25,21 +25,17 @@ void WaitMainState::Enter() {
     owner->RPGMovement()->SetSteeringOff();
     owner->RPGMovement()->SetTrackingOff();
 
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(
-        owner->OnInstructedToDefendCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(
-        owner->OnInstructedToGoToHome, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToDefendCornerKick>(owner->OnInstructedToDefendCornerKick,
+                                                                                this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToGoToHome>(owner->OnInstructedToGoToHome, this);
     _subscriptions.Add<&WaitMainState::Instance_OnGoToSupportSpot>(owner->OnGoToSupportSpot, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToReceiveBall>(
-        owner->OnInstructedToReceiveBall, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToSupportCornerKick>(
-        owner->OnInstructedToSupportCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeCornerKick>(
-        owner->OnInstructedToTakeCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeKickOff>(
-        owner->OnInstructedToTakeKickOff, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeThrowIn>(
-        owner->OnInstructedToTakeThrowIn, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToReceiveBall>(owner->OnInstructedToReceiveBall, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToSupportCornerKick>(owner->OnInstructedToSupportCornerKick,
+                                                                                 this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeCornerKick>(owner->OnInstructedToTakeCornerKick,
+                                                                              this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeKickOff>(owner->OnInstructedToTakeKickOff, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnInstructedToTakeThrowIn>(owner->OnInstructedToTakeThrowIn, this);
     _subscriptions.Add<&WaitMainState::Instance_OnTrackThreat>(owner->OnTrackThreat, this);
 }
 
@@ -50,14 +46,11 @@ void WaitMainState::Exit() {
     _subscriptions.Clear();
 }
 
-void WaitMainState::Instance_OnInstructedToDefendCornerKick() {
-    Machine()->ChangeState<DefendCornerKickMainState>();
-}
+void WaitMainState::Instance_OnInstructedToDefendCornerKick() { Machine()->ChangeState<DefendCornerKickMainState>(); }
 
 void WaitMainState::Instance_OnInstructedToGoToHome() { Machine()->ChangeState<GoToHomeMainState>(); }
 
-void WaitMainState::Instance_OnGoToSupportSpot(Player* controllingPlayer,
-                                               ::SupportSpot* supportSpot) {
+void WaitMainState::Instance_OnGoToSupportSpot(Player* controllingPlayer, ::SupportSpot* supportSpot) {
     _supportAttackerMainState->SetControllingPlayer(controllingPlayer);
     _supportAttackerMainState->SetSupportSpot(supportSpot);
     Machine()->ChangeState<SupportAttackerMainState>();
@@ -68,21 +61,13 @@ void WaitMainState::Instance_OnInstructedToReceiveBall(float ballTime, engine::V
     Machine()->ChangeState<ReceiveBallMainState>();
 }
 
-void WaitMainState::Instance_OnInstructedToSupportCornerKick() {
-    Machine()->ChangeState<SupportCornerKickMainState>();
-}
+void WaitMainState::Instance_OnInstructedToSupportCornerKick() { Machine()->ChangeState<SupportCornerKickMainState>(); }
 
-void WaitMainState::Instance_OnInstructedToTakeCornerKick() {
-    Machine()->ChangeState<TakeCornerKickMainState>();
-}
+void WaitMainState::Instance_OnInstructedToTakeCornerKick() { Machine()->ChangeState<TakeCornerKickMainState>(); }
 
-void WaitMainState::Instance_OnInstructedToTakeKickOff() {
-    Machine()->ChangeState<TakeKickOffMainState>();
-}
+void WaitMainState::Instance_OnInstructedToTakeKickOff() { Machine()->ChangeState<TakeKickOffMainState>(); }
 
-void WaitMainState::Instance_OnInstructedToTakeThrowIn() {
-    Machine()->ChangeState<TakeThrowInMainState>();
-}
+void WaitMainState::Instance_OnInstructedToTakeThrowIn() { Machine()->ChangeState<TakeThrowInMainState>(); }
 
 void WaitMainState::Instance_OnTrackThreat(Player* threat) {
     _pickOutThreatMainState->SetThreat(threat);

@@ -19,8 +19,8 @@ void AttackMainState::Enter() {
     _canAttack = false;
     _waitTime = DrawTransitionDelay(team->TeamData()->AttackTactic().TransistIntoAttackSpeed());
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(true);
-    _subscriptions.Add<&AttackMainState::Instance_OnGoalKeeperGainedBallControl>(
-        team->OnGoalKeeperGainedBallControl, this);
+    _subscriptions.Add<&AttackMainState::Instance_OnGoalKeeperGainedBallControl>(team->OnGoalKeeperGainedBallControl,
+                                                                                 this);
     _subscriptions.Add<&AttackMainState::Instance_OnLostPossession>(team->OnLostPossession, this);
     _subscriptions.Add<&AttackMainState::Instance_OnMessagedToStop>(team->OnMessagedToStop, this);
     for (const auto& tp : team->Players) tp->Player->Invoke_OnInstructedGoToHome();
@@ -39,8 +39,7 @@ void AttackMainState::ManualExecute() {
         // Every outfield footballer can be down at once; then nobody can go.
         if (TeamPlayer* closest = team->GetClosestPlayerToPoint(Ball::Instance()->Position())) {
             team->ControllingPlayer = closest->Player;
-            if (IFSM* machine = closest->Player->InFieldPlayerFSM)
-                machine->ChangeState<infield::ChaseBallMainState>();
+            if (IFSM* machine = closest->Player->InFieldPlayerFSM) machine->ChangeState<infield::ChaseBallMainState>();
         }
     }
     if (_canAttack) team->MovePlayersUpField();

@@ -23,12 +23,10 @@ void DefendCornerKick::Enter() {
     _hasMessagedPlayers = false;
     _waitTime = 0.1f;
     PlaceDefenders();
-    _subscriptions.Add<&DefendCornerKick::Instance_OnOppTakeCornerKick>(
-        team->Opponent()->OnTakeCornerKick, this);
+    _subscriptions.Add<&DefendCornerKick::Instance_OnOppTakeCornerKick>(team->Opponent()->OnTakeCornerKick, this);
     _oppTaker = team->Opponent()->ControllingPlayer;
     if (_oppTaker)
-        _subscriptions.Add<&DefendCornerKick::Instance_OnOppPlayerTakeCornerKick>(
-            _oppTaker->OnTakeCornerKick, this);
+        _subscriptions.Add<&DefendCornerKick::Instance_OnOppPlayerTakeCornerKick>(_oppTaker->OnTakeCornerKick, this);
 }
 
 void DefendCornerKick::Execute() {
@@ -63,7 +61,7 @@ void DefendCornerKick::PlaceDefenders() {
 }
 
 void DefendCornerKick::Instance_OnOppPlayerTakeCornerKick(float /*ballTime*/, std::optional<Vec3> position,
-                                                         Player* /*receiver*/) {
+                                                          Player* /*receiver*/) {
     if (!position) return;
     if (TeamPlayer* closest = Owner()->GetClosestPlayerToPoint(*position))
         closest->Player->Invoke_OnBecameTheClosestPlayerToBall();

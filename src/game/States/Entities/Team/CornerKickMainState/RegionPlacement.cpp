@@ -19,8 +19,8 @@ RegionPlacement::RegionPlacement(const engine::GameObject* region, const std::ve
     : _region(region), _vertices(vertices) {}
 
 Vec3 RegionPlacement::DrawOne() const {
-    const Vec3& local = _vertices[static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(_vertices.size())))];
+    const Vec3& local =
+        _vertices[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(_vertices.size())))];
     return _region ? _region->transform().TransformPoint(local) : local;
 }
 

@@ -70,8 +70,7 @@ void TakeCornerKick::Execute() {
 }
 
 void TakeCornerKick::Exit() {
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetTarget(&Ball::Instance()->transform());
+    if (CameraController* camera = CameraController::Instance()) camera->SetTarget(&Ball::Instance()->transform());
     _subscriptions.Clear();
 }
 
@@ -83,7 +82,8 @@ bool TakeCornerKick::TakerMissedInstruction() const {
 
 void TakeCornerKick::KickForTaker() {
     Player& taker = *_taker;
-    engine::Log::Warning(Owner()->gameObject().name() + ": the corner taker never kicked; the team kicks the corner for it");
+    engine::Log::Warning(Owner()->gameObject().name() +
+                         ": the corner taker never kicked; the team kicks the corner for it");
     // Out of its corner first, so that its clip cannot strike the ball a second time.
     if (IFSM* machine = taker.InFieldPlayerFSM) machine->ChangeState<infield::GoToHomeMainState>();
     const Pass pass = TakerFallbackPass(taker);
@@ -99,8 +99,7 @@ void TakeCornerKick::Instance_OnTakeCornerKick(float ballTime, std::optional<eng
     // The camera looks at the box while the corner is lined up and follows the ball from the
     // kick on: held on the box until the ball landed, it lost a corner played short or away
     // from the box for seconds.
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetTarget(&Ball::Instance()->transform());
+    if (CameraController* camera = CameraController::Instance()) camera->SetTarget(&Ball::Instance()->transform());
     const float flight = std::isnan(ballTime) ? 0.0f : std::min(ballTime, kLongestFlight);
     waitTime = flight + engine::Random::value() * kLandingSpread;
 }

@@ -35,8 +35,7 @@ void AttackCounterKick::Enter() {
     _sinceDue = 0.0f;
     _sinceInstructed = 0.0f;
     _keeper = team->GoalKeeper();
-    _subscriptions.Add<&AttackCounterKick::Instance_OnPutBallBackIntoPlay>(
-        _keeper->OnPutBallBackIntoPlay, this);
+    _subscriptions.Add<&AttackCounterKick::Instance_OnPutBallBackIntoPlay>(_keeper->OnPutBallBackIntoPlay, this);
     team->MovePlayersUpField(_lengthPitch, kPushUpFieldFactor, Ball::Instance()->Position());
     for (const auto& tp : team->Players) {
         tp->Player->IsTeamInControl = true;
@@ -63,9 +62,7 @@ void AttackCounterKick::Execute() {
     if (_sinceInstructed >= kReleaseGiveUpTime) PutBallBackForGoalKeeper();
 }
 
-void AttackCounterKick::Exit() {
-    _subscriptions.Clear();
-}
+void AttackCounterKick::Exit() { _subscriptions.Clear(); }
 
 void AttackCounterKick::BringGoalKeeperToIdle() {
     // Something sent the goalkeeper elsewhere with the ball in its hands (a pick-up is told
@@ -85,7 +82,8 @@ void AttackCounterKick::BringGoalKeeperToIdle() {
 
 void AttackCounterKick::PutBallBackForGoalKeeper() {
     Player& keeper = *_keeper;
-    engine::Log::Warning(Owner()->gameObject().name() + ": the goalkeeper never put the ball back; the team puts it back into play");
+    engine::Log::Warning(Owner()->gameObject().name() +
+                         ": the goalkeeper never put the ball back; the team puts it back into play");
     const bool holding = keeper.HasBall;
     // Out of its throw first, so that nothing carries the ball in its hands any more; it
     // ends idle, as after any counter kick.

@@ -18,8 +18,7 @@ void CounterKickMainState::AddStates() {
 }
 
 void CounterKickMainState::Enter() {
-    _subscriptions.Add<&CounterKickMainState::Instance_OnMessagedToStop>(Owner()->OnMessagedToStop,
-                                                                         this);
+    _subscriptions.Add<&CounterKickMainState::Instance_OnMessagedToStop>(Owner()->OnMessagedToStop, this);
     TeamHState::Enter();
 }
 

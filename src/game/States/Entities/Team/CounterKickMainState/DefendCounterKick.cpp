@@ -25,8 +25,7 @@ void DefendCounterKick::Enter() {
         tp->Player->Invoke_OnInstructedGoToHome();
     }
     _oppKeeper = team->Opponent()->GoalKeeper();
-    _subscriptions.Add<&DefendCounterKick::Instance_OnOppPutBallBackIntoPlay>(
-        _oppKeeper->OnPutBallBackIntoPlay, this);
+    _subscriptions.Add<&DefendCounterKick::Instance_OnOppPutBallBackIntoPlay>(_oppKeeper->OnPutBallBackIntoPlay, this);
 }
 
 void DefendCounterKick::Execute() {
@@ -36,9 +35,7 @@ void DefendCounterKick::Execute() {
     SuperMachine()->ChangeState<DefendMainState>();
 }
 
-void DefendCounterKick::Exit() {
-    _subscriptions.Clear();
-}
+void DefendCounterKick::Exit() { _subscriptions.Clear(); }
 
 void DefendCounterKick::Instance_OnOppPutBallBackIntoPlay() { SuperMachine()->ChangeState<DefendMainState>(); }
 

@@ -22,8 +22,8 @@ void DefendMainState::Enter() {
     _canDefend = false;
     _waitTime = DrawTransitionDelay(team->TeamData()->DefendTactic().TransistIntoDefendSpeed());
     if (team->_playerSupportSpots) team->_playerSupportSpots->gameObject().SetActive(true);
-    _subscriptions.Add<&DefendMainState::Instance_OnGoalKeeperGainedBallControl>(
-        team->OnGoalKeeperGainedBallControl, this);
+    _subscriptions.Add<&DefendMainState::Instance_OnGoalKeeperGainedBallControl>(team->OnGoalKeeperGainedBallControl,
+                                                                                 this);
     _subscriptions.Add<&DefendMainState::Instance_OnGainPossession>(team->OnGainPossession, this);
     _subscriptions.Add<&DefendMainState::Instance_OnMessagedToStop>(team->OnMessagedToStop, this);
     for (const auto& tp : team->Players) tp->Player->Invoke_OnInstructedGoToHome();
@@ -48,7 +48,8 @@ void DefendMainState::TriggerChase() {
     if (!closest) return;
     // The footballer the user steers is not swapped for one only a little nearer.
     if (_closestPlayerToBall && closest != _closestPlayerToBall &&
-        !Team::ShouldTakeOverChase(*_closestPlayerToBall->Player, *closest->Player, Ball::Instance()->NormalizedPosition()))
+        !Team::ShouldTakeOverChase(*_closestPlayerToBall->Player, *closest->Player,
+                                   Ball::Instance()->NormalizedPosition()))
         closest = _closestPlayerToBall;
     if (closest == _closestPlayerToBall) {
         const IFSM* machine = closest->Player->InFieldPlayerFSM;
@@ -70,8 +71,8 @@ void DefendMainState::DropBack() {
     for (const auto& tp : team->Players) {
         const float z = oppGoal.InverseTransformPoint(Ball::Instance()->Position()).z;
         const float t = engine::Mathf::Clamp01(z / _pitchLength * ratio);
-        tp->CurrentHomePosition->SetPosition(engine::Vec3::LerpUnclamped(
-            tp->AttackingHomePosition->position(), tp->DefendingHomePosition->position(), t));
+        tp->CurrentHomePosition->SetPosition(engine::Vec3::LerpUnclamped(tp->AttackingHomePosition->position(),
+                                                                         tp->DefendingHomePosition->position(), t));
     }
 }
 

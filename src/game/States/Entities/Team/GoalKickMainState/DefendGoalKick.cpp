@@ -5,13 +5,10 @@
 namespace team::goal_kick {
 
 void DefendGoalKick::Enter() {
-    _subscriptions.Add<&DefendGoalKick::Instance_OnOppTakeGoalKick>(
-        Owner()->Opponent()->OnTakeGoalKick, this);
+    _subscriptions.Add<&DefendGoalKick::Instance_OnOppTakeGoalKick>(Owner()->Opponent()->OnTakeGoalKick, this);
 }
 
-void DefendGoalKick::Exit() {
-    _subscriptions.Clear();
-}
+void DefendGoalKick::Exit() { _subscriptions.Clear(); }
 
 void DefendGoalKick::Instance_OnOppTakeGoalKick() { SuperMachine()->ChangeState<DefendMainState>(); }
 

@@ -60,9 +60,7 @@ void PrepareForGoalKick::PlaceForGoalKick() {
     if (!keeper) return;
     // One body radius behind the ball, on the side of the own goal, facing it.
     Player& player = *keeper->Player;
-    const Vec3 p = (ball->Position() +
-                    team->Opponent()->Goal()->transform().forward() * player.Radius())
-                       .Flat();
+    const Vec3 p = (ball->Position() + team->Opponent()->Goal()->transform().forward() * player.Radius()).Flat();
     keeper->CurrentHomePosition->SetPosition(p);
     player.SetPosition(p);
     FaceFlat(player, ball->Position());

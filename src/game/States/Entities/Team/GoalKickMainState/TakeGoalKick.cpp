@@ -33,8 +33,7 @@ void TakeGoalKick::Execute() {
         if (waitTime <= 0.0f) {
             executed = true;
             // Whatever the goalkeeper is doing, it goes to take the kick.
-            if (IFSM* machine = _keeper->GoalKeeperFSM)
-                machine->ChangeState<goalkeeper::TakeGoalKickMainState>();
+            if (IFSM* machine = _keeper->GoalKeeperFSM) machine->ChangeState<goalkeeper::TakeGoalKickMainState>();
         }
         return;
     }
@@ -45,9 +44,7 @@ void TakeGoalKick::Execute() {
     if (_sinceInstructed >= kTakerGiveUpTime) KickForGoalKeeper();
 }
 
-void TakeGoalKick::Exit() {
-    _subscriptions.Clear();
-}
+void TakeGoalKick::Exit() { _subscriptions.Clear(); }
 
 bool TakeGoalKick::KeeperSentToWait() const {
     const IFSM* machine = _keeper->GoalKeeperFSM;
@@ -56,7 +53,8 @@ bool TakeGoalKick::KeeperSentToWait() const {
 
 void TakeGoalKick::KickForGoalKeeper() {
     Player& keeper = *_keeper;
-    engine::Log::Warning(Owner()->gameObject().name() + ": the goalkeeper never took the goal kick; the team kicks it for it");
+    engine::Log::Warning(Owner()->gameObject().name() +
+                         ": the goalkeeper never took the goal kick; the team kicks it for it");
     // Out of the goal kick first, so that its clip cannot strike the ball a second time.
     if (IFSM* machine = keeper.GoalKeeperFSM) machine->ChangeState<goalkeeper::GoToHomeMainState>();
     // A ball that has left the goalkeeper's feet is in play already.

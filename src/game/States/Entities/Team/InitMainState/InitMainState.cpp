@@ -23,8 +23,7 @@ void InitMainState::Enter() {
     Team* opponent = team->Opponent();
 
     // 1.
-    _subscriptions.Add<&InitMainState::Instance_OnMessagedToTakeKickOff>(
-        team->OnMessagedToTakeKickOff, this);
+    _subscriptions.Add<&InitMainState::Instance_OnMessagedToTakeKickOff>(team->OnMessagedToTakeKickOff, this);
     _subscriptions.Add<&InitMainState::Instance_OnOppFinishedInit>(team->OnOppFinishedInit, this);
 
     // 2. Whatever the opponent wins, this team has lost.
@@ -41,23 +40,19 @@ void InitMainState::Enter() {
         Player* player = rootPlayers.GetChild(i)->gameObject().GetComponent<Player>();
         team->Players.push_back(std::make_unique<TeamPlayer>(
             player, team, formation.PositionsAttackingRoot()->GetChild(i),
-            formation.PositionsDefendingRoot()->GetChild(i),
-            formation.PositionsCurrentHomeRoot()->GetChild(i),
-            formation.PositionsKickOffRoot()->GetChild(i), team->AiUpdateFrequency(),
-            team->DistancePassMax(), team->DistancePassMin(), team->DistanceShotValidMax(),
-            team->DistanceTendGoal(), team->DistanceThreatMax(), team->DistanceThreatMin(),
-            team->DistanceThreatTrack(), team->DistanceWonderMax(),
-            team->VelocityLongPassArrive(), team->VelocityShortPassArrive(),
-            team->VelocityShotArrive(), team->DiveDistance(), team->DiveSpeed(),
-            team->JogSpeed(), team->JumpHeight(), team->Power(), team->Reach(), team->Speed(),
-            i, team->_pitchRegions, data));
+            formation.PositionsDefendingRoot()->GetChild(i), formation.PositionsCurrentHomeRoot()->GetChild(i),
+            formation.PositionsKickOffRoot()->GetChild(i), team->AiUpdateFrequency(), team->DistancePassMax(),
+            team->DistancePassMin(), team->DistanceShotValidMax(), team->DistanceTendGoal(), team->DistanceThreatMax(),
+            team->DistanceThreatMin(), team->DistanceThreatTrack(), team->DistanceWonderMax(),
+            team->VelocityLongPassArrive(), team->VelocityShortPassArrive(), team->VelocityShotArrive(),
+            team->DiveDistance(), team->DiveSpeed(), team->JogSpeed(), team->JumpHeight(), team->Power(), team->Reach(),
+            team->Speed(), i, team->_pitchRegions, data));
         player->gameObject().SetActive(true);
     }
 
     // 5.
     const auto& squad = data.Players();
-    for (std::size_t i = kPlayersOnThePitch; i < squad.size(); ++i)
-        team->Substitues.push_back(&squad[i]);
+    for (std::size_t i = kPlayersOnThePitch; i < squad.size(); ++i) team->Substitues.push_back(&squad[i]);
 
     // 6.
     std::vector<Player*> members;
@@ -65,35 +60,29 @@ void InitMainState::Enter() {
     for (const auto& tp : team->Players) {
         Player& p = *tp->Player;
         p.SetOppGoal(opponent->Goal());
-        p.PlayerSupportSpots() =
-            team->_playerSupportSpots
-                ? team->_playerSupportSpots->gameObject().GetComponentsInChildren<SupportSpot>()
-                : std::vector<SupportSpot*>{};
+        p.PlayerSupportSpots() = team->_playerSupportSpots
+                                     ? team->_playerSupportSpots->gameObject().GetComponentsInChildren<SupportSpot>()
+                                     : std::vector<SupportSpot*>{};
         p.SetTeamGoal(team->Goal());
         p.TeamMembers() = members;
     }
 
     // 7. Team instructions fan out to every footballer, one event after the other.
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToDefendCornerKick>(
-            team->OnDefendCornerKick, tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToDefendCornerKick>(team->OnDefendCornerKick,
+                                                                                    tp->Player);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamGainedPossession>(team->OnGainPossession,
-                                                                            tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamGainedPossession>(team->OnGainPossession, tp->Player);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamLostControl>(team->OnLostPossession,
-                                                                       tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnTeamLostControl>(team->OnLostPossession, tp->Player);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToWait>(
-            team->OnInstructPlayersToWait, tp->Player);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnInstructedToWait>(team->OnInstructPlayersToWait, tp->Player);
     if (Player* keeper = team->GoalKeeper())
-        _connectionsForTheMatch.Add<&Player::Invoke_OnShotTaken>(Ball::Instance()->OnBallShot,
-                                                                 keeper);
+        _connectionsForTheMatch.Add<&Player::Invoke_OnShotTaken>(Ball::Instance()->OnBallShot, keeper);
     for (const auto& tp : team->Players)
         _connectionsForTheMatch.Add<&Team::Invoke_OnPlayerChaseBall>(tp->Player->OnChaseBall, team);
     for (const auto& tp : team->Players)
-        _connectionsForTheMatch.Add<&Team::Invoke_OnGainPossession>(tp->Player->OnControlBall,
-                                                                    team);
+        _connectionsForTheMatch.Add<&Team::Invoke_OnGainPossession>(tp->Player->OnControlBall, team);
 
     // 8.
     for (const auto& tp : team->Players) tp->Player->SetIsUserControlled(team->IsUserControlled());

@@ -11,8 +11,7 @@ namespace team::kick_off {
 
 void PrepareForKickOff::Enter() {
     Team* team = Owner();
-    for (const auto& tp : team->Players)
-        tp->CurrentHomePosition->SetPosition(tp->KickOffHomePosition->position());
+    for (const auto& tp : team->Players) tp->CurrentHomePosition->SetPosition(tp->KickOffHomePosition->position());
     for (const auto& tp : team->Players) {
         tp->Player->SetPosition(tp->CurrentHomePosition->position());
         tp->Player->SetRotation(tp->KickOffHomePosition->rotation());
@@ -33,9 +32,9 @@ void PrepareForKickOff::PlaceTaker() {
     Player& player = *taker.Player;
     Machine()->GetState<TakeKickOff>()->ControllingPlayer = &taker;
 
-    const engine::Vec3 spot = Pitch::Instance()->CenterSpot->position() +
-                              team->Goal()->transform().forward() *
-                                  (player.BallContrallableDistance() + player.Radius());
+    const engine::Vec3 spot =
+        Pitch::Instance()->CenterSpot->position() +
+        team->Goal()->transform().forward() * (player.BallContrallableDistance() + player.Radius());
     taker.CurrentHomePosition->SetPosition(spot);
     player.transform().SetPosition(spot);
 

@@ -13,8 +13,7 @@ void TakeKickOff::Enter() {
     Player* taker = ControllingPlayer->Player;
     executed = false;
     _subscriptions.Add<&TakeKickOff::Instance_OnTakeKickOff>(taker->OnTakeKickOff, this);
-    _subscriptions.Add<&Player::Invoke_OnInstructedToTakeKickOff>(InstructPlayerToTakeKickOff,
-                                                                  taker);
+    _subscriptions.Add<&Player::Invoke_OnInstructedToTakeKickOff>(InstructPlayerToTakeKickOff, taker);
 }
 
 void TakeKickOff::Execute() {

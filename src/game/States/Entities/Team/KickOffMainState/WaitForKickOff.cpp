@@ -5,13 +5,10 @@
 namespace team::kick_off {
 
 void WaitForKickOff::Enter() {
-    _subscriptions.Add<&WaitForKickOff::Instance_OnOppTakeKickOff>(
-        Owner()->Opponent()->OnTakeKickOff, this);
+    _subscriptions.Add<&WaitForKickOff::Instance_OnOppTakeKickOff>(Owner()->Opponent()->OnTakeKickOff, this);
 }
 
-void WaitForKickOff::Exit() {
-    _subscriptions.Clear();
-}
+void WaitForKickOff::Exit() { _subscriptions.Clear(); }
 
 void WaitForKickOff::Instance_OnOppTakeKickOff() { SuperMachine()->ChangeState<DefendMainState>(); }
 

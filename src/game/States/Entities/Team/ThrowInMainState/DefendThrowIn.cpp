@@ -8,15 +8,12 @@
 namespace team::throw_in {
 
 void DefendThrowIn::Enter() {
-    _subscriptions.Add<&DefendThrowIn::Instance_OnOppTakeThrowIn>(
-        Owner()->Opponent()->OnTakeThrowIn, this);
+    _subscriptions.Add<&DefendThrowIn::Instance_OnOppTakeThrowIn>(Owner()->Opponent()->OnTakeThrowIn, this);
 }
 
 void DefendThrowIn::ManualExecute() { Owner()->TriggerPlayersToPickOutThreats(); }
 
-void DefendThrowIn::Exit() {
-    _subscriptions.Clear();
-}
+void DefendThrowIn::Exit() { _subscriptions.Clear(); }
 
 void DefendThrowIn::Instance_OnOppTakeThrowIn() {
     for (const auto& tp : Owner()->Players) {

@@ -53,9 +53,7 @@ void TakeThrowIn::Execute() {
 
 void TakeThrowIn::ManualExecute() { Owner()->TriggerPlayersToSupportAttacker(); }
 
-void TakeThrowIn::Exit() {
-    _subscriptions.Clear();
-}
+void TakeThrowIn::Exit() { _subscriptions.Clear(); }
 
 bool TakeThrowIn::ThrowerMissedInstruction() {
     // Without a machine there is nothing to tell about the thrower's readiness.
@@ -70,7 +68,8 @@ bool TakeThrowIn::ThrowerMissedInstruction() {
 
 void TakeThrowIn::ThrowForThrower() {
     Player& thrower = *_thrower;
-    engine::Log::Warning(Owner()->gameObject().name() + ": the thrower never threw; the team throws the ball in for it");
+    engine::Log::Warning(Owner()->gameObject().name() +
+                         ": the thrower never threw; the team throws the ball in for it");
     // Out of its throw first, so that nothing holds the ball in its hands any more.
     if (IFSM* machine = thrower.InFieldPlayerFSM) machine->ChangeState<infield::GoToHomeMainState>();
     // A ball the thrower has already let go of is in play; only one still with it (or never

@@ -17,14 +17,10 @@ void WaitMainState::Enter() {
     Team* team = Owner();
     team->HasCornerKick = false;
     team->HasGoalKick = false;
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeCornerKick>(
-        team->OnMessagedToTakeCornerKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeGoalKick>(
-        team->OnMessagedToTakeGoalKick, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeKickOff>(
-        team->OnMessagedToTakeKickOff, this);
-    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeThrowIn>(
-        team->OnMessagedToTakeThrowIn, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeCornerKick>(team->OnMessagedToTakeCornerKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeGoalKick>(team->OnMessagedToTakeGoalKick, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeKickOff>(team->OnMessagedToTakeKickOff, this);
+    _subscriptions.Add<&WaitMainState::Instance_OnMessagedToTakeThrowIn>(team->OnMessagedToTakeThrowIn, this);
     ActionUtility::Invoke_Action(team->OnInstructPlayersToWait);
 }
 
@@ -44,14 +40,11 @@ void WaitMainState::Execute() {
     if (outfieldBusy) ActionUtility::Invoke_Action(team->OnInstructPlayersToWait);
 
     const Player* keeper = team->GoalKeeper();
-    if (keeper && keeper->GoalKeeperFSM &&
-        !keeper->GoalKeeperFSM->IsCurrentState<goalkeeper::WaitMainState>())
+    if (keeper && keeper->GoalKeeperFSM && !keeper->GoalKeeperFSM->IsCurrentState<goalkeeper::WaitMainState>())
         ActionUtility::Invoke_Action(team->OnInstructPlayersToWait);
 }
 
-void WaitMainState::Exit() {
-    _subscriptions.Clear();
-}
+void WaitMainState::Exit() { _subscriptions.Clear(); }
 
 bool WaitMainState::OpponentTouchedLast() const {
     const Player* last = Ball::Instance()->OwnerWithLastTouch;

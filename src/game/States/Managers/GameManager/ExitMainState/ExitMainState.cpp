@@ -38,8 +38,7 @@ void ExitMainState::Instance_OnConfirmQuit() {
     if (SoundManager* sound = SoundManager::Instance())
         owner.DefaultSettings.SetSoundSettings(
             SoundSettingsDto(sound->IsSoundEnabled(), sound->MusicVolume(), sound->SoundVolume()));
-    if (DataManager* data = DataManager::Instance())
-        data->SaveData(owner.DefaultSettings, owner.SettingsSaveFileName);
+    if (DataManager* data = DataManager::Instance()) data->SaveData(owner.DefaultSettings, owner.SettingsSaveFileName);
     engine::AppServices::Quit();
 }
 

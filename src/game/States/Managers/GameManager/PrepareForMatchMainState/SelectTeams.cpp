@@ -25,20 +25,23 @@ void SelectTeams::Step(bool cpuSlot, int step) {
     auto* menu = FindMenu<PrepareForMatchMainMenu>();
     if (!menu) return;
     int& index = cpuSlot ? owner.SelectedCpuTeamId : owner.SelectedUserTeamId;
-    auto& panel = cpuSlot ? menu->SelectTeamSubMenu.CpuControlledTeamInfo
-                          : menu->SelectTeamSubMenu.UserControlledTeamInfo;
+    auto& panel =
+        cpuSlot ? menu->SelectTeamSubMenu.CpuControlledTeamInfo : menu->SelectTeamSubMenu.UserControlledTeamInfo;
     if (OnSelectTeam(owner, index, step, panel)) DressPreviewCharacter(owner, index, cpuSlot);
 }
 
 void SelectTeams::Enter() {
     GameManager& owner = *Owner();
-    owner.InitializeUtilityMenu(true, true, "Select Teams", [this] {
-        Owner()->OnButtonClicked();
-        TopMachine()->ChangeState<HomeMainState>();
-    }, [this] {
-        Owner()->OnButtonClicked();
-        GetMachine<PrepareForMatchMainState>()->ChangeState<SelectTeamsKits>();
-    });
+    owner.InitializeUtilityMenu(
+        true, true, "Select Teams",
+        [this] {
+            Owner()->OnButtonClicked();
+            TopMachine()->ChangeState<HomeMainState>();
+        },
+        [this] {
+            Owner()->OnButtonClicked();
+            GetMachine<PrepareForMatchMainState>()->ChangeState<SelectTeamsKits>();
+        });
     auto* menu = FindMenu<PrepareForMatchMainMenu>();
     if (!menu) return;
     OnSelectTeam(owner, owner.SelectedCpuTeamId, 0, menu->SelectTeamSubMenu.CpuControlledTeamInfo);

@@ -26,8 +26,8 @@ void SelectTeamsKits::Step(bool cpuSlot, int step) {
     if (!menu) return;
     const int team = cpuSlot ? owner.SelectedCpuTeamId : owner.SelectedUserTeamId;
     int& kit = cpuSlot ? owner.SelectedCpuTeamKitId : owner.SelectedUserTeamKitId;
-    auto& panel = cpuSlot ? menu->SelectKitsSubMenu.CpuControlledTeamInfo
-                          : menu->SelectKitsSubMenu.UserControlledTeamInfo;
+    auto& panel =
+        cpuSlot ? menu->SelectKitsSubMenu.CpuControlledTeamInfo : menu->SelectKitsSubMenu.UserControlledTeamInfo;
     if (!OnSelectTeamKit(owner, team, kit, step, panel)) return;
     DressPreviewKit(owner, team, kit, cpuSlot);
     // Stepping onto the other side's kit: the computer's goes on past it, the way its own
@@ -43,13 +43,16 @@ void SelectTeamsKits::ShowCpuKit(GameManager& owner, PrepareForMatchMainMenu& me
 
 void SelectTeamsKits::Enter() {
     GameManager& owner = *Owner();
-    owner.InitializeUtilityMenu(true, true, "Select Kits", [this] {
-        Owner()->OnButtonClicked();
-        GetMachine<PrepareForMatchMainState>()->ChangeState<SelectTeams>();
-    }, [this] {
-        Owner()->OnButtonClicked();
-        GetMachine<PrepareForMatchMainState>()->ChangeState<PreMatch>();
-    });
+    owner.InitializeUtilityMenu(
+        true, true, "Select Kits",
+        [this] {
+            Owner()->OnButtonClicked();
+            GetMachine<PrepareForMatchMainState>()->ChangeState<SelectTeams>();
+        },
+        [this] {
+            Owner()->OnButtonClicked();
+            GetMachine<PrepareForMatchMainState>()->ChangeState<PreMatch>();
+        });
     auto* menu = FindMenu<PrepareForMatchMainMenu>();
     if (!menu) return;
     // Repairs a kit index left over from a team with more kits.

@@ -55,7 +55,8 @@ bool OnSelectTeamKit(const GameManager& owner, int teamIndex, int& kitIndex, int
 }
 
 bool StepCpuKitOffUserKit(GameManager& owner, int step) {
-    if (owner.SelectedCpuTeamId != owner.SelectedUserTeamId || owner.SelectedCpuTeamKitId != owner.SelectedUserTeamKitId)
+    if (owner.SelectedCpuTeamId != owner.SelectedUserTeamId ||
+        owner.SelectedCpuTeamKitId != owner.SelectedUserTeamKitId)
         return false;
     const int team = owner.SelectedCpuTeamId;
     if (team < 0 || team >= static_cast<int>(owner.TeamsData.size())) return false;

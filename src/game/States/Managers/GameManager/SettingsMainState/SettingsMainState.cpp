@@ -88,10 +88,12 @@ void SettingsMainState::ShowLiveValues(SettingsMainMenu& menu) {
 
 void SettingsMainState::Enter() {
     if (SettingsMainMenu* menu = FindMenu<SettingsMainMenu>()) ShowLiveValues(*menu);
-    Owner()->InitializeUtilityMenu(true, false, "Settings", [this] {
-        Owner()->OnButtonClicked();
-        TopMachine()->GoToPreviousState();
-    }, {});
+    Owner()->InitializeUtilityMenu(true, false, "Settings",
+                                   [this] {
+                                       Owner()->OnButtonClicked();
+                                       TopMachine()->GoToPreviousState();
+                                   },
+                                   {});
     EnableMenu<BackgroundMainMenu>();
     EnableMenu<SettingsMainMenu>();
     EnableMenu<UtilityMainMenu>();

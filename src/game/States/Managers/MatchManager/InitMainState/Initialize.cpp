@@ -49,14 +49,12 @@ void Initialize::Exit() {
 
 void Initialize::InitTeam(Team& team, const std::shared_ptr<InGameScriptableTeam>& teamData) {
     const MatchManager& m = *Owner();
-    const MatchDifficultyTeamParam& p =
-        team.TakesUserDifficulty() ? m.UserTeamParams() : m.CpuTeamParams();
-    team.Init(p.AiUpdateFrequency(), p.TightPressFrequency(), p.DistancePassMax(),
-              p.DistancePassMin(), p.DistanceShotValidMax(), p.DistanceTendGoal(),
-              p.DistanceThreatMax(), p.DistanceThreatMin(), p.DistanceThreatTrack(),
-              p.DistanceWonderMax(), p.VelocityLongPassArrive(), p.VelocityShortPassArrive(),
-              p.VelocityShotArrive(), p.DiveSpeed(), p.JogSpeed(), p.DiveDistance(),
-              p.JumpHeight(), p.Power(), p.Reach(), p.Speed(), teamData);
+    const MatchDifficultyTeamParam& p = team.TakesUserDifficulty() ? m.UserTeamParams() : m.CpuTeamParams();
+    team.Init(p.AiUpdateFrequency(), p.TightPressFrequency(), p.DistancePassMax(), p.DistancePassMin(),
+              p.DistanceShotValidMax(), p.DistanceTendGoal(), p.DistanceThreatMax(), p.DistanceThreatMin(),
+              p.DistanceThreatTrack(), p.DistanceWonderMax(), p.VelocityLongPassArrive(), p.VelocityShortPassArrive(),
+              p.VelocityShotArrive(), p.DiveSpeed(), p.JogSpeed(), p.DiveDistance(), p.JumpHeight(), p.Power(),
+              p.Reach(), p.Speed(), teamData);
 }
 
 void Initialize::Instance_OnInit() {

@@ -36,18 +36,16 @@ void ExhaustHalf::Enter() {
     _subscriptions.Add<&Team::OnTeamScoredAGoal>(away->Goal()->OnCollideWithBall, home);
     _subscriptions.Add<&Team::OnTeamScoredAGoal>(home->Goal()->OnCollideWithBall, away);
 
-    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(m.LeftThrowInTrigger()->OnCollidedWithBall,
-                                                         this);
-    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(
-        m.RightThrowInTrigger()->OnCollidedWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(m.LeftThrowInTrigger()->OnCollidedWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnThrowIn>(m.RightThrowInTrigger()->OnCollidedWithBall, this);
 
     _subscriptions.Add<&ExhaustHalf::Instance_OnGoalScored>(away->Goal()->OnCollideWithBall, this);
     _subscriptions.Add<&ExhaustHalf::Instance_OnGoalScored>(home->Goal()->OnCollideWithBall, this);
 
-    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
-        away->_cornerGoalKickTriggers->OnCollidedWithBall, this);
-    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(
-        home->_cornerGoalKickTriggers->OnCollidedWithBall, this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(away->_cornerGoalKickTriggers->OnCollidedWithBall,
+                                                                this);
+    _subscriptions.Add<&ExhaustHalf::Instance_OnCornerGoalKick>(home->_cornerGoalKickTriggers->OnCollidedWithBall,
+                                                                this);
 
     // The loop runs the clock's own coroutine, so it belongs to the clock: it must not
     // outlive it. Without a clock (a scene that lacks one) the half runs untimed.
@@ -164,8 +162,7 @@ void ExhaustHalf::Instance_OnTick(int minutes, int seconds) {
 
 void ExhaustHalf::Instance_OnMatchPaused() {
     MatchManager& m = *Owner();
-    ActionUtility::Invoke_Action<std::string>(ScoreLineWithShortNames(m),
-                                              m.OnEnterMatchPausedState);
+    ActionUtility::Invoke_Action<std::string>(ScoreLineWithShortNames(m), m.OnEnterMatchPausedState);
     Machine()->ChangeState<MatchPausedMainState>();
 }
 

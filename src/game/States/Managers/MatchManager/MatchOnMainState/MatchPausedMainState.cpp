@@ -8,8 +8,7 @@ namespace match::match_on {
 
 void MatchPausedMainState::Enter() {
     MatchManagerState::Enter();
-    _subscriptions.Add<&MatchPausedMainState::Instance_OnExitMatchPaused>(
-        Owner()->OnExitMatchPaused, this);
+    _subscriptions.Add<&MatchPausedMainState::Instance_OnExitMatchPaused>(Owner()->OnExitMatchPaused, this);
     // Physics, animation, every countdown and the clock stand still.
     engine::Time::SetTimeScale(0.0f);
 }
@@ -21,8 +20,6 @@ void MatchPausedMainState::Exit() {
     ActionUtility::Invoke_Action(Owner()->OnExitMatchPausedState);
 }
 
-void MatchPausedMainState::Instance_OnExitMatchPaused() {
-    Machine()->ChangeState<ExhaustHalf>();
-}
+void MatchPausedMainState::Instance_OnExitMatchPaused() { Machine()->ChangeState<ExhaustHalf>(); }
 
 }  // namespace match::match_on

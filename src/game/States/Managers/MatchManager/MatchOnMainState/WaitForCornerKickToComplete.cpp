@@ -13,14 +13,10 @@ void WaitForCornerKickToComplete::Enter() {
     MatchManager& m = *Owner();
     hasInvokedTakeCornerKickEvent = false;
     waitTime = 1.0f;
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.OnBroadcastTakeCornerKick,
-                                                                 m.TeamAway());
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.OnBroadcastTakeCornerKick,
-                                                                 m.TeamHome());
-    _subscriptions.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(
-        m.TeamAway()->OnTakeCornerKick, this);
-    _subscriptions.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(
-        m.TeamHome()->OnTakeCornerKick, this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.OnBroadcastTakeCornerKick, m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeCornerKick>(m.OnBroadcastTakeCornerKick, m.TeamHome());
+    _subscriptions.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(m.TeamAway()->OnTakeCornerKick, this);
+    _subscriptions.Add<&WaitForCornerKickToComplete::Instance_OnTakeCornerKick>(m.TeamHome()->OnTakeCornerKick, this);
 }
 
 void WaitForCornerKickToComplete::Execute() {

@@ -15,16 +15,11 @@ void WaitForGoalKickToComplete::Enter() {
     MatchManager& m = *Owner();
     hasInvokedTakeGoalKickEvent = false;
     waitTime = 1.0f;
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetCanAutoFollowTarget(false);
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick,
-                                                               m.TeamAway());
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick,
-                                                               m.TeamHome());
-    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(
-        m.TeamAway()->OnTakeGoalKick, this);
-    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(
-        m.TeamHome()->OnTakeGoalKick, this);
+    if (CameraController* camera = CameraController::Instance()) camera->SetCanAutoFollowTarget(false);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick, m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeGoalKick>(m.OnBroadcastTakeGoalKick, m.TeamHome());
+    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(m.TeamAway()->OnTakeGoalKick, this);
+    _subscriptions.Add<&WaitForGoalKickToComplete::Instance_OnTakeGoalKick>(m.TeamHome()->OnTakeGoalKick, this);
 }
 
 void WaitForGoalKickToComplete::Execute() {
@@ -34,8 +29,7 @@ void WaitForGoalKickToComplete::Execute() {
 
 void WaitForGoalKickToComplete::Exit() {
     MatchManagerState::Exit();
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetCanAutoFollowTarget(true);
+    if (CameraController* camera = CameraController::Instance()) camera->SetCanAutoFollowTarget(true);
     _subscriptions.Clear();
 }
 

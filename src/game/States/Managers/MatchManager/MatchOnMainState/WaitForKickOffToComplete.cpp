@@ -32,19 +32,14 @@ void WaitForKickOffToComplete::Enter() {
         waitTime = 1.0f;
     }
 
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetCanAutoFollowTarget(false);
+    if (CameraController* camera = CameraController::Instance()) camera->SetCanAutoFollowTarget(false);
 
     PlaceBallOnCentreSpot();
 
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff,
-                                                              m.TeamAway());
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff,
-                                                              m.TeamHome());
-    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(
-        m.TeamAway()->OnTakeKickOff, this);
-    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(
-        m.TeamHome()->OnTakeKickOff, this);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff, m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKickOff>(m.OnBroadcastTakeKickOff, m.TeamHome());
+    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(m.TeamAway()->OnTakeKickOff, this);
+    _subscriptions.Add<&WaitForKickOffToComplete::Instance_OnTakeKickOff>(m.TeamHome()->OnTakeKickOff, this);
 }
 
 void WaitForKickOffToComplete::Execute() {
@@ -100,8 +95,7 @@ void WaitForKickOffToComplete::MakeCall() {
 
 void WaitForKickOffToComplete::Exit() {
     MatchManagerState::Exit();
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetCanAutoFollowTarget(true);
+    if (CameraController* camera = CameraController::Instance()) camera->SetCanAutoFollowTarget(true);
     _subscriptions.Clear();
 }
 
@@ -110,8 +104,6 @@ bool WaitForKickOffToComplete::IsCutScenePlaying() const {
     return cutScene && cutScene->isSceneplaying;
 }
 
-void WaitForKickOffToComplete::Instance_OnTakeKickOff() {
-    Machine()->ChangeState<ExhaustHalf>();
-}
+void WaitForKickOffToComplete::Instance_OnTakeKickOff() { Machine()->ChangeState<ExhaustHalf>(); }
 
 }  // namespace match::match_on

@@ -15,16 +15,11 @@ void WaitForThrowInToComplete::Enter() {
     MatchManager& m = *Owner();
     hasInvokedTakeThrowInEvent = false;
     waitTime = 1.0f;
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetCanAutoFollowTarget(false);
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn,
-                                                               m.TeamAway());
-    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn,
-                                                               m.TeamHome());
-    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(
-        m.TeamAway()->OnTakeThrowIn, this);
-    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(
-        m.TeamHome()->OnTakeThrowIn, this);
+    if (CameraController* camera = CameraController::Instance()) camera->SetCanAutoFollowTarget(false);
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn, m.TeamAway());
+    _subscriptions.Add<&Team::Invoke_OnMessagedToTakeKThrowIn>(m.OnBroadcastTakeThrowIn, m.TeamHome());
+    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(m.TeamAway()->OnTakeThrowIn, this);
+    _subscriptions.Add<&WaitForThrowInToComplete::Instance_OnTakeThrowIn>(m.TeamHome()->OnTakeThrowIn, this);
 }
 
 void WaitForThrowInToComplete::Execute() {
@@ -34,8 +29,7 @@ void WaitForThrowInToComplete::Execute() {
 
 void WaitForThrowInToComplete::Exit() {
     MatchManagerState::Exit();
-    if (CameraController* camera = CameraController::Instance())
-        camera->SetCanAutoFollowTarget(true);
+    if (CameraController* camera = CameraController::Instance()) camera->SetCanAutoFollowTarget(true);
     _subscriptions.Clear();
 }
 

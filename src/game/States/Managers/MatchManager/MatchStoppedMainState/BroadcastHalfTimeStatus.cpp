@@ -15,8 +15,7 @@ void BroadcastHalfTimeStatus::Enter() {
 void BroadcastHalfTimeStatus::Execute() {
     MatchManagerState::Execute();
     waitTime -= engine::Time::deltaTime();
-    if (waitTime <= 0.0f)
-        Machine()->ChangeState<HalfTime>();
+    if (waitTime <= 0.0f) Machine()->ChangeState<HalfTime>();
 }
 
 void BroadcastHalfTimeStatus::Exit() {

@@ -15,8 +15,7 @@ void BroadcastNormalTimeIsOver::Enter() {
 void BroadcastNormalTimeIsOver::Execute() {
     MatchManagerState::Execute();
     waitTime -= engine::Time::deltaTime();
-    if (waitTime <= 0.0f)
-        Machine()->ChangeState<NormalTimeOver>();
+    if (waitTime <= 0.0f) Machine()->ChangeState<NormalTimeOver>();
 }
 
 void BroadcastNormalTimeIsOver::Exit() {

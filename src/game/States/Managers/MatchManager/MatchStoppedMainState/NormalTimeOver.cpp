@@ -12,10 +12,8 @@ namespace match::match_stopped {
 void NormalTimeOver::Enter() {
     MatchManagerState::Enter();
     MatchManager& m = *Owner();
-    _subscriptions.Add<&NormalTimeOver::Instance_OnContinueToNormalTime>(m.OnContinueToNormalTime,
-                                                                         this);
-    ActionUtility::Invoke_Action<std::string>(ScoreLineWithFullNames(m),
-                                              m.OnEnterNormalTimeIsOverState);
+    _subscriptions.Add<&NormalTimeOver::Instance_OnContinueToNormalTime>(m.OnContinueToNormalTime, this);
+    ActionUtility::Invoke_Action<std::string>(ScoreLineWithFullNames(m), m.OnEnterNormalTimeIsOverState);
 }
 
 void NormalTimeOver::Exit() {

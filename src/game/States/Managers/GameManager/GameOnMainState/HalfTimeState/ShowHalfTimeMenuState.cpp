@@ -21,8 +21,7 @@ void ShowHalfTimeMenuState::Initialize() {
     if (!screen) return;
     OnClick(screen->BtnContinueToSecondHalf, Clicked([this] { OnMessageContinueToSecondHalf.Invoke(); }));
     OnClick(screen->BtnRestart, Clicked([this] { GameOn()->Restart(); }));
-    OnClick(screen->BtnTeamManagement,
-            Clicked([this] { GetMachine<HalfTimeState>()->OpenTeamManagement(); }));
+    OnClick(screen->BtnTeamManagement, Clicked([this] { GetMachine<HalfTimeState>()->OpenTeamManagement(); }));
 }
 
 void ShowHalfTimeMenuState::Enter() {
@@ -30,8 +29,8 @@ void ShowHalfTimeMenuState::Enter() {
     if (_subscribed) {
         _subscriptions.Add(OnMessageContinueToSecondHalf,
                            [match = _subscribed] { match->Instance_OnContinueToSecondHalf(); });
-        _subscriptions.Add<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(
-            _subscribed->OnExitHalfTimeState, this);
+        _subscriptions.Add<&ShowHalfTimeMenuState::Instance_OnExitHalfTimeState>(_subscribed->OnExitHalfTimeState,
+                                                                                 this);
     }
     if (HalfTimeInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);

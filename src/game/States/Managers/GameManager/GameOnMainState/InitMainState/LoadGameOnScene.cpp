@@ -65,9 +65,7 @@ void LoadGameOnScene::Execute() {
     if (GameOnLoadMenu* screen = Screen()) screen->SetProgress(Progress());
 }
 
-void LoadGameOnScene::Exit() {
-    _subscriptions.Clear();
-}
+void LoadGameOnScene::Exit() { _subscriptions.Clear(); }
 
 void LoadGameOnScene::OnSceneLoaded(engine::Scene& scene) {
     if (scene.name() == GameOnMainState::kMatchSceneName) _isSceneAcivationDelayStarted = true;
@@ -75,7 +73,9 @@ void LoadGameOnScene::OnSceneLoaded(engine::Scene& scene) {
 
 float LoadGameOnScene::Progress() const {
     const float waited = kLeastWait - std::max(waitTime, 0.0f);
-    const float settled = _isSceneAcivationDelayStarted ? LoadGameOnScene::kActivationDelay - std::max(_sceneActivationDelay, 0.0f) : 0.0f;
+    const float settled = _isSceneAcivationDelayStarted
+                              ? LoadGameOnScene::kActivationDelay - std::max(_sceneActivationDelay, 0.0f)
+                              : 0.0f;
     return (waited + settled) / (kLeastWait + LoadGameOnScene::kActivationDelay);
 }
 

@@ -22,9 +22,8 @@ void WaitForContinueToMatchOnInstruction::Enter() {
     if (_subscribed) {
         _subscriptions.Add(_onMessageSwitchToMatchOn,
                            [match = _subscribed] { match->Instance_OnMessagedSwitchToMatchOn(); });
-        _subscriptions
-            .Add<&WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction>(
-                _subscribed->OnExitWaitForMatchOnInstruction, this);
+        _subscriptions.Add<&WaitForContinueToMatchOnInstruction::Instance_OnExitWaitForMatchOnInstruction>(
+            _subscribed->OnExitWaitForMatchOnInstruction, this);
     }
     if (WaitForContinueToMatchOnInstructionMenu* screen = Screen()) {
         const GameManager& owner = *Owner();

@@ -50,8 +50,7 @@ void MatchInPlayMainState::Enter() {
     PlaySound(sound_ids::MatchAmbience);
     MatchManager* match = Match();
     if (match) {
-        _subscriptions.Add(OnContinueToNormalTimeEvent,
-                           [match] { match->Invoke_OnContinueToNormalTime(); });
+        _subscriptions.Add(OnContinueToNormalTimeEvent, [match] { match->Invoke_OnContinueToNormalTime(); });
         Subscribe(*match);
     }
     MatchInPlayMainMenu* display = Display();
@@ -107,32 +106,23 @@ void MatchInPlayMainState::Exit() {
 
 void MatchInPlayMainState::Subscribe(MatchManager& m) {
     if (Ball* ball = Ball::Instance()) {
-        _subscriptions.Add<&MatchInPlayMainState::Instance_OnBallLaunched>(ball->OnBallLaunched,
-                                                                           this);
+        _subscriptions.Add<&MatchInPlayMainState::Instance_OnBallLaunched>(ball->OnBallLaunched, this);
         _subscriptions.Add<&MatchInPlayMainState::Instance_OnBallShot>(ball->OnBallShot, this);
     }
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnStartBroadcastMessage>(
-        m.OnStartBroadcastMessage, this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnFinishBroadcastMessage>(
-        m.OnFinishBroadcastMessage, this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterExhaustHalfState>(
-        m.OnEnterExhaustHalfState, this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitExhaustHalfState>(
-        m.OnExitExhaustHalfState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnStartBroadcastMessage>(m.OnStartBroadcastMessage, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnFinishBroadcastMessage>(m.OnFinishBroadcastMessage, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterExhaustHalfState>(m.OnEnterExhaustHalfState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitExhaustHalfState>(m.OnExitExhaustHalfState, this);
     _subscriptions.Add<&MatchInPlayMainState::Instance_OnTick>(m.OnTick, this);
     _subscriptions.Add<&MatchInPlayMainState::Instance_OnGoalScored>(m.OnGoalScored, this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterHalfTimeState>(m.OnEnterHalfTimeState,
-                                                                             this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterNormalTimeIsOverState>(
-        m.OnEnterNormalTimeIsOverState, this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitNormalTimeIsOverState>(
-        m.OnExitNormalTimeIsOverState, this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterMatchOverState>(
-        m.OnEnterMatchOverState, this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitMatchOverState>(m.OnExitMatchOverState,
-                                                                             this);
-    _subscriptions.Add<&MatchInPlayMainState::Instance_OnBroadcastTakeKickOff>(
-        m.OnBroadcastTakeKickOff, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterHalfTimeState>(m.OnEnterHalfTimeState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterNormalTimeIsOverState>(m.OnEnterNormalTimeIsOverState,
+                                                                                     this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitNormalTimeIsOverState>(m.OnExitNormalTimeIsOverState,
+                                                                                    this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnEnterMatchOverState>(m.OnEnterMatchOverState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnExitMatchOverState>(m.OnExitMatchOverState, this);
+    _subscriptions.Add<&MatchInPlayMainState::Instance_OnBroadcastTakeKickOff>(m.OnBroadcastTakeKickOff, this);
 }
 
 void MatchInPlayMainState::PauseMatch() {

@@ -21,17 +21,14 @@ void MatchPausedInfoState::Initialize() {
     OnClick(screen->BtnQuit, Clicked([this] { GameOn()->Quit(); }));
     OnClick(screen->BtnRestart, Clicked([this] { GameOn()->Restart(); }));
     OnClick(screen->BtnResume, Clicked([this] { Resume(); }));
-    OnClick(screen->BtnTeamManagement,
-            Clicked([this] { GetMachine<MatchPausedState>()->OpenTeamManagement(); }));
+    OnClick(screen->BtnTeamManagement, Clicked([this] { GetMachine<MatchPausedState>()->OpenTeamManagement(); }));
 }
 
 void MatchPausedInfoState::Enter() {
     _subscribed = Match();
     if (_subscribed) {
-        _subscriptions.Add(OnResumeMatch,
-                           [match = _subscribed] { match->Instance_ExitMatchPaused(); });
-        _subscriptions.Add<&MatchPausedInfoState::Instance_OnExitMatchPaused>(
-            _subscribed->OnExitMatchPaused, this);
+        _subscriptions.Add(OnResumeMatch, [match = _subscribed] { match->Instance_ExitMatchPaused(); });
+        _subscriptions.Add<&MatchPausedInfoState::Instance_OnExitMatchPaused>(_subscribed->OnExitMatchPaused, this);
     }
     if (MatchPausedInfoMenu* screen = Screen()) {
         SetText(screen->TxtInfo, _message);

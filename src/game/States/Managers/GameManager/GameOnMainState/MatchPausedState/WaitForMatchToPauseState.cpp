@@ -10,8 +10,7 @@ namespace game_manager::game_on::paused {
 void WaitForMatchToPauseState::Enter() {
     _subscribed = Match();
     if (!_subscribed) return;
-    _subscriptions.Add(OnPauseMatch,
-                       [match = _subscribed] { match->Instance_OnMatchPlayPaused(); });
+    _subscriptions.Add(OnPauseMatch, [match = _subscribed] { match->Instance_OnMatchPlayPaused(); });
     _subscriptions.Add<&WaitForMatchToPauseState::Instance_OnEnterMatchPausedState>(
         _subscribed->OnEnterMatchPausedState, this);
     OnPauseMatch.Invoke();

@@ -34,17 +34,19 @@ void PreMatchMatchInfo::Initialize() {
 
 void PreMatchMatchInfo::Enter() {
     GameManager& owner = *Owner();
-    owner.InitializeUtilityMenu(true, true, "Pre-Match", [this] {
-        Owner()->OnButtonClicked();
-        // Back goes to kit selection, one level up.
-        GetMachine<PreMatch>()->GetMachine<PrepareForMatchMainState>()->ChangeState<SelectTeamsKits>();
-    }, [this] {
-        Owner()->OnButtonClicked();
-        TopMachine()->ChangeState<GameOnMainState>();
-    });
+    owner.InitializeUtilityMenu(
+        true, true, "Pre-Match",
+        [this] {
+            Owner()->OnButtonClicked();
+            // Back goes to kit selection, one level up.
+            GetMachine<PreMatch>()->GetMachine<PrepareForMatchMainState>()->ChangeState<SelectTeamsKits>();
+        },
+        [this] {
+            Owner()->OnButtonClicked();
+            TopMachine()->ChangeState<GameOnMainState>();
+        });
     PreMatchMatchInfoSubMenu* screen = Screen();
-    if (!screen || !owner.MatchDayMatchSettings || !owner.CpuTeamMatchDayTeam || !owner.UserTeamMatchDayTeam)
-        return;
+    if (!screen || !owner.MatchDayMatchSettings || !owner.CpuTeamMatchDayTeam || !owner.UserTeamMatchDayTeam) return;
     const MatchSettingsDto& match = *owner.MatchDayMatchSettings;
     screen->Init(ShortestDecimal(match.HalfLength()), std::string(EnumToString(match.MatchDifficulty())),
                  *owner.CpuTeamMatchDayTeam, *owner.UserTeamMatchDayTeam);

@@ -58,10 +58,12 @@ void PreMatchMatchSettings::Enter() {
                     {screen->HalfLengthSettings.BtnThird, half == 5.0f}});
         if (screen->ToggleIsRadarOn) screen->ToggleIsRadarOn->SetIsOn(match.IsRadarOn());
     }
-    owner.InitializeUtilityMenu(true, false, "Match Settings", [this] {
-        Owner()->OnButtonClicked();
-        GetMachine<PreMatch>()->GoToPreviousState();
-    }, {});
+    owner.InitializeUtilityMenu(true, false, "Match Settings",
+                                [this] {
+                                    Owner()->OnButtonClicked();
+                                    GetMachine<PreMatch>()->GoToPreviousState();
+                                },
+                                {});
     if (screen) SetSubMenuActive(*screen, true);
 }
 
