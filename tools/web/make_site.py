@@ -149,6 +149,7 @@ def main(argv=None):
     total = print_sizes(measure(args.out))
     if total > SITE_BUDGET:
         print(f"make_site.py: the site is {total} bytes gzipped, over {SITE_BUDGET}", file=sys.stderr)
+        return 1
     return 0
 
 
