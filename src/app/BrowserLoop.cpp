@@ -19,11 +19,10 @@ std::unique_ptr<FrameLoop> g_loop;
 void Finish(int code) {
     emscripten_cancel_main_loop();
     g_loop.reset();
-    EM_ASM(
-        {
-            if (typeof Module.elevensExited == = 'function') Module.elevensExited($0);
-        },
-        code);
+    // The JavaScript inside is no C++ for the layout tool to touch ("===" is not "== =").
+    // clang-format off
+    EM_ASM({ if (typeof Module.elevensExited === 'function') Module.elevensExited($0); }, code);
+    // clang-format on
 }
 
 void OnBrowserFrame() {

@@ -33,15 +33,20 @@ constexpr const char* kCanvas = "#canvas";
 }  // namespace
 
 bool InBrowser() {
-    return EM_ASM_INT({ return (typeof window != = 'undefined' && typeof document != = 'undefined') ? 1 : 0; }) != 0;
+    // The JavaScript inside is no C++ for the layout tool to touch ("!==" is not "!= =").
+    // clang-format off
+    return EM_ASM_INT({ return (typeof window !== 'undefined' && typeof document !== 'undefined') ? 1 : 0; }) != 0;
+    // clang-format on
 }
 
 void InstallBrowserStorage() {
     if (!InBrowser()) return;
     SetSaveListener([](const std::string&) {
+        // clang-format off
         EM_ASM({
-            if (typeof Module.elevensPersist == = 'function') Module.elevensPersist();
+            if (typeof Module.elevensPersist === 'function') Module.elevensPersist();
         });
+        // clang-format on
     });
 }
 
